@@ -1,0 +1,55 @@
+#pragma once
+// What one frame shows, in drawing order (first item at the back), in canvas units
+// (1920 x 1080, y down). The engine fills it; a platform renderer draws it.
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "engine/math.h"
+
+namespace engine {
+
+// A picture file under the art folder, e.g. "chars/me_front.svg", stretched to `dst`.
+struct DrawPicture {
+  std::string picture;
+  Rect dst;
+  Color tint;          // multiplied with the picture; alpha fades it
+  bool flipX = false;  // mirrored left-right (a figure facing left)
+  float rotation = 0;  // degrees, clockwise, about the centre
+};
+
+// A filled rectangle with rounded corners and an optional outline (panels, buttons, gauges).
+struct DrawShape {
+  Rect dst;
+  Color fill;
+  Color stroke{0, 0, 0, 0};
+  float strokeWidth = 0;  // canvas units
+  float radius = 0;       // corner radius, canvas units
+};
+
+enum class HAlign { left, center, right };
+enum class VAlign { top, middle, bottom };
+
+// Text laid out inside `box`. `text` may hold <b>, <color=#rrggbb> and <size=N> tags.
+struct DrawText {
+  std::string text;
+  Rect box;
+  float size = 32;  // font size in canvas units
+  Color color;
+  HAlign halign = HAlign::center;
+  VAlign valign = VAlign::middle;
+  bool wrap = true;       // break lines to fit the box width
+  bool shrinkToFit = true;  // scale the font down until the text fits the box
+  bool bold = false;
+  Color outline{0, 0, 0, 0};  // drawn around the glyphs when alpha > 0
+  float outlineWidth = 0;
+};
+
+using DrawItem = std::variant<DrawPicture, DrawShape, DrawText>;
+
+struct DrawList {
+  Color clear = Color::hex(0x3b2a20);  // letterbox and background
+  std::vector<DrawItem> items;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// The seam between the engine and the machine. Only engine/platform/ implements it.
+#include <memory>
+#include <string>
+
+#include "engine/audio_device.h"
+#include "engine/draw_list.h"
+#include "engine/input_state.h"
+
+namespace engine {
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  // Reads the pending window and input events into `input` (edges were cleared by the caller).
+  virtual void pollEvents(InputState& input) = 0;
+  // Draws one frame and presents it.
+  virtual void render(const DrawList& frame) = 0;
+  // Saves the last rendered frame as PNG at the canvas size 1920 x 1080; false on failure.
+  virtual bool saveScreenshot(const std::string& pngPath) = 0;
+  virtual AudioDevice& audio() = 0;
+  // Monotonic seconds, for measuring real frame times.
+  virtual double now() = 0;
+  // True when frames should be paced to real time (a window); false when headless.
+  virtual bool realtime() const = 0;
+};
+
+struct PlatformOptions {
+  std::string title = "蛋糕咖啡馆";
+  std::string artDir;    // folder that picture paths are relative to
+  std::string fontFile;  // the CJK font; empty: ask fontconfig for one
+  int windowWidth = 1280, windowHeight = 720;
+};
+
+}  // namespace engine
