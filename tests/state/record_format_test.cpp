@@ -1,0 +1,143 @@
+#include "state/record_format.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+SharedInts ints(std::vector<int> values) { return std::make_shared<std::vector<int>>(std::move(values)); }
+
+TEST(RecordFormat, VolumesWriteOnOneLineInShortestRoundTripForm) {
+  struct Case {
+    float sfx, music;
+    const char* text;
+  };
+  const Case cases[] = {
+      {0.5f, 0.5f, R"({"SFXVol":0.5,"musicVol":0.5})"},
+      {0.1f, 1.0f, R"({"SFXVol":0.1,"musicVol":1.0})"},
+      {0.0f, 0.33333334f, R"({"SFXVol":0.0,"musicVol":0.33333334})"},
+      {0.7f, 0.123f, R"({"SFXVol":0.7,"musicVol":0.123})"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(toJson(VolPref{c.sfx, c.music}), c.text);
+  }
+}
+
+TEST(RecordFormat, FloatsReadBackAsTheSameSinglePrecisionValue) {
+  // Values a slider can produce, including ones with no short decimal form.
+  const float values[] = {0.5f, 0.1f, 1.0f, 0.0f, 1.0f / 3.0f, 0.987654321f, 1e-7f, 0.30000001f};
+  for (float v : values) {
+    VolPref back;
+    EXPECT_EQ(fromJson(toJson(VolPref{v, v}), back), "");
+    EXPECT_EQ(std::memcmp(&back.SFXVol, &v, sizeof v), 0) << toJson(VolPref{v, v});
+    EXPECT_EQ(std::memcmp(&back.musicVol, &v, sizeof v), 0);
+  }
+}
+
+TEST(RecordFormat, RecordsWriteMembersInDeclarationOrderWithoutWhitespace) {
+  EXPECT_EQ(toJson(PlayerProgress{1, true, false}),
+            R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":false})");
+  EXPECT_EQ(toJson(PlayerProgress{11, false, true}),
+            R"({"levelNum":11,"isNewGame":false,"haveReadTutorial":true})");
+  EXPECT_EQ(toJson(CharInfo{ints({6, 6, 6, 6, 6, 6})}), R"({"stamina":[6,6,6,6,6,6]})");
+  EXPECT_EQ(toJson(CharInfo{ints({0, 1, 2, 3, 4, -5})}), R"({"stamina":[0,1,2,3,4,-5]})");
+  EXPECT_EQ(toJson(Inventory{0, ints({0, 0, 0, 0, 0, 0})}), R"({"money":0,"ingredients":[0,0,0,0,0,0]})");
+  EXPECT_EQ(toJson(Inventory{-2147483647 - 1, ints({2147483647, 1, 2, 3, 4, 5})}),
+            R"({"money":-2147483648,"ingredients":[2147483647,1,2,3,4,5]})");
+}
+
+TEST(RecordFormat, CleanFilesReadIntoEveryMember) {
+  PlayerProgress progress;
+  EXPECT_EQ(fromJson(R"({"levelNum":7,"isNewGame":false,"haveReadTutorial":true})", progress), "");
+  EXPECT_EQ(progress.levelNum, 7);
+  EXPECT_FALSE(progress.isNewGame);
+  EXPECT_TRUE(progress.haveReadTutorial);
+
+  // Member order and spacing of hand-edited files do not matter; unknown members are ignored.
+  Inventory inventory;
+  EXPECT_EQ(fromJson("{ \"ingredients\" : [1,2,3,4,5,6],\n \"money\": 450, \"note\": 1 }", inventory), "");
+  EXPECT_EQ(inventory.money, 450);
+  EXPECT_EQ(*inventory.ingredients, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+
+  CharInfo chars;
+  EXPECT_EQ(fromJson(R"({"stamina":[0,1,2,3,4,5]})", chars), "");
+  EXPECT_EQ(*chars.stamina, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+
+  VolPref vol;
+  EXPECT_EQ(fromJson(R"({"SFXVol":1,"musicVol":0.25})", vol), "");  // an int is a number too
+  EXPECT_EQ(vol.SFXVol, 1.0f);
+  EXPECT_EQ(vol.musicVol, 0.25f);
+}
+
+TEST(RecordFormat, FaultyProgressKeepsDefaultsForWhatCouldNotBeRead) {
+  struct Case {
+    const char* text;
+    PlayerProgress expected;  // read onto the defaults {1, true, false}
+    const char* problem;      // a part of the description
+  };
+  const Case cases[] = {
+      {"", {1, true, false}, "not valid JSON"},
+      {R"({"levelNum":3,)", {1, true, false}, "not valid JSON"},
+      {"[1,2,3]", {1, true, false}, "not a JSON object"},
+      {R"({"isNewGame":false,"haveReadTutorial":true})", {1, false, true}, "levelNum is missing"},
+      {R"({"levelNum":"4","isNewGame":false,"haveReadTutorial":true})", {1, false, true}, "levelNum is not a 32-bit int"},
+      {R"({"levelNum":4.5,"isNewGame":false,"haveReadTutorial":true})", {1, false, true}, "levelNum is not a 32-bit int"},
+      {R"({"levelNum":9999999999,"isNewGame":false,"haveReadTutorial":true})", {1, false, true}, "levelNum is not a 32-bit int"},
+      {R"({"levelNum":4,"isNewGame":0,"haveReadTutorial":true})", {4, true, true}, "isNewGame is not true or false"},
+      {R"({"levelNum":4,"isNewGame":false})", {4, false, false}, "haveReadTutorial is missing"},
+  };
+  for (const Case& c : cases) {
+    PlayerProgress record{1, true, false};
+    const std::string problem = fromJson(c.text, record);
+    EXPECT_NE(problem.find(c.problem), std::string::npos) << c.text << " -> " << problem;
+    EXPECT_EQ(record.levelNum, c.expected.levelNum) << c.text;
+    EXPECT_EQ(record.isNewGame, c.expected.isNewGame) << c.text;
+    EXPECT_EQ(record.haveReadTutorial, c.expected.haveReadTutorial) << c.text;
+  }
+}
+
+TEST(RecordFormat, FaultyArraysArePaddedOrTrimmedToSixFromTheDefaults) {
+  struct Case {
+    const char* text;
+    std::vector<int> expected;  // read onto six defaults of 6
+    const char* problem;
+  };
+  const Case cases[] = {
+      {R"({"stamina":[1,2,3]})", {1, 2, 3, 6, 6, 6}, "has 3 entries instead of 6"},
+      {R"({"stamina":[]})", {6, 6, 6, 6, 6, 6}, "has 0 entries instead of 6"},
+      {R"({"stamina":[1,2,3,4,5,0,9,9]})", {1, 2, 3, 4, 5, 0}, "has 8 entries instead of 6"},
+      {R"({"stamina":[1,"x",3,null,5,0]})", {1, 6, 3, 6, 5, 0}, "not 32-bit ints"},
+      {R"({"stamina":7})", {6, 6, 6, 6, 6, 6}, "stamina is not an array"},
+      {R"({"stamina":null})", {6, 6, 6, 6, 6, 6}, "stamina is not an array"},
+      {R"({})", {6, 6, 6, 6, 6, 6}, "stamina is missing"},
+      {"not json", {6, 6, 6, 6, 6, 6}, "not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    const SharedInts defaults = ints({6, 6, 6, 6, 6, 6});
+    CharInfo record{defaults};
+    const std::string problem = fromJson(c.text, record);
+    EXPECT_NE(problem.find(c.problem), std::string::npos) << c.text << " -> " << problem;
+    ASSERT_TRUE(record.stamina) << c.text;
+    EXPECT_EQ(*record.stamina, c.expected) << c.text;
+    EXPECT_EQ(*defaults, (std::vector<int>(6, 6))) << "the default array itself is not written into";
+  }
+}
+
+TEST(RecordFormat, FaultyInventoryAndVolumesNameEveryProblem) {
+  Inventory inventory{0, ints({0, 0, 0, 0, 0, 0})};
+  const std::string problem = fromJson(R"({"money":"lots","ingredients":[1,2]})", inventory);
+  EXPECT_NE(problem.find("money is not a 32-bit int"), std::string::npos) << problem;
+  EXPECT_NE(problem.find("ingredients has 2 entries"), std::string::npos) << problem;
+  EXPECT_EQ(inventory.money, 0);
+  EXPECT_EQ(*inventory.ingredients, (std::vector<int>{1, 2, 0, 0, 0, 0}));
+
+  VolPref vol{0.5f, 0.5f};
+  const std::string volProblem = fromJson(R"({"SFXVol":true,"musicVol":0.8})", vol);
+  EXPECT_NE(volProblem.find("SFXVol is not a number"), std::string::npos) << volProblem;
+  EXPECT_EQ(vol.SFXVol, 0.5f);
+  EXPECT_EQ(vol.musicVol, 0.8f);
+}
+
+}  // namespace
