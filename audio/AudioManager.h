@@ -1,0 +1,43 @@
+#pragma once
+// Plays the music and the sound effects and sets the two mixer volumes; clicks on every press
+// of the primary pointer button, anywhere, also while the game is paused.
+#include <array>
+
+#include "engine/audio.h"
+#include "engine/behaviour.h"
+#include "state/enums.h"
+
+class AudioManager : public engine::Behaviour {
+ public:
+  // The one instance, claimed on its first frame.
+  static AudioManager* am;
+
+  ~AudioManager() override;
+
+  // Designer-set
+  engine::MixerGroup musicMixer{engine::AudioGroup::music};  // exposes "musicVol"
+  engine::MixerGroup SFXMixer{engine::AudioGroup::effects};  // exposes "sfxVol"
+  engine::AudioSource* musicSource = nullptr;  // one clip at a time, looping
+  engine::AudioSource* sfxSource = nullptr;    // overlapping one-shots
+
+  // Linear volumes as the sliders show them (never decibels); written by the state manager
+  // and the sliders, read back by them.
+  float musVol = 0;
+  float sfxVol = 0;
+
+  // Designer-set clips
+  std::array<engine::AudioClip, 3> aMusic;  // indexed by eMusic: cafe, heartbeat, bday
+  std::array<engine::AudioClip, 4> aSFX;    // indexed by eSFX: click, doorbell, foodReady, typing
+
+  // Makes the track the music source's clip and starts it from the beginning, every call.
+  void StartMusic(eMusic _music);
+  void PlaySFX(eSFX _sfx);
+  void PlayClickSound();
+  // Set the mixer to 20 x log10(v) dB; 0 is silence.
+  void ChangeMusicVolume(float _newVol);
+  void ChangeSFXVolume(float _newVol);
+
+ protected:
+  void start() override;
+  void update() override;
+};
