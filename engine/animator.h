@@ -1,0 +1,88 @@
+#pragma once
+// Animation controller: boolean parameters pick a state (the first whose conditions all hold),
+// each state plays a clip. A clip moves properties of objects below the animator's object
+// (or the object itself) by keyframes, linearly interpolated, and calls operations by name on
+// the animator's object at set times. Advances with scaled time; a disabled animator stands
+// still and enabling it starts the current state's clip from the beginning.
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+
+namespace engine {
+
+template <class T>
+struct Keyframe {
+  float time = 0;  // seconds from the clip start
+  T value{};
+};
+
+// Which property a track drives on its target object.
+//  picture: the SpriteRenderer's or Image's picture (steps, no blending)
+//  position: local position, or the RectTransform's pos (x, y) on a UI element
+//  scale: local scale
+//  color: the SpriteRenderer's, Image's or Label's colour; alpha: only its alpha (value.a)
+//  active: shows or hides the object (value.x > 0.5 shows; steps)
+enum class AnimProperty { picture, position, scale, color, alpha, active };
+
+struct AnimTrack {
+  std::string target;  // path below the animator's object ("" = the object itself)
+  AnimProperty property = AnimProperty::position;
+  std::vector<Keyframe<Vec3>> vectors;            // position, scale, active (x)
+  std::vector<Keyframe<Color>> colors;            // color, alpha
+  std::vector<Keyframe<std::string>> pictures;    // picture
+};
+
+struct AnimEvent {
+  float time = 0;  // seconds; an event at the clip length fires at the end
+  std::string op;  // called on the animator's object by name
+};
+
+struct AnimationClip {
+  std::string name;
+  float length = 1;  // seconds
+  bool loop = true;
+  std::vector<AnimTrack> tracks;
+  std::vector<AnimEvent> events;
+};
+
+struct AnimatorState {
+  std::string name;
+  std::vector<std::pair<std::string, bool>> conditions;  // parameter, required value
+  AnimationClip clip;
+};
+
+class Animator : public Behaviour {
+ public:
+  std::vector<AnimatorState> states;
+
+  // Unknown parameters read false.
+  void setBool(const std::string& param, bool value);
+  bool getBool(const std::string& param) const;
+
+  // Name of the state playing ("" if none matches) and its time in seconds.
+  const std::string& currentState() const;
+  float stateTime() const { return time_; }
+
+  // Applies the clip's values at the current time without advancing (e.g. right after setup).
+  void sample();
+
+ protected:
+  void onEnable() override;
+  void advance(float dt) override;
+
+ private:
+  int pickState() const;
+  void enterState(int index);
+  void fireEvents(float from, float to, bool includeFrom);
+
+  std::map<std::string, bool> params_;
+  int state_ = -1;
+  float time_ = 0;
+  bool fresh_ = true;  // the current state has not applied its first frame yet
+};
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+#pragma once
+// Objects form the engine's tree: a name, an active flag, a transform (position and scale
+// relative to the parent, world units, y up), a collision layer and behaviours. The tree owns
+// every object; game code keeps raw pointers only to objects it knows outlive it.
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class Runtime;
+
+class Object {
+ public:
+  ~Object();
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+
+  // Showing wakes or re-enables the behaviours of every object that becomes shown; hiding
+  // stops their routines and calls onDisable.
+  void setActive(bool active);
+  bool activeSelf() const { return activeSelf_; }
+  // This object and every ancestor are active.
+  bool activeInHierarchy() const;
+  // remove() was called on it or an ancestor; it goes at the end of the frame.
+  bool removed() const;
+
+  Object* parent() const { return parent_; }
+  // Moves this object under `parent` (nullptr: a root), last among its children. keepWorld
+  // keeps the world position and scale; otherwise the local ones are kept.
+  void setParent(Object* parent, bool keepWorld = false);
+  const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+  // Direct child of that name (shown or not), or nullptr.
+  Object* child(const std::string& name) const;
+  // Object below this one by path "A/B": each name is searched at any depth below the object
+  // found for the name before it, depth first in tree order. nullptr if none.
+  Object* find(const std::string& path, bool shownOnly = false) const;
+  // Index among its siblings (roots: among the roots).
+  int siblingIndex() const;
+
+  // Local transform.
+  Vec3 position;         // relative to the parent, in the parent's scaled units
+  Vec3 scale{1, 1, 1};   // x = -1 mirrors
+  int layer = 0;         // collision layer of this object's colliders
+
+  Vec3 worldPosition() const;
+  void setWorldPosition(Vec3 world);
+  Vec3 worldScale() const;
+
+  // Adds a behaviour built from `args`; it wakes at once if the object is shown (or with the
+  // rest of a template or scene when built inside one).
+  template <class T, class... Args>
+  T& add(Args&&... args) {
+    static_assert(std::is_base_of_v<Behaviour, T>);
+    beginAdd();
+    std::unique_ptr<T> b;
+    try {
+      b = std::make_unique<T>(std::forward<Args>(args)...);
+    } catch (...) {
+      endAddFailed();
+      throw;
+    }
+    T& ref = *b;
+    endAdd(std::move(b));
+    return ref;
+  }
+  // First behaviour of type T on this object, or nullptr.
+  template <class T>
+  T* get() const {
+    for (auto& b : behaviours_)
+      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+    return nullptr;
+  }
+  // First behaviour of type T on this object or below it (depth first), or nullptr.
+  template <class T>
+  T* getInChildren(bool includeHidden = true) const {
+    if (!includeHidden && !activeInHierarchy()) return nullptr;
+    if (auto* t = get<T>()) return t;
+    for (auto& c : children_)
+      if (auto* t = c->getInChildren<T>(includeHidden)) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Behaviour>>& behaviours() const { return behaviours_; }
+
+  // Runs the operation `op` on every behaviour that published it, in order. None: one error
+  // line naming the object and the operation, nothing else.
+  void call(const std::string& op);
+
+  // Marks the object and its subtree for removal at the end of the frame; their routines and
+  // timers end now and their hooks are no longer called.
+  void remove();
+  // Survives scene loads. The object becomes a root (keeping its world transform).
+  void keepAcrossScenes();
+  bool keptAcrossScenes() const { return kept_; }
+
+  // Creates an empty child object.
+  Object& addChild(std::string name);
+
+  Runtime& runtime() const { return *runtime_; }
+
+ private:
+  friend class Runtime;
+  friend class Behaviour;
+  Object(Runtime& rt, std::string name);
+
+  void beginAdd();
+  void endAdd(std::unique_ptr<Behaviour> b);
+  void endAddFailed();
+
+  Runtime* runtime_;
+  std::string name_;
+  bool activeSelf_ = true;
+  bool removed_ = false;
+  bool kept_ = false;
+  Object* parent_ = nullptr;
+  std::vector<std::unique_ptr<Object>> children_;
+  std::vector<std::unique_ptr<Behaviour>> behaviours_;
+};
+
+// Creates an object under `parent` (nullptr: a new root) in the current runtime.
+Object& createObject(std::string name, Object* parent = nullptr);
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+// A walking figure that follows paths on the NavGrid, and the behaviour that keeps pointing it
+// at a target object. Both move in the agent phase after lateUpdate, with scaled time.
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class NavGrid;
+class Object;
+
+class PathAgent : public Behaviour {
+ public:
+  float speed = 3;                 // world units per second
+  float endReachedDistance = 0.2f; // stops this close to the path's end, world units
+  float repathDistance = 0.05f;    // a destination moving further than this is re-planned
+  NavGrid* grid = nullptr;         // nullptr: NavGrid::active()
+  Vec3 destination;                // z is ignored
+
+  // Units per second of the last move; zero when standing.
+  Vec3 velocity() const { return velocity_; }
+  // Within endReachedDistance of the end of the path planned to the current destination.
+  bool reachedEndOfPath() const { return reached_; }
+  bool hasPath() const { return planned_; }
+  const std::vector<Vec2>& path() const { return path_; }
+  // Plans again on the next advance.
+  void searchPath() { planned_ = false; }
+
+ protected:
+  void advance(float dt) override;
+
+ private:
+  void plan();
+  std::vector<Vec2> path_;
+  size_t next_ = 0;
+  Vec2 plannedFor_;
+  bool planned_ = false;
+  bool reached_ = false;
+  Vec3 velocity_;
+};
+
+class DestinationSetter : public Behaviour {
+ public:
+  Object* target = nullptr;
+  // Sets the sibling PathAgent's destination to the target's world position. Runs in update
+  // and again by the agent just before it moves, so a target moved in lateUpdate is followed.
+  void apply();
+
+ protected:
+  void update() override { apply(); }
+};
+
+}  // namespace engine

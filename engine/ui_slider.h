@@ -1,0 +1,36 @@
+#pragma once
+// A horizontal slider with a value in 0..1. Dragging by the player sets the value from the
+// pointer and notifies onValueChanged; setValue by code does not notify.
+#include "engine/event.h"
+#include "engine/math.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_pointer.h"
+
+namespace engine {
+
+class Slider : public PointerTarget {
+ public:
+  Event<float> onValueChanged;
+  bool interactable = true;
+  Color track = Color::hex(0xe9d6c2);
+  Color fill = Color::hex(0xf29e6d);
+  Color handle = Color::hex(0xffffff);
+  Color handleStroke = Color::hex(0x8a5a3c);
+
+  float value() const { return value_; }
+  // Clamped to 0..1; no notification.
+  void setValue(float v);
+
+  bool interactive() const override { return interactable; }
+  void pointerDown(Vec2 canvas) override;
+  void pointerDrag(Vec2 canvas) override;
+
+  // The slider's look for `rect`: track, filled part and handle.
+  void draw(DrawList& out, Rect rect) const;
+
+ private:
+  void dragTo(Vec2 canvas);
+  float value_ = 0;
+};
+
+}  // namespace engine
