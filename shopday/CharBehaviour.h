@@ -1,0 +1,50 @@
+#pragma once
+// A waiter: what it carries (a customer it leads, a dish and the dish's table number), its
+// target marker, and the arrival check that runs the task of the place it was sent to.
+#include "engine/behaviour.h"
+#include "state/enums.h"
+
+namespace engine {
+class Label;
+class Object;
+class PathAgent;
+}  // namespace engine
+
+class LevelManager;
+class OverlayTile;
+class PlayerController;
+class sCharAnimation;
+class sInteractiveObj;
+
+class CharBehaviour : public engine::Behaviour {
+ public:
+  engine::Object* charGFX = nullptr;  // the figure; driven through sCharAnimation
+  int charIdx = 0;                    // waiter slot, 0 or 1
+  OverlayTile* activeTile = nullptr;
+  bool hasFoodInHand = false;
+  bool isBringingCustomerToTable = false;
+  bool isCarryingFood = false;
+  int foodIdx = 0;                    // table index of the dish carried
+  engine::Object* foodObj = nullptr;
+  engine::Object* foodContainer = nullptr;
+  float distanceToTarget = 0;         // last arrival test, for inspection
+  eIndividualObjs curTargetObj = eIndividualObjs::waitLine;
+  engine::Label* tTableNum = nullptr;  // table number of the dish carried
+  engine::Object* activeIndicator = nullptr;
+  sInteractiveObj* curCustomer = nullptr;
+  engine::Object* target = nullptr;   // one of PlayerController::waiterTargetPos
+
+  engine::Task CheckReachedTarget();
+  bool ReachedEndOfPath(eIndividualObjs _indiObj);
+  void CheckWaiterTask();
+
+  engine::PathAgent* agent() const;
+  sCharAnimation* charAnimation() const;
+
+ protected:
+  void start() override;
+
+ private:
+  LevelManager* level = nullptr;
+  PlayerController* player = nullptr;
+};

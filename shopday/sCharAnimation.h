@@ -1,0 +1,27 @@
+#pragma once
+// The figure animation of every walking figure (waiters, customers, followers): turns the
+// figure towards where it walks and stops the walking animation when it has arrived.
+#include "engine/behaviour.h"
+
+namespace engine {
+class Animator;
+class Object;
+}  // namespace engine
+
+class sCharAnimation : public engine::Behaviour {
+ public:
+  engine::Object* charGFX = nullptr;         // x scale 1 faces right, -1 left
+  engine::Animator* charAnimator = nullptr;  // "isMoving", "isUp", waiters also "hasFood"
+  float distanceToTarget = 0;                // last arrival test, for inspection
+
+  engine::Task CheckMoving();
+  bool ReachedEndOfPath();
+  void CheckGFXMatchDirection();
+
+ protected:
+  void start() override;
+
+ private:
+  bool isFlip = false;
+  bool isFront = false;
+};
