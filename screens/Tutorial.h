@@ -1,0 +1,27 @@
+#pragma once
+// The tutorial window: designer-made pages with Previous, Next and Close. Closed during a shop
+// day it marks the tutorial as read and saves that; closed on the main menu it only closes.
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/object.h"
+#include "engine/ui_button.h"
+
+class Tutorial : public engine::Behaviour {
+ public:
+  engine::Button* bPrev = nullptr;
+  engine::Button* bNext = nullptr;
+  engine::Button* bClose = nullptr;
+  std::vector<engine::Object*> tutorialPages;  // reading order; at least two
+
+ private:
+  int curPage = 0;
+
+ protected:
+  void start() override;
+
+ private:
+  void OnPrevClick();
+  void OnNextClick();
+  void OnCloseClick();
+};
