@@ -1,0 +1,36 @@
+#pragma once
+// The six work slots of the assignment window and the rule that keeps tomorrow playable.
+#include <span>
+
+#include "state/enums.h"
+
+constexpr int kSlotCount = 6;
+
+// Slot order: two waiters, the chef, two resting, the explorer.
+constexpr ePosition slotPosition(int slot) {
+  switch (slot) {
+    case 0: case 1: return ePosition::waiter;
+    case 2: return ePosition::chef;
+    case 3: case 4: return ePosition::rest;
+    case 5: return ePosition::explorer;
+    default: return ePosition::none;
+  }
+}
+
+// Stamina a character needs today to be placed into `slot`.
+constexpr int slotStaminaNeeded(int slot) {
+  switch (slotPosition(slot)) {
+    case ePosition::waiter: return 2;
+    case ePosition::chef: return 3;
+    default: return 0;
+  }
+}
+
+// Whether a character with today's `stamina`, sitting in no slot yet, may take `slot`.
+constexpr bool canTakeSlot(int stamina, bool notInUse, int slot) {
+  return notInUse && stamina >= slotStaminaNeeded(slot);
+}
+
+// After today's changes (unclamped), tomorrow's chef and both waiter slots must be fillable by
+// three different characters: one with 3 or more and two more with 2 or more.
+bool nextDayPlayable(std::span<const int> stamina, std::span<const ePosition> positions);

@@ -1,0 +1,78 @@
+#include "planning/assignment_rules.h"
+
+#include <array>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr ePosition W = ePosition::waiter, C = ePosition::chef, E = ePosition::explorer,
+                    R = ePosition::rest, N = ePosition::none;
+
+TEST(AssignmentRules, SlotStaminaLimits) {
+  struct Case {
+    int stamina;
+    bool notInUse;
+    std::array<bool, kSlotCount> allowed;  // per slot: waiter, waiter, chef, rest, rest, explorer
+  };
+  const Case cases[] = {
+      {0, true, {false, false, false, true, true, true}},
+      {1, true, {false, false, false, true, true, true}},
+      {2, true, {true, true, false, true, true, true}},
+      {3, true, {true, true, true, true, true, true}},
+      {6, true, {true, true, true, true, true, true}},
+      {6, false, {false, false, false, false, false, false}},  // already placed elsewhere
+  };
+  for (const Case& c : cases)
+    for (int slot = 0; slot < kSlotCount; ++slot)
+      EXPECT_EQ(canTakeSlot(c.stamina, c.notInUse, slot), c.allowed[slot])
+          << "stamina " << c.stamina << " notInUse " << c.notInUse << " slot " << slot;
+}
+
+TEST(AssignmentRules, SlotsMakeOneCompleteCrew) {
+  std::array<int, 5> count{};
+  for (int slot = 0; slot < kSlotCount; ++slot) ++count[idx(slotPosition(slot))];
+  EXPECT_EQ(count[idx(ePosition::waiter)], 2);
+  EXPECT_EQ(count[idx(ePosition::chef)], 1);
+  EXPECT_EQ(count[idx(ePosition::rest)], 2);
+  EXPECT_EQ(count[idx(ePosition::explorer)], 1);
+  EXPECT_EQ(count[idx(ePosition::none)], 0);
+}
+
+// Tomorrow's staminas given straight (positions `none` change nothing).
+TEST(AssignmentRules, NextDayRuleOnTomorrowsStamina) {
+  struct Case {
+    std::array<int, 6> next;
+    bool playable;
+  };
+  const Case cases[] = {
+      {{3, 2, 2, 1, 1, 1}, true},  {{3, 3, 1, 1, 1, 1}, false}, {{2, 2, 2, 2, 2, 2}, false},
+      {{3, 3, 2, 0, 0, 0}, true},  {{3, 3, 3, 0, 0, 0}, true},  {{3, 2, 1, 1, 1, 1}, false},
+      {{1, 1, 1, 2, 2, 3}, true},  {{0, 0, 0, 0, 0, 9}, false}, {{0, 0, 0, 0, 0, 0}, false},
+  };
+  const std::array<ePosition, 6> unplaced{N, N, N, N, N, N};
+  for (const Case& c : cases)
+    EXPECT_EQ(nextDayPlayable(c.next, unplaced), c.playable)
+        << c.next[0] << c.next[1] << c.next[2] << c.next[3] << c.next[4] << c.next[5];
+}
+
+// Whole assignments: today's stamina and positions, the day's changes unclamped.
+TEST(AssignmentRules, NextDayRuleOnAssignments) {
+  struct Case {
+    std::array<int, 6> stamina;
+    std::array<ePosition, 6> positions;
+    bool playable;
+    const char* why;
+  };
+  const Case cases[] = {
+      {{6, 6, 6, 6, 6, 6}, {W, W, C, E, R, R}, true, "fresh crew"},
+      {{2, 3, 3, 0, 0, 0}, {W, W, C, E, R, R}, false, "after: 0 1 0 1 3 3, nobody else reaches 2"},
+      {{2, 3, 3, 1, 0, 0}, {W, W, C, E, R, R}, true, "after: 0 1 0 2 3 3, the explorer reaches 2"},
+      {{4, 2, 3, 0, 0, 0}, {W, W, C, E, R, R}, true, "after: 2 0 0 1 3 3, a waiter keeps 2"},
+      {{0, 0, 2, 2, 3, 2}, {R, R, W, W, C, E}, true, "after: 3 3 0 0 0 3, order does not matter"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(nextDayPlayable(c.stamina, c.positions), c.playable) << c.why;
+}
+
+}  // namespace
