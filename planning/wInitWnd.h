@@ -67,8 +67,6 @@ class wInitWnd : public engine::Behaviour {
                                        eChar::none, eChar::none, eChar::none};
 
  public:
-  wInitWnd();
-
   // Per character: may it be placed into slot curSelectedPos?
   std::array<bool, 6> CheckCharAvailability() const;
   void InitAssignInfo(int _posIdx);

@@ -31,7 +31,6 @@ class IntroManager : public engine::Behaviour {
   std::string content;  // the full intro text, taken from introText on the first frame
 
  public:
-  IntroManager();
   // Skip, and the intro animation at its end: the day may go on.
   void ReadyToStart();
 
