@@ -43,7 +43,6 @@ class cMain : public engine::Behaviour {
   void OnSFXVolChange();
 
  protected:
-  void awake() override;
   void start() override;
   void update() override;
 

@@ -1,0 +1,123 @@
+#include "state/PlayerData.h"
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/storage.h"
+#include "state/GameManager.h"
+#include "state/record_format.h"
+
+PlayerData* PlayerData::data = nullptr;
+
+namespace {
+
+const char* trueFalse(bool flag) { return flag ? "True" : "False"; }
+
+}  // namespace
+
+PlayerData::~PlayerData() {
+  if (data == this) data = nullptr;
+}
+
+void PlayerData::awake() {
+  // A second persistent trio (the main menu loaded again) is already on its way out.
+  if (object().removed()) return;
+  data = this;
+}
+
+void PlayerData::start() { gm = GameManager::gm; }
+
+void PlayerData::LoadData() { startRoutine(InitFiles()); }
+
+engine::Task PlayerData::InitFiles() {
+  co_await engine::until([this] { return gm != nullptr; });
+
+  VolPref vol;
+  vol.SFXVol = 0.5f;
+  vol.musicVol = 0.5f;
+  if (FileExists(volDataFileName)) ReadRecord(volDataFileName, vol);
+
+  PlayerProgress prog;
+  prog.isNewGame = true;
+  prog.haveReadTutorial = false;
+  prog.levelNum = gm->originalLevel;
+  if (FileExists(progDataFileName)) ReadRecord(progDataFileName, prog);
+
+  CharInfo chars;
+  chars.stamina = makeSharedInts(kCharCount, gm->originalStamina);
+  if (FileExists(charDataFileName)) ReadRecord(charDataFileName, chars);
+
+  Inventory inventory;
+  inventory.ingredients = makeSharedInts(kIngredientCount, gm->originalIngredient);
+  inventory.money = gm->originalMoney;
+  if (FileExists(inventoryDataFileName)) ReadRecord(inventoryDataFileName, inventory);
+
+  volData = vol;
+  progData = prog;
+  charData = chars;
+  inventoryData = inventory;
+  doneInit = true;
+}
+
+template <class Record>
+void PlayerData::ReadRecord(const std::string& _fileName, Record& record) {
+  const std::string problem = fromJson(ReadText(_fileName), record);
+  if (problem.empty()) return;
+  const bool kept = engine::storage().copyAside(_fileName, ".bad");
+  engine::log("save file " + _fileName + " is damaged (" + problem + "): " +
+              (kept ? "kept a copy as " + _fileName + ".bad" : "could not keep a copy") +
+              ", new-game values used for what could not be read");
+}
+
+bool PlayerData::FileExists(const std::string& _fileName) { return engine::storage().exists(_fileName); }
+
+std::string PlayerData::ReadText(const std::string& _fileName) {
+  return engine::storage().readText(_fileName).value_or("");
+}
+
+void PlayerData::WriteData(const std::string& _fileName, const std::string& _data) {
+  engine::storage().writeText(_fileName, _data);
+}
+
+void PlayerData::SaveChar() { WriteData(charDataFileName, toJson(charData)); }
+
+void PlayerData::SaveInventory() { WriteData(inventoryDataFileName, toJson(inventoryData)); }
+
+void PlayerData::SaveProgress() { WriteData(progDataFileName, toJson(progData)); }
+
+void PlayerData::SavePrefData() { WriteData(volDataFileName, toJson(volData)); }
+
+void PlayerData::ResetGameData() {
+  gm = GameManager::gm;
+  if (!gm) return;
+
+  progData.levelNum = gm->originalLevel;
+  engine::log("level num: " + std::to_string(progData.levelNum));
+  progData.isNewGame = true;
+  engine::log(std::string("is new game: ") + trueFalse(progData.isNewGame));
+  const int count = charData.stamina ? static_cast<int>(charData.stamina->size()) : 0;
+  for (int i = 0; i < count; ++i) {
+    (*charData.stamina)[i] = gm->originalStamina;
+    engine::log("char" + std::to_string(i) + " stamina: " + std::to_string((*charData.stamina)[i]));
+    if (inventoryData.ingredients && i < static_cast<int>(inventoryData.ingredients->size())) {
+      (*inventoryData.ingredients)[i] = gm->originalIngredient;
+      engine::log("ingredient" + std::to_string(i) + ": " + std::to_string((*inventoryData.ingredients)[i]));
+    }
+  }
+  inventoryData.money = gm->originalMoney;
+  engine::log("money: " + std::to_string(inventoryData.money));
+
+  SaveProgress();
+  SaveChar();
+  SaveInventory();
+
+  engine::log("recheck: level num: " + std::to_string(progData.levelNum));
+  engine::log(std::string("recheck: is new game: ") + trueFalse(progData.isNewGame));
+  for (int i = 0; i < count; ++i) {
+    engine::log("recheck: char" + std::to_string(i) + " stamina: " + std::to_string((*charData.stamina)[i]));
+    if (inventoryData.ingredients && i < static_cast<int>(inventoryData.ingredients->size())) {
+      engine::log("recheck: ingredient" + std::to_string(i) + ": " +
+                  std::to_string((*inventoryData.ingredients)[i]));
+    }
+  }
+  engine::log("recheck: money: " + std::to_string(inventoryData.money));
+}
