@@ -9,12 +9,14 @@ import cake
 import shop_furniture
 import shop_room
 import shop_signs
+import ui
 
 GROUPS = {
     "cake": cake.pictures,
     "shop_room": shop_room.pictures,
     "shop_furniture": shop_furniture.pictures,
     "shop_signs": shop_signs.pictures,
+    "ui": ui.pictures,
 }
 
 
