@@ -30,6 +30,9 @@ struct PlatformOptions {
   std::string artDir;    // folder that picture paths are relative to
   std::string fontFile;  // the CJK font; empty: ask fontconfig for one
   int windowWidth = 1280, windowHeight = 720;
+  // Headless only: draw with the accelerated renderer in a hidden off-screen window instead
+  // of the software renderer (benchmarks). Tests that compare pixels keep the default.
+  bool headlessAccelerated = false;
 };
 
 }  // namespace engine

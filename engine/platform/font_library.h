@@ -1,0 +1,36 @@
+#pragma once
+// The one CJK font, opened on demand per pixel size, weight and outline width. It measures
+// text for the layout in output pixels.
+#include <string>
+
+#include "engine/platform/lru_cache.h"
+#include "engine/platform/sdl_handles.h"
+#include "engine/platform/text_layout.h"
+
+namespace engine::platform {
+
+// The font file fontconfig offers for simplified Chinese; empty when there is none.
+std::string findSystemCjkFont();
+
+class FontLibrary : public TextMeasure {
+ public:
+  // `fontFile` empty: ask fontconfig. Without a usable font every text is skipped (logged once).
+  explicit FontLibrary(const std::string& fontFile);
+
+  // The font for a style whose size is in pixels; null without a font file. Valid until the
+  // next call (older sizes may be closed).
+  TTF_Font* font(const TextStyle& style, int outlinePixels = 0);
+
+  float width(std::string_view utf8, const TextStyle& style) override;
+  FontMetrics metrics(const TextStyle& style) override;
+
+ private:
+  std::string file_;
+  bool reported_ = false;
+  LruCache<FontPtr> fonts_{48};  // open faces, each costing 1
+};
+
+// A style's size in whole pixels (at least 1).
+int pixelSize(const TextStyle& style);
+
+}  // namespace engine::platform

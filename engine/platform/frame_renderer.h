@@ -1,0 +1,35 @@
+#pragma once
+// Draws a DrawList onto an SDL renderer's current target, letterboxed, and reads frames
+// back as PNG files. Shared by the windowed and the headless backend.
+#include <string>
+
+#include "engine/draw_list.h"
+#include "engine/platform.h"
+#include "engine/platform/font_library.h"
+#include "engine/platform/picture_painter.h"
+#include "engine/platform/shape_painter.h"
+#include "engine/platform/text_painter.h"
+#include "engine/platform/texture_cache.h"
+
+namespace engine::platform {
+
+class FrameRenderer {
+ public:
+  FrameRenderer(SDL_Renderer* renderer, const PlatformOptions& options);
+
+  // Draws `frame` into the current target of `outputWidth` x `outputHeight` pixels.
+  void draw(const DrawList& frame, int outputWidth, int outputHeight);
+
+  // Saves the current target (which must be `width` x `height`) as PNG; false on failure.
+  bool savePng(const std::string& path, int width, int height);
+
+ private:
+  SDL_Renderer* renderer_;
+  TextureCache textures_;
+  FontLibrary fonts_;
+  PicturePainter pictures_;
+  ShapePainter shapes_;
+  TextPainter texts_;
+};
+
+}  // namespace engine::platform

@@ -1,0 +1,33 @@
+#pragma once
+// Draws DrawPicture items: the file rasterised at its on-screen size, tinted, mirrored,
+// turned. A picture that cannot be read is reported once and then skipped.
+#include <string>
+#include <unordered_set>
+
+#include "engine/draw_list.h"
+#include "engine/platform/letterbox.h"
+#include "engine/platform/texture_cache.h"
+
+namespace engine::platform {
+
+// The pixel size a picture of `pixels` is rasterised at: rounded up to steps of about 1/16
+// of the size (at least 4 px), so a sprite that pulses or grows is not re-rasterised every
+// frame, while the stretch from raster to screen stays below ~6 %.
+int rasterSize(float pixels);
+
+class PicturePainter {
+ public:
+  PicturePainter(SDL_Renderer* renderer, TextureCache& cache, std::string artDir);
+  void draw(const DrawPicture& picture, const Letterbox& box);
+
+ private:
+  SDL_Renderer* renderer_;
+  TextureCache& cache_;
+  std::string artDir_;
+  std::unordered_set<std::string> missing_;
+};
+
+// Sets colour and alpha modulation from a 0..1 colour.
+void setTint(SDL_Texture* texture, const Color& tint);
+
+}  // namespace engine::platform

@@ -1,0 +1,101 @@
+// The windowed backend: a resizable high-DPI window, the accelerated renderer (software as
+// fallback), SDL2_mixer sound.
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <string>
+
+#include "engine/platform/backends.h"
+#include "engine/platform/frame_renderer.h"
+#include "engine/platform/input_translation.h"
+#include "engine/platform/mixer_audio_device.h"
+#include "engine/platform/null_audio_device.h"
+#include "engine/platform/sdl_session.h"
+
+namespace engine {
+namespace {
+
+using namespace engine::platform;
+
+RendererPtr createRenderer(SDL_Window* window) {
+  RendererPtr renderer(SDL_CreateRenderer(
+      window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+  if (renderer) return renderer;
+  std::fprintf(stderr, "accelerated renderer unavailable (%s), using software\n", SDL_GetError());
+  return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+class SdlPlatform : public Platform {
+ public:
+  explicit SdlPlatform(const PlatformOptions& options)
+      : session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER),
+        window_(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 options.windowWidth, options.windowHeight,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
+    if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    renderer_ = createRenderer(window_.get());
+    if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+    frames_ = std::make_unique<FrameRenderer>(renderer_.get(), options);
+    audio_ = MixerAudioDevice::open();
+    if (!audio_) audio_ = std::make_unique<NullAudioDevice>();
+  }
+
+  void pollEvents(InputState& input) override {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    Letterbox box = Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      input_.apply(event, input, box, {static_cast<float>(w), static_cast<float>(h)});
+    }
+  }
+
+  void render(const DrawList& frame) override {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+    frames_->draw(frame, w, h);
+    SDL_RenderPresent(renderer_.get());
+    last_ = frame;
+  }
+
+  // Draws the last frame again into a canvas-sized target, so the file does not depend on
+  // the window's size.
+  bool saveScreenshot(const std::string& pngPath) override {
+    if (!shot_) {
+      shot_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)));
+    }
+    if (!shot_ || SDL_SetRenderTarget(renderer_.get(), shot_.get()) != 0) {
+      std::fprintf(stderr, "screenshot %s failed: %s\n", pngPath.c_str(), SDL_GetError());
+      return false;
+    }
+    frames_->draw(last_, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    bool saved = frames_->savePng(pngPath, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    SDL_SetRenderTarget(renderer_.get(), nullptr);
+    return saved;
+  }
+
+  AudioDevice& audio() override { return *audio_; }
+  double now() override { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+  bool realtime() const override { return true; }
+
+ private:
+  // Declared in the order they must be built; destroyed in reverse.
+  SdlSession session_;
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::unique_ptr<FrameRenderer> frames_;
+  TexturePtr shot_;
+  std::unique_ptr<AudioDevice> audio_;
+  InputTranslator input_;
+  DrawList last_;
+};
+
+}  // namespace
+
+std::unique_ptr<Platform> makeSdlPlatform(const PlatformOptions& options) {
+  return std::make_unique<SdlPlatform>(options);
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/platform/shape_painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/platform/picture_painter.h"
+#include "engine/platform/svg_rasteriser.h"
+
+namespace engine::platform {
+namespace {
+
+int byte(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+
+std::string paint(const Color& c) {
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+  return hex;
+}
+
+}  // namespace
+
+std::string roundedRectSvg(int width, int height, float radius, float strokeWidth,
+                           const Color& fill, const Color& stroke) {
+  float inset = strokeWidth / 2;
+  float w = std::max(0.0f, width - strokeWidth), h = std::max(0.0f, height - strokeWidth);
+  float r = std::clamp(radius - inset, 0.0f, std::min(w, h) / 2);
+  char svg[512];
+  std::snprintf(svg, sizeof svg,
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" "
+                "viewBox=\"0 0 %d %d\"><rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" "
+                "rx=\"%g\" ry=\"%g\" fill=\"%s\" fill-opacity=\"%g\" stroke=\"%s\" "
+                "stroke-opacity=\"%g\" stroke-width=\"%g\"/></svg>",
+                width, height, width, height, inset, inset, w, h, r, r, paint(fill).c_str(),
+                fill.a, strokeWidth > 0 ? paint(stroke).c_str() : "none", stroke.a, strokeWidth);
+  return svg;
+}
+
+ShapePainter::ShapePainter(SDL_Renderer* renderer, TextureCache& cache)
+    : renderer_(renderer), cache_(cache) {}
+
+void ShapePainter::draw(const DrawShape& shape, const Letterbox& box) {
+  Rect dst = box.toWindow(shape.dst);
+  if (dst.w <= 0 || dst.h <= 0) return;
+  float radius = shape.radius * box.scale;
+  float stroke = shape.stroke.a > 0 ? shape.strokeWidth * box.scale : 0;
+  if (radius < 0.5f && stroke < 0.5f) {
+    if (shape.fill.a <= 0) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, byte(shape.fill.r), byte(shape.fill.g), byte(shape.fill.b),
+                           byte(shape.fill.a));
+    SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  int w = std::max(1, static_cast<int>(std::lround(dst.w)));
+  int h = std::max(1, static_cast<int>(std::lround(dst.h)));
+  std::string svg = roundedRectSvg(w, h, radius, stroke, shape.fill, shape.stroke);
+  SDL_Texture* texture = cache_.get("s:" + svg, [&] { return rasteriseSvg(svg, w, h); });
+  if (!texture) return;
+  setTint(texture, Color{});
+  SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
+  SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+}
+
+}  // namespace engine::platform

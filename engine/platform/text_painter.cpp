@@ -1,0 +1,88 @@
+#include "engine/platform/text_painter.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/platform/picture_painter.h"
+#include "engine/platform/rich_text.h"
+#include "engine/platform/text_layout.h"
+
+namespace engine::platform {
+namespace {
+
+// Every field that changes the pixels, except the box's position: a moving label keeps
+// its textures.
+std::string cacheKey(const DrawText& t, float scale) {
+  char numbers[256];
+  std::snprintf(numbers, sizeof numbers, "%g|%g|%g|%g|%g,%g,%g,%g|%d%d%d%d%d|%g,%g,%g,%g|%g|",
+                scale, t.box.w, t.box.h, t.size, t.color.r, t.color.g, t.color.b, t.color.a,
+                static_cast<int>(t.halign), static_cast<int>(t.valign), t.wrap, t.shrinkToFit,
+                t.bold, t.outline.r, t.outline.g, t.outline.b, t.outline.a, t.outlineWidth);
+  return numbers + t.text;
+}
+
+int outlinePixels(const DrawText& t, float scale) {
+  if (t.outline.a <= 0 || t.outlineWidth <= 0) return 0;
+  return std::max(1, static_cast<int>(std::lround(t.outlineWidth * scale)));
+}
+
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
+    : renderer_(renderer), fonts_(fonts) {}
+
+TextPainter::Entry TextPainter::build(const DrawText& text, float scale) {
+  std::vector<TextRun> runs = parseRichText(text.text, {text.size, text.color, text.bold});
+  for (TextRun& run : runs) run.style.size *= scale;
+  TextBox box{text.box.w * scale, text.box.h * scale, text.halign, text.valign, text.wrap,
+              text.shrinkToFit};
+  TextBlock block = layoutText(runs, box, fonts_);
+
+  Entry entry;
+  auto addPiece = [&](const PlacedRun& run, int outline, const Color& color) {
+    TTF_Font* font = fonts_.font(run.style, outline);
+    if (!font) return;
+    SurfacePtr surface(TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
+    if (!surface) return;
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+    if (!texture) return;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_Rect dst{static_cast<int>(std::lround(run.x)) - outline,
+                 static_cast<int>(std::lround(run.y)) - outline, surface->w, surface->h};
+    entry.pieces.push_back({std::move(texture), dst, color});
+  };
+  // All outlines first, so that no outline covers the glyphs of a neighbouring run.
+  int outline = outlinePixels(text, scale);
+  for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
+    for (const TextLine& line : block.lines) {
+      for (const PlacedRun& run : line.runs) {
+        if (run.text.find_first_not_of(" \t") == std::string::npos) continue;
+        if (pass == 0) addPiece(run, outline, text.outline);
+        else addPiece(run, 0, run.style.color);
+      }
+    }
+  }
+  return entry;
+}
+
+void TextPainter::draw(const DrawText& text, const Letterbox& box) {
+  if (text.text.empty() || text.color.a <= 0) return;
+  std::string key = cacheKey(text, box.scale);
+  auto it = cache_.find(key);
+  if (it == cache_.end()) it = cache_.emplace(key, build(text, box.scale)).first;
+  it->second.used = true;
+  Rect origin = box.toWindow(text.box);
+  int x = static_cast<int>(std::lround(origin.x)), y = static_cast<int>(std::lround(origin.y));
+  for (const Piece& piece : it->second.pieces) {
+    setTint(piece.texture.get(), piece.color);
+    SDL_Rect dst{x + piece.dst.x, y + piece.dst.y, piece.dst.w, piece.dst.h};
+    SDL_RenderCopy(renderer_, piece.texture.get(), nullptr, &dst);
+  }
+}
+
+void TextPainter::endFrame() {
+  std::erase_if(cache_, [](const auto& item) { return !item.second.used; });
+  for (auto& [key, entry] : cache_) entry.used = false;
+}
+
+}  // namespace engine::platform

@@ -1,0 +1,41 @@
+#pragma once
+// Draws DrawText items: lays the text out at output pixel size (so it is crisp at any window
+// scale), renders each run once and keeps the textures while the same item keeps being
+// drawn. An item not drawn in a frame is dropped at the end of that frame.
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/platform/font_library.h"
+#include "engine/platform/letterbox.h"
+#include "engine/platform/sdl_handles.h"
+
+namespace engine::platform {
+
+class TextPainter {
+ public:
+  TextPainter(SDL_Renderer* renderer, FontLibrary& fonts);
+  void draw(const DrawText& text, const Letterbox& box);
+  void endFrame();
+  size_t cachedItems() const { return cache_.size(); }
+
+ private:
+  struct Piece {
+    TexturePtr texture;
+    SDL_Rect dst;  // pixels, relative to the box's top-left corner
+    Color color;
+  };
+  struct Entry {
+    std::vector<Piece> pieces;
+    bool used = false;
+  };
+
+  Entry build(const DrawText& text, float scale);
+
+  SDL_Renderer* renderer_;
+  FontLibrary& fonts_;
+  std::unordered_map<std::string, Entry> cache_;
+};
+
+}  // namespace engine::platform

@@ -1,0 +1,25 @@
+#pragma once
+// Textures made from rasterised surfaces, kept by key until the memory budget pushes the
+// least recently used out.
+#include <functional>
+#include <string>
+
+#include "engine/platform/lru_cache.h"
+#include "engine/platform/sdl_handles.h"
+
+namespace engine::platform {
+
+class TextureCache {
+ public:
+  // `budgetBytes` = 256 MiB: a few full-screen backgrounds plus every sprite at 4K.
+  explicit TextureCache(SDL_Renderer* renderer, size_t budgetBytes = size_t{256} << 20);
+
+  // The texture for `key`, made from `make()` on a miss; null when `make` gives nothing.
+  SDL_Texture* get(const std::string& key, const std::function<SurfacePtr()>& make);
+
+ private:
+  SDL_Renderer* renderer_;
+  LruCache<TexturePtr> textures_;
+};
+
+}  // namespace engine::platform
