@@ -1,0 +1,163 @@
+#include "scenes/main_menu_scene.h"
+
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "engine/engine.h"
+#include "scenes/game_options.h"
+#include "scenes/templates.h"
+#include "scenes/ui_kit.h"
+#include "screens/TEST.h"
+#include "screens/cMain.h"
+#include "state/GameManager.h"
+#include "state/PlayerData.h"
+
+using engine::Object;
+using engine::Vec2;
+
+namespace {
+
+// Layout of the menu, canvas units; positions are centre offsets from the canvas centre.
+constexpr float kColumnX = -440;  // the title and the buttons stand left of the café picture
+constexpr Vec2 kMainButtonSize{480, 110};
+constexpr Vec2 kSmallButtonSize{280, 96};
+
+engine::AudioClip clip(const char* name) {
+  return {std::string(CAKECAFE_AUDIO_DIR) + "/" + name + ".wav"};
+}
+
+void buildTitle(Object& root) {
+  ui::image(root, "logo", "menu/logo.svg", {kColumnX - 190, -350}, {200, 200}, 1.0f);
+  engine::Label& title = ui::label(root, "tTitle", "蛋糕咖啡馆", {kColumnX + 80, -370}, {460, 110},
+                                   64, ui::palette::text, engine::HAlign::left);
+  title.bold = true;
+  title.outline = ui::palette::cream;
+  title.outlineWidth = 4;
+  engine::Label& motto = ui::label(root, "tMotto", "和伙伴们一起，为蛋糕节做准备！", {kColumnX + 80, -295},
+                                   {460, 48}, ui::textSize::small, ui::palette::text, engine::HAlign::left);
+  motto.outline = ui::palette::cream;
+  motto.outlineWidth = 3;
+}
+
+// The panel with New game, Continue and Options; tLoading takes their place while a new game
+// starts.
+void buildButtonPanel(Object& root, cMain& menu) {
+  engine::Panel& panel = ui::panel(root, "buttonPanel", {kColumnX, 60},
+                                   {mainmenu::panelWidth, mainmenu::panelHeight});
+  Object& p = panel.object();
+  auto& layout = p.add<engine::VerticalLayout>();
+  layout.spacing = 24;
+  layout.padTop = layout.padBottom = 36;
+
+  menu.buttonPanel = &p;
+  menu.bNewGame = &ui::button(p, "bNewGame", "新游戏", {0, 0}, kMainButtonSize, ui::ButtonStyle::primary);
+  menu.bContinue = &ui::button(p, "bContinue", "继续游戏", {0, 0}, kMainButtonSize, ui::ButtonStyle::positive);
+  menu.bContinue->object().setActive(false);
+  menu.bOptions = &ui::button(p, "bOptions", "设置", {0, 0}, kMainButtonSize);
+  menu.tLoading = &ui::label(p, "tLoading", "正在开店，请稍候……", {0, 0}, kMainButtonSize, ui::textSize::heading);
+  menu.tLoading->object().setActive(false);
+}
+
+void buildVolumeRow(Object& frame, const char* icon, const char* text, float y, engine::Slider*& slider,
+                    const char* sliderName) {
+  ui::image(frame, std::string(sliderName) + "Icon", icon, {-380, y}, {72, 72}, 1.0f);
+  ui::label(frame, std::string(sliderName) + "Label", text, {-270, y}, {130, 72}, ui::textSize::heading,
+            ui::palette::text, engine::HAlign::left);
+  slider = &ui::slider(frame, sliderName, {110, y}, 540);
+}
+
+void buildOptionsWindow(Object& root, cMain& menu) {
+  Object& wnd = ui::window(root, "optionsWnd", "设置", {1000, 620});
+  Object& frame = ui::frameOf(wnd);
+  buildVolumeRow(frame, "ui/music.svg", "音乐", -110, menu.musicSlider, "musicSlider");
+  buildVolumeRow(frame, "ui/sfx.svg", "音效", 40, menu.sfxSlider, "sfxSlider");
+  menu.bOptionsBack = &ui::button(frame, "bOptionsBack", "返回", {0, 200}, {320, 100}, ui::ButtonStyle::positive);
+  menu.musicSlider->onValueChanged.add([&menu](float) { menu.OnMusicVolChange(); });
+  menu.sfxSlider->onValueChanged.add([&menu](float) { menu.OnSFXVolChange(); });
+  menu.optionsWnd = &wnd;
+  wnd.setActive(false);
+}
+
+constexpr const char* kCredits =
+    "<b>蛋糕咖啡馆</b>\n"
+    "游戏设计与程序：蛋糕咖啡馆制作组\n"
+    "美术：制作组原创矢量画\n"
+    "音乐与音效：由程序实时合成\n"
+    "字体：文泉驿微米黑\n"
+    "谢谢每一位来店里坐坐的你！";
+
+void buildCreditWindow(Object& root, cMain& menu) {
+  Object& wnd = ui::window(root, "creditWnd", "制作人员", {1100, 700});
+  Object& frame = ui::frameOf(wnd);
+  ui::label(frame, "tCredits", kCredits, {0, -30}, {940, 440}, ui::textSize::body);
+  menu.bCreditBack = &ui::button(frame, "bCreditBack", "返回", {0, 240}, {320, 100}, ui::ButtonStyle::positive);
+  menu.creditWnd = &wnd;
+  wnd.setActive(false);
+}
+
+void buildTestElement(Object& root) {
+  engine::Panel& panel = ui::panel(root, "TEST", {880, -250}, {100, 100}, ui::palette::butter, 12);
+  auto& test = panel.object().add<TEST>();
+  test.height = &ui::label(panel.object(), "height", "100", {0, 0}, {96, 60}, ui::textSize::small);
+}
+
+}  // namespace
+
+Object& buildPersistentCore() {
+  Object& core = engine::createObject("GameManager");
+
+  // The audio manager comes first: it claims AudioManager::am on its first frame, before the
+  // state manager's first frame takes it.
+  auto& am = core.add<AudioManager>();
+  auto& music = core.add<engine::AudioSource>();
+  music.output = am.musicMixer;
+  music.loop = true;
+  auto& sfx = core.add<engine::AudioSource>();
+  sfx.output = am.SFXMixer;
+  am.musicSource = &music;
+  am.sfxSource = &sfx;
+  am.aMusic = {clip("cafe"), clip("heartbeat"), clip("bday")};
+  am.aSFX = {clip("click"), clip("doorbell"), clip("foodready"), clip("typing")};
+
+  auto& gm = core.add<GameManager>();
+  gm.moneyGoals = mainmenu::moneyGoals;
+  gm.originalLevel = mainmenu::originalLevel;
+  gm.originalIngredient = mainmenu::originalIngredient;
+  gm.originalMoney = mainmenu::originalMoney;
+  gm.originalStamina = mainmenu::originalStamina;
+  gm.cakeLayers = {"cake/tier_bottom.svg", "cake/tier_middle.svg", "cake/tier_top.svg"};
+  gm.pInitWnd = makeInitWndTemplate();
+  gm.pSummaryWnd = makeSummaryWndTemplate();
+  for (int c = 0; c < kCharCount; ++c) gm.pWaiters[c] = makeWaiterTemplate(static_cast<eChar>(c));
+  gm.pMessageWnd = makeMessageWndTemplate();
+  gm.pTutorial = makeTutorialTemplate();
+
+  auto& data = core.add<PlayerData>();
+  data.volDataFileName = mainmenu::volDataFileName;
+  data.progDataFileName = mainmenu::progDataFileName;
+  data.charDataFileName = mainmenu::charDataFileName;
+  data.inventoryDataFileName = mainmenu::inventoryDataFileName;
+  return core;
+}
+
+void buildMainMenuScene() {
+  buildPersistentCore();
+
+  Object& root = engine::createObject("cMain");
+  root.add<engine::RectTransform>().stretch = true;
+  auto& menu = root.add<cMain>();
+  menu.debugKeys = debugInputs();
+
+  ui::image(root, "bg", "menu/bg.svg", {0, 0}, {engine::canvasWidth, engine::canvasHeight});
+  buildTitle(root);
+  buildButtonPanel(root, menu);
+  menu.bCredit = &ui::button(root, "bCredit", "制作人员", {kColumnX - 150, 400}, kSmallButtonSize);
+  menu.bTutorial = &ui::button(root, "bTutorial", "新手教程", {kColumnX + 150, 400}, kSmallButtonSize);
+  menu.tVersion = &ui::label(root, "tVersion", "", {740, 505}, {400, 48}, ui::textSize::small,
+                             ui::palette::cream, engine::HAlign::right);
+  menu.tVersion->outline = ui::palette::text;
+  menu.tVersion->outlineWidth = 2;
+  buildOptionsWindow(root, menu);
+  buildCreditWindow(root, menu);
+  if (debugInputs()) buildTestElement(root);
+}

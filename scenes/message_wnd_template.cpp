@@ -1,0 +1,19 @@
+// The confirmation dialog's template: a modal window with a title ribbon, a message and the
+// two buttons Confirm and Cancel.
+#include "engine/engine.h"
+#include "scenes/templates.h"
+#include "scenes/ui_kit.h"
+#include "screens/wConfirm.h"
+
+engine::Template makeMessageWndTemplate() {
+  return [](engine::Object* parent) -> engine::Object& {
+    engine::Object& wnd = ui::window(*parent, "wConfirm", "", {1040, 560});
+    engine::Object& frame = ui::frameOf(wnd);
+    auto& dialog = wnd.add<wConfirm>();
+    dialog.tTitle = frame.find("ribbon/title")->get<engine::Label>();
+    dialog.tMessage = &ui::label(frame, "tMessage", "", {0, -40}, {880, 260}, ui::textSize::body);
+    dialog.bConfirm = &ui::button(frame, "bConfirm", "确认", {-200, 170}, {320, 100}, ui::ButtonStyle::primary);
+    dialog.bCancel = &ui::button(frame, "bCancel", "取消", {200, 170}, {320, 100});
+    return wnd;
+  };
+}
