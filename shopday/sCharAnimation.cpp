@@ -1,0 +1,51 @@
+#include "shopday/sCharAnimation.h"
+
+#include "engine/animator.h"
+#include "engine/object.h"
+#include "engine/path_agent.h"
+#include "engine/task.h"
+#include "shopday/LevelManager.h"
+
+namespace {
+bool dayRunning() { return LevelManager::level && LevelManager::level->levelStarted; }
+}  // namespace
+
+void sCharAnimation::start() { startRoutine(CheckMoving()); }
+
+engine::Task sCharAnimation::CheckMoving() {
+  if (!dayRunning()) co_return;
+  co_await engine::seconds(0.01f);
+  while (true) {
+    CheckGFXMatchDirection();
+    if (ReachedEndOfPath() && charAnimator && charAnimator->getBool("isMoving"))
+      charAnimator->setBool("isMoving", false);
+    if (!dayRunning()) co_return;
+    co_await engine::seconds(0.01f);
+  }
+}
+
+bool sCharAnimation::ReachedEndOfPath() {
+  auto* setter = object().get<engine::DestinationSetter>();
+  auto* agent = object().get<engine::PathAgent>();
+  if (!setter || !setter->target || !agent) return false;
+  distanceToTarget = (setter->target->worldPosition() - object().worldPosition()).length();
+  return distanceToTarget <= agent->endReachedDistance + 0.1f;
+}
+
+void sCharAnimation::CheckGFXMatchDirection() {
+  auto* agent = object().get<engine::PathAgent>();
+  if (!agent) return;
+  const engine::Vec3 v = agent->velocity();
+  isFront = v.y < 0;
+  isFlip = v.x < 0;
+  if (v.length() < 0.1f) return;  // standing: keep the last facing
+  if (charGFX) {
+    if (isFlip && charGFX->scale.x == 1.0f) charGFX->scale = {-1, 1, 1};
+    if (!isFlip && charGFX->scale.x == -1.0f) charGFX->scale = {1, 1, 1};
+  }
+  if (charAnimator) {
+    const bool up = charAnimator->getBool("isUp");
+    if (isFront && up) charAnimator->setBool("isUp", false);
+    if (!isFront && !up) charAnimator->setBool("isUp", true);
+  }
+}

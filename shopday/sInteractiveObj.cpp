@@ -1,0 +1,177 @@
+#include "shopday/sInteractiveObj.h"
+
+#include <algorithm>
+
+#include "audio/AudioManager.h"
+#include "engine/animator.h"
+#include "engine/object.h"
+#include "engine/path_agent.h"
+#include "engine/sprite.h"
+#include "engine/task.h"
+#include "engine/time.h"
+#include "screens/cInGame.h"
+#include "shopday/DecorManager.h"
+#include "shopday/LevelManager.h"
+#include "shopday/sCharAnimation.h"
+
+namespace {
+// The one picture of a figure's walking body.
+engine::SpriteRenderer* walkingPicture(const sInteractiveObj& figure) {
+  auto* anim = figure.charAnimation();
+  return anim && anim->charGFX ? anim->charGFX->get<engine::SpriteRenderer>() : nullptr;
+}
+
+void playSFX(eSFX sfx) {
+  if (AudioManager::am) AudioManager::am->PlaySFX(sfx);
+}
+}  // namespace
+
+engine::PathAgent* sInteractiveObj::agent() const { return object().get<engine::PathAgent>(); }
+
+engine::DestinationSetter* sInteractiveObj::destinationSetter() const {
+  return object().get<engine::DestinationSetter>();
+}
+
+sCharAnimation* sInteractiveObj::charAnimation() const { return object().get<sCharAnimation>(); }
+
+sInteractiveObj* sInteractiveObj::followerObj() const {
+  return follower ? follower->get<sInteractiveObj>() : nullptr;
+}
+
+void sInteractiveObj::start() {
+  level = LevelManager::level;
+  canvas = cInGame::canvas;
+  decor = DecorManager::decor;
+  orderReady = {};
+  if (obj == eIndividualObjs::waitLine && !isWaitArea) startRoutine(CheckCustomerMoving());
+}
+
+engine::Task sInteractiveObj::CheckCustomerMoving() {
+  if (!level || !level->levelStarted) co_return;
+  co_await engine::seconds(0.01f);
+  auto* anim = charAnimation();
+  auto* a = agent();
+  if (!anim || !a) co_return;
+  while (true) {
+    if (a->velocity().length() >= 0.1f) {
+      if (anim->charAnimator) anim->charAnimator->setBool("isMoving", true);
+      isMoving = true;
+    } else {
+      isMoving = false;
+      if (CustomerStopInLine()) {
+        if (anim->charAnimator) anim->charAnimator->setBool("isUp", false);
+        if (anim->charGFX) anim->charGFX->scale = {-1, 1, 1};
+      }
+    }
+    if (!level->levelStarted) co_return;
+    co_await engine::seconds(0.01f);
+  }
+}
+
+bool sInteractiveObj::CustomerStopInLine() {
+  return !isWaitArea && !isMoving && ReachedEndOfPath(this);
+}
+
+bool sInteractiveObj::ReachedEndOfPath(sInteractiveObj* _checkedObj) {
+  if (!_checkedObj) return false;
+  auto* setter = _checkedObj->destinationSetter();
+  auto* a = _checkedObj->agent();
+  if (!setter || !setter->target || !a) return false;
+  distanceToTarget =
+      (setter->target->worldPosition() - _checkedObj->object().worldPosition()).length();
+  return distanceToTarget <= a->endReachedDistance + 0.6f;
+}
+
+void sInteractiveObj::CustomerWaitingForFood(int _tableIdx) {
+  sInteractiveObj* table = level->interactiveObjs[_tableIdx + 1];
+  sInteractiveObj* customer = table->seatedCustomer;
+  if (customer) {
+    customer->startRoutine(customer->CheckCustomerSeated(_tableIdx));
+    if (auto* f = customer->followerObj()) f->startRoutine(f->CheckCustomerSeated(_tableIdx));
+  }
+  startRoutine(StartCookingProgress(_tableIdx));
+}
+
+engine::Task sInteractiveObj::CheckCustomerSeated(int _tableIdx) {
+  auto* a = agent();
+  if (!a) co_return;
+  co_await engine::until([a] { return a->reachedEndOfPath(); });
+  co_await engine::seconds(1.3f);
+  startRoutine(UpdateCusGFX(true, _tableIdx));
+}
+
+engine::Task sInteractiveObj::UpdateCusGFX(bool _showSit, int _tableIdx) {
+  if (auto* body = walkingPicture(*this)) body->setEnabled(!_showSit);
+  float timer = 0;
+  sInteractiveObj* table = level->interactiveObjs[_tableIdx + 1];
+  engine::Object* picture = isFollower ? sitFrontGFX : sitBackGFX;
+  engine::Object* seat = table->seatPos[isFollower ? 0 : 1];
+  if (!picture || !seat) co_return;
+  do {
+    co_await engine::seconds(0.1f);
+    if ((picture->worldPosition() - seat->worldPosition()).sqrLength() >= 1e-10f) {
+      picture->setWorldPosition(seat->worldPosition());
+      if (!picture->activeSelf()) picture->setActive(_showSit);
+    }
+    timer += 0.1f;
+  } while (timer < 2.0f);
+}
+
+void sInteractiveObj::CustomerGFXUpdate(int _tableIdx) {
+  startRoutine(CheckCustomerSeated(_tableIdx));
+}
+
+engine::Task sInteractiveObj::StartCookingProgress(int _tableIdx) {
+  const float end = 1.0f;
+  float progress = 0.0f;
+  auto* light = level->cookingProgressLights[_tableIdx];
+  light->color = level->cookingProgress[idx(eCookingStatus::cooking)];
+  while (progress < end) {
+    progress += cookSpeed;
+    co_await engine::seconds(1.0f);
+  }
+  orderReady[_tableIdx] = true;
+  playSFX(eSFX::foodReady);
+  if (decor) decor->UpdateCounterFoodDisplay(_tableIdx, true);
+  if (!hasReadyOrder) hasReadyOrder = true;
+  light->color = level->cookingProgress[idx(eCookingStatus::done)];
+}
+
+engine::Task sInteractiveObj::CustomerEat() {
+  customerEatCount = 0;
+  while (customerEatCount < totalTimeCustomerEat) {
+    co_await engine::seconds(engine::time().deltaTime());
+    customerEatCount += engine::time().deltaTime();
+  }
+  if (level->levelCompleted) co_return;  // the day is over: the pair stays, nobody is served
+
+  sInteractiveObj* customer = seatedCustomer;
+  sInteractiveObj* companion = customer ? customer->followerObj() : nullptr;
+  if (plate) plate->setActive(false);
+  if (tableNumberGFX) tableNumberGFX->setActive(true);
+  if (customer) {
+    if (auto* body = walkingPicture(*customer)) body->setEnabled(true);
+    if (customer->sitBackGFX) customer->sitBackGFX->setActive(false);
+  }
+  if (companion) {
+    if (auto* body = walkingPicture(*companion)) body->setEnabled(true);
+    if (companion->sitFrontGFX) companion->sitFrontGFX->setActive(false);
+  }
+  level->ServeOneCustomer();
+  if (customer) level->UpdateCustomerSetTarget(customer, 0.3f, &customer->object(), level->doorPos);
+  if (food) food->remove();
+  food = nullptr;
+  std::erase(level->totalCustomers, customer);
+  tableTaken = false;
+
+  sInteractiveObj* leaving = customer;
+  if (!leaving) co_return;
+  co_await engine::until([this, leaving] { return ReachedEndOfPath(leaving); });
+  if (seatedCustomer == leaving) seatedCustomer = nullptr;  // never keep a removed customer
+  if (leaving->follower) leaving->follower->remove();
+  leaving->object().remove();
+}
+
+void sInteractiveObj::CustomerStartEating() { startRoutine(CustomerEat()); }
+
+void sInteractiveObj::StopAllCurCoroutine() { stopAll(); }
