@@ -1,0 +1,138 @@
+#include "screens/cInGame.h"
+
+#include "audio/AudioManager.h"
+#include "engine/engine.h"
+#include "screens/wConfirm.h"
+#include "shopday/CharBehaviour.h"
+#include "shopday/LevelManager.h"
+#include "shopday/PlayerController.h"
+#include "state/GameManager.h"
+#include "state/PlayerData.h"
+
+cInGame* cInGame::canvas = nullptr;
+
+namespace {
+constexpr int kFestivalDay = 10;  // progress at which the festival is the next day
+}
+
+cInGame::~cInGame() {
+  if (canvas == this) canvas = nullptr;
+}
+
+void cInGame::awake() {
+  canvas = this;
+  publish("GoToMain", [this] { GoToMain(); });
+}
+
+void cInGame::InitCanvas() {
+  level = LevelManager::level;
+  player = PlayerController::player;
+  am = AudioManager::am;
+  customerNum->setText("0");
+
+  if (bComplete) bComplete->onClick.add([this] { OnCompleteClick(); });
+  if (bFail) bFail->onClick.add([this] { OnFailClick(); });
+  if (bAddCustomer) bAddCustomer->onClick.add([this] { OnAddCustomerClick(); });
+  bSettings->onClick.add([this] { OnSettingsClick(); });
+  bResume->onClick.add([this] { OnResumeClick(); });
+  bBackToMain->onClick.add([this] { OnBackToMainClick(); });
+  waiterTabs[0]->get<engine::Button>()->onClick.add([this] { OnWaiterTabClick(0); });
+  waiterTabs[1]->get<engine::Button>()->onClick.add([this] { OnWaiterTabClick(1); });
+
+  startRoutine(InitUI());
+  InitPauseMenu();
+}
+
+engine::Task cInGame::InitUI() {
+  co_await engine::until([this] { return level != nullptr; });
+  tCurTurnMoney->setText("0");
+  engine::log("gm progress: " + std::to_string(GameManager::gm->progress));
+  tCurTurn->setText("距离蛋糕节还有" + std::to_string(kFestivalDay - GameManager::gm->progress) +
+                    "天");
+  for (std::size_t i = 0; i < waiterTabsFull.size(); ++i)
+    tWaiterStatus[i]->setText(stringStatus[idx(eCarrying::none)]);
+  UpdateTimeDisplay();
+}
+
+void cInGame::InitPauseMenu() {
+  musicSlider->setValue(SetSliderValues(musicSlider));
+  sfxSlider->setValue(SetSliderValues(sfxSlider));
+}
+
+float cInGame::SetSliderValues(engine::Slider* _slider) const {
+  return _slider == musicSlider ? am->musVol : am->sfxVol;
+}
+
+void cInGame::UpdateTimeDisplay() { tCountdown->setText(level->TimeRemain()); }
+
+void cInGame::UpdateWaiterTabDisplay(int _charIdx, eCarrying _targetState) {
+  const int s = idx(_targetState);
+  iWaiterStatusActive[_charIdx]->picture = spriteStatus[s];
+  iWaiterStatusInactive[_charIdx]->picture = spriteStatus[s];
+  tWaiterStatus[_charIdx]->setText(stringStatus[s]);
+}
+
+void cInGame::OnWaiterTabClick(int _waiterIdx) {
+  // Only the two waiter slots exist; any other index would point past the waiters.
+  if (_waiterIdx != 0 && _waiterIdx != 1) return;
+  player->activeWaiterIdx = _waiterIdx;
+  UpdateTabStatus(_waiterIdx == 0);
+  level->waiter[player->activeWaiterIdx]->activeIndicator->setActive(true);
+}
+
+void cInGame::UpdateTabStatus(bool _waiter0Active) {
+  const bool w = _waiter0Active;
+  waiterTabs[0]->setActive(!w);
+  waiterTabs[1]->setActive(w);
+  level->waiter[0]->activeIndicator->setActive(w);
+  level->waiter[1]->activeIndicator->setActive(!w);
+  waiterTabsFull[0]->setActive(w);
+  waiterTabsFull[1]->setActive(!w);
+}
+
+void cInGame::OnMusicVolChange() {
+  const float v = musicSlider->value();
+  am->ChangeMusicVolume(v);
+  am->musVol = v;
+  auto* data = engine::findObjectOfType<PlayerData>();
+  data->volData.musicVol = v;
+  data->SavePrefData();
+}
+
+void cInGame::OnSFXVolChange() {
+  const float v = sfxSlider->value();
+  am->ChangeSFXVolume(v);
+  am->sfxVol = v;
+  auto* data = engine::findObjectOfType<PlayerData>();
+  data->volData.SFXVol = v;
+  data->SavePrefData();
+}
+
+void cInGame::OnCompleteClick() { level->CompleteLevel(); }
+void cInGame::OnFailClick() { level->EndGameHalfWay(); }
+void cInGame::OnAddCustomerClick() { level->ServeOneCustomer(); }
+
+void cInGame::OnSettingsClick() {
+  engine::time().setTimeScale(0);
+  player->setEnabled(false);
+  pauseWnd->setActive(true);
+}
+
+void cInGame::OnResumeClick() {
+  engine::time().setTimeScale(1);
+  player->setEnabled(true);
+  pauseWnd->setActive(false);
+}
+
+void cInGame::OnBackToMainClick() {
+  engine::Object& dialog = engine::instantiate(GameManager::gm->pMessageWnd, &object());
+  dialog.getInChildren<wConfirm>()->InitUI("真的要离开吗？",
+                                 "中途退出游戏将不会储存任何游戏进度。确定返回主界面？", "GoToMain",
+                                 &object());
+}
+
+void cInGame::GoToMain() {
+  // The time scale is global and outlives the scene: never leave the menu paused.
+  engine::time().setTimeScale(1);
+  GameManager::gm->LoadScene(0);
+}
