@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "audio/AudioManager.h"
 #include "engine/engine.h"
 #include "scenes/game_options.h"
+#include "scenes/persistent_core.h"
 #include "scenes/templates.h"
 #include "scenes/ui_kit.h"
 #include "screens/TEST.h"
 #include "screens/cMain.h"
 #include "state/GameManager.h"
-#include "state/PlayerData.h"
 
 using engine::Object;
 using engine::Vec2;
@@ -21,10 +20,6 @@ namespace {
 constexpr float kColumnX = -440;  // the title and the buttons stand left of the café picture
 constexpr Vec2 kMainButtonSize{480, 110};
 constexpr Vec2 kSmallButtonSize{280, 96};
-
-engine::AudioClip clip(const char* name) {
-  return {std::string(CAKECAFE_AUDIO_DIR) + "/" + name + ".wav"};
-}
 
 void buildTitle(Object& root) {
   ui::image(root, "logo", "menu/logo.svg", {kColumnX - 190, -350}, {200, 200}, 1.0f);
@@ -103,45 +98,13 @@ void buildTestElement(Object& root) {
 
 }  // namespace
 
-Object& buildPersistentCore() {
-  Object& core = engine::createObject("GameManager");
-
-  // The audio manager comes first: it claims AudioManager::am on its first frame, before the
-  // state manager's first frame takes it.
-  auto& am = core.add<AudioManager>();
-  auto& music = core.add<engine::AudioSource>();
-  music.output = am.musicMixer;
-  music.loop = true;
-  auto& sfx = core.add<engine::AudioSource>();
-  sfx.output = am.SFXMixer;
-  am.musicSource = &music;
-  am.sfxSource = &sfx;
-  am.aMusic = {clip("cafe"), clip("heartbeat"), clip("bday")};
-  am.aSFX = {clip("click"), clip("doorbell"), clip("foodready"), clip("typing")};
-
-  auto& gm = core.add<GameManager>();
-  gm.moneyGoals = mainmenu::moneyGoals;
-  gm.originalLevel = mainmenu::originalLevel;
-  gm.originalIngredient = mainmenu::originalIngredient;
-  gm.originalMoney = mainmenu::originalMoney;
-  gm.originalStamina = mainmenu::originalStamina;
-  gm.cakeLayers = {"cake/tier_bottom.svg", "cake/tier_middle.svg", "cake/tier_top.svg"};
+void buildMainMenuScene() {
+  auto& gm = *buildPersistentCore().get<GameManager>();
   gm.pInitWnd = makeInitWndTemplate();
   gm.pSummaryWnd = makeSummaryWndTemplate();
   for (int c = 0; c < kCharCount; ++c) gm.pWaiters[c] = makeWaiterTemplate(static_cast<eChar>(c));
   gm.pMessageWnd = makeMessageWndTemplate();
   gm.pTutorial = makeTutorialTemplate();
-
-  auto& data = core.add<PlayerData>();
-  data.volDataFileName = mainmenu::volDataFileName;
-  data.progDataFileName = mainmenu::progDataFileName;
-  data.charDataFileName = mainmenu::charDataFileName;
-  data.inventoryDataFileName = mainmenu::inventoryDataFileName;
-  return core;
-}
-
-void buildMainMenuScene() {
-  buildPersistentCore();
 
   Object& root = engine::createObject("cMain");
   root.add<engine::RectTransform>().stretch = true;

@@ -1,0 +1,51 @@
+#include "scenes/persistent_core.h"
+
+#include <string>
+
+#include "audio/AudioManager.h"
+#include "engine/engine.h"
+#include "state/GameManager.h"
+#include "state/PlayerData.h"
+
+using engine::Object;
+
+namespace {
+
+engine::AudioClip clip(const char* name) {
+  return {std::string(CAKECAFE_AUDIO_DIR) + "/" + name + ".wav"};
+}
+
+}  // namespace
+
+Object& buildPersistentCore() {
+  Object& trio = engine::createObject("GameManager");
+
+  // The audio manager comes first: it claims AudioManager::am on its first frame, before the
+  // state manager's first frame takes it.
+  auto& am = trio.add<AudioManager>();
+  auto& music = trio.add<engine::AudioSource>();
+  music.output = am.musicMixer;
+  music.loop = true;
+  auto& sfx = trio.add<engine::AudioSource>();
+  sfx.output = am.SFXMixer;
+  am.musicSource = &music;
+  am.sfxSource = &sfx;
+  am.aMusic = {clip("cafe"), clip("heartbeat"), clip("bday")};
+  am.aSFX = {clip("click"), clip("doorbell"), clip("foodready"), clip("typing")};
+
+  auto& gm = trio.add<GameManager>();
+  gm.moneyGoals = core::moneyGoals;
+  gm.originalLevel = core::originalLevel;
+  gm.originalIngredient = core::originalIngredient;
+  gm.originalMoney = core::originalMoney;
+  gm.originalStamina = core::originalStamina;
+  gm.cakeLayers = {"cake/tier_bottom.svg", "cake/tier_middle.svg", "cake/tier_top.svg"};
+
+  auto& data = trio.add<PlayerData>();
+  data.volDataFileName = core::volDataFileName;
+  data.progDataFileName = core::progDataFileName;
+  data.charDataFileName = core::charDataFileName;
+  data.inventoryDataFileName = core::inventoryDataFileName;
+  return trio;
+}
+

@@ -1,0 +1,31 @@
+#pragma once
+// The persistent object of the main menu: the state manager, the save-file manager and the
+// audio manager on one object that is kept across every scene change, with their
+// designer-set values.
+#include <array>
+
+#include "engine/object.h"
+
+namespace core {
+
+// New-game values of the state manager (ten shop days: 1 ... 10).
+constexpr int originalLevel = 1;
+constexpr int originalStamina = 6;  // also the maximum stamina
+constexpr int originalIngredient = 0;
+constexpr int originalMoney = 0;
+// Starting values: a good player reaches all three, an idle one none. To be tuned with the
+// autoplay player.
+constexpr std::array<int, 3> moneyGoals{300, 600, 900};
+
+// Save files, appended to the data directory.
+constexpr const char* volDataFileName = "/vol.json";
+constexpr const char* progDataFileName = "/progress.json";
+constexpr const char* charDataFileName = "/chars.json";
+constexpr const char* inventoryDataFileName = "/inventory.json";
+
+}  // namespace core
+
+// The object "GameManager" with the audio manager (and its music and effect sources), the
+// state manager and the save-file manager, in that order. The window templates are left to the
+// scene builder.
+engine::Object& buildPersistentCore();
