@@ -14,16 +14,29 @@ void StereoBuffer::addVoice(std::ptrdiff_t start, std::span<const float> voice, 
   const double angle = (std::clamp(pan, -1.0f, 1.0f) + 1.0) * std::numbers::pi / 4.0;
   const auto gl = static_cast<float>(gain * std::cos(angle));
   const auto gr = static_cast<float>(gain * std::sin(angle));
-  for (std::size_t i = 0; i < voice.size(); ++i) {
-    std::ptrdiff_t at = start + static_cast<std::ptrdiff_t>(i);
+  // Copies in runs that do not cross the buffer's end, wrapping or dropping what falls outside.
+  std::size_t from = 0;
+  std::ptrdiff_t at = start;
+  while (from < voice.size()) {
     if (edge == Edge::wrap) {
       at %= n;
       if (at < 0) at += n;
-    } else if (at < 0 || at >= n) {
+    } else if (at < 0) {
+      from += static_cast<std::size_t>(-at);
+      at = 0;
       continue;
+    } else if (at >= n) {
+      return;
     }
-    left[static_cast<std::size_t>(at)] += voice[i] * gl;
-    right[static_cast<std::size_t>(at)] += voice[i] * gr;
+    const auto run = std::min(voice.size() - from, static_cast<std::size_t>(n - at));
+    float* l = left.data() + at;
+    float* r = right.data() + at;
+    for (std::size_t i = 0; i < run; ++i) {
+      l[i] += voice[from + i] * gl;
+      r[i] += voice[from + i] * gr;
+    }
+    from += run;
+    at += static_cast<std::ptrdiff_t>(run);
   }
 }
 

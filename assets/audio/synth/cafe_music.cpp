@@ -65,9 +65,9 @@ StereoBuffer cafeMusic() {
   appendShifted(answers, phrase(0, kPizzicato, 0.7f), kBeats / 2);
   mix.add({.instrument = pizzicato, .notes = answers, .gain = 0.4f, .pan = 0.45f, .reverb = 0.3f,
            .echo = 0.15f, .seed = 13});
-  mix.add({.instrument = softBass, .notes = phrase(0, kBass, 0.75f), .gain = 0.55f,
+  mix.add({.instrument = softBass, .notes = phrase(0, kBass, 0.75f), .gain = 0.45f,
            .reverb = 0.05f, .seed = 14});
-  mix.add({.instrument = softKick, .notes = repeatBar(kKickBar, kBars, 4, 0.7f), .gain = 0.45f,
+  mix.add({.instrument = softKick, .notes = repeatBar(kKickBar, kBars, 4, 0.7f), .gain = 0.35f,
            .seed = 15});
   mix.add({.instrument = brushTap, .notes = repeatBar(kBrushBar, kBars, 4, 0.6f), .gain = 0.16f,
            .pan = 0.25f, .reverb = 0.15f, .seed = 16});

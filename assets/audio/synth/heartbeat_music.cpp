@@ -45,7 +45,7 @@ StereoBuffer heartbeatMusic() {
            .gain = 0.3f, .pan = -0.25f, .reverb = 0.35f, .echo = 0.2f, .seed = 22});
   mix.add({.instrument = electricPiano, .notes = phrase(0, kTune, 0.7f), .gain = 0.45f,
            .pan = 0.2f, .reverb = 0.4f, .echo = 0.25f, .seed = 23});
-  mix.add({.instrument = softBass, .notes = phrase(0, kBass, 0.6f), .gain = 0.5f,
+  mix.add({.instrument = softBass, .notes = phrase(0, kBass, 0.6f), .gain = 0.4f,
            .reverb = 0.1f, .seed = 24});
   mix.add({.instrument = softKick, .notes = repeatBar(kPulseBar, kBars, 4, 0.5f), .gain = 0.3f,
            .seed = 25});

@@ -1,7 +1,10 @@
 // cc_synth OUTPUT_DIR: renders the game's music and effects into OUTPUT_DIR as WAV files.
 #include <exception>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <iostream>
+#include <vector>
 
 #include "assets/audio/synth/buffer.h"
 #include "assets/audio/synth/catalogue.h"
@@ -15,8 +18,13 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path dir = argv[1];
     std::filesystem::create_directories(dir);
+    // The sounds are independent: render them side by side to keep the build quick.
+    std::vector<std::future<synth::RenderedSound>> jobs;
     for (const synth::SoundRecipe& recipe : synth::soundRecipes()) {
-      const synth::RenderedSound sound = synth::renderSound(recipe);
+      jobs.push_back(std::async(std::launch::async, synth::renderSound, std::cref(recipe)));
+    }
+    for (auto& job : jobs) {
+      const synth::RenderedSound sound = job.get();
       synth::writeWav(dir / sound.file, sound.pcm, sound.channels, synth::kSampleRate);
     }
   } catch (const std::exception& e) {
