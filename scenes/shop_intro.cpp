@@ -1,0 +1,117 @@
+// The intro of a new game: the typed story over its background, then the café opening.
+#include <string>
+
+#include "engine/engine.h"
+#include "scenes/shop_screens.h"
+#include "scenes/ui_kit.h"
+#include "screens/IntroManager.h"
+
+namespace {
+
+using engine::AnimProperty;
+using engine::AnimTrack;
+using engine::Color;
+using engine::Object;
+using engine::Vec3;
+
+// Designer-set: the story, typed one character at a time.
+constexpr const char* kIntroText =
+    "清晨的阳光洒进小街，莓莓的蛋糕咖啡馆又要开门了。\n"
+    "她和五位好朋友：小橘、薄荷、麦麦、可可和布丁，\n"
+    "一起招呼客人、烘焙蛋糕、外出寻找食材。\n"
+    "再过十天，就是一年一度的蛋糕节！\n"
+    "大家约好了，要做出全镇最棒的蛋糕。\n"
+    "今天也要开开心心地营业哦！";
+constexpr float kTimeBtwCharacters = 0.05f;  // seconds after each character
+
+// The opening after Continue, seconds: the shutter rolls up on the shop, the festival banner
+// drops in, then everything fades and the day begins.
+constexpr float kShutterUp = 2.2f, kBannerIn = 2.6f, kFadeStart = 3.4f, kIntroLength = 4.2f;
+
+AnimTrack positionTrack(const std::string& target, std::vector<std::pair<float, Vec3>> keys) {
+  AnimTrack t{target, AnimProperty::position, {}, {}, {}};
+  for (auto& [time, v] : keys) t.vectors.push_back({time, v});
+  return t;
+}
+
+AnimTrack alphaTrack(const std::string& target, std::vector<std::pair<float, float>> keys) {
+  AnimTrack t{target, AnimProperty::alpha, {}, {}, {}};
+  for (auto& [time, a] : keys) t.colors.push_back({time, Color{1, 1, 1, a}});
+  return t;
+}
+
+AnimTrack scaleTrack(const std::string& target, std::vector<std::pair<float, float>> keys) {
+  AnimTrack t{target, AnimProperty::scale, {}, {}, {}};
+  for (auto& [time, s] : keys) t.vectors.push_back({time, Vec3{s, s, 1}});
+  return t;
+}
+
+engine::AnimationClip openingClip() {
+  engine::AnimationClip clip;
+  clip.name = "opening";
+  clip.length = kIntroLength;
+  clip.loop = false;
+  clip.tracks = {
+      positionTrack("shutter", {{0, {0, 0, 0}}, {0.4f, {0, 0, 0}}, {kShutterUp, {0, -1080, 0}}}),
+      positionTrack("sun", {{0, {620, 360, 0}}, {1.6f, {620, -250, 0}}}),
+      alphaTrack("sun", {{0, 0}, {0.6f, 1}, {kFadeStart, 1}, {kIntroLength, 0}}),
+      positionTrack("banner", {{0, {0, -800, 0}},
+                               {kShutterUp - 0.4f, {0, -800, 0}},
+                               {kBannerIn, {0, -40, 0}},
+                               {kBannerIn + 0.15f, {0, -70, 0}}}),
+      scaleTrack("banner", {{kBannerIn, 1}, {kBannerIn + 0.15f, 1.06f}, {kBannerIn + 0.3f, 1}}),
+      alphaTrack("banner", {{0, 1}, {kFadeStart, 1}, {kIntroLength, 0}}),
+      alphaTrack("veil", {{0, 0.35f}, {kShutterUp, 0.35f}, {kIntroLength, 0}}),
+  };
+  clip.events = {{kIntroLength, "ReadyToStart"}};
+  return clip;
+}
+
+void buildOpening(Object& root) {
+  Object& stage = ui::stretched(root, "introAnim");
+  // A warm veil over the shop while the banner shows, cleared as the day begins.
+  Object& veil = ui::stretched(stage, "veil");
+  veil.add<engine::Image>().color = Color::hex(0xfff0dc, 0.35f);
+  ui::image(stage, "sun", "intro/sun.svg", {620, 360}, {300, 300}, 1.0f);
+  ui::image(stage, "shutter", "intro/shutter.svg", {0, 0}, {1920, 1080});
+  ui::image(stage, "banner", "intro/festival_banner.svg", {0, -800}, {1200, 400}, 3.0f);
+}
+
+void buildStory(IntroManager& intro) {
+  Object& root = intro.object();
+  Object& bg = ui::stretched(root, "introBG");
+  bg.add<engine::Image>().picture = "intro/bg.svg";
+  engine::Panel& paper = ui::panel(bg, "paper", {0, 10}, {1320, 700}, ui::palette::cream, 40);
+  paper.fill.a = 0.9f;
+  engine::Label& text = ui::label(paper.object(), "introText", kIntroText, {0, 0}, {1180, 600},
+                                  44, ui::palette::text, engine::HAlign::left);
+  text.valign = engine::VAlign::top;
+  text.shrinkToFit = false;
+  intro.introText = &text;
+  intro.timeBtwCharacters = kTimeBtwCharacters;
+  intro.introBG = &bg;
+
+  engine::Button& next = ui::button(bg, "bContinue", "继续", {1680, 990}, {300, 108},
+                                    ui::ButtonStyle::primary);
+  next.object().get<engine::RectTransform>()->anchor = {0, 0};
+  next.object().setActive(false);
+  intro.bContinue = &next;
+}
+
+}  // namespace
+
+IntroManager& buildIntro(Object& root) {
+  Object& obj = ui::stretched(root, "IntroManager");
+  auto& animator = obj.add<engine::Animator>();
+  animator.states.push_back({"opening", {}, openingClip()});
+  animator.setEnabled(false);
+  IntroManager& intro = obj.add<IntroManager>();
+
+  buildOpening(obj);
+  buildStory(intro);
+  engine::Button& skip = ui::button(obj, "bSkip", "跳过", {1790, 70}, {220, 92});
+  skip.object().get<engine::RectTransform>()->anchor = {0, 0};
+  intro.bSkip = &skip;
+  obj.setActive(false);
+  return intro;
+}
