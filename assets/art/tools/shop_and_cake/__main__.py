@@ -6,6 +6,7 @@ import os
 import sys
 
 import cake
+import menu
 import shop_furniture
 import shop_room
 import shop_signs
@@ -13,6 +14,7 @@ import ui
 
 GROUPS = {
     "cake": cake.pictures,
+    "menu": menu.pictures,
     "shop_room": shop_room.pictures,
     "shop_furniture": shop_furniture.pictures,
     "shop_signs": shop_signs.pictures,
