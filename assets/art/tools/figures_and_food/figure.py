@@ -94,7 +94,7 @@ def _torso(p, dy, sw, view):
                         f"Q 45,{102 + d} 46,{102 + d} Z", fill=apron, sw=sw)
             out += (line(47, 103 + d, 43, 93 + d, apron, 3) + line(67, 103 + d, 65, 92 + d, apron, 3))
             out += path(f"M 45,{118 + d} Q 58,{121 + d} 72,{118 + d}", stroke=darker(apron, 0.12), sw=sw * 0.6)
-            out += _pocket(o.get("pocket", "heart"), 59, 130 + d, o["accent"], sw)
+            out += pocket(o.get("pocket", "heart"), 59, 130 + d, o["accent"], sw)
     else:
         if apron:
             out += (line(42, 94 + d, 64, 119 + d, OUTLINE, 5 + sw) + line(42, 94 + d, 64, 119 + d, apron, 5)
@@ -118,7 +118,7 @@ def _torso(p, dy, sw, view):
     return out
 
 
-def _pocket(kind, x, y, col, sw):
+def pocket(kind, x, y, col, sw):
     if kind == "heart":
         return path(f"M {x},{y + 5} C {x - 9},{y - 1} {x - 5},{y - 8} {x},{y - 3} "
                     f"C {x + 5},{y - 8} {x + 9},{y - 1} {x},{y + 5} Z", fill=col, sw=sw * 0.6)

@@ -8,15 +8,15 @@ MOUTH = "#b8504a"
 EAR_UNDER_HAIR = ("long_wavy", "straight_long", "bob_bunches")
 
 
-def _eye(kind, x, y, squash, sw):
+def _eye(kind, x, y, squash, sw, side=1):
     fw = 2.6 * sw / 3.5
     if kind == "sleepy":
         return path(f"M {x - 5},{y} Q {x},{y + 5} {x + 5},{y}", sw=fw)
     if kind == "dreamy":
         return (ellipse(x, y + 0.5, 4.4 * squash, 5.6, EYE, None)
                 + circle(x + 1.2, y - 2.2, 2.2, "#ffffff", None) + circle(x - 1.4, y + 2.4, 0.9, "#ffffff", None)
-                + path(f"M {x - 5},{y - 4.5} Q {x},{y - 7.5} {x + 5.5},{y - 4}", sw=fw)
-                + path(f"M {x + 5},{y - 4.2} l 2.5,-1.6", sw=fw * 0.8))
+                + path(f"M {x - 5},{y - 4} Q {x},{y - 7.5} {x + 5},{y - 4}", sw=fw)
+                + path(f"M {x + 5 * side},{y - 4} l {2.5 * side},-1.4", sw=fw * 0.8))
     if kind == "dot":
         return ellipse(x, y + 1, 2.6 * squash, 3.2, EYE, None)
     rx, ry = (5.4, 6.8) if kind == "sparkle" else (4.2, 5.2) if kind == "shy" else (4.6, 6.0)
@@ -71,7 +71,8 @@ def face(p, sw, turn):
     blush_op = 0.65 if p.get("blush") == "big" else 0.4
     for x in (xs[0] - 6, xs[1] + 6):
         out += ellipse(x, 15, blush_r, blush_r * 0.6, BLUSH, None, opacity=blush_op)
-    out += _eye(p.get("eyes", "open"), xs[0], 5, 1.0, sw) + _eye(p.get("eyes", "open"), xs[1], 5, squash, sw)
+    out += (_eye(p.get("eyes", "open"), xs[0], 5, 1.0, sw, -1)
+            + _eye(p.get("eyes", "open"), xs[1], 5, squash, sw, 1))
     out += _brows(p.get("brows", ""), xs, sw)
     if p.get("wrinkles"):
         out += path(f"M {xs[1] + 8},{1} l 4,-1 M {xs[1] + 8},{5} l 4,1", sw=sw * 0.45)

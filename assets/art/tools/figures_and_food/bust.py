@@ -1,0 +1,95 @@
+"""Head-and-shoulders and half-body pictures of the friends, built in head-local units."""
+import math
+from svgkit import path, circle, ellipse, line, g, limb, darker, lighter, OUTLINE
+from head import head
+from figure import pocket
+from ingredients import ICONS
+
+# each friend holds the ingredient they bring when exploring
+HELD = {"me": "decor", "ora": "candy", "pem": "ice_cream", "tuv": "cookie", "nisa": "chocolate", "kado": "cream"}
+
+
+def _bottom_edge(half_w, bottom):
+    """Where the shoulder sides stop: a flat line, or an arc (cx, cy, r) in head-local units."""
+    if bottom[0] == "flat":
+        y = bottom[1]
+        return (half_w, y), (-half_w, y), f"L {-half_w},{y}"
+    cx, cy, r = bottom[1:]
+    dy = math.sqrt(max(0.0, r * r - half_w * half_w))
+    return (half_w, cy + dy), (-half_w, cy + dy), f"A {r} {r} 0 0 1 {-half_w},{cy + dy:.2f}"
+
+
+def shoulders(p, sw, bottom=("flat", 80)):
+    o = p["outfit"]
+    top = o.get("jacket") or o["top"]
+    (rx, ry), (lx, ly), edge = _bottom_edge(54, bottom)
+    out = path(f"M -34,33 Q 0,25 34,33 Q 52,40 54,62 L {rx},{ry:.2f} {edge} L -54,62 Q -52,40 -34,33 Z",
+               fill=top, sw=sw)
+    if o.get("apron"):
+        (brx, bry), (blx, bly), bedge = _bottom_edge(24, bottom)
+        out += path(f"M -18,48 L 20,48 Q 23,48 23,51 L {brx},{bry:.2f} {bedge} L -22,51 Q -21,48 -18,48 Z",
+                    fill=o["apron"], sw=sw)
+        out += line(-16, 49, -24, 33, o["apron"], 5) + line(18, 49, 24, 32, o["apron"], 5)
+        out += path(f"M -16,49 L -24,33 M 18,49 L 24,32", stroke=OUTLINE, sw=sw * 0.5)
+    if o.get("bowtie"):
+        bt = o["bowtie"]
+        out += (path("M 2,39 L -9,33 L -9,45 Z", fill=bt, sw=sw * 0.8)
+                + path("M 2,39 L 13,33 L 13,45 Z", fill=bt, sw=sw * 0.8) + circle(2, 39, 3, darker(bt, 0.2), sw=sw * 0.7))
+    if o.get("tie"):
+        out += path("M -1,34 L 5,34 L 4,40 L 8,62 L 2,68 L -3,62 L 0,40 Z", fill=o["tie"], sw=sw * 0.8)
+    if o.get("jacket"):
+        out += path("M -14,32 L 0,56 L -4,32 Z M 14,32 L 2,56 L 8,32 Z", fill=lighter(o["top"], 0.5), sw=sw * 0.7)
+    return out
+
+
+def bust_picture(p, x, y, scale, sw_px, bottom=("flat", 80)):
+    sw = sw_px / scale
+    behind, front = head(p, sw, "front")
+    t = f"translate({x},{y}) scale({scale:.4f})"
+    return g(behind + shoulders(p, sw, bottom) + front, transform=t)
+
+
+def _open_hand(x, y, skin, sw, angle):
+    fingers = "".join(g(path("M -3,0 L -3,-11 Q 0,-15 3,-11 L 3,0 Z", fill=skin, sw=sw * 0.8),
+                        transform=f"translate({x + dx},{y - 6}) rotate({a})")
+                      for dx, a in ((-7, -18), (-2.5, -6), (2.5, 6), (7, 18)))
+    thumb = g(path("M -3,0 L -3,-9 Q 0,-13 3,-9 L 3,0 Z", fill=skin, sw=sw * 0.8),
+              transform=f"translate({x - 9},{y + 2}) rotate(-60)")
+    return g(fingers + thumb + ellipse(x, y, 10.5, 9.5, skin, sw=sw * 0.9), transform=f"rotate({angle},{x},{y})")
+
+
+def portrait(p, cid, sw_px=7.0):
+    """480 x 600: half body, waving with one hand and holding the friend's ingredient."""
+    s = 3.4
+    sw = sw_px / s
+    o = p["outfit"]
+    top = o.get("jacket") or o["top"]
+    behind, front = head(p, sw, "front")
+    torso = path("M -34,33 Q 0,25 34,33 Q 52,40 54,64 L 60,112 L -60,112 L -54,64 Q -52,40 -34,33 Z",
+                 fill=top, sw=sw)
+    apron = ""
+    if o.get("apron"):
+        apron = (path("M -20,50 L 22,50 Q 25,50 25,53 L 28,76 L 34,112 L -34,112 L -26,76 L -23,53 "
+                      "Q -23,50 -20,50 Z", fill=o["apron"], sw=sw)
+                 + line(-18, 51, -25, 33, o["apron"], 5) + line(20, 51, 25, 32, o["apron"], 5)
+                 + path("M -18,51 L -25,33 M 20,51 L 25,32", stroke=OUTLINE, sw=sw * 0.5)
+                 + path("M -26,76 Q 2,80 28,76", stroke=darker(o["apron"], 0.12), sw=sw * 0.6)
+                 + g(pocket(o.get("pocket", "heart"), 0, 0, o["accent"], sw * 0.9 / 1.5),
+                     transform="translate(18,96) scale(1.5)"))
+    if o.get("bowtie"):
+        bt = o["bowtie"]
+        apron += (path("M 2,39 L -9,33 L -9,45 Z", fill=bt, sw=sw * 0.8)
+                  + path("M 2,39 L 13,33 L 13,45 Z", fill=bt, sw=sw * 0.8) + circle(2, 39, 3, darker(bt, 0.2), sw=sw * 0.7))
+    sleeve = top
+    wave = (limb([(36, 42), (56, 52), (58, 22)], 10, p["skin"], sw)
+            + limb([(36, 42), (50, 49)], 14, sleeve, sw)
+            + _open_hand(58, 14, p["skin"], sw, 10))
+    item = g(ICONS[HELD[cid]](sw / 0.4), transform="translate(-40,44) scale(0.4)")
+    hold = (limb([(-36, 42), (-50, 66), (-26, 76)], 10, p["skin"], sw)
+            + limb([(-36, 42), (-46, 58)], 14, sleeve, sw)
+            + circle(-24, 76, 6.5, p["skin"], sw=sw))
+    sparkles = "".join(g(path("M 0,-6 Q 1,-1 6,0 Q 1,1 0,6 Q -1,1 -6,0 Q -1,-1 0,-6 Z", fill="#fff3b0", sw=sw * 0.6),
+                         transform=f"translate({x},{y}) scale({k})")
+                       for x, y, k in ((64, -26, 1.0), (-62, -12, 1.0), (-62, 30, 0.7)))
+    body = behind + torso + apron + item + hold + wave + front + sparkles
+    return g(body, transform=f"translate(228,232) scale({s})")
