@@ -13,7 +13,7 @@ namespace engine {
 // Never NaN: negative input gives minus infinity.
 float linearToDecibels(float v);
 
-// A sound file, by path (relative to the audio folder or absolute).
+// A sound file, by the path handed to AudioDevice::load.
 struct AudioClip {
   std::string path;
   bool empty() const { return path.empty(); }

@@ -110,6 +110,7 @@ class Behaviour {
 
   Object* object_ = nullptr;
   Runtime* runtime_ = nullptr;
+  size_t slot_ = 0;  // index in the runtime's creation-ordered list
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -14,6 +14,10 @@
 namespace engine {
 
 class Runtime;
+class Object;
+
+// Creates an object under `parent` (nullptr: a new root) in the current runtime.
+Object& createObject(std::string name, Object* parent = nullptr);
 
 class Object {
  public:
@@ -109,8 +113,10 @@ class Object {
  private:
   friend class Runtime;
   friend class Behaviour;
+  friend Object& createObject(std::string name, Object* parent);
   Object(Runtime& rt, std::string name);
 
+  static void propagateShown(Object& o, bool shown);
   void beginAdd();
   void endAdd(std::unique_ptr<Behaviour> b);
   void endAddFailed();
@@ -124,8 +130,5 @@ class Object {
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };
-
-// Creates an object under `parent` (nullptr: a new root) in the current runtime.
-Object& createObject(std::string name, Object* parent = nullptr);
 
 }  // namespace engine

@@ -54,7 +54,8 @@ class Runtime {
   // Called each frame after the platform filled the input, before it is used; a script runner
   // writes its presses and keys here.
   void setInputHook(std::function<void(InputState&)> hook);
-  // The input the next frame starts from (edges are cleared at each frame start).
+  // The input of the coming frame: what is written here between frames is seen by the next
+  // step() (edges are cleared when a frame ends).
   InputState& inputState();
 
   // The window was closed or quit was asked for.

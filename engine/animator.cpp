@@ -1,0 +1,159 @@
+#include "engine/animator.h"
+
+#include <algorithm>
+
+#include "engine/object.h"
+#include "engine/sprite.h"
+#include "engine/ui_image.h"
+#include "engine/ui_label.h"
+#include "engine/ui_rect.h"
+
+namespace engine {
+
+namespace {
+constexpr float endEpsilon = 1e-4f;  // seconds; a clip of 1 s ends on frame 60 of 1/60 s
+
+Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+Color lerp(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// Linear between the keys around `t`; the first or last key outside them.
+template <class T>
+T valueAt(const std::vector<Keyframe<T>>& keys, float t) {
+  if (t <= keys.front().time) return keys.front().value;
+  for (size_t i = 1; i < keys.size(); ++i) {
+    if (t < keys[i].time) {
+      float span = keys[i].time - keys[i - 1].time;
+      float f = span > 0 ? (t - keys[i - 1].time) / span : 1;
+      return lerp(keys[i - 1].value, keys[i].value, f);
+    }
+  }
+  return keys.back().value;
+}
+
+// The last key at or before `t` (steps, for pictures and shown/hidden).
+template <class T>
+const T& stepAt(const std::vector<Keyframe<T>>& keys, float t) {
+  size_t pick = 0;
+  for (size_t i = 0; i < keys.size(); ++i)
+    if (keys[i].time <= t) pick = i;
+  return keys[pick].value;
+}
+
+Color* colorOf(Object& o) {
+  if (auto* s = o.get<SpriteRenderer>()) return &s->color;
+  if (auto* i = o.get<Image>()) return &i->color;
+  if (auto* l = o.get<Label>()) return &l->color;
+  return nullptr;
+}
+
+void apply(const AnimTrack& track, Object& target, float t) {
+  switch (track.property) {
+    case AnimProperty::picture:
+      if (track.pictures.empty()) return;
+      if (auto* s = target.get<SpriteRenderer>())
+        s->picture = stepAt(track.pictures, t);
+      else if (auto* i = target.get<Image>())
+        i->picture = stepAt(track.pictures, t);
+      return;
+    case AnimProperty::position:
+      if (track.vectors.empty()) return;
+      if (auto* r = target.get<RectTransform>()) {
+        Vec3 v = valueAt(track.vectors, t);
+        r->pos = {v.x, v.y};
+      } else {
+        target.position = valueAt(track.vectors, t);
+      }
+      return;
+    case AnimProperty::scale:
+      if (!track.vectors.empty()) target.scale = valueAt(track.vectors, t);
+      return;
+    case AnimProperty::color:
+      if (track.colors.empty()) return;
+      if (Color* c = colorOf(target)) *c = valueAt(track.colors, t);
+      return;
+    case AnimProperty::alpha:
+      if (track.colors.empty()) return;
+      if (Color* c = colorOf(target)) c->a = valueAt(track.colors, t).a;
+      return;
+    case AnimProperty::active:
+      if (!track.vectors.empty()) target.setActive(stepAt(track.vectors, t).x > 0.5f);
+      return;
+  }
+}
+}  // namespace
+
+void Animator::setBool(const std::string& param, bool value) { params_[param] = value; }
+
+bool Animator::getBool(const std::string& param) const {
+  auto it = params_.find(param);
+  return it != params_.end() && it->second;
+}
+
+const std::string& Animator::currentState() const {
+  static const std::string none;
+  return state_ >= 0 && state_ < static_cast<int>(states.size()) ? states[state_].name : none;
+}
+
+int Animator::pickState() const {
+  for (size_t i = 0; i < states.size(); ++i) {
+    bool all = std::all_of(states[i].conditions.begin(), states[i].conditions.end(),
+                           [this](auto& c) { return getBool(c.first) == c.second; });
+    if (all) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void Animator::enterState(int index) {
+  state_ = index;
+  time_ = 0;
+  fresh_ = true;
+}
+
+void Animator::onEnable() { enterState(pickState()); }
+
+void Animator::fireEvents(float from, float to, bool includeFrom) {
+  // Copy: an event may change the states or the parameters.
+  auto events = states[state_].clip.events;
+  for (auto& e : events)
+    if ((includeFrom ? e.time >= from : e.time > from) && e.time <= to) object().call(e.op);
+}
+
+void Animator::sample() {
+  if (state_ < 0) enterState(pickState());
+  if (state_ < 0) return;
+  const AnimationClip& clip = states[state_].clip;
+  for (auto& track : clip.tracks) {
+    Object* target = track.target.empty() ? &object() : object().find(track.target);
+    if (target) apply(track, *target, time_);
+  }
+}
+
+void Animator::advance(float dt) {
+  int pick = pickState();
+  if (pick != state_) enterState(pick);
+  if (state_ < 0 || (dt <= 0 && !fresh_)) return;
+  const int playing = state_;
+  const AnimationClip& clip = states[state_].clip;
+  float from = time_, to = time_ + dt;
+  bool first = fresh_;
+  fresh_ = false;
+  if (clip.loop && clip.length > 2 * endEpsilon) {
+    while (to >= clip.length - endEpsilon && state_ == playing) {
+      fireEvents(from, clip.length, first);
+      first = true;  // the next lap begins at 0 inclusive
+      from = 0;
+      to = std::max(0.0f, to - clip.length);
+    }
+  } else if (to >= clip.length - endEpsilon) {
+    to = clip.length;
+  }
+  if (state_ != playing) return;
+  if (to > from || first) fireEvents(from, to, first);
+  if (state_ != playing) return;
+  time_ = to;
+  sample();
+}
+
+}  // namespace engine

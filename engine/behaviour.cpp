@@ -1,0 +1,147 @@
+#include "engine/behaviour.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/runtime_impl.h"
+
+namespace engine {
+
+namespace detail {
+extern Object* constructingOwner;
+}
+
+Behaviour::Behaviour() : object_(detail::constructingOwner) {
+  if (!object_) throw std::logic_error("a behaviour is made with Object::add<T>()");
+  detail::constructingOwner = nullptr;  // members that are behaviours themselves would misuse it
+  runtime_ = &object_->runtime();
+  runtime_->impl().registerBehaviour(*this);
+}
+
+Behaviour::~Behaviour() {
+  for (auto& t : timers_) t->alive = false;
+  for (auto& [state, task] : routines_) state->alive = false;
+  routines_.clear();
+  runtime_->impl().unregisterBehaviour(*this);
+}
+
+bool Behaviour::isActiveAndEnabled() const {
+  return enabled_ && awoken_ && !object_->removed() && object_->activeInHierarchy();
+}
+
+void Behaviour::setEnabled(bool on) {
+  if (enabled_ == on) return;
+  enabled_ = on;
+  if (!awoken_ || object_->removed() || !object_->activeInHierarchy()) return;
+  if (on && !live_) {
+    live_ = true;
+    onEnable();
+  } else if (!on && live_) {
+    live_ = false;
+    onDisable();
+  }
+}
+
+Routine Behaviour::startRoutine(Task task) {
+  if (!task.valid()) return {};
+  if (object_->removed() || !object_->activeInHierarchy()) {
+    logError("routine not started: " + object_->name() + " is hidden or removed");
+    return {};
+  }
+  auto state = std::make_shared<detail::RoutineState>();
+  state->owner = this;
+  Task::Handle h = task.handle();
+  h.promise().state = state;
+  routines_.emplace_back(state, std::move(task));
+  try {
+    h.resume();
+  } catch (...) {
+    stopRoutine(state);
+    throw;
+  }
+  if (state->alive && h.done()) reapFinished();
+  return Routine(state);
+}
+
+void Behaviour::stopRoutine(const std::shared_ptr<detail::RoutineState>& state) {
+  state->alive = false;
+  auto it = std::find_if(routines_.begin(), routines_.end(),
+                         [&](auto& r) { return r.first == state; });
+  if (it == routines_.end()) return;
+  // The routine may be the one running now; its frame goes when no routine runs.
+  runtime_->impl().graveyard.push_back(std::move(it->second));
+  routines_.erase(it);
+}
+
+void Behaviour::stopAll() {
+  auto& grave = runtime_->impl().graveyard;
+  for (auto& [state, task] : routines_) {
+    state->alive = false;
+    grave.push_back(std::move(task));
+  }
+  routines_.clear();
+}
+
+void Behaviour::reapFinished() {
+  auto& grave = runtime_->impl().graveyard;
+  for (auto it = routines_.begin(); it != routines_.end();) {
+    if (it->second.done()) {
+      it->first->alive = false;
+      grave.push_back(std::move(it->second));
+      it = routines_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Routine::stop() {
+  auto s = state_.lock();
+  if (s && s->alive && s->owner) s->owner->stopRoutine(s);
+}
+
+RepeatHandle Behaviour::repeat(std::function<void()> callback, float firstDelay, float period) {
+  if (object_->removed()) {
+    logError("timer not started: " + object_->name() + " is removed");
+    return {};
+  }
+  std::erase_if(timers_, [](auto& t) { return !t->alive; });
+  auto& rt = runtime_->impl();
+  auto timer = std::make_shared<detail::TimerState>();
+  timer->owner = this;
+  timer->callback = std::move(callback);
+  timer->nextDue = rt.time.gameTime() + firstDelay;
+  timer->period = period;
+  timers_.push_back(timer);
+  Runtime::Impl::Wait w;
+  w.timer = timer;
+  w.due = timer->nextDue;
+  w.beganFrame = rt.time.frameCount();
+  rt.waits.push_back(std::move(w));
+  return RepeatHandle(timer);
+}
+
+RepeatHandle Behaviour::repeatCall(const std::string& op, float firstDelay, float period) {
+  return repeat([this, op] { object_->call(op); }, firstDelay, period);
+}
+
+void Behaviour::cancelRepeats() {
+  for (auto& t : timers_) t->alive = false;
+  timers_.clear();
+}
+
+void Behaviour::publish(const std::string& name, std::function<void()> fn) {
+  published_[name] = std::move(fn);
+}
+
+bool Behaviour::invoke(const std::string& name) {
+  auto it = published_.find(name);
+  if (it == published_.end()) return false;
+  auto fn = it->second;  // the operation may publish again
+  fn();
+  return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/nav_grid.h"
+
+#include <cmath>
+#include <limits>
+#include <queue>
+
+#include "engine/collider.h"
+#include "engine/object.h"
+#include "engine/runtime_impl.h"
+#include "engine/tilemap.h"
+
+namespace engine {
+
+void NavGrid::build(const std::function<bool(Vec2)>& walkable) {
+  columns_ = std::max(0, static_cast<int>(std::ceil(width * nodesPerUnit - 1e-4f)));
+  rows_ = std::max(0, static_cast<int>(std::ceil(height * nodesPerUnit - 1e-4f)));
+  walkable_.assign(static_cast<size_t>(columns_) * rows_, 0);
+  for (int r = 0; r < rows_; ++r)
+    for (int c = 0; c < columns_; ++c) walkable_[nodeIndex(c, r)] = walkable(nodeCenter(c, r)) ? 1 : 0;
+}
+
+void NavGrid::buildFromTileMap(const TileMap& floor, int obstacleLayer, float clearance) {
+  std::vector<const Collider2D*> obstacles;
+  for (Behaviour* b : Runtime::current().impl().behaviours)
+    if (auto* c = dynamic_cast<const Collider2D*>(b); c && c->isActiveAndEnabled() && c->layer() == obstacleLayer)
+      obstacles.push_back(c);
+  // The node centre and eight points around it at `clearance` must be clear of obstacles.
+  std::vector<Vec2> probes{{0, 0}};
+  if (clearance > 0)
+    for (int i = 0; i < 8; ++i) {
+      float a = static_cast<float>(i) * 3.14159265f / 4;
+      probes.push_back({std::cos(a) * clearance, std::sin(a) * clearance});
+    }
+  build([&](Vec2 p) {
+    Vec3Int cell = floor.worldToCell({p.x, p.y, 0});
+    if (!floor.hasTile(cell.x, cell.y, 0)) return false;
+    for (const Collider2D* c : obstacles)
+      for (Vec2 d : probes)
+        if (c->containsPoint(p + d)) return false;
+    return true;
+  });
+}
+
+Vec2 NavGrid::nodeCenter(int column, int row) const {
+  float step = 1.0f / static_cast<float>(nodesPerUnit);
+  return {origin.x + (static_cast<float>(column) + 0.5f) * step, origin.y + (static_cast<float>(row) + 0.5f) * step};
+}
+
+bool NavGrid::nodeWalkable(int column, int row) const {
+  return column >= 0 && row >= 0 && column < columns_ && row < rows_ && walkable_[nodeIndex(column, row)];
+}
+
+bool NavGrid::nodeOf(Vec2 world, int& column, int& row) const {
+  column = static_cast<int>(std::floor((world.x - origin.x) * nodesPerUnit));
+  row = static_cast<int>(std::floor((world.y - origin.y) * nodesPerUnit));
+  return column >= 0 && row >= 0 && column < columns_ && row < rows_;
+}
+
+bool NavGrid::walkableAt(Vec2 world) const {
+  int c, r;
+  return nodeOf(world, c, r) && nodeWalkable(c, r);
+}
+
+bool NavGrid::lineOfSight(Vec2 a, Vec2 b) const {
+  float len = (b - a).length();
+  float step = 0.1f / static_cast<float>(nodesPerUnit);  // a tenth of a node
+  int n = std::max(1, static_cast<int>(std::ceil(len / step)));
+  for (int i = 0; i <= n; ++i)
+    if (!walkableAt(a + (b - a) * (static_cast<float>(i) / static_cast<float>(n)))) return false;
+  return true;
+}
+
+std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
+  const int count = columns_ * rows_;
+  if (count == 0) return {};
+  auto distTo = [&](int i, Vec2 p) { return (nodeCenter(i % columns_, i / columns_) - p).length(); };
+
+  // Start: the node under `from`, or the walkable node nearest to it (out of a wall).
+  int sc, sr, start = -1;
+  if (nodeOf(from, sc, sr) && nodeWalkable(sc, sr)) {
+    start = nodeIndex(sc, sr);
+  } else {
+    float best = std::numeric_limits<float>::max();
+    for (int i = 0; i < count; ++i)
+      if (walkable_[i] && distTo(i, from) < best) best = distTo(i, from), start = i;
+  }
+  if (start < 0) return {};
+  bool startInWall = !walkableAt(from);
+
+  int gc, gr;
+  int goal = nodeOf(to, gc, gr) && nodeWalkable(gc, gr) ? nodeIndex(gc, gr) : -1;
+
+  // A* over 8 neighbours; a diagonal step needs both side nodes walkable (no corner cutting).
+  // Without a reachable goal it explores the whole region and keeps the node closest to `to`.
+  const float diag = std::sqrt(2.0f);
+  std::vector<float> g(count, std::numeric_limits<float>::max());
+  std::vector<int> came(count, -1);
+  std::vector<unsigned char> closed(count, 0);
+  auto h = [&](int i) {
+    if (goal < 0) return 0.0f;
+    float dx = std::fabs(static_cast<float>(i % columns_ - gc)), dy = std::fabs(static_cast<float>(i / columns_ - gr));
+    return (dx + dy) + (diag - 2) * std::min(dx, dy);
+  };
+  using Entry = std::pair<float, int>;
+  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  g[start] = 0;
+  open.push({h(start), start});
+  int best = start;
+  float bestDist = distTo(start, to);
+  while (!open.empty()) {
+    auto [f, i] = open.top();
+    open.pop();
+    if (closed[i]) continue;
+    closed[i] = 1;
+    float d = distTo(i, to);
+    if (d < bestDist - 1e-6f) bestDist = d, best = i;
+    if (i == goal) break;
+    int c = i % columns_, r = i / columns_;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        if (!dx && !dy) continue;
+        int nc = c + dx, nr = r + dy;
+        if (!nodeWalkable(nc, nr)) continue;
+        if (dx && dy && (!nodeWalkable(c + dx, r) || !nodeWalkable(c, r + dy))) continue;
+        int n = nodeIndex(nc, nr);
+        float cost = g[i] + (dx && dy ? diag : 1.0f);
+        if (cost < g[n]) {
+          g[n] = cost;
+          came[n] = i;
+          open.push({cost + h(n), n});
+        }
+      }
+  }
+  int end = goal >= 0 && closed[goal] ? goal : best;
+
+  std::vector<Vec2> nodes;
+  for (int i = end; i >= 0; i = came[i]) nodes.push_back(nodeCenter(i % columns_, i / columns_));
+  std::reverse(nodes.begin(), nodes.end());
+  if (end == goal) nodes.back() = to;  // walk to the exact point, not the node's centre
+
+  // Smoothing: from each anchor, jump to the furthest waypoint in straight sight. Out of a
+  // wall, the first leg goes to the nearest walkable node.
+  std::vector<Vec2> path;
+  Vec2 anchor = from;
+  int at = -1;
+  if (startInWall) {
+    path.push_back(nodes.front());
+    anchor = nodes.front();
+    at = 0;
+  }
+  const int last = static_cast<int>(nodes.size()) - 1;
+  while (at < last) {
+    int next = at + 1;
+    for (int j = last; j > at + 1; --j)
+      if (lineOfSight(anchor, nodes[j])) {
+        next = j;
+        break;
+      }
+    path.push_back(nodes[next]);
+    anchor = nodes[next];
+    at = next;
+  }
+  return path;
+}
+
+NavGrid* NavGrid::active() {
+  for (Behaviour* b : Runtime::current().impl().behaviours)
+    if (auto* g = dynamic_cast<NavGrid*>(b); g && g->isActiveAndEnabled()) return g;
+  return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/object.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+#include "engine/runtime_impl.h"
+#include "engine/ui_pointer.h"
+
+namespace engine {
+
+namespace detail {
+// The object whose add<T>() is constructing a behaviour; Behaviour() picks it up.
+Object* constructingOwner = nullptr;
+}  // namespace detail
+
+void forEachInTree(Object& o, const std::function<void(Object&)>& visit) {
+  visit(o);
+  for (size_t i = 0; i < o.children().size(); ++i) forEachInTree(*o.children()[i], visit);
+}
+
+Object::Object(Runtime& rt, std::string name) : runtime_(&rt), name_(std::move(name)) {}
+
+Object::~Object() {
+  // Deepest first, then this object's behaviours in the order they were added.
+  while (!children_.empty()) children_.pop_back();
+  for (auto& b : behaviours_) b.reset();
+  behaviours_.clear();
+}
+
+bool Object::activeInHierarchy() const {
+  for (const Object* o = this; o; o = o->parent_)
+    if (!o->activeSelf_) return false;
+  return true;
+}
+
+bool Object::removed() const { return removed_; }
+
+// Shows or hides the behaviours of `o` and of its descendants whose own flag lets the change
+// through (a hidden child stays hidden either way).
+void Object::propagateShown(Object& o, bool shown) {
+  auto& rt = o.runtime_->impl();
+  for (size_t i = 0; i < o.behaviours().size(); ++i) {
+    Behaviour* b = o.behaviours()[i].get();
+    if (shown) {
+      if (!b->awoken_) {
+        if (rt.deferDepth > 0)
+          rt.pendingWake.push_back(b);
+        else
+          rt.wake(*b);
+      } else if (b->enabled_ && !b->live_) {
+        b->live_ = true;
+        b->onEnable();
+      }
+    } else {
+      b->stopAll();
+      if (b->live_) {
+        b->live_ = false;
+        b->onDisable();
+      }
+    }
+  }
+  for (size_t i = 0; i < o.children().size(); ++i) {
+    Object& c = *o.children()[i];
+    if (c.activeSelf()) propagateShown(c, shown);
+  }
+}
+
+void Object::setActive(bool active) {
+  if (activeSelf_ == active) return;
+  activeSelf_ = active;
+  if (removed_ || (parent_ && !parent_->activeInHierarchy())) return;
+  propagateShown(*this, active);
+}
+
+void Object::setParent(Object* parent, bool keepWorld) {
+  if (parent == parent_) return;
+  for (Object* p = parent; p; p = p->parent_)
+    if (p == this) {
+      logError("cannot move " + name_ + " below itself");
+      return;
+    }
+  Vec3 worldPos = worldPosition();
+  Vec3 worldScl = worldScale();
+  bool wasShown = activeInHierarchy();
+  auto& rt = runtime_->impl();
+  auto& from = parent_ ? parent_->children_ : rt.roots;
+  auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
+  std::unique_ptr<Object> self = std::move(*it);
+  from.erase(it);
+  parent_ = parent;
+  (parent ? parent->children_ : rt.roots).push_back(std::move(self));
+  if (keepWorld) {
+    Vec3 ps = parent ? parent->worldScale() : Vec3{1, 1, 1};
+    auto div = [](float a, float b) { return b != 0 ? a / b : a; };
+    scale = {div(worldScl.x, ps.x), div(worldScl.y, ps.y), div(worldScl.z, ps.z)};
+    setWorldPosition(worldPos);
+  }
+  if (parent && parent->removed_ && !removed_) remove();
+  bool shown = activeInHierarchy();
+  if (shown != wasShown && !removed_) propagateShown(*this, shown);
+}
+
+Object* Object::child(const std::string& name) const {
+  for (auto& c : children_)
+    if (c->name_ == name) return c.get();
+  return nullptr;
+}
+
+namespace {
+Object* findBelow(const Object& o, const std::string& name, bool shownOnly) {
+  for (auto& c : o.children()) {
+    if (shownOnly && !c->activeSelf()) continue;
+    if (c->name() == name) return c.get();
+    if (Object* f = findBelow(*c, name, shownOnly)) return f;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Object* Object::find(const std::string& path, bool shownOnly) const {
+  const Object* at = this;
+  size_t begin = 0;
+  while (true) {
+    size_t slash = path.find('/', begin);
+    std::string part = path.substr(begin, slash == std::string::npos ? std::string::npos : slash - begin);
+    Object* next = findBelow(*at, part, shownOnly);
+    if (!next) return nullptr;
+    if (slash == std::string::npos) return next;
+    at = next;
+    begin = slash + 1;
+  }
+}
+
+int Object::siblingIndex() const {
+  auto& list = parent_ ? parent_->children_ : runtime_->impl().roots;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+Vec3 Object::worldPosition() const {
+  if (!parent_) return position;
+  Vec3 pp = parent_->worldPosition();
+  Vec3 ps = parent_->worldScale();
+  return {pp.x + position.x * ps.x, pp.y + position.y * ps.y, pp.z + position.z * ps.z};
+}
+
+void Object::setWorldPosition(Vec3 world) {
+  if (!parent_) {
+    position = world;
+    return;
+  }
+  Vec3 pp = parent_->worldPosition();
+  Vec3 ps = parent_->worldScale();
+  auto local = [](float w, float p, float s, float old) { return s != 0 ? (w - p) / s : old; };
+  position = {local(world.x, pp.x, ps.x, position.x), local(world.y, pp.y, ps.y, position.y),
+              local(world.z, pp.z, ps.z, position.z)};
+}
+
+Vec3 Object::worldScale() const {
+  Vec3 s = scale;
+  for (const Object* o = parent_; o; o = o->parent_) s = {s.x * o->scale.x, s.y * o->scale.y, s.z * o->scale.z};
+  return s;
+}
+
+void Object::beginAdd() { detail::constructingOwner = this; }
+
+void Object::endAddFailed() { detail::constructingOwner = nullptr; }
+
+void Object::endAdd(std::unique_ptr<Behaviour> b) {
+  detail::constructingOwner = nullptr;
+  Behaviour& ref = *b;
+  behaviours_.push_back(std::move(b));
+  auto& rt = runtime_->impl();
+  if (removed_) return;
+  if (rt.deferDepth > 0)
+    rt.pendingWake.push_back(&ref);
+  else if (activeInHierarchy())
+    rt.wake(ref);
+}
+
+void Object::call(const std::string& op) {
+  bool any = false;
+  for (size_t i = 0; i < behaviours_.size(); ++i)
+    if (behaviours_[i]->invoke(op)) any = true;
+  if (!any) logError(name_ + " has no operation " + op);
+}
+
+void Object::remove() {
+  if (removed_) return;
+  auto& rt = runtime_->impl();
+  rt.anyRemoved = true;
+  forEachInTree(*this, [](Object& o) {
+    o.removed_ = true;
+    for (auto& b : o.behaviours_) {
+      b->stopAll();
+      b->cancelRepeats();
+    }
+  });
+}
+
+void Object::keepAcrossScenes() {
+  if (parent_) setParent(nullptr, true);
+  kept_ = true;
+}
+
+Object& Object::addChild(std::string name) {
+  auto obj = std::unique_ptr<Object>(new Object(*runtime_, std::move(name)));
+  obj->parent_ = this;
+  obj->removed_ = removed_;
+  Object& ref = *obj;
+  children_.push_back(std::move(obj));
+  return ref;
+}
+
+Object& createObject(std::string name, Object* parent) {
+  if (parent) return parent->addChild(std::move(name));
+  Runtime& rt = Runtime::current();
+  auto obj = std::unique_ptr<Object>(new Object(rt, std::move(name)));
+  Object& ref = *obj;
+  rt.impl().roots.push_back(std::move(obj));
+  return ref;
+}
+
+}  // namespace engine

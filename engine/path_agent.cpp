@@ -1,0 +1,55 @@
+#include "engine/path_agent.h"
+
+#include "engine/nav_grid.h"
+#include "engine/object.h"
+
+namespace engine {
+
+void PathAgent::plan() {
+  NavGrid* g = grid ? grid : NavGrid::active();
+  Vec2 from = object().worldPosition().xy();
+  plannedFor_ = destination.xy();
+  path_ = g ? g->findPath(from, plannedFor_) : std::vector<Vec2>{plannedFor_};
+  next_ = 0;
+  planned_ = true;
+}
+
+void PathAgent::advance(float dt) {
+  if (auto* setter = object().get<DestinationSetter>(); setter && setter->isActiveAndEnabled()) setter->apply();
+  if (!planned_ || (destination.xy() - plannedFor_).length() > repathDistance) plan();
+  if (dt <= 0) return;  // time stands still: so does the agent
+
+  Vec3 start = object().worldPosition();
+  Vec2 p = start.xy();
+  Vec2 end = path_.empty() ? p : path_.back();
+  float budget = speed * dt;
+  while (budget > 0 && next_ < path_.size() && (end - p).length() > endReachedDistance) {
+    Vec2 wp = path_[next_];
+    float d = (wp - p).length();
+    // The last leg stops at endReachedDistance from the end.
+    float want = next_ + 1 == path_.size() ? d - endReachedDistance : d;
+    if (want <= budget) {
+      if (next_ + 1 == path_.size()) {
+        if (d > 0) p = p + (wp - p) * (want / d);
+        budget = 0;
+      } else {
+        p = wp;
+        budget -= d;
+        ++next_;
+      }
+    } else {
+      p = p + (wp - p) * (budget / d);
+      budget = 0;
+    }
+  }
+  object().setWorldPosition({p.x, p.y, start.z});
+  velocity_ = {(p.x - start.x) / dt, (p.y - start.y) / dt, 0};
+  reached_ = (end - p).length() <= endReachedDistance + 1e-4f;
+}
+
+void DestinationSetter::apply() {
+  if (!target) return;
+  if (auto* agent = object().get<PathAgent>()) agent->destination = target->worldPosition();
+}
+
+}  // namespace engine

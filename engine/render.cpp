@@ -1,0 +1,98 @@
+// Building the DrawList of a frame: the world through the main camera, then the UI.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/camera.h"
+#include "engine/runtime_impl.h"
+#include "engine/sprite.h"
+#include "engine/tilemap.h"
+#include "engine/ui_graphic.h"
+#include "engine/ui_rect.h"
+#include "engine/ui_slider.h"
+
+namespace engine {
+
+namespace {
+struct WorldItem {
+  int order;
+  bool ySort;
+  float y;
+  const SpriteRenderer* sprite;
+  const TileMap* map;
+};
+
+struct UiItem {
+  const Behaviour* graphic;
+  const RectTransform* rect;
+};
+
+void collect(const Object& o, const RectTransform* uiParent, std::vector<WorldItem>& world,
+             std::vector<UiItem>& ui) {
+  if (!o.activeSelf() || o.removed()) return;
+  const RectTransform* rect = o.get<RectTransform>();
+  if (!rect) rect = uiParent;
+  for (auto& b : o.behaviours()) {
+    if (!b->isActiveAndEnabled()) continue;
+    if (rect) {
+      if (dynamic_cast<const Graphic*>(b.get()) || dynamic_cast<const Slider*>(b.get()))
+        ui.push_back({b.get(), rect});
+    } else if (auto* s = dynamic_cast<const SpriteRenderer*>(b.get())) {
+      world.push_back({s->sortingOrder, s->ySort, o.worldPosition().y, s, nullptr});
+    } else if (auto* m = dynamic_cast<const TileMap*>(b.get())) {
+      world.push_back({m->sortingOrder, false, 0, nullptr, m});
+    }
+  }
+  for (auto& c : o.children()) collect(*c, rect, world, ui);
+}
+
+Rect project(const Camera& cam, Rect world) {
+  Vec2 topLeft = cam.worldToScreen({world.x, world.y + world.h, 0});
+  return {topLeft.x, topLeft.y, world.w * cam.pixelsPerUnit, world.h * cam.pixelsPerUnit};
+}
+
+bool onCanvas(Rect r) {
+  return r.x < canvasWidth && r.y < canvasHeight && r.x + r.w > 0 && r.y + r.h > 0;
+}
+}  // namespace
+
+void Runtime::Impl::render() {
+  lastFrame.items.clear();
+  std::vector<WorldItem> world;
+  std::vector<UiItem> ui;
+  for (auto& r : roots) collect(*r, nullptr, world, ui);
+
+  if (const Camera* cam = Camera::main()) {
+    // Later in sorting order is in front; among y-sorted items of one order, lower is in front.
+    std::stable_sort(world.begin(), world.end(), [](const WorldItem& a, const WorldItem& b) {
+      if (a.order != b.order) return a.order < b.order;
+      if (a.ySort != b.ySort) return !a.ySort;
+      return a.ySort && a.y > b.y;
+    });
+    for (auto& item : world) {
+      if (item.sprite) {
+        const SpriteRenderer& s = *item.sprite;
+        if (s.picture.empty()) continue;
+        Rect dst = project(*cam, s.worldRect());
+        if (onCanvas(dst)) lastFrame.items.push_back(DrawPicture{s.picture, dst, s.color, s.object().worldScale().x < 0});
+        continue;
+      }
+      const TileMap& m = *item.map;
+      Vec3 origin = m.object().worldPosition();
+      for (auto& [cell, picture] : m.tiles()) {
+        Rect dst = project(*cam, {origin.x + cell.second, origin.y + cell.first, 1, 1});
+        if (onCanvas(dst)) lastFrame.items.push_back(DrawPicture{picture, dst, m.color});
+      }
+    }
+  }
+
+  for (auto& item : ui) {
+    Rect r = item.rect->drawRect();
+    if (auto* g = dynamic_cast<const Graphic*>(item.graphic))
+      g->draw(lastFrame, r);
+    else if (auto* s = dynamic_cast<const Slider*>(item.graphic))
+      s->draw(lastFrame, r);
+  }
+}
+
+}  // namespace engine

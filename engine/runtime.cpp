@@ -1,0 +1,343 @@
+#include "engine/runtime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/log.h"
+#include "engine/runtime_impl.h"
+#include "engine/ui_pointer.h"
+
+namespace engine {
+
+namespace {
+Runtime* currentRuntime = nullptr;
+constexpr double timeEpsilon = 1e-4;  // seconds; absorbs the rounding of summed 1/60 steps
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Runtime
+
+Runtime::Runtime(Platform* platform) : impl_(std::make_unique<Impl>(platform)) {
+  currentRuntime = this;
+}
+
+Runtime::~Runtime() {
+  impl_->destroyAll();
+  if (currentRuntime == this) currentRuntime = nullptr;
+}
+
+Runtime& Runtime::current() {
+  if (!currentRuntime) throw std::logic_error("no engine::Runtime exists");
+  return *currentRuntime;
+}
+
+bool Runtime::hasCurrent() { return currentRuntime != nullptr; }
+
+void Runtime::step(double realDt) {
+  currentRuntime = this;
+  Impl& rt = *impl_;
+  rt.time.advance(static_cast<float>(std::clamp(realDt, 0.0, maxStep)));
+
+  InputState& in = rt.input.state_;
+  if (rt.platform) rt.platform->pollEvents(in);
+  if (rt.inputHook) rt.inputHook(in);
+  if (in.quit) rt.quit = true;
+  rt.arrangeLayouts();
+  rt.dispatchPointer();
+
+  rt.runStarts();
+  rt.flushGraveyard();
+  rt.runUpdates(false);
+  rt.flushGraveyard();
+  rt.runWaits();
+  rt.flushGraveyard();
+  rt.runUpdates(true);
+  rt.flushGraveyard();
+  rt.runAdvance(rt.time.deltaTime());
+  rt.flushGraveyard();
+  if (rt.rendering) {
+    rt.arrangeLayouts();
+    rt.render();
+    if (rt.platform) rt.platform->render(rt.lastFrame);
+  }
+  rt.sweep();
+  rt.applySceneChange();
+  rt.flushGraveyard();
+  in.beginFrame();
+  rt.input.overWidget_ = false;
+}
+
+void Runtime::frame() {
+  Impl& rt = *impl_;
+  if (!rt.platform || !rt.platform->realtime()) {
+    step(fixedStep);
+    return;
+  }
+  double now = rt.platform->now();
+  double dt = rt.lastNow < 0 ? fixedStep : now - rt.lastNow;
+  rt.lastNow = now;
+  step(dt);
+}
+
+void Runtime::setRendering(bool on) { impl_->rendering = on; }
+bool Runtime::rendering() const { return impl_->rendering; }
+const DrawList& Runtime::lastFrame() const { return impl_->lastFrame; }
+void Runtime::setInputHook(std::function<void(InputState&)> hook) { impl_->inputHook = std::move(hook); }
+InputState& Runtime::inputState() { return impl_->input.state_; }
+bool Runtime::quitRequested() const { return impl_->quit; }
+void Runtime::requestQuit() { impl_->quit = true; }
+Platform* Runtime::platform() const { return impl_->platform; }
+AudioDevice& Runtime::audio() {
+  return impl_->platform ? impl_->platform->audio() : static_cast<AudioDevice&>(impl_->nullAudio);
+}
+Time& Runtime::time() { return impl_->time; }
+const Input& Runtime::input() const { return impl_->input; }
+Random& Runtime::random() { return impl_->random; }
+Storage& Runtime::storage() { return impl_->storage; }
+Mixer& Runtime::mixer() { return impl_->mixer; }
+
+Time& time() { return Runtime::current().time(); }
+const Input& input() { return Runtime::current().input(); }
+Random& random() { return Runtime::current().random(); }
+Storage& storage() { return Runtime::current().storage(); }
+Mixer& mixer() { return Runtime::current().mixer(); }
+
+// ---------------------------------------------------------------------------------------------
+// Behaviour registry and lifecycle
+
+void Runtime::Impl::registerBehaviour(Behaviour& b) {
+  b.slot_ = behaviours.size();
+  behaviours.push_back(&b);
+}
+
+void Runtime::Impl::unregisterBehaviour(Behaviour& b) {
+  if (b.slot_ < behaviours.size() && behaviours[b.slot_] == &b) {
+    behaviours[b.slot_] = nullptr;
+    ++deadSlots;
+  }
+  std::erase(pendingWake, &b);
+  std::erase(pendingStart, &b);
+  if (pressTarget == &b) pressTarget = nullptr;
+}
+
+void Runtime::Impl::wake(Behaviour& b) {
+  if (b.awoken_) return;
+  b.awoken_ = true;
+  pendingStart.push_back(&b);
+  b.awake();
+  if (b.enabled_ && !b.live_ && !b.object_->removed() && b.object_->activeInHierarchy()) {
+    b.live_ = true;
+    b.onEnable();
+  }
+}
+
+void Runtime::Impl::endDefer() {
+  if (--deferDepth > 0) return;
+  while (!pendingWake.empty()) {
+    auto batch = std::move(pendingWake);
+    pendingWake.clear();
+    for (size_t i = 0; i < batch.size(); ++i) {
+      Behaviour* b = batch[i];
+      // A wake may destroy nothing (removal waits for the frame's end), so `b` is alive.
+      if (!b->awoken_ && !b->object_->removed() && b->object_->activeInHierarchy()) wake(*b);
+    }
+  }
+}
+
+void Runtime::Impl::flushGraveyard() {
+  while (!graveyard.empty()) {
+    auto dead = std::move(graveyard);
+    graveyard.clear();
+    dead.clear();  // frame destructors may stop more routines
+  }
+}
+
+void Runtime::Impl::runStarts() {
+  auto batch = std::move(pendingStart);
+  pendingStart.clear();
+  std::vector<Behaviour*> later;
+  for (size_t i = 0; i < batch.size(); ++i) {
+    Behaviour* b = batch[i];
+    if (b->started_ || b->object_->removed()) continue;
+    if (!b->isActiveAndEnabled()) {
+      later.push_back(b);  // starts on the first frame it is shown and enabled
+      continue;
+    }
+    b->started_ = true;
+    b->start();
+  }
+  // Behaviours that woke during this pass start next frame, after those still waiting.
+  later.insert(later.end(), pendingStart.begin(), pendingStart.end());
+  pendingStart = std::move(later);
+}
+
+void Runtime::Impl::runUpdates(bool late) {
+  size_t n = behaviours.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours[i];
+    if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
+    if (late)
+      b->lateUpdate();
+    else
+      b->update();
+  }
+}
+
+void Runtime::Impl::runAdvance(float dt) {
+  size_t n = behaviours.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = behaviours[i];
+    if (!b || !b->isActiveAndEnabled()) continue;
+    b->advance(dt);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routine and timer queue
+
+void detail::queueWait(std::shared_ptr<RoutineState> state, std::coroutine_handle<> h,
+                       WaitKind kind, float seconds, std::function<bool()> condition) {
+  if (!state) {
+    logError("a routine waited without being started by startRoutine; it never resumes");
+    return;
+  }
+  auto& rt = Runtime::current().impl();
+  Runtime::Impl::Wait w;
+  w.routine = std::move(state);
+  w.handle = h;
+  w.kind = kind;
+  w.due = rt.time.gameTime() + seconds;
+  w.condition = std::move(condition);
+  w.beganFrame = rt.time.frameCount();
+  rt.waits.push_back(std::move(w));
+}
+
+void Runtime::Impl::runWaits() {
+  const std::int64_t frame = time.frameCount();
+  const double now = time.gameTime();
+  auto current = std::move(waits);
+  waits.clear();
+  std::vector<Wait> kept;
+  kept.reserve(current.size());
+  for (size_t i = 0; i < current.size(); ++i) {
+    Wait& w = current[i];
+    if (w.routine && !w.routine->alive) continue;
+    if (w.timer && !w.timer->alive) continue;
+    if (w.beganFrame >= frame) {
+      kept.push_back(std::move(w));
+      continue;
+    }
+    if (w.timer) {
+      if (now + timeEpsilon < w.timer->nextDue) {
+        kept.push_back(std::move(w));
+        continue;
+      }
+      auto timer = w.timer;
+      // Catch up on every call that fell into this frame; the schedule never drifts.
+      do {
+        auto callback = timer->callback;
+        callback();
+        timer->nextDue += timer->period > 0 ? timer->period : 0;
+      } while (timer->alive && timer->period > 0 && now + timeEpsilon >= timer->nextDue);
+      if (timer->period <= 0) timer->nextDue = now;  // no period: once a frame
+      if (timer->alive) {
+        w.beganFrame = frame;
+        waits.push_back(std::move(w));  // to the back, like a routine waiting again
+      }
+      continue;
+    }
+    bool ready = false;
+    switch (w.kind) {
+      case detail::WaitKind::seconds: ready = now + timeEpsilon >= w.due; break;
+      case detail::WaitKind::frame: ready = true; break;
+      case detail::WaitKind::until: ready = !w.condition || w.condition(); break;
+    }
+    if (!ready || !w.routine->alive) {
+      if (w.routine->alive) kept.push_back(std::move(w));
+      continue;
+    }
+    auto routine = w.routine;
+    w.handle.resume();
+    if (routine->alive && routine->owner) routine->owner->reapFinished();
+  }
+  kept.insert(kept.end(), std::make_move_iterator(waits.begin()), std::make_move_iterator(waits.end()));
+  waits = std::move(kept);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Removal and scene changes
+
+void Runtime::Impl::sweep() {
+  while (anyRemoved) {
+    anyRemoved = false;
+    // Topmost removed objects, in tree order.
+    std::vector<Object*> tops;
+    std::function<void(Object&)> collect = [&](Object& o) {
+      if (o.removed()) {
+        tops.push_back(&o);
+        return;
+      }
+      for (size_t i = 0; i < o.children().size(); ++i) collect(*o.children()[i]);
+    };
+    for (size_t i = 0; i < roots.size(); ++i) collect(*roots[i]);
+    for (Object* top : tops)
+      forEachInTree(*top, [](Object& o) {
+        for (size_t i = 0; i < o.behaviours().size(); ++i) {
+          Behaviour* b = o.behaviours()[i].get();
+          b->stopAll();
+          b->cancelRepeats();
+          if (b->live_) {
+            b->live_ = false;
+            b->onDisable();
+          }
+        }
+      });
+    flushGraveyard();
+    std::vector<std::unique_ptr<Object>> doomed;
+    for (Object* top : tops) {
+      auto& list = top->parent() ? top->parent_->children_ : roots;
+      auto it = std::find_if(list.begin(), list.end(), [top](auto& p) { return p.get() == top; });
+      if (it == list.end()) continue;
+      doomed.push_back(std::move(*it));
+      list.erase(it);
+    }
+    doomed.clear();  // destructors may remove more; the loop takes them too
+    flushGraveyard();
+  }
+  if (deadSlots > 64 && deadSlots * 2 > behaviours.size()) {
+    std::erase(behaviours, nullptr);
+    for (size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->slot_ = i;
+    deadSlots = 0;
+  }
+}
+
+void Runtime::Impl::applySceneChange() {
+  if (!scenePending) return;
+  scenePending = false;
+  int index = pendingScene;
+  auto it = scenes.find(index);
+  if (it == scenes.end()) return;
+  for (size_t i = 0; i < roots.size(); ++i)
+    if (!roots[i]->keptAcrossScenes()) roots[i]->remove();
+  sweep();
+  activeScene = index;
+  auto build = it->second;
+  beginDefer();
+  try {
+    build();
+  } catch (...) {
+    endDefer();
+    throw;
+  }
+  endDefer();
+  auto handlers = sceneHandlers;
+  for (auto& [id, handler] : handlers) handler(index);
+}
+
+void Runtime::Impl::destroyAll() {
+  for (auto& r : roots) r->remove();
+  sweep();
+  flushGraveyard();
+}
+
+}  // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+// Engine-internal state of a Runtime, shared by the engine's .cpp files. Game code never
+// includes this.
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/null_audio_device.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
+#include "engine/storage.h"
+#include "engine/task.h"
+
+namespace engine {
+
+class PointerTarget;
+
+struct Runtime::Impl {
+  explicit Impl(Platform* p) : platform(p), mixer(p ? p->audio() : nullAudio) {}
+
+  Platform* platform;
+  NullAudioDevice nullAudio;
+  Time time;
+  Input input;
+  Random random;
+  Storage storage;
+  Mixer mixer;
+  std::function<void(InputState&)> inputHook;
+  bool rendering = true;
+  bool quit = false;
+  DrawList lastFrame;
+  double lastNow = -1;
+
+  // The tree and every behaviour in creation order (nullptr where one was destroyed).
+  std::vector<std::unique_ptr<Object>> roots;
+  std::vector<Behaviour*> behaviours;
+  size_t deadSlots = 0;
+
+  // Wakes held while a template or scene builder runs.
+  int deferDepth = 0;
+  std::vector<Behaviour*> pendingWake;
+  std::vector<Behaviour*> pendingStart;
+  bool anyRemoved = false;
+  // Stopped routines, destroyed at the next point where no routine runs.
+  std::vector<Task> graveyard;
+
+  // The one first-in first-out queue of waiting routines and repeating timers.
+  struct Wait {
+    std::shared_ptr<detail::RoutineState> routine;
+    std::coroutine_handle<> handle;
+    std::shared_ptr<detail::TimerState> timer;
+    detail::WaitKind kind = detail::WaitKind::frame;
+    double due = 0;
+    std::function<bool()> condition;
+    std::int64_t beganFrame = 0;
+  };
+  std::vector<Wait> waits;
+
+  // Scenes.
+  std::map<int, std::function<void()>> scenes;
+  bool scenePending = false;
+  int pendingScene = -1;
+  int activeScene = -1;
+  std::vector<std::pair<int, std::function<void(int)>>> sceneHandlers;
+  int lastHandlerId = 0;
+
+  // The UI element holding the current press.
+  PointerTarget* pressTarget = nullptr;
+
+  // --- operations (runtime.cpp and friends) ---
+  void registerBehaviour(Behaviour& b);
+  void unregisterBehaviour(Behaviour& b);
+  void wake(Behaviour& b);
+  void beginDefer() { ++deferDepth; }
+  void endDefer();
+  void flushGraveyard();
+  void sweep();
+  void applySceneChange();
+  void runStarts();
+  void runUpdates(bool late);
+  void runWaits();
+  void runAdvance(float dt);
+  void arrangeLayouts();
+  void dispatchPointer();
+  void render();
+  void destroyAll();
+};
+
+// Visits `o` and its subtree in pre-order (tree order).
+void forEachInTree(Object& o, const std::function<void(Object&)>& visit);
+
+}  // namespace engine
