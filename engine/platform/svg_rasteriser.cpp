@@ -5,9 +5,20 @@
 namespace engine::platform {
 namespace {
 
+// SDL_image fits the picture inside the size, keeping its aspect. A picture shown
+// stretched would then lack pixels along one axis, so it is drawn again scaled by that axis
+// alone: the raster then covers the wanted size and is only ever shrunk onto the screen.
 SurfacePtr loadSized(SDL_RWops* source, int width, int height) {
   if (!source) return nullptr;
   SurfacePtr surface(IMG_LoadSizedSVG_RW(source, width, height));
+  if (surface && (surface->w < width || surface->h < height)) {
+    bool shortOfHeight = surface->h < height;
+    SDL_RWseek(source, 0, RW_SEEK_SET);
+    SurfacePtr covering(IMG_LoadSizedSVG_RW(source, shortOfHeight ? 0 : width, shortOfHeight ? height : 0));
+    // A grossly distorted picture would need a huge raster; it stays merely fitted.
+    bool modest = covering && static_cast<long>(covering->w) * covering->h <= 4L * width * height;
+    if (modest) surface = std::move(covering);
+  }
   SDL_RWclose(source);
   return surface;
 }

@@ -10,10 +10,11 @@ namespace engine::platform {
 
 bool isSvgPath(std::string_view path);
 
-// The SVG document rasterised to fit `width` x `height` pixels; null if it does not parse.
+// The SVG document rasterised to cover `width` x `height` pixels (at least that size, with
+// its own aspect); null if it does not parse.
 SurfacePtr rasteriseSvg(std::string_view svg, int width, int height);
 
-// A picture file; SVG at `width` x `height`, anything else as stored. Null if unreadable.
+// A picture file; SVG covering `width` x `height`, anything else as stored. Null if unreadable.
 SurfacePtr loadPictureFile(const std::string& path, int width, int height);
 
 }  // namespace engine::platform
