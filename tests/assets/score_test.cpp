@@ -34,8 +34,8 @@ TEST(Score, PhraseReadsPitchesLengthsAndMarks) {
 }
 
 TEST(Score, MalformedTokensStopTheBuild) {
-  for (const char* text : {"H4", "C", "C44", "C#", "E5:", "E5:0", "E5:-1", "E5:1x", "C4+", "+E4",
-                           "c4"}) {
+  for (const char* text :
+       {"H4", "C", "C44", "C#", "E5:", "E5:0", "E5:-1", "E5:1x", "C4+", "+E4", "c4"}) {
     EXPECT_THROW(synth::phrase(0.0, text), std::invalid_argument) << text;
   }
 }

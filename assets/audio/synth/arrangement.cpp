@@ -35,8 +35,8 @@ std::vector<Note> strum(const std::vector<Note>& chords, std::span<const Stroke>
     for (std::size_t s = 0; s < pattern.size(); ++s) {
       const Stroke& stroke = pattern[s];
       if (stroke.offset >= chord.beats) break;
-      const double next = s + 1 < pattern.size() ? std::min(pattern[s + 1].offset, chord.beats)
-                                                 : chord.beats;
+      const double next =
+          s + 1 < pattern.size() ? std::min(pattern[s + 1].offset, chord.beats) : chord.beats;
       const std::size_t count = chord.pitches.size();
       for (std::size_t k = 0; k < count; ++k) {
         const int pitch = chord.pitches[stroke.up ? count - 1 - k : k];

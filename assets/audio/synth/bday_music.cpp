@@ -29,21 +29,26 @@ constexpr const char* kChords =
 constexpr const char* kRoots =
     "D2:4 | G2 | A2 | D2 | B2 | G2 | E2 | A2 | G2 | A2 | F#2:2 B2 | E2 A2";
 
-constexpr Stroke kStabs[] = {{0.5, 0.8f, false}, {1.5, 0.7f, true}, {2.5, 0.8f, false},
-                             {3.5, 0.7f, true}};
+constexpr Stroke kStabs[] = {
+    {0.5, 0.8f, false}, {1.5, 0.7f, true}, {2.5, 0.8f, false}, {3.5, 0.7f, true}};
 
 constexpr const char* kKickBar = "x:1 x:1 x:1 x:1";
 constexpr const char* kClapBar = "r:1 x r x";
 constexpr const char* kShakerBar = "x':0.5 x x' x x' x x' x";
-constexpr const char* kClapFill = "r:1 x r x:0.5 x! x x!";
+constexpr const char* kClapFill = "r:1 x:1 x:0.5 x' x x!";
 
 }  // namespace
 
 StereoBuffer bdayMusic() {
   Mixer mix(static_cast<std::size_t>(std::lround(kTempo.frameAt(kBeats))), Edge::wrap, kTempo);
   const std::vector<Note> tune = phrase(0, kTune, 0.8f);
-  mix.add({.instrument = bell, .notes = tune, .gain = 0.45f, .pan = 0.1f, .reverb = 0.35f,
-           .echo = 0.15f, .seed = 31});
+  mix.add({.instrument = bell,
+           .notes = tune,
+           .gain = 0.45f,
+           .pan = 0.1f,
+           .reverb = 0.35f,
+           .echo = 0.15f,
+           .seed = 31});
   // The sparkle joins an octave up from bar five.
   std::vector<Note> sparkle;
   for (Note n : tune) {
@@ -52,20 +57,38 @@ StereoBuffer bdayMusic() {
     n.velocity *= 0.6f;
     sparkle.push_back(n);
   }
-  mix.add({.instrument = glockenspiel, .notes = sparkle, .gain = 0.14f, .pan = -0.35f,
-           .reverb = 0.4f, .echo = 0.2f, .seed = 32});
-  mix.add({.instrument = ukulele, .notes = strum(phrase(0, kChords, 0.7f), kStabs, 0.02),
-           .gain = 0.3f, .pan = -0.3f, .reverb = 0.2f, .seed = 33});
-  mix.add({.instrument = softBass, .notes = octaveBounce(phrase(0, kRoots, 0.7f), 0.5),
-           .gain = 0.45f, .reverb = 0.05f, .seed = 34});
-  mix.add({.instrument = softKick, .notes = repeatBar(kKickBar, kBars, 4, 0.7f), .gain = 0.4f,
+  mix.add({.instrument = glockenspiel,
+           .notes = sparkle,
+           .gain = 0.14f,
+           .pan = -0.35f,
+           .reverb = 0.4f,
+           .echo = 0.2f,
+           .seed = 32});
+  mix.add({.instrument = ukulele,
+           .notes = strum(phrase(0, kChords, 0.7f), kStabs, 0.02),
+           .gain = 0.3f,
+           .pan = -0.3f,
+           .reverb = 0.2f,
+           .seed = 33});
+  mix.add({.instrument = softBass,
+           .notes = octaveBounce(phrase(0, kRoots, 0.7f), 0.5),
+           .gain = 0.45f,
+           .reverb = 0.05f,
+           .seed = 34});
+  mix.add({.instrument = softKick,
+           .notes = repeatBar(kKickBar, kBars, 4, 0.7f),
+           .gain = 0.4f,
            .seed = 35});
   std::vector<Note> claps = repeatBar(kClapBar, kBars - 1, 4, 0.7f);
   appendShifted(claps, phrase(0, kClapFill, 0.7f), kBeats - 4);
-  mix.add({.instrument = clap, .notes = claps, .gain = 0.3f, .pan = 0.05f, .reverb = 0.3f,
-           .seed = 36});
-  mix.add({.instrument = shaker, .notes = repeatBar(kShakerBar, kBars, 4, 0.6f), .gain = 0.14f,
-           .pan = 0.35f, .reverb = 0.1f, .seed = 37});
+  mix.add(
+      {.instrument = clap, .notes = claps, .gain = 0.3f, .pan = 0.05f, .reverb = 0.3f, .seed = 36});
+  mix.add({.instrument = shaker,
+           .notes = repeatBar(kShakerBar, kBars, 4, 0.6f),
+           .gain = 0.14f,
+           .pan = 0.35f,
+           .reverb = 0.1f,
+           .seed = 37});
   return mix.mixdown({.size = 0.8f, .damping = 0.4f},
                      {.seconds = kTempo.secondsBetween(0, 0.75), .feedback = 0.3f});
 }

@@ -34,7 +34,7 @@ constexpr const char* kBass =
     "G2:0.75 r:0.75 G2:0.5 D3:0.75 r:0.75 D#2:0.5 | E2:0.75 r:0.75 E2:0.5 B2:0.75 r:0.75 B2:0.5 "
     "| C3:0.75 r:0.75 C3:0.5 G2:0.75 r:0.75 C#3:0.5 | D3:0.75 r:0.75 D3:0.5 A2:0.75 r:0.75 F#2:0.5 "
     "| G2:0.75 r:0.75 G2:0.5 D3:0.75 r:0.75 D#2:0.5 | E2:0.75 r:0.75 E2:0.5 B2:0.75 r:0.75 B2:0.5 "
-    "| A2:0.75 r:0.75 A2:0.5 D3:0.75 r:0.75 D3:0.5 | G2:0.75 r:0.75 G2:0.5 D2:1 F#2 "
+    "| A2:0.75 r:0.75 A2:0.5 D3:0.75 r:0.75 D3:0.5 | G2:0.75 r:0.75 G2:0.5 A2:1 B2 "
     "| C3:0.75 r:0.75 C3:0.5 G2:0.75 r:0.75 G2:0.5 | D3:0.75 r:0.75 D3:0.5 A2:0.75 r:0.75 A#2:0.5 "
     "| B2:0.75 r:0.75 B2:0.5 F#2:0.75 r:0.75 F#2:0.5 | E2:0.75 r:0.75 E2:0.5 B2:0.75 r:0.75 B2:0.5 "
     "| C3:0.75 r:0.75 C3:0.5 G2:0.75 r:0.75 G2:0.5 | D3:0.75 r:0.75 D3:0.5 A2:0.75 r:0.75 A2:0.5 "
@@ -57,22 +57,49 @@ constexpr const char* kKickBar = "x:2 x";
 
 StereoBuffer cafeMusic() {
   Mixer mix(static_cast<std::size_t>(std::lround(kTempo.frameAt(kBeats))), Edge::wrap, kTempo);
-  mix.add({.instrument = marimba, .notes = phrase(0, kTune, 0.8f), .gain = 0.6f, .pan = 0.15f,
-           .reverb = 0.3f, .echo = 0.12f, .seed = 11});
-  mix.add({.instrument = ukulele, .notes = strum(phrase(0, kChords, 0.7f), kStrum, 0.03),
-           .gain = 0.32f, .pan = -0.3f, .reverb = 0.2f, .seed = 12});
+  mix.add({.instrument = marimba,
+           .notes = phrase(0, kTune, 0.8f),
+           .gain = 0.6f,
+           .pan = 0.15f,
+           .reverb = 0.3f,
+           .echo = 0.12f,
+           .seed = 11});
+  mix.add({.instrument = ukulele,
+           .notes = strum(phrase(0, kChords, 0.7f), kStrum, 0.03),
+           .gain = 0.32f,
+           .pan = -0.3f,
+           .reverb = 0.2f,
+           .seed = 12});
   std::vector<Note> answers;
   appendShifted(answers, phrase(0, kPizzicato, 0.7f), kBeats / 2);
-  mix.add({.instrument = pizzicato, .notes = answers, .gain = 0.4f, .pan = 0.45f, .reverb = 0.3f,
-           .echo = 0.15f, .seed = 13});
-  mix.add({.instrument = softBass, .notes = phrase(0, kBass, 0.75f), .gain = 0.45f,
-           .reverb = 0.05f, .seed = 14});
-  mix.add({.instrument = softKick, .notes = repeatBar(kKickBar, kBars, 4, 0.7f), .gain = 0.35f,
+  mix.add({.instrument = pizzicato,
+           .notes = answers,
+           .gain = 0.4f,
+           .pan = 0.45f,
+           .reverb = 0.3f,
+           .echo = 0.15f,
+           .seed = 13});
+  mix.add({.instrument = softBass,
+           .notes = phrase(0, kBass, 0.75f),
+           .gain = 0.45f,
+           .reverb = 0.05f,
+           .seed = 14});
+  mix.add({.instrument = softKick,
+           .notes = repeatBar(kKickBar, kBars, 4, 0.7f),
+           .gain = 0.35f,
            .seed = 15});
-  mix.add({.instrument = brushTap, .notes = repeatBar(kBrushBar, kBars, 4, 0.6f), .gain = 0.16f,
-           .pan = 0.25f, .reverb = 0.15f, .seed = 16});
-  mix.add({.instrument = brushSwish, .notes = repeatBar(kSwishBar, kBars, 4, 0.7f),
-           .gain = 0.2f, .pan = -0.1f, .reverb = 0.2f, .seed = 17});
+  mix.add({.instrument = brushTap,
+           .notes = repeatBar(kBrushBar, kBars, 4, 0.6f),
+           .gain = 0.16f,
+           .pan = 0.25f,
+           .reverb = 0.15f,
+           .seed = 16});
+  mix.add({.instrument = brushSwish,
+           .notes = repeatBar(kSwishBar, kBars, 4, 0.7f),
+           .gain = 0.2f,
+           .pan = -0.1f,
+           .reverb = 0.2f,
+           .seed = 17});
   return mix.mixdown({.size = 0.78f, .damping = 0.45f},
                      {.seconds = kTempo.secondsBetween(0, 0.75), .feedback = 0.3f});
 }

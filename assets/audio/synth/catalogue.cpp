@@ -7,12 +7,9 @@ namespace synth {
 
 std::span<const SoundRecipe> soundRecipes() {
   static constexpr SoundRecipe kRecipes[] = {
-      {"cafe.wav", true, 2, cafeMusic},
-      {"heartbeat.wav", true, 2, heartbeatMusic},
-      {"bday.wav", true, 2, bdayMusic},
-      {"click.wav", false, 1, clickSound},
-      {"doorbell.wav", false, 1, doorbellSound},
-      {"foodready.wav", false, 1, foodReadySound},
+      {"cafe.wav", true, 2, cafeMusic},          {"heartbeat.wav", true, 2, heartbeatMusic},
+      {"bday.wav", true, 2, bdayMusic},          {"click.wav", false, 1, clickSound},
+      {"doorbell.wav", false, 1, doorbellSound}, {"foodready.wav", false, 1, foodReadySound},
       {"typing.wav", false, 1, typingSound},
   };
   return kRecipes;

@@ -28,7 +28,8 @@ Voiced hiss(const Voice& v, double seconds, Biquad filter, Shape shape) {
 }  // namespace
 
 Voiced brushTap(const Voice& v) {
-  return hiss(v, 0.12, Biquad::bandpass(5200.0, 0.8), [](double t) { return std::exp(-t / 0.022); });
+  return hiss(v, 0.12, Biquad::bandpass(5200.0, 0.8),
+              [](double t) { return std::exp(-t / 0.022); });
 }
 
 Voiced brushSwish(const Voice& v) {
@@ -39,9 +40,8 @@ Voiced brushSwish(const Voice& v) {
 }
 
 Voiced shaker(const Voice& v) {
-  return hiss(v, 0.09, Biquad::highpass(6500.0), [](double t) {
-    return std::min(1.0, t / 0.006) * std::exp(-t / 0.028);
-  });
+  return hiss(v, 0.09, Biquad::highpass(6500.0),
+              [](double t) { return std::min(1.0, t / 0.006) * std::exp(-t / 0.028); });
 }
 
 Voiced clap(const Voice& v) {
@@ -63,7 +63,8 @@ Voiced softKick(const Voice& v) {
     const double t = static_cast<double>(n) / kSampleRate;
     const double hz = 48.0 + 70.0 * std::exp(-t / 0.035);
     phase += hz / kSampleRate;
-    out[n] = static_cast<float>(std::sin(2.0 * std::numbers::pi * phase) * std::exp(-t / 0.14) * v.velocity);
+    out[n] = static_cast<float>(std::sin(2.0 * std::numbers::pi * phase) * std::exp(-t / 0.14) *
+                                v.velocity);
   }
   fadeEdges(out, 0.002, 0.02);
   return out;

@@ -39,18 +39,38 @@ constexpr int kRock[] = {1, 2, 3, 2, 4, 3, 2, 3};
 
 StereoBuffer heartbeatMusic() {
   Mixer mix(static_cast<std::size_t>(std::lround(kTempo.frameAt(kBeats))), Edge::wrap, kTempo);
-  mix.add({.instrument = warmPad, .notes = phrase(0, kPadChords, 0.6f), .gain = 0.22f,
-           .pan = -0.1f, .reverb = 0.5f, .seed = 21});
-  mix.add({.instrument = electricPiano, .notes = arpeggiate(phrase(0, kChords), kRock, 0.5, 0.4f),
-           .gain = 0.3f, .pan = -0.25f, .reverb = 0.35f, .echo = 0.2f, .seed = 22});
-  mix.add({.instrument = electricPiano, .notes = phrase(0, kTune, 0.7f), .gain = 0.45f,
-           .pan = 0.2f, .reverb = 0.4f, .echo = 0.25f, .seed = 23});
-  mix.add({.instrument = softBass, .notes = phrase(0, kBass, 0.6f), .gain = 0.4f,
-           .reverb = 0.1f, .seed = 24});
-  mix.add({.instrument = softKick, .notes = repeatBar(kPulseBar, kBars, 4, 0.5f), .gain = 0.3f,
+  mix.add({.instrument = warmPad,
+           .notes = phrase(0, kPadChords, 0.6f),
+           .gain = 0.22f,
+           .pan = -0.1f,
+           .reverb = 0.5f,
+           .seed = 21});
+  mix.add({.instrument = electricPiano,
+           .notes = arpeggiate(phrase(0, kChords), kRock, 0.5, 0.4f),
+           .gain = 0.3f,
+           .pan = -0.25f,
+           .reverb = 0.35f,
+           .echo = 0.2f,
+           .seed = 22});
+  mix.add({.instrument = electricPiano,
+           .notes = phrase(0, kTune, 0.7f),
+           .gain = 0.45f,
+           .pan = 0.2f,
+           .reverb = 0.4f,
+           .echo = 0.25f,
+           .seed = 23});
+  mix.add({.instrument = softBass,
+           .notes = phrase(0, kBass, 0.6f),
+           .gain = 0.4f,
+           .reverb = 0.1f,
+           .seed = 24});
+  mix.add({.instrument = softKick,
+           .notes = repeatBar(kPulseBar, kBars, 4, 0.5f),
+           .gain = 0.3f,
            .seed = 25});
-  return mix.mixdown({.size = 0.84f, .damping = 0.55f},
-                     {.seconds = kTempo.secondsBetween(0, 1.5), .feedback = 0.35f, .toneHz = 2500.0});
+  return mix.mixdown(
+      {.size = 0.84f, .damping = 0.55f},
+      {.seconds = kTempo.secondsBetween(0, 1.5), .feedback = 0.35f, .toneHz = 2500.0});
 }
 
 }  // namespace synth

@@ -42,15 +42,21 @@ Voiced struck(const Voice& v, std::span<const Partial> partials, double brightne
 }
 
 constexpr Partial kMarimba[] = {{1.0, 1.0, 0.32}, {3.93, 0.22, 0.07}, {9.2, 0.06, 0.02}};
-constexpr Partial kBell[] = {{1.0, 1.0, 0.55}, {2.0, 0.45, 0.35}, {2.76, 0.35, 0.25},
+constexpr Partial kBell[] = {{1.0, 1.0, 0.55},  {2.0, 0.45, 0.35},  {2.76, 0.35, 0.25},
                              {4.07, 0.2, 0.14}, {5.43, 0.12, 0.09}, {0.5, 0.15, 0.7}};
-constexpr Partial kGlockenspiel[] = {{1.0, 1.0, 0.45}, {2.76, 0.3, 0.12}, {5.4, 0.14, 0.06},
-                                     {8.93, 0.06, 0.03}};
+constexpr Partial kGlockenspiel[] = {
+    {1.0, 1.0, 0.45}, {2.76, 0.3, 0.12}, {5.4, 0.14, 0.06}, {8.93, 0.06, 0.03}};
 
 }  // namespace
 
-Voiced marimba(const Voice& v) { return struck(v, kMarimba, 1.5); }
-Voiced bell(const Voice& v) { return struck(v, kBell, 1.0); }
-Voiced glockenspiel(const Voice& v) { return struck(v, kGlockenspiel, 1.2); }
+Voiced marimba(const Voice& v) {
+  return struck(v, kMarimba, 1.5);
+}
+Voiced bell(const Voice& v) {
+  return struck(v, kBell, 1.0);
+}
+Voiced glockenspiel(const Voice& v) {
+  return struck(v, kGlockenspiel, 1.2);
+}
 
 }  // namespace synth

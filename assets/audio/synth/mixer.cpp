@@ -21,7 +21,8 @@ void Mixer::add(const Part& part) {
     const Voiced sound = part.instrument(voice);
     const auto start = static_cast<std::ptrdiff_t>(std::lround(tempo_.frameAt(note.beat)));
     dry_.addVoice(start, sound, part.gain, part.pan, edge_);
-    if (part.reverb > 0.0f) reverbSend_.addVoice(start, sound, part.gain * part.reverb, part.pan, edge_);
+    if (part.reverb > 0.0f)
+      reverbSend_.addVoice(start, sound, part.gain * part.reverb, part.pan, edge_);
     if (part.echo > 0.0f) echoSend_.addVoice(start, sound, part.gain * part.echo, part.pan, edge_);
   }
 }

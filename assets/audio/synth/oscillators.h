@@ -12,7 +12,7 @@ class SineOsc {
   double next();
 
  private:
-  double cos_, sin_;        // current point on the unit circle
+  double cos_, sin_;          // current point on the unit circle
   double stepCos_, stepSin_;  // rotation per frame
 };
 

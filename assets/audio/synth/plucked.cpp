@@ -49,7 +49,8 @@ Voiced pluckedString(const Voice& v, const StringTone& tone) {
   }
   for (std::size_t n = 0; n < length; ++n) {
     const double mute =
-        n < held ? 1.0 : 1.0 - static_cast<double>(n - held) / std::max<std::size_t>(1, length - held);
+        n < held ? 1.0
+                 : 1.0 - static_cast<double>(n - held) / std::max<std::size_t>(1, length - held);
     out[n] = body.process(out[n]) * static_cast<float>(mute * mute);
   }
   fadeEdges(out, 0.0015, 0.004);
@@ -59,13 +60,19 @@ Voiced pluckedString(const Voice& v, const StringTone& tone) {
 }  // namespace
 
 Voiced ukulele(const Voice& v) {
-  return pluckedString(v, {.ringSeconds = 1.3, .pickHz = 4200.0, .pickPosition = 0.22,
-                           .muteSeconds = 0.12, .toneHz = 5200.0});
+  return pluckedString(v, {.ringSeconds = 1.3,
+                           .pickHz = 4200.0,
+                           .pickPosition = 0.22,
+                           .muteSeconds = 0.12,
+                           .toneHz = 5200.0});
 }
 
 Voiced pizzicato(const Voice& v) {
-  return pluckedString(v, {.ringSeconds = 0.45, .pickHz = 2200.0, .pickPosition = 0.3,
-                           .muteSeconds = 0.08, .toneHz = 3000.0});
+  return pluckedString(v, {.ringSeconds = 0.45,
+                           .pickHz = 2200.0,
+                           .pickPosition = 0.3,
+                           .muteSeconds = 0.08,
+                           .toneHz = 3000.0});
 }
 
 }  // namespace synth

@@ -22,7 +22,9 @@ double Tempo::secondsBetween(double fromBeat, double toBeat) const {
   return (frameAt(toBeat) - frameAt(fromBeat)) / kSampleRate;
 }
 
-double hzOf(int pitch) { return 440.0 * std::pow(2.0, (pitch - 69) / 12.0); }
+double hzOf(int pitch) {
+  return 440.0 * std::pow(2.0, (pitch - 69) / 12.0);
+}
 
 namespace {
 

@@ -21,7 +21,8 @@ StereoBuffer typingSound() {
   for (std::size_t n = 0; n < tick.size(); ++n) {
     const double t = static_cast<double>(n) / kSampleRate;
     const float hiss = noise.next();
-    double s = strike.process(hiss) * std::exp(-t / 0.003) + 0.45 * platen.next() * std::exp(-t / 0.006);
+    double s =
+        strike.process(hiss) * std::exp(-t / 0.003) + 0.45 * platen.next() * std::exp(-t / 0.006);
     const double back = rattle.process(hiss);
     if (t >= kReturn) s += 0.35 * back * std::exp(-(t - kReturn) / 0.003);
     tick[n] = static_cast<float>(s);

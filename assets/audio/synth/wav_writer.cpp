@@ -46,7 +46,8 @@ void writeWav(const std::filesystem::path& path, std::span<const std::int16_t> i
               int channels, int sampleRate) {
   const std::vector<std::uint8_t> bytes = encodeWav(interleaved, channels, sampleRate);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 
