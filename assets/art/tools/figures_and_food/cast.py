@@ -16,7 +16,7 @@ FRIENDS = {
                             pocket="circle", shoes="#ff7a2a", socks="#fffaf2")),
     # calm and dreamy: long lilac waves under a mint beret, half-closed eyes
     "pem": dict(colour="#6fd0a8", skin="#ffe6d4", hair="#cdb6e4", hair_style="long_wavy",
-                hat="beret", hat_color="#5cc49c", eyes="dreamy", mouth="small",
+                hat="beret", hat_color="#5cc49c", eyes="dreamy", mouth="small", brows="high",
                 outfit=dict(kind="dress", top="#86dcb8", apron=APRON, accent="#4cb98c", pocket="drop",
                             shoes="#5a9c84", socks="#eafff4")),
     # the careful planner: neat parting, round glasses, a pencil behind the ear, bow tie

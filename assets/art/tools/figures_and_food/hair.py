@@ -97,7 +97,7 @@ def curls(c, acc, sw):
     back = _hair("M -40,16 Q -52,8 -46,-4 Q -54,-18 -42,-26 Q -44,-44 -24,-44 Q -12,-56 4,-48 "
                  "Q 20,-56 30,-44 Q 48,-42 44,-24 Q 54,-12 46,0 Q 52,14 40,18 "
                  "Q 32,28 20,20 Q 10,28 0,20 Q -10,28 -20,20 Q -30,28 -40,16 Z", c, sw)
-    back += _strand("M -16,-20 q 6,-6 10,0", c, sw) + _strand("M 10,-4 q 6,-6 10,0", c, sw)
+    back += _strand("M -22,-24 a 5,5 0 1 1 6,6", c, sw) + _strand("M 8,-10 a 5,5 0 1 1 6,6", c, sw)
     return dict(front=front, back=back)
 
 
@@ -114,7 +114,8 @@ def bun_top(c, acc, sw):
 
 @style
 def bald_ring(c, acc, sw):
-    tuft = _hair("M -14,-4 C -20,-12 -34,-14 -40,-2 C -44,8 -40,20 -30,24 Q -22,18 -18,10 Z", c, sw)
+    tuft = (_hair("M -30,-8 C -36,-10 -41,-4 -40,4 C -40,14 -36,22 -28,26 Q -32,14 -30,-8 Z", c, sw)
+            + path("M -2,-35 q 4,-6 10,-4 M 4,-35 q 5,-4 9,-1", stroke=c, sw=sw * 0.7))
     back = _hair("M -40,-2 C -42,16 -34,26 -10,26 Q 10,28 30,24 C 40,18 42,6 40,-4 "
                  "Q 30,6 0,6 Q -30,6 -40,-2 Z", c, sw)
     return dict(front=tuft, back=back, ear_back=True, shine=True)

@@ -15,8 +15,7 @@ def _eye(kind, x, y, squash, sw, side=1):
     if kind == "dreamy":
         return (ellipse(x, y + 0.5, 4.4 * squash, 5.6, EYE, None)
                 + circle(x + 1.2, y - 2.2, 2.2, "#ffffff", None) + circle(x - 1.4, y + 2.4, 0.9, "#ffffff", None)
-                + path(f"M {x - 5},{y - 4} Q {x},{y - 7.5} {x + 5},{y - 4}", sw=fw)
-                + path(f"M {x + 5 * side},{y - 4} l {2.5 * side},-1.4", sw=fw * 0.8))
+                + path(f"M {x + 3.6 * side},{y - 4} q {2 * side},-0.6 {3.2 * side},-2.6", sw=fw * 0.8))
     if kind == "dot":
         return ellipse(x, y + 1, 2.6 * squash, 3.2, EYE, None)
     rx, ry = (5.4, 6.8) if kind == "sparkle" else (4.2, 5.2) if kind == "shy" else (4.6, 6.0)
@@ -40,6 +39,8 @@ def _brows(kind, xs, sw):
     if kind == "thick":
         return "".join(path(f"M {x - 6},{-6} Q {x},{-10} {x + 6},{-6}", stroke="#e8e2da", sw=fw * 1.9)
                        for x in xs)
+    if kind == "high":
+        return "".join(path(f"M {x - 4},{-10} Q {x},{-12.5} {x + 4},{-10}", sw=fw * 0.7) for x in xs)
     if kind == "soft":
         return "".join(path(f"M {x - 4},{-7} Q {x},{-9} {x + 4},{-7}", sw=fw * 0.8) for x in xs)
     return ""
