@@ -6,6 +6,7 @@ import os
 import sys
 
 import cake
+import intro
 import menu
 import shop_furniture
 import shop_room
@@ -14,6 +15,7 @@ import ui
 
 GROUPS = {
     "cake": cake.pictures,
+    "intro": intro.pictures,
     "menu": menu.pictures,
     "shop_room": shop_room.pictures,
     "shop_furniture": shop_furniture.pictures,
