@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -20,14 +21,16 @@ Voiced electricPiano(const Voice& v) {
     SineOsc modulator(hz);
     for (std::size_t n = 0; n < out.size(); ++n) {
       const double t = static_cast<double>(n) / kSampleRate;
-      const double index = (1.2 * v.velocity * std::exp(-t / 0.3) + 0.12);
+      const double index = 1.2 * v.velocity * std::exp(-t / 0.3) + 0.12;  // brightness
       const double carrier = std::sin(kTwoPi * hz * t + index * modulator.next());
       out[n] += static_cast<float>(0.5 * carrier * env.at(t, v.seconds) * v.velocity);
     }
   }
   // A faint metallic tine at the very start.
   SineOsc tine(v.hz * 7.0);
-  for (std::size_t n = 0; n < out.size() && v.hz * 7.0 < 18000.0; ++n) {
+  // 0.2 s covers its whole ring; none on notes whose tine would sit above hearing.
+  const std::size_t tineFrames = v.hz * 7.0 < 18000.0 ? std::min(out.size(), framesFor(0.2)) : 0;
+  for (std::size_t n = 0; n < tineFrames; ++n) {
     const double t = static_cast<double>(n) / kSampleRate;
     out[n] += static_cast<float>(0.05 * v.velocity * tine.next() * std::exp(-t / 0.018));
   }

@@ -34,7 +34,10 @@ Voiced pluckedString(const Voice& v, const StringTone& tone) {
   Biquad soften = Biquad::lowpass(tone.pickHz * (0.6 + 0.6 * v.velocity));
   for (float& s : pluck) s = soften.process(noise.next()) * v.velocity;
   const auto comb = static_cast<std::size_t>(tone.pickPosition * whole);
-  for (std::size_t i = pluck.size(); i-- > comb;) pluck[i] -= pluck[i - comb];
+  // Plucking away from the bridge cancels the harmonics that have a node at that point.
+  if (comb > 0) {
+    for (std::size_t i = pluck.size(); i-- > comb;) pluck[i] -= pluck[i - comb];
+  }
 
   Voiced out(length);
   auto past = [&](std::size_t n, std::size_t back) {
