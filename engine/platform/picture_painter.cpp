@@ -18,7 +18,7 @@ Uint8 channel(float value) {
 
 int rasterSize(float pixels) {
   int wanted = std::max(1, static_cast<int>(std::ceil(pixels)));
-  int step = std::max(4, static_cast<int>(std::bit_ceil(static_cast<unsigned>(wanted) / 16u)));
+  int step = std::max(4, static_cast<int>(std::bit_floor(static_cast<unsigned>(wanted) / 16u)));
   return (wanted + step - 1) / step * step;
 }
 

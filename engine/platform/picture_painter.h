@@ -10,7 +10,7 @@
 
 namespace engine::platform {
 
-// The pixel size a picture of `pixels` is rasterised at: rounded up to steps of about 1/16
+// The pixel size a picture of `pixels` is rasterised at: rounded up to steps of 1/32 .. 1/16
 // of the size (at least 4 px), so a sprite that pulses or grows is not re-rasterised every
 // frame, while the stretch from raster to screen stays below ~6 %.
 int rasterSize(float pixels);
