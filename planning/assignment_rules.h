@@ -27,8 +27,10 @@ constexpr int slotStaminaNeeded(int slot) {
 }
 
 // Whether a character with today's `stamina`, sitting in no slot yet, may take `slot`.
+// Rest and explorer slots take anyone free, whatever the stamina.
 constexpr bool canTakeSlot(int stamina, bool notInUse, int slot) {
-  return notInUse && stamina >= slotStaminaNeeded(slot);
+  const int need = slotStaminaNeeded(slot);
+  return notInUse && (need == 0 || stamina >= need);
 }
 
 // After today's changes (unclamped), tomorrow's chef and both waiter slots must be fillable by

@@ -1,0 +1,51 @@
+#include "planning/wSummary.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/engine.h"
+#include "planning/gauge_rules.h"
+#include "shopday/LevelManager.h"
+#include "state/GameManager.h"
+
+void wSummary::start() {
+  gm = GameManager::gm;
+  level = LevelManager::level;
+  InitUI();
+}
+
+void wSummary::InitUI() {
+  bContinue->onClick.add([this] { OnContinueClick(); });
+  InitNumbers();
+  InitTexts();
+  InitGauge();
+}
+
+void wSummary::InitNumbers() {
+  incomeCurTurn = level->oneCustomerEarning * level->numOfCustomersServed;
+  incomeTotal = gm->money;
+  customersServed = level->numOfCustomersServed;
+  ingredientEarned = level->CalculateCurTurnIngredient();
+}
+
+void wSummary::InitTexts() {
+  tIncomeCurTurn->setText(std::to_string(incomeCurTurn));
+  tIncomeTotal->setText(std::to_string(incomeTotal));
+  tCustomersServed->setText(std::to_string(customersServed));
+  for (std::size_t i = 0; i < tIngredientEarned.size(); ++i) {
+    tIngredientEarned[i]->setText("(+" + std::to_string(ingredientEarned[i]) + ")");
+    // The state's own array: after a recorded day it already holds the new totals.
+    tIngredientTotal[i]->setText(std::to_string((*level->startingIngredient)[i]));
+  }
+}
+
+void wSummary::InitGauge() {
+  for (std::size_t i = 0; i < tMoneyGoals.size(); ++i)
+    tMoneyGoals[i]->setText(std::to_string(gm->moneyGoals[i]));
+  float h = gaugeFillHeight(goals, gm->moneyGoals, gm->money, gm->CakeLayer());
+  // Above the third goal the fill would keep growing past the gauge; it stops at the top.
+  h = std::min(h, gaugeBG->size.y);
+  gaugeMask->setSize(100, h);
+}
+
+void wSummary::OnContinueClick() { gm->LoadScene(2); }

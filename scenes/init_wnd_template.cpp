@@ -1,0 +1,193 @@
+// The work-assignment window: money, goal and stock on top, the six work slots, Start; the
+// assignment panel with the seven choices and the info panel about the viewed character.
+#include <string>
+
+#include "engine/engine.h"
+#include "planning/wInitWnd.h"
+#include "scenes/ViewedChoiceMark.h"
+#include "scenes/character_texts.h"
+#include "scenes/templates.h"
+#include "scenes/ui_kit.h"
+
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+namespace pal = ui::palette;
+
+// Designer-set texts of the six slots, in slot order.
+struct SlotText {
+  const char* title;
+  const char* need;
+  const char* effect;
+  engine::Color accent;
+};
+const std::array<SlotText, 6> kSlots{{
+    {"服务员", "需要体力 2", "体力 −2", pal::strawberry},
+    {"服务员", "需要体力 2", "体力 −2", pal::strawberry},
+    {"厨师", "需要体力 3", "体力 −3", pal::butter},
+    {"休息", "不限体力", "体力 +3", pal::mint},
+    {"休息", "不限体力", "体力 +3", pal::mint},
+    {"探险", "不限体力", "+1 带回食材", engine::Color::hex(0x9cc7ef)},
+}};
+constexpr const char* kEmptySlot = "assign/empty_slot.svg";
+constexpr const char* kHint = "点选一位伙伴，\n看看 TA 的体力和特长";
+
+std::string ofChar(const char* folder, int c, const char* suffix) {
+  return std::string(folder) + std::string(texts::charIds[c]) + suffix;
+}
+
+void buildStatusStrip(wInitWnd& w, Object& frame) {
+  engine::Panel& strip = ui::panel(frame, "status", {0, -346}, {1600, 112}, pal::creamDeep, 30);
+  Object& s = strip.object();
+  ui::image(s, "moneyIcon", "ui/coin.svg", {-740, 0}, {64, 64}, 1.0f);
+  ui::label(s, "moneyCaption", "资金", {-660, 0}, {90, 56}, ui::textSize::small, pal::textSoft);
+  w.tTotalIncome = &ui::label(s, "tTotalIncome", "0", {-550, 0}, {140, 80}, 44,
+                              pal::text, engine::HAlign::left);
+  w.tTotalIncome->bold = true;
+  ui::image(s, "goalIcon", "ui/flag.svg", {-420, 0}, {64, 64}, 1.0f);
+  ui::label(s, "goalCaption", "下一目标", {-320, 0}, {130, 56}, ui::textSize::small,
+            pal::textSoft);
+  w.tNextGoal = &ui::label(s, "tNextGoal", "", {-150, 0}, {200, 80}, 40, pal::text,
+                           engine::HAlign::left);
+  w.tNextGoal->bold = true;
+  for (int i = 0; i < kIngredientCount; ++i) {
+    const float x = 40 + 130 * i;
+    ui::image(s, "ingredient" + std::to_string(i),
+              "ingredients/" + std::string(texts::ingredientIds[i]) + ".svg", {x, 0}, {72, 72},
+              1.0f);
+    w.tIngredientNum[i] = &ui::label(s, "tIngredientNum" + std::to_string(i), "0",
+                                     {x + 56, 10}, {56, 56}, 36, pal::text, engine::HAlign::left);
+    w.tIngredientNum[i]->bold = true;
+  }
+}
+
+void buildSlots(wInitWnd& w, Object& frame) {
+  for (int i = 0; i < 6; ++i) {
+    const SlotText& t = kSlots[i];
+    const float x = -650 + 260 * i;
+    engine::Panel& card = ui::panel(frame, "slot" + std::to_string(i), {x, 24}, {240, 500});
+    Object& c = card.object();
+    engine::Panel& head = ui::panel(c, "header", {0, -196}, {200, 72}, t.accent, 36);
+    head.stroke = pal::outline;
+    ui::label(head.object(), "title", t.title, {0, 0}, {190, 64}, ui::textSize::heading).bold =
+        true;
+
+    engine::Button& slot = ui::button(c, "bPositions" + std::to_string(i), "", {0, -20},
+                                      {204, 204});
+    Object& face = *slot.object().child("face");
+    w.iPositions[i] = &ui::image(face, "iPositions" + std::to_string(i), kEmptySlot, {0, 0},
+                                 {172, 172}, 1.0f);
+    w.bPositions[i] = &slot;
+
+    ui::label(c, "need", t.need, {0, 136}, {220, 48}, ui::textSize::small, pal::textSoft);
+    ui::label(c, "effect", t.effect, {0, 190}, {220, 52}, ui::textSize::body).bold = true;
+  }
+}
+
+void buildChoices(wInitWnd& w, Object& frame, ViewedChoiceMark& mark) {
+  for (int i = 0; i < 7; ++i) {
+    const bool nobody = i == 6;
+    const float x = -620 + 210 * (i % 4);
+    const float y = i < 4 ? -150 : 140;
+    engine::Button& b = ui::button(frame, "bNeedAssign" + std::to_string(i), "", {x, y},
+                                   {190, 270});
+    Object& face = *b.object().child("face");
+    engine::Image& head = ui::image(face, "head", nobody ? kEmptySlot : ofChar("chars/", i, "_head.svg"),
+                                    {0, -48}, {140, 140}, 1.0f);
+    b.target = &head;
+    ui::label(face, "name", nobody ? "不安排" : std::string(texts::charNames[i]), {0, 50},
+              {176, 50}, ui::textSize::body)
+        .bold = true;
+    if (!nobody)
+      w.tIndiStamina[i] = &ui::label(face, "tIndiStamina" + std::to_string(i), "", {0, 96},
+                                     {176, 44}, ui::textSize::small, pal::textSoft);
+    w.bNeedAssign[i] = &b;
+
+    Object& ring = ui::stretched(b.object(), "viewed", -8);
+    auto& outline = ring.add<engine::Panel>();
+    outline.fill = {0, 0, 0, 0};
+    outline.stroke = pal::strawberry;
+    outline.strokeWidth = 8;
+    outline.radius = 64;
+    ring.setActive(false);
+    mark.rings[i] = &ring;
+  }
+}
+
+void buildInfo(wInitWnd& w, Object& frame) {
+  engine::Panel& box = ui::panel(frame, "info", {400, -30}, {640, 600}, pal::creamDeep, 30);
+  Object& info = box.object();
+  w.tHint = &ui::label(info, "tHint", kHint, {0, 0}, {560, 200}, 40, pal::textSoft);
+
+  Object& go = ui::stretched(info, "goInfo");
+  w.goInfo = &go;
+  w.iCharHead = &ui::image(go, "iCharHead", "", {-170, -170}, {200, 200}, 1.0f);
+  w.tName = &ui::label(go, "tName", "", {110, -215}, {320, 76}, 56, pal::text,
+                       engine::HAlign::left);
+  w.tName->bold = true;
+  ui::image(go, "heart", "ui/heart.svg", {-20, -130}, {52, 52}, 1.0f);
+  w.tStamina = &ui::label(go, "tStamina", "", {140, -130}, {260, 60}, 40, pal::text,
+                          engine::HAlign::left);
+
+  ui::label(go, "cakeCaption", "拿手蛋糕", {-150, -10}, {240, 48}, ui::textSize::small,
+            pal::textSoft);
+  for (int c = 0; c < kCharCount; ++c)
+    w.iCake[c] = &ui::image(go, "iCake" + std::to_string(c), ofChar("food/", c, "_cake.svg"),
+                            {-150, 110}, {220, 196}, 90.0f / 80.0f);
+  ui::label(go, "ingredientCaption", "探险带回", {150, -10}, {240, 48}, ui::textSize::small,
+            pal::textSoft);
+  w.iIngredient = &ui::image(go, "iIngredient", "", {150, 96}, {150, 150}, 1.0f);
+  w.tIngredientName = &ui::label(go, "tIngredientName", "", {150, 210}, {240, 56},
+                                 ui::textSize::heading);
+  w.tIngredientName->bold = true;
+  go.setActive(false);
+}
+
+void buildAssignPanel(wInitWnd& w, Object& root) {
+  Object& panel = ui::stretched(root, "assignPanel");
+  panel.add<engine::Image>().color = pal::backdrop;
+  panel.add<engine::InputBlocker>();
+  engine::Panel& box = ui::panel(panel, "frame", {0, 10}, {1520, 860}, pal::cream, 36);
+  box.strokeWidth = 6;
+  Object& frame = box.object();
+  ui::label(frame, "title", "选择伙伴", {0, -370}, {600, 80}, ui::textSize::title).bold = true;
+
+  auto& mark = panel.add<ViewedChoiceMark>();
+  mark.window = &w;
+  buildChoices(w, frame, mark);
+  buildInfo(w, frame);
+  w.bAssignBack = &ui::button(frame, "bAssignBack", "返回", {240, 340}, {280, 104});
+  w.bConfirm = &ui::button(frame, "bConfirm", "确定", {560, 340}, {280, 104},
+                           ui::ButtonStyle::primary);
+  panel.setActive(false);
+  w.assignPanel = &panel;
+}
+
+Object& buildInitWnd(Object* parent) {
+  Object& root = ui::window(*parent, "wInitWnd", "今日工作分配", {1680, 940});
+  auto& w = root.add<wInitWnd>();
+  for (int c = 0; c < kCharCount; ++c) {
+    w.stringName[c] = texts::charNames[c];
+    w.stringIngName[c] = texts::ingredientNames[c];
+    w.spriteChars[c] = ofChar("chars/", c, "_head.svg");
+    w.spriteIngre[c] = "ingredients/" + std::string(texts::ingredientIds[c]) + ".svg";
+  }
+  w.spriteChars[6] = kEmptySlot;
+
+  Object& frame = ui::frameOf(root);
+  buildStatusStrip(w, frame);
+  buildSlots(w, frame);
+  ui::label(frame, "guide", "点击岗位，为六位伙伴安排今天的工作", {-260, 396}, {1000, 60},
+            ui::textSize::body, pal::textSoft);
+  w.bStartGame = &ui::button(frame, "bStartGame", "开始营业", {620, 396}, {360, 112},
+                             ui::ButtonStyle::primary);
+  // Only a confirmed assignment of all six enables Start.
+  w.bStartGame->interactable = false;
+  buildAssignPanel(w, root);
+  return root;
+}
+
+}  // namespace
+
+engine::Template makeInitWndTemplate() { return buildInitWnd; }
