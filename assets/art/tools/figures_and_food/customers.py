@@ -29,4 +29,13 @@ CUSTOMERS = [
          eyes="open", mouth="smile", scale=0.95,
          outfit=dict(kind="shirt", top="#7ac8c0", hood=True, pants="#3e4a6a", long_pants=True,
                      shoes="#f4f4f4")),
+    # woman with long straight hair and a brick-red dress
+    dict(skin="#b07850", hair="#2a1e1a", hair_style="straight_long", hat="flower", hat_color="#ffd24a",
+         eyes="open", mouth="smile", brows="soft", scale=0.96,
+         outfit=dict(kind="dress", top="#d8705a", shoes="#6a3a2a", socks="#fff4ea", buttons="#fff4ea")),
+    # student with spiky fair hair in a green jacket
+    dict(skin="#ffd8bc", hair="#e8c070", hair_style="spiky", eyes="open", mouth="grin", brows="soft",
+         scale=0.96,
+         outfit=dict(kind="shirt", top="#fffaf2", jacket="#6aa870", pants="#5a4a3a", long_pants=True,
+                     shoes="#d8504a")),
 ]

@@ -9,7 +9,7 @@ from head import head_group
 W, H = 108, 180
 GROUND = 171
 HEAD_Y, HEAD_SCALE = 60, 0.95
-TRAY_FRONT = (60, 101)   # centre of the tray top in the front carrying frames
+TRAY_FRONT = (60, 106)   # centre of the tray top in the front carrying frames
 TRAY_BACK = (76, 94)     # same in the back carrying frames
 
 FRAMES = {
@@ -163,8 +163,8 @@ def figure(p, view, frame, carry=False, sw=3.5):
     ls, rs = (36, 98 + dy), (72, 98 + dy)
     if carry:
         if view == "front":
-            larm_pts = [ls, (31, 112 + dy), (39, 104 + dy)]
-            rarm_pts = [rs, (80, 112 + dy), (84, 104 + dy)]
+            larm_pts = [ls, (31, 116 + dy), (38, 109 + dy)]
+            rarm_pts = [rs, (80, 117 + dy), (84, 109 + dy)]
         else:
             larm_pts = [ls, (30, 111 + dy), (40, 106 + dy)]
             rarm_pts = [rs, (84, 110 + dy), (90, 98 + dy)]
