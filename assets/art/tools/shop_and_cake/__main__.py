@@ -11,6 +11,7 @@ import menu
 import shop_furniture
 import shop_room
 import shop_signs
+import tutorial
 import ui
 
 GROUPS = {
@@ -20,6 +21,7 @@ GROUPS = {
     "shop_room": shop_room.pictures,
     "shop_furniture": shop_furniture.pictures,
     "shop_signs": shop_signs.pictures,
+    "tutorial": tutorial.pictures,
     "ui": ui.pictures,
 }
 
