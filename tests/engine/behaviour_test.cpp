@@ -1,0 +1,221 @@
+#include "engine/behaviour.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
+#include "engine/scene.h"
+#include "engine/templates.h"
+#include "probe.h"
+
+using namespace engine;
+using enginetest::frames;
+using enginetest::Probe;
+using enginetest::Trace;
+
+namespace {
+
+struct BehaviourTest : ::testing::Test {
+  BehaviourTest() { setLogToStderr(false); }
+  ~BehaviourTest() override { setLogToStderr(true); }
+  Trace trace;  // outlives the runtime, whose objects write to it when destroyed
+  Runtime rt;
+};
+
+TEST_F(BehaviourTest, CreationWakesAtOnceAndTheFirstFrameComesBeforeTheFirstUpdate) {
+  frames(rt, 1);
+  createObject("a").add<Probe>(trace, "a");
+  EXPECT_EQ(trace, (Trace{"a.awake", "a.enable"}));
+  frames(rt, 2);
+  EXPECT_EQ(trace, (Trace{"a.awake", "a.enable", "a.start", "a.update", "a.late", "a.update", "a.late"}));
+}
+
+TEST_F(BehaviourTest, AHiddenObjectWakesWhenFirstShown) {
+  Object& parent = createObject("parent");
+  parent.setActive(false);
+  Object& child = createObject("child", &parent);
+  child.add<Probe>(trace, "c");
+  frames(rt, 3);
+  EXPECT_TRUE(trace.empty());
+  parent.setActive(true);
+  EXPECT_EQ(trace, (Trace{"c.awake", "c.enable"}));
+  frames(rt, 1);
+  EXPECT_EQ(trace, (Trace{"c.awake", "c.enable", "c.start", "c.update", "c.late"}));
+}
+
+TEST_F(BehaviourTest, HidingStopsRoutinesAndCallsOnDisableShowingEnablesAgain) {
+  struct Counter : Probe {
+    using Probe::Probe;
+    int ticks = 0;
+    Task tick() {
+      while (true) {
+        co_await nextFrame();
+        ++ticks;
+      }
+    }
+  };
+  Object& parent = createObject("p");
+  Object& o = createObject("o", &parent);
+  auto& c = o.add<Counter>(trace, "c");
+  c.startRoutine(c.tick());
+  frames(rt, 2);
+  EXPECT_EQ(c.ticks, 2);
+  trace.clear();
+  parent.setActive(false);  // an ancestor hides it
+  EXPECT_EQ(trace, (Trace{"c.disable"}));
+  frames(rt, 3);
+  parent.setActive(true);
+  frames(rt, 3);
+  EXPECT_EQ(c.ticks, 2);  // the routine ended with the hiding
+  EXPECT_EQ(trace, (Trace{"c.disable", "c.enable", "c.update", "c.late", "c.update", "c.late", "c.update", "c.late"}));
+}
+
+TEST_F(BehaviourTest, DisabledBehavioursGetNoUpdatesButKeepTheirRoutines) {
+  struct Counter : Probe {
+    using Probe::Probe;
+    int ticks = 0;
+    Task tick() {
+      while (true) {
+        co_await nextFrame();
+        ++ticks;
+      }
+    }
+  };
+  auto& c = createObject("o").add<Counter>(trace, "c");
+  c.startRoutine(c.tick());
+  frames(rt, 1);
+  trace.clear();
+  c.setEnabled(false);
+  frames(rt, 2);
+  EXPECT_EQ(trace, (Trace{"c.disable"}));
+  EXPECT_EQ(c.ticks, 3);
+  c.setEnabled(true);
+  frames(rt, 1);
+  EXPECT_EQ(trace, (Trace{"c.disable", "c.enable", "c.update", "c.late"}));
+}
+
+TEST_F(BehaviourTest, RemovalEndsRoutinesAndTimersAtOnceAndDestroysAtTheEndOfTheFrame) {
+  struct Victim : Probe {
+    using Probe::Probe;
+    int* ticks = nullptr;
+    Task tick() {
+      while (true) {
+        co_await nextFrame();
+        ++*ticks;
+      }
+    }
+  };
+  struct Remover : Behaviour {
+    Object* victim = nullptr;
+    Trace* trace = nullptr;
+    void update() override {
+      if (victim && engine::time().frameCount() == 3) {
+        victim->remove();
+        trace->push_back("removed");
+      }
+    }
+  };
+  Object& v = createObject("victim");
+  auto& victim = v.add<Victim>(trace, "v");
+  createObject("child", &v).add<Probe>(trace, "child");
+  auto& remover = createObject("remover").add<Remover>();
+  remover.victim = &v;
+  remover.trace = &trace;
+  int ticks = 0, calls = 0;
+  victim.ticks = &ticks;
+  victim.startRoutine(victim.tick());
+  victim.repeat([&] { ++calls; }, 1.0f / 60, 1.0f / 60);
+  frames(rt, 2);
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(calls, 2);
+  trace.clear();
+  frames(rt, 1);
+  // Removed during update: no routine, timer or late hook afterwards; gone at the frame's end.
+  EXPECT_EQ(trace, (Trace{"v.update", "child.update", "removed", "v.disable", "child.disable", "child.destroy", "v.destroy"}));
+  EXPECT_EQ(ticks, 2);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(findObjectOfType<Victim>(), nullptr);
+  EXPECT_EQ(roots().size(), 1u);
+}
+
+TEST_F(BehaviourTest, ATemplateWakesItsObjectsTogetherAfterTheBuilderReturns) {
+  Template tmpl = [&](Object* parent) -> Object& {
+    Object& root = createObject("root", parent);
+    root.add<Probe>(trace, "root");
+    trace.push_back("built root");
+    Object& hidden = createObject("hidden", &root);
+    hidden.setActive(false);
+    hidden.add<Probe>(trace, "hidden");
+    createObject("leaf", &root).add<Probe>(trace, "leaf");
+    trace.push_back("built leaf");
+    return root;
+  };
+  frames(rt, 1);
+  Object& made = instantiateAt(tmpl, {2, 3, 0});
+  EXPECT_EQ(trace, (Trace{"built root", "built leaf", "root.awake", "root.enable", "leaf.awake", "leaf.enable"}));
+  EXPECT_EQ(made.worldPosition(), (Vec3{2, 3, 0}));
+  trace.clear();
+  frames(rt, 1);
+  EXPECT_EQ(trace, (Trace{"root.start", "leaf.start", "root.update", "leaf.update", "root.late", "leaf.late"}));
+}
+
+TEST_F(BehaviourTest, CallByNameRunsOnEveryPublisherAndLogsAMissingName) {
+  struct Op : Behaviour {
+    int runs = 0;
+    void awake() override { publish("GoToMain", [this] { ++runs; }); }
+  };
+  Object& screen = createObject("cPrep");
+  auto& a = screen.add<Op>();
+  auto& b = screen.add<Op>();
+  screen.add<Probe>(trace, "silent");
+  screen.call("GoToMain");
+  EXPECT_EQ(a.runs, 1);
+  EXPECT_EQ(b.runs, 1);
+
+  clearLog();
+  screen.call("StartGame");
+  ASSERT_EQ(logLines().size(), 1u);
+  EXPECT_NE(logLines()[0].find("cPrep"), std::string::npos);
+  EXPECT_NE(logLines()[0].find("StartGame"), std::string::npos);
+  EXPECT_EQ(a.runs + b.runs, 2);
+}
+
+TEST_F(BehaviourTest, TheRepeatingTimerFiresOnScheduleWithoutDrift) {
+  struct Case {
+    float delay, period;
+    int frames;
+    std::vector<std::int64_t> expected;  // frame numbers of the calls
+  };
+  // Started in frame 1 at game time 1/60. A period shorter than a frame catches up within the
+  // frame, so the count of calls always matches the schedule.
+  for (const Case& c : {Case{3, 5, 60 * 14, {181, 481, 781}},
+                        Case{0, 0.5f, 100, {2, 31, 61, 91}},
+                        Case{0.01f, 0.01f, 4, {2, 3, 3, 4, 4, 5}}}) {
+    Runtime local;
+    auto& b = createObject("timer").add<Probe>(trace, "t");
+    frames(local, 1);
+    std::vector<std::int64_t> calls;
+    b.repeat([&] { calls.push_back(engine::time().frameCount()); }, c.delay, c.period);
+    frames(local, c.frames);
+    EXPECT_EQ(calls, c.expected) << c.delay << " " << c.period;
+  }
+}
+
+TEST_F(BehaviourTest, CancellingATimerStopsItsCalls) {
+  auto& b = createObject("timer").add<Probe>(trace, "t");
+  int calls = 0, others = 0;
+  RepeatHandle h = b.repeat([&] { ++calls; }, 1.0f / 60, 1.0f / 60);
+  b.repeatCall("Nothing", 10, 10);
+  frames(rt, 3);
+  h.cancel();
+  EXPECT_FALSE(h.active());
+  frames(rt, 3);
+  EXPECT_EQ(calls, 3);
+  b.repeat([&] { ++others; }, 0, 1.0f / 60);
+  b.cancelRepeats();
+  frames(rt, 3);
+  EXPECT_EQ(others, 0);
+}
+
+}  // namespace
