@@ -1,5 +1,4 @@
 """Head-and-shoulders and half-body pictures of the friends, built in head-local units."""
-import math
 from svgkit import path, circle, ellipse, line, g, limb, darker, lighter, OUTLINE
 from head import head
 from figure import pocket
@@ -9,28 +8,50 @@ from ingredients import ICONS
 HELD = {"me": "decor", "ora": "candy", "pem": "ice_cream", "tuv": "cookie", "nisa": "chocolate", "kado": "cream"}
 
 
-def _bottom_edge(half_w, bottom):
-    """Where the shoulder sides stop: a flat line, or an arc (cx, cy, r) in head-local units."""
+def _quad(p0, c, p1, n=16):
+    return [((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * c[0] + t * t * p1[0],
+             (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * c[1] + t * t * p1[1])
+            for t in (i / n for i in range(n + 1))]
+
+
+def _outline(half_w, top, side_y):
+    """Left bottom, up the side, over the top, down the right side: a shape open at the bottom."""
+    left, right = -half_w, half_w
+    pts = [(left, 220.0)] + [(left, float(side_y + k)) for k in range(60, 0, -4)]
+    pts += top(left, right)
+    pts += [(right, float(side_y + k)) for k in range(4, 64, 4)] + [(right, 220.0)]
+    return pts
+
+
+def _closed(pts, bottom):
+    """Close an open-bottomed outline with a flat cut or with an arc of the badge circle."""
     if bottom[0] == "flat":
         y = bottom[1]
-        return (half_w, y), (-half_w, y), f"L {-half_w},{y}"
+        inside = [(x, min(py, y)) for x, py in pts]
+        return "M " + " L ".join(f"{x:.2f},{py:.2f}" for x, py in inside) + " Z"
     cx, cy, r = bottom[1:]
-    dy = math.sqrt(max(0.0, r * r - half_w * half_w))
-    return (half_w, cy + dy), (-half_w, cy + dy), f"A {r} {r} 0 0 1 {-half_w},{cy + dy:.2f}"
+    inside = [(x, y) for x, y in pts if (x - cx) ** 2 + (y - cy) ** 2 <= r * r]
+    d = "M " + " L ".join(f"{x:.2f},{y:.2f}" for x, y in inside)
+    return d + f" A {r:.2f} {r:.2f} 0 0 1 {inside[0][0]:.2f},{inside[0][1]:.2f} Z"
+
+
+def _shoulder_top(left, right):
+    return (_quad((left, 62), (left + 2, 40), (-34, 33)) + _quad((-34, 33), (0, 25), (34, 33))[1:]
+            + _quad((34, 33), (right - 2, 40), (right, 62))[1:])
+
+
+def _bib_top(left, right):
+    return [(left, 51), (left + 1, 48), (right - 3, 48), (right, 51)]
 
 
 def shoulders(p, sw, bottom=("flat", 80)):
     o = p["outfit"]
     top = o.get("jacket") or o["top"]
-    (rx, ry), (lx, ly), edge = _bottom_edge(54, bottom)
-    out = path(f"M -34,33 Q 0,25 34,33 Q 52,40 54,62 L {rx},{ry:.2f} {edge} L -54,62 Q -52,40 -34,33 Z",
-               fill=top, sw=sw)
+    out = path(_closed(_outline(54, _shoulder_top, 62), bottom), fill=top, sw=sw)
     if o.get("apron"):
-        (brx, bry), (blx, bly), bedge = _bottom_edge(24, bottom)
-        out += path(f"M -18,48 L 20,48 Q 23,48 23,51 L {brx},{bry:.2f} {bedge} L -22,51 Q -21,48 -18,48 Z",
-                    fill=o["apron"], sw=sw)
+        out += path(_closed(_outline(22, _bib_top, 51), bottom), fill=o["apron"], sw=sw)
         out += line(-16, 49, -24, 33, o["apron"], 5) + line(18, 49, 24, 32, o["apron"], 5)
-        out += path(f"M -16,49 L -24,33 M 18,49 L 24,32", stroke=OUTLINE, sw=sw * 0.5)
+        out += path("M -16,49 L -24,33 M 18,49 L 24,32", stroke=OUTLINE, sw=sw * 0.5)
     if o.get("bowtie"):
         bt = o["bowtie"]
         out += (path("M 2,39 L -9,33 L -9,45 Z", fill=bt, sw=sw * 0.8)
