@@ -6,6 +6,7 @@ import os
 import sys
 
 import cake
+import ending
 import intro
 import menu
 import shop_furniture
@@ -16,6 +17,7 @@ import ui
 
 GROUPS = {
     "cake": cake.pictures,
+    "ending": ending.pictures,
     "intro": intro.pictures,
     "menu": menu.pictures,
     "shop_room": shop_room.pictures,
