@@ -1,0 +1,95 @@
+#include "app/game_session.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/platform/backends.h"
+#include "scenes/game_options.h"
+#include "scenes/game_scenes.h"
+
+namespace {
+
+constexpr double kFramePeriod = 1.0 / 60.0;  // seconds; a window is paced to 60 frames a second
+
+std::unique_ptr<engine::Platform> makePlatform(SessionBackend backend,
+                                               const SessionOptions& options) {
+  engine::PlatformOptions p;
+  p.artDir = artDirectory();
+  p.fontFile = options.fontFile;
+  switch (backend) {
+    case SessionBackend::window: return engine::makeSdlPlatform(p);
+    case SessionBackend::headless: return engine::makeHeadlessPlatform(p);
+    case SessionBackend::none: break;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::string artDirectory() { return CAKECAFE_ART_DIR; }
+std::string audioDirectory() { return CAKECAFE_AUDIO_DIR; }
+
+GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
+    : platform_(makePlatform(backend, options)),
+      runtime_(std::make_unique<engine::Runtime>(platform_.get())) {
+  engine::setLogToStderr(options.logToStderr);
+  setDebugInputs(options.debug);
+  setAppVersion(CAKECAFE_VERSION);
+  if (!options.dataDir.empty()) runtime_->storage().setDataDir(options.dataDir);
+  runtime_->random().seed(options.seed);
+  renderEveryFrame_ = backend == SessionBackend::window;
+  runtime_->setRendering(renderEveryFrame_);
+  registerGameScenes();
+  engine::loadScene(kMainMenuSceneIndex);
+}
+
+GameSession::~GameSession() {
+  runtime_.reset();  // objects go before the platform that drew them
+  platform_.reset();
+}
+
+engine::NullAudioDevice* GameSession::recordedAudio() {
+  return dynamic_cast<engine::NullAudioDevice*>(&runtime_->audio());
+}
+
+void GameSession::frame() {
+  if (platform_ && platform_->realtime()) {
+    // Sleep off what is left of this frame's period so a window does not spin a core.
+    const double now = platform_->now();
+    if (nextFrameDue_ > now)
+      std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameDue_ - now));
+    nextFrameDue_ = std::max(nextFrameDue_, now) + kFramePeriod;
+  }
+  runtime_->frame();
+}
+
+void GameSession::frames(long count) {
+  for (long i = 0; i < count && !quitRequested(); ++i) frame();
+}
+
+void GameSession::runFor(double seconds) {
+  const double end = runtime_->time().unscaledTime() + seconds - 1e-6;
+  while (runtime_->time().unscaledTime() < end && !quitRequested()) frame();
+}
+
+bool GameSession::runUntil(const std::function<bool()>& done, double timeoutSeconds) {
+  const double end = runtime_->time().unscaledTime() + timeoutSeconds;
+  while (!done()) {
+    if (runtime_->time().unscaledTime() >= end || quitRequested()) return false;
+    frame();
+  }
+  return true;
+}
+
+bool GameSession::screenshot(const std::string& pngPath) {
+  if (!platform_) return false;
+  runtime_->setRendering(true);
+  frame();
+  runtime_->setRendering(renderEveryFrame_);
+  return platform_->saveScreenshot(pngPath);
+}
+
+void GameSession::setRenderEveryFrame(bool on) {
+  renderEveryFrame_ = on;
+  runtime_->setRendering(on);
+}

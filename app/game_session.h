@@ -1,0 +1,60 @@
+#pragma once
+// One run of the game: the engine runtime with its platform, the game's scenes registered and
+// the main menu loaded. main() drives it from the command line; scene tests drive it headless
+// through the script runner, as a player would.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/null_audio_device.h"
+
+struct SessionOptions {
+  std::string dataDir;           // empty: the per-user data folder
+  bool debug = false;            // the debug inputs exist
+  std::uint32_t seed = 1;
+  std::string fontFile;          // empty: found through fontconfig
+  bool logToStderr = true;
+};
+
+enum class SessionBackend {
+  none,      // no platform at all: the fastest simulation, no screenshots
+  headless,  // off-screen rendering for screenshots, no window, no audio device
+  window,    // a real window with sound
+};
+
+class GameSession {
+ public:
+  explicit GameSession(const SessionOptions& options, SessionBackend backend = SessionBackend::none);
+  ~GameSession();
+
+  engine::Runtime& runtime() { return *runtime_; }
+  // The platform's audio device when it records calls (no platform or headless), else null.
+  engine::NullAudioDevice* recordedAudio();
+
+  // Runs one frame (paced to real time in a window).
+  void frame();
+  void frames(long count);
+  // Runs frames until `seconds` of real (unscaled) time have passed.
+  void runFor(double seconds);
+  // Runs frames until `done` holds (tested before each frame); false on time-out.
+  bool runUntil(const std::function<bool()>& done, double timeoutSeconds);
+
+  // Draws the next frame and saves it as PNG; false without a platform or on failure.
+  bool screenshot(const std::string& pngPath);
+  // Draw every frame (windowed) or only frames that are captured (headless, the default).
+  void setRenderEveryFrame(bool on);
+
+  bool quitRequested() const { return runtime_->quitRequested(); }
+
+ private:
+  std::unique_ptr<engine::Platform> platform_;
+  std::unique_ptr<engine::Runtime> runtime_;
+  bool renderEveryFrame_ = false;
+  double nextFrameDue_ = 0;
+};
+
+// Where the game's files are: the art folder and the synthesised sounds.
+std::string artDirectory();
+std::string audioDirectory();

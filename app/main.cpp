@@ -1,0 +1,80 @@
+// cakecafe: starts the game in a window, or headless for tests and tools.
+#include <chrono>
+#include <iostream>
+#include <random>
+
+#include "app/game_session.h"
+#include "app/options.h"
+#include "app/script_runner.h"
+
+namespace {
+
+SessionBackend backendFor(const Options& o) {
+  return o.headless ? SessionBackend::headless : SessionBackend::window;
+}
+
+std::uint32_t seedFor(const Options& o) {
+  if (o.seedGiven) return o.seed;
+  return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+// Runs frames until the window closes or the frame budget is spent; the last one is captured
+// when a screenshot was asked for.
+int runFrames(GameSession& session, const Options& o) {
+  long done = 0;
+  while (!session.quitRequested() && (o.frames < 0 || done < o.frames)) {
+    const bool last = o.frames >= 0 && done + 1 == o.frames;
+    if (last && !o.screenshot.empty()) {
+      if (!session.screenshot(o.screenshot)) {
+        std::cerr << "could not save the screenshot " << o.screenshot << "\n";
+        return 1;
+      }
+    } else {
+      session.frame();
+    }
+    ++done;
+  }
+  if (o.frames < 0 && !o.screenshot.empty() && !session.screenshot(o.screenshot)) return 1;
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  OptionsError error;
+  auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << error.message << "\n" << usage();
+    return 2;
+  }
+  const Options& o = *options;
+  if (o.version) {
+    std::cout << "cakecafe " << CAKECAFE_VERSION << "\n";
+    return 0;
+  }
+  if (!o.log.empty() && !engine::setLogFile(o.log)) {
+    std::cerr << "cannot open the log file " << o.log << "\n";
+    return 1;
+  }
+
+  SessionOptions so;
+  so.dataDir = o.dataDir;
+  so.debug = o.debug;
+  so.seed = seedFor(o);
+  so.fontFile = o.font;
+  // The built-in player prints its own day lines; the debug log would drown them.
+  so.logToStderr = !o.autoplay;
+  GameSession session(so, backendFor(o));
+
+  if (!o.script.empty()) {
+    ScriptRunner runner(session);
+    ScriptResult r = runner.runFile(o.script);
+    if (!r.ok) {
+      std::cerr << o.script << ": " << r.message() << "\n";
+      return 1;
+    }
+    if (!o.screenshot.empty() && !session.screenshot(o.screenshot)) return 1;
+    return 0;
+  }
+  return runFrames(session, o);
+}

@@ -1,0 +1,73 @@
+#include "app/options.h"
+
+#include <charconv>
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: cakecafe [--data-dir DIR] [--headless] [--debug] [--seed N] [--script FILE]\n"
+         "                [--autoplay] [--frames N] [--screenshot FILE.png] [--font FILE]\n"
+         "                [--log FILE] [--version]\n";
+}
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, OptionsError& error) {
+  Options o;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    // Options that take a value read the next argument.
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) {
+        error.message = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--debug") {
+      o.debug = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
+    } else if (a == "--version") {
+      o.version = true;
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) return std::nullopt;
+    } else if (a == "--script") {
+      if (!value(o.script)) return std::nullopt;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot)) return std::nullopt;
+    } else if (a == "--font") {
+      if (!value(o.font)) return std::nullopt;
+    } else if (a == "--log") {
+      if (!value(o.log)) return std::nullopt;
+    } else if (a == "--seed") {
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, o.seed)) {
+        error.message = "--seed needs a whole number from 0 to 4294967295, not " + v;
+        return std::nullopt;
+      }
+      o.seedGiven = true;
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!parseNumber(v, o.frames) || o.frames < 0) {
+        error.message = "--frames needs a whole number of 0 or more, not " + v;
+        return std::nullopt;
+      }
+    } else {
+      error.message = "unknown option " + a;
+      return std::nullopt;
+    }
+  }
+  return o;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Plays a script of player input against a game session, one command a line ('#' comments):
+//   wait SECONDS               real time, advanced in frames
+//   wait-for NAME [TIMEOUT]    until an object of that name (or path A/B) is shown
+//   wait-text NAME TEXT [TIMEOUT]  until a label on or below it shows TEXT ("quoted" for spaces)
+//   tap NAME [FX FY]           press and release at the fractions FX, FY of its rectangle
+//   tap X Y                    canvas units (1920 x 1080)
+//   tap-world X Y              world units, through the main camera
+//   key KEY | hold KEY | release KEY   KEY: 1 2 o x [ ] escape space enter left right up down
+//   screenshot FILE.png
+//   quit
+// A step that cannot be done stops the run with its line number and the reason.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+class GameSession;
+
+struct ScriptResult {
+  bool ok = true;
+  bool quit = false;  // the script ended with quit
+  int line = 0;       // the failing line, 1-based
+  std::string reason;
+  // "line N: reason", for the one line the command line prints.
+  std::string message() const;
+};
+
+class ScriptRunner {
+ public:
+  explicit ScriptRunner(GameSession& session);
+  ~ScriptRunner();
+
+  ScriptResult run(const std::string& scriptText);
+  ScriptResult runFile(const std::string& path);
+  // Runs one command line; the line number is only for the message.
+  ScriptResult step(const std::string& line, int lineNumber = 1);
+
+  // Input steps usable from code (the autoplay player).
+  bool tap(engine::Vec2 canvas);
+  bool tapObject(const std::string& name, float fx = 0.5f, float fy = 0.5f, std::string* why = nullptr);
+  void key(engine::Key k);
+
+  // A word of a script line split like a shell: spaces separate, double quotes group.
+  static std::vector<std::string> split(const std::string& line);
+  static std::optional<engine::Key> keyNamed(const std::string& name);
+
+ private:
+  void pressFrames(engine::Vec2 canvas);
+
+  GameSession& session_;
+  // Input that the next frames carry, applied by the runtime's input hook.
+  struct Pending {
+    bool press = false, release = false;
+    engine::Vec2 pointer;
+    bool pointerSet = false;
+    std::vector<engine::Key> pressKeys, releaseKeys;
+  } pending_;
+  std::vector<engine::Key> held_;
+};

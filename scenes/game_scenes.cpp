@@ -1,0 +1,7 @@
+#include "scenes/game_scenes.h"
+
+#include "engine/scene.h"
+
+void registerGameScenes() {
+  engine::registerScene(kMainMenuSceneIndex, buildMainMenuScene);
+}
