@@ -5,7 +5,7 @@
 #include "engine/engine.h"
 #include "planning/wSummary.h"
 #include "scenes/character_texts.h"
-#include "scenes/main_menu_scene.h"
+#include "scenes/persistent_core.h"
 #include "scenes/templates.h"
 #include "scenes/ui_kit.h"
 #include "scenes/ui_pin_bottom.h"
@@ -22,7 +22,7 @@ constexpr float kGaugeHeight = 520, kThirdGoalHeight = 400;
 constexpr float kGaugeX = 470, kGaugeY = 40;  // centre of the gauge in the frame
 
 std::array<float, 4> gaugeGoals() {
-  const auto& g = mainmenu::moneyGoals;
+  const auto& g = core::moneyGoals;
   const float perMoney = kThirdGoalHeight / static_cast<float>(g[2]);
   return {perMoney * g[0], perMoney * g[1], kThirdGoalHeight, kGaugeHeight - kThirdGoalHeight};
 }
