@@ -9,14 +9,16 @@ CUSHION = "#f6b7c4"
 
 def _chair(x, facing):
     """A chair seen slightly from above; the back rest is on the outer side."""
-    back_x = x - 4 if facing > 0 else x + 34
+    back_x = x - 6 if facing > 0 else x + 30
     parts = [
         shadow(x + 19, 126, 26, 6, 0.15),
         stroke_path(f"M{x + 6},{98} V{122} M{x + 32},{98} V{122}", color=WOOD_DEEP, sw=5),
         stroke_path(f"M{x + 6},{98} V{122} M{x + 32},{98} V{122}", color=WOOD_DARK, sw=2),
-        rect(x, 70, 38, 32, WOOD, r=9),
-        rect(x + 4, 72, 30, 24, CUSHION, r=8, sw=2.5),
-        rect(back_x, 36, 8, 62, WOOD_DARK, r=4),
+        rect(x, 74, 38, 30, WOOD_DARK, r=9),
+        rect(x, 68, 38, 30, WOOD, r=9),
+        rect(x + 4, 71, 30, 22, CUSHION, r=8, sw=2.5),
+        rect(back_x, 30, 14, 70, WOOD_DARK, r=7),
+        rect(back_x + 3, 38, 8, 34, CUSHION, r=4, sw=2),
     ]
     return "".join(parts)
 
@@ -26,8 +28,8 @@ def table():
     d = Defs("table")
     top = d.radial("top", [(0, "#f2cc98"), (1, WOOD)], "40%", "35%", "70%")
     parts = [
-        _chair(2, 1),
-        _chair(160, -1),
+        _chair(8, 1),
+        _chair(154, -1),
         shadow(100, 136, 52, 9, 0.2),
         path("M92,96 H108 L110,132 H90 Z", fill=WOOD_DARK),
         ellipse(100, 134, 28, 7, WOOD_DARK),

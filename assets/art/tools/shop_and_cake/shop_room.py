@@ -18,7 +18,7 @@ def floor_wood():
         parts.append(el("rect", x=0, y=y, width=120, height=30, fill=tone))
         parts.append(el("rect", x=0, y=y, width=120, height=4, fill="#ffffff", opacity=0.12))
         j = joints[i]
-        parts.append(el("rect", x=j, y=y, width=2, height=30, fill="#b27d4c", opacity=0.7))
+        parts.append(el("rect", x=j, y=y, width=2, height=30, fill="#b27d4c", opacity=0.5))
         # grain runs through the tile edges at the same height, so it joins seamlessly
         gy = y + 12 + (i % 2) * 6
         parts.append(stroke_path(f"M0,{gy} C30,{gy - 3} 60,{gy + 3} 90,{gy} S120,{gy}",
