@@ -17,14 +17,15 @@
 
 class CoreWorld {
  public:
-  // `scene0` adds the rest of scene 0 (a menu) beside the persistent object.
-  explicit CoreWorld(std::function<void()> scene0 = {}) {
+  // `scene0` adds the rest of scene 0 beside the persistent object, or, with `withCore`
+  // false, builds all of it (the real main menu).
+  explicit CoreWorld(std::function<void()> scene0 = {}, bool withCore = true) {
     dataDir_ = std::filesystem::temp_directory_path() /
                ("cakecafe-test-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dataDir_);
     engine::storage().setDataDir(dataDir_.string());
-    engine::registerScene(0, [scene0] {
-      buildPersistentCore();
+    engine::registerScene(0, [scene0, withCore] {
+      if (withCore) buildPersistentCore();
       if (scene0) scene0();
     });
     engine::registerScene(1, [] {});
@@ -92,8 +93,10 @@ class CoreWorld {
     tap(rect->center());
     return true;
   }
-  void key(engine::Key k) {
-    next_.keys.push_back(k);
+  void key(engine::Key k) { keys({k}); }
+  // Keys going down together in one frame.
+  void keys(const std::vector<engine::Key>& down) {
+    next_.keys = down;
     step();
   }
   void hold(engine::Key k) {
@@ -125,7 +128,10 @@ class CoreWorld {
       in.primaryHeld = false;
     }
     in.held = held_;
-    for (engine::Key k : next_.keys) in.pressed.set(static_cast<size_t>(k));
+    for (engine::Key k : next_.keys) {
+      in.pressed.set(static_cast<size_t>(k));
+      in.held.set(static_cast<size_t>(k));  // down during the frame it went down
+    }
     next_ = {};
   }
 
