@@ -1,0 +1,56 @@
+#include <string>
+
+#include "engine/path_agent.h"
+#include "scenes/figure_animator.h"
+#include "scenes/shop_layout.h"
+#include "scenes/shop_templates.h"
+#include "scenes/world_sprite.h"
+#include "shopday/sCharAnimation.h"
+#include "shopday/sInteractiveObj.h"
+
+namespace {
+constexpr float customerSpeed = 2.4f;  // world units per second: an unhurried stroll
+constexpr int figureOrder = 10, frontSeatOrder = 10, backSeatOrder = 13;
+
+engine::Object& buildCustomer(engine::Object* parent, int look) {
+  const std::string base = "customers/c" + std::to_string(look);
+  engine::Object& root = engine::createObject("customer", parent);
+
+  auto& body = worldSprite(root, "charGFX", base + "_front_stand.svg", {}, {100, 170},
+                           pivot::bottomCentre, figureOrder, true);
+  engine::Object& seatFront = worldSprite(root, "sitFrontGFX", base + "_sit_front.svg", {},
+                                          {110, 140}, pivot::bottomCentre, frontSeatOrder, true)
+                                  .object();
+  engine::Object& seatBack = worldSprite(root, "sitBackGFX", base + "_sit_back.svg", {},
+                                         {110, 140}, pivot::bottomCentre, backSeatOrder, true)
+                                 .object();
+  seatFront.setActive(false);
+  seatBack.setActive(false);
+  engine::Object& besideMe = marker(root, "followerInLinePos", shoplayout::followerInLineOffset);
+
+  auto& agent = root.add<engine::PathAgent>();
+  agent.speed = customerSpeed;
+  agent.endReachedDistance = 0.2f;
+  root.add<engine::DestinationSetter>();
+
+  auto& animation = root.add<sCharAnimation>();
+  animation.charGFX = &body.object();
+  animation.charAnimator = &addFigureAnimator(root, "charGFX", {base, false});
+
+  auto& customer = root.add<sInteractiveObj>();
+  customer.obj = eIndividualObjs::waitLine;
+  customer.followerInLinePos = &besideMe;
+  customer.sitFrontGFX = &seatFront;
+  customer.sitBackGFX = &seatBack;
+  return root;
+}
+}  // namespace
+
+std::vector<engine::Template> makeCustomerTemplates() {
+  std::vector<engine::Template> looks;
+  for (int look = 0; look < kCustomerLooks; ++look)
+    looks.push_back([look](engine::Object* parent) -> engine::Object& {
+      return buildCustomer(parent, look);
+    });
+  return looks;
+}

@@ -1,0 +1,148 @@
+#include "scenes/shop_floor.h"
+
+#include <string>
+
+#include "engine/collider.h"
+#include "engine/nav_grid.h"
+#include "engine/tilemap.h"
+#include "scenes/floor_nav.h"
+#include "scenes/shop_colours.h"
+#include "scenes/shop_layout.h"
+#include "scenes/world_label.h"
+#include "scenes/world_sprite.h"
+#include "shopday/sInteractiveObj.h"
+
+namespace {
+namespace L = shoplayout;
+
+constexpr int obstacleLayer = 6, placeLayer = 7;
+constexpr int floorOrder = -10, floorMarkOrder = 1, furnitureOrder = 10, plateOrder = 11;
+constexpr int markerOrder = 3;
+
+// An obstacle the figures walk around; a tap on it is refused.
+void obstacle(engine::Object& parent, const std::string& name, engine::Vec2 centre,
+              engine::Vec2 size) {
+  engine::Object& o = marker(parent, name, {centre.x, centre.y, 0});
+  o.layer = obstacleLayer;
+  o.add<engine::BoxCollider2D>().size = size;
+}
+
+// A place the player taps to send the selected waiter to its waiter spot.
+sInteractiveObj& place(engine::Object& parent, const std::string& name, eIndividualObjs obj,
+                       engine::Vec3 pos, engine::Vec2 areaOffset, engine::Vec2 areaSize) {
+  engine::Object& o = marker(parent, name, pos);
+  o.layer = placeLayer;
+  auto& area = o.add<engine::BoxCollider2D>();
+  area.offset = areaOffset;
+  area.size = areaSize;
+  auto& io = o.add<sInteractiveObj>();
+  io.obj = obj;
+  return io;
+}
+
+void buildGround(engine::Object& root, ShopFloor& floor) {
+  engine::Object& ground = root.addChild("ground");
+  auto& map = ground.add<engine::TileMap>();
+  map.sortingOrder = floorOrder;
+  for (int y = 0; y < L::floorRows; ++y)
+    for (int x = 0; x < L::floorColumns; ++x) map.setTile(x, y, "shop/floor_wood.svg");
+  floor.ground = &map;
+  floor.overlayContainer = &root.addChild("overlayContainer");
+
+  auto& grid = ground.add<engine::NavGrid>();
+  grid.origin = {0, 0};
+  grid.width = L::floorColumns;
+  grid.height = L::floorRows;
+  grid.nodesPerUnit = 4;
+  auto& nav = ground.add<FloorNav>();
+  nav.grid = &grid;
+  nav.floor = &map;
+}
+
+void buildObstacles(engine::Object& root) {
+  engine::Object& walls = root.addChild("obstacles");
+  obstacle(walls, "backWall", {8, 7}, {16, 4});
+  obstacle(walls, "counter", {13.5f, 4.75f}, {5.2f, 1.1f});
+  for (size_t i = 0; i < L::plantFoot.size(); ++i)
+    obstacle(walls, "plant" + std::to_string(i),
+             {L::plantFoot[i].x, L::plantFoot[i].y + 0.2f}, {0.6f, 0.4f});
+  obstacle(walls, "displayCase", {L::displayCaseFoot.x, L::displayCaseFoot.y + 0.45f}, {3.0f, 0.9f});
+}
+
+void buildLine(engine::Object& root, ShopFloor& floor) {
+  floor.doorPos = &marker(root, "doorPos", L::doorPos);
+  sInteractiveObj& line = place(root, "waitLine", eIndividualObjs::waitLine, {},
+                                L::lineAreaCentre, L::lineAreaSize);
+  line.isWaitArea = true;
+  floor.places.push_back(&line);
+  for (size_t k = 0; k < L::linePos.size(); ++k) {
+    engine::Object& spot = marker(root, "linePos" + std::to_string(k), L::linePos[k]);
+    worldSprite(spot, "mark", "shop/line_spot.svg", {}, {80, 40}, pivot::centre, floorMarkOrder);
+    floor.linePos.push_back(&spot);
+  }
+}
+
+sInteractiveObj& buildTable(engine::Object& root, int t) {
+  const engine::Vec3 foot = L::tableFoot[t];
+  sInteractiveObj& table =
+      place(root, "table" + std::to_string(t), static_cast<eIndividualObjs>(t + 1), foot,
+            {0, L::tableSize.y / 2}, L::tableSize);
+  engine::Object& o = table.object();
+  worldSprite(o, "tableGFX", "shop/table.svg", {}, {200, 150}, pivot::bottomCentre,
+              furnitureOrder, true);
+  engine::Object& blocked = marker(o, "obstacle", {});
+  blocked.layer = obstacleLayer;
+  auto& box = blocked.add<engine::BoxCollider2D>();
+  box.offset = L::tableObstacleCentre;
+  box.size = L::tableObstacleSize;
+
+  table.cusObjStandPos = {&marker(o, "cusObjStandPos0", L::followerStand),
+                          &marker(o, "cusObjStandPos1", L::customerStand)};
+  table.seatPos = {&marker(o, "seatPos0", L::frontSeat), &marker(o, "seatPos1", L::backSeat)};
+  table.foodPos = &marker(o, "foodPos", L::dishOnTable);
+  auto& plate = worldSprite(o, "plate", "food/plate.svg", L::dishOnTable - engine::Vec3{0, 0.1f, 0},
+                            {90, 40}, pivot::bottomCentre, plateOrder);
+  plate.object().setActive(false);
+  table.plate = &plate.object();
+  WorldLabelLook number;
+  number.fontSize = 26;
+  number.size = {36, 28};
+  table.tableNumberGFX =
+      &worldLabel(o, "tableNumberGFX", std::to_string(t + 1), L::numberPlate, number).object();
+  return table;
+}
+
+void buildKitchen(engine::Object& root, ShopFloor& floor) {
+  const engine::Vec3 centre{L::kitchenAreaCentre.x, L::kitchenAreaCentre.y, 0};
+  sInteractiveObj& kitchen =
+      place(root, "kitchen", eIndividualObjs::kitchen, centre, {}, L::kitchenAreaSize);
+  floor.places.push_back(&kitchen);
+}
+
+void buildWaiterSpots(engine::Object& root, ShopFloor& floor) {
+  engine::Object& spots = root.addChild("waiterSpots");
+  std::vector<engine::Vec3> at{L::waiterAtLine};
+  for (const auto& foot : L::tableFoot) at.push_back(foot + L::waiterAtTable);
+  at.push_back(L::waiterAtKitchen);
+  for (size_t i = 0; i < at.size(); ++i)
+    floor.waiterAtObjPos.push_back(&marker(spots, "waiterAtObjPos" + std::to_string(i), at[i]));
+  for (size_t j = 0; j < L::waiterStart.size(); ++j) {
+    auto& flag = worldSprite(root, "waiterTargetPos" + std::to_string(j), "shop/target_marker.svg",
+                             L::waiterStart[j], {60, 60}, {0.5f, 12.0f / 60.0f}, markerOrder);
+    flag.color = shopcolours::marker;
+    floor.waiterTargetPos.push_back(&flag.object());
+  }
+}
+}  // namespace
+
+ShopFloor buildShopFloor(engine::Object& root) {
+  ShopFloor floor;
+  buildGround(root, floor);
+  buildObstacles(root);
+  buildLine(root, floor);
+  engine::Object& tables = root.addChild("tables");
+  for (int t = 0; t < 6; ++t) floor.places.push_back(&buildTable(tables, t));
+  buildKitchen(root, floor);
+  buildWaiterSpots(root, floor);
+  return floor;
+}

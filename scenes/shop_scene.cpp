@@ -1,0 +1,67 @@
+#include "scenes/shop_scene.h"
+
+#include "engine/camera.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "scenes/shop_colours.h"
+#include "scenes/shop_data_check.h"
+#include "scenes/shop_decor.h"
+#include "scenes/shop_floor.h"
+#include "scenes/shop_layout.h"
+#include "scenes/shop_screens.h"
+#include "scenes/shop_templates.h"
+#include "shopday/DecorManager.h"
+#include "shopday/LevelManager.h"
+#include "shopday/MapManager.h"
+#include "shopday/PlayerController.h"
+
+namespace {
+// The day's designer-set numbers.
+constexpr int totalTableNum = 6;
+constexpr int singleExploreAmt = 1;
+constexpr int oneCustomerEarning = 10;
+constexpr std::array<int, 4> dayLength{0, 3, 0, 0};  // 03:00
+}  // namespace
+
+void buildShopScene() {
+  engine::Object& cameraObj = engine::createObject("Main Camera");
+  cameraObj.position = shoplayout::cameraCentre;
+  cameraObj.add<engine::Camera>().pixelsPerUnit = shoplayout::pixelsPerUnit;
+
+  // The decor claims DecorManager::decor on its first frame, before the places take it.
+  engine::Object& decorObj = engine::createObject("DecorManager");
+  auto& decor = decorObj.add<DecorManager>();
+
+  engine::Object& floorRoot = engine::createObject("ShopFloor");
+  const ShopDecor room = buildShopDecor(floorRoot, decor);
+  const ShopFloor floor = buildShopFloor(floorRoot);
+
+  auto& map = engine::createObject("MapManager").add<MapManager>();
+  map.pOverlayTilePrefab = makeOverlayTileTemplate();
+  map.overlayContainer = floor.overlayContainer;
+  map.ground = floor.ground;
+
+  auto& player = engine::createObject("PlayerController").add<PlayerController>();
+  player.waiterAtObjPos = floor.waiterAtObjPos;
+  player.waiterTargetPos = floor.waiterTargetPos;
+
+  auto& level = engine::createObject("LevelManager").add<LevelManager>();
+  level.pCustomer = makeCustomerTemplates();
+  level.pFood = makeDishTemplates();
+  level.totalTableNum = totalTableNum;
+  level.linePos = floor.linePos;
+  level.doorPos = floor.doorPos;
+  level.cookingProgress.assign(shopcolours::cookingProgress.begin(),
+                               shopcolours::cookingProgress.end());
+  level.cookingProgressLights = room.kitchenLights;
+  level.singleExploreAmt = singleExploreAmt;
+  level.oneCustomerEarning = oneCustomerEarning;
+  level.timeDigit = dayLength;
+  level.interactiveObjs = floor.places;
+
+  engine::Object& screens = engine::createObject("ShopScreens");
+  buildShopHud(screens);
+  level.intro = &buildIntro(screens);
+
+  for (const auto& problem : checkShopData(level, player)) engine::logError("shop scene: " + problem);
+}
