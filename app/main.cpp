@@ -3,6 +3,7 @@
 #include <iostream>
 #include <random>
 
+#include "app/autoplay.h"
 #include "app/game_session.h"
 #include "app/options.h"
 #include "app/script_runner.h"
@@ -65,6 +66,8 @@ int main(int argc, char** argv) {
   // The built-in player prints its own day lines; the debug log would drown them.
   so.logToStderr = !o.autoplay;
   GameSession session(so, backendFor(o));
+
+  if (o.autoplay) return runAutoplay(session, std::cout);
 
   if (!o.script.empty()) {
     ScriptRunner runner(session);

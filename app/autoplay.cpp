@@ -1,0 +1,165 @@
+#include "app/autoplay.h"
+
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "app/autoplay_assignment.h"
+#include "app/autoplay_waiters.h"
+#include "app/game_session.h"
+#include "app/script_runner.h"
+#include "shopday/CharBehaviour.h"
+#include "shopday/LevelManager.h"
+#include "shopday/PlayerController.h"
+#include "shopday/sInteractiveObj.h"
+#include "state/GameManager.h"
+
+namespace {
+
+constexpr double kScreenTimeout = 30;   // seconds for a screen to appear
+constexpr double kDayTimeout = 600;     // seconds of real time one shop day may take at most
+constexpr int kDecisionFrames = 6;      // the player looks at the floor ten times a second
+constexpr double kStuckSeconds = 15;    // a waiter walking longer than this is sent again
+
+struct Stuck : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Autoplayer {
+ public:
+  Autoplayer(GameSession& session, std::ostream& out) : s_(session), r_(session), out_(out) {}
+
+  int run() {
+    try {
+      startNewGame();
+      while (true) {
+        playDay();
+        if (GameManager::gm->progress > 10) break;
+        tap("bContinue");  // the preparation screen: on to the next day
+      }
+      out_ << "cake tiers: " << GameManager::gm->CakeLayer() << "\n";
+      return 0;
+    } catch (const Stuck& e) {
+      std::cerr << "autoplay: " << e.what() << "\n";
+      return 1;
+    }
+  }
+
+ private:
+  void waitFor(const std::string& name, double timeout = kScreenTimeout) {
+    if (!s_.runUntil([&] { return engine::findObject(name) != nullptr; }, timeout))
+      throw Stuck("no " + name + " appeared");
+  }
+  void tap(const std::string& name) {
+    waitFor(name);
+    std::string why;
+    if (!r_.tapObject(name, 0.5f, 0.5f, &why)) throw Stuck(why);
+  }
+  bool shown(const std::string& name) { return engine::findObject(name) != nullptr; }
+
+  void startNewGame() {
+    tap("bNewGame");
+    s_.frames(2);
+    if (shown("wConfirm")) tap("wConfirm/bConfirm");
+  }
+
+  // From the scene load to the summary's Continue.
+  void playDay() {
+    // The intro and the tutorial come first on the days they are due.
+    const bool ready = s_.runUntil(
+        [&] {
+          if (shown("bSkip")) r_.tapObject("bSkip");
+          if (shown("Tutorial")) r_.tapObject("Tutorial/bClose");
+          return shown("wInitWnd/bStartGame");
+        },
+        kScreenTimeout);
+    if (!ready) throw Stuck("the work assignment did not open");
+    assign();
+    serveUntilSummary();
+    LevelManager& level = *LevelManager::level;
+    out_ << "day " << GameManager::gm->progress - 1 << ": served " << level.numOfCustomersServed
+         << ", income " << level.CalculateMoneyEarned() << ", money " << GameManager::gm->money
+         << "\n";
+    tap("wSummary/bContinue");
+    waitFor("bContinue");
+  }
+
+  void assign() {
+    GameManager& gm = *GameManager::gm;
+    bool found = false;
+    const SlotAssignment slots =
+        chooseAssignment(*gm.stamina, *gm.ingredientAmt, gm.progress > 9, found);
+    if (!found) throw Stuck("no placement of the six friends is allowed");
+    for (int slot = 0; slot < 6; ++slot) {
+      tap("wInitWnd/bPositions" + std::to_string(slot));
+      tap("wInitWnd/bNeedAssign" + std::to_string(idx(slots[slot])));
+      tap("wInitWnd/bConfirm");
+    }
+    tap("wInitWnd/bStartGame");
+    if (!s_.runUntil([] { return LevelManager::level && LevelManager::level->levelStarted; },
+                     kScreenTimeout))
+      throw Stuck("the day did not start");
+  }
+
+  FloorView look() const {
+    const LevelManager& level = *LevelManager::level;
+    const PlayerController& player = *PlayerController::player;
+    FloorView view;
+    for (int w = 0; w < 2; ++w) {
+      const CharBehaviour& c = *level.waiter[w];
+      auto& v = view.waiters[w];
+      v.carryingFood = c.isCarryingFood;
+      v.foodIdx = c.foodIdx;
+      v.leadingCustomer = c.isBringingCustomerToTable;
+      v.heading = player.taskObj[w];
+      v.walking =
+          sent_[w] && !player.hasPerformedTaskAtCurTarget[w] && walkingFor_[w] < kStuckSeconds;
+    }
+    for (int t = 0; t < 6; ++t) view.tableTaken[t] = level.interactiveObjs[t + 1]->tableTaken;
+    view.orderReady = level.interactiveObjs[idx(eIndividualObjs::kitchen)]->orderReady;
+    view.lineLength = static_cast<int>(level.customersInLine.size());
+    return view;
+  }
+
+  static std::string placeName(eIndividualObjs place) {
+    if (place == eIndividualObjs::waitLine) return "waitLine";
+    if (place == eIndividualObjs::kitchen) return "kitchen";
+    return "table" + std::to_string(idx(place) - 1);
+  }
+
+  void send(int w, eIndividualObjs place) {
+    if (PlayerController::player->activeWaiterIdx != w)
+      r_.key(w == 0 ? engine::Key::num1 : engine::Key::num2);
+    std::string why;
+    if (!r_.tapObject(placeName(place), 0.5f, 0.5f, &why)) throw Stuck(why);
+    walkingFor_[w] = 0;
+    sent_[w] = true;
+  }
+
+  void serveUntilSummary() {
+    const double end = s_.runtime().time().unscaledTime() + kDayTimeout;
+    sent_ = {false, false};
+    while (!shown("wSummary")) {
+      if (s_.runtime().time().unscaledTime() > end) throw Stuck("the day did not end");
+      if (LevelManager::level->levelStarted) {
+        for (int w = 0; w < 2; ++w) {
+          if (auto place = nextTask(look(), w)) send(w, *place);
+        }
+      }
+      for (int i = 0; i < kDecisionFrames; ++i) s_.frame();
+      for (double& t : walkingFor_) t += kDecisionFrames * engine::Runtime::fixedStep;
+    }
+  }
+
+  GameSession& s_;
+  ScriptRunner r_;
+  std::ostream& out_;
+  std::array<double, 2> walkingFor_{};
+  std::array<bool, 2> sent_{};  // sent to a place this day
+};
+
+}  // namespace
+
+int runAutoplay(GameSession& session, std::ostream& out) {
+  return Autoplayer(session, out).run();
+}

@@ -1,0 +1,46 @@
+#include "app/autoplay_waiters.h"
+
+#include <algorithm>
+
+namespace {
+
+bool headingTo(const FloorView::Waiter& w, eIndividualObjs place) {
+  return w.walking && w.heading == place;
+}
+
+}  // namespace
+
+std::optional<eIndividualObjs> nextTask(const FloorView& floor, int w) {
+  const FloorView::Waiter& me = floor.waiters[w];
+  const FloorView::Waiter& other = floor.waiters[1 - w];
+  if (me.walking) return std::nullopt;
+
+  if (me.carryingFood) return tablePlace(me.foodIdx);
+
+  // A table is free when nobody sits there and the other waiter is not leading guests to it.
+  auto freeForMe = [&](int t) {
+    return !floor.tableTaken[t] && !(other.leadingCustomer && headingTo(other, tablePlace(t)));
+  };
+  if (me.leadingCustomer) {
+    for (int t = 0; t < 6; ++t)
+      if (freeForMe(t)) return tablePlace(t);
+    return std::nullopt;
+  }
+
+  const int ready = static_cast<int>(std::count(floor.orderReady.begin(), floor.orderReady.end(), true));
+  const bool otherFetching =
+      headingTo(other, eIndividualObjs::kitchen) && !other.carryingFood && !other.leadingCustomer;
+  const bool canFetch = ready > (otherFetching ? 1 : 0);
+
+  int freeTables = 0;
+  for (int t = 0; t < 6; ++t) freeTables += !floor.tableTaken[t];
+  const bool otherSeating = other.leadingCustomer || headingTo(other, eIndividualObjs::waitLine);
+  const bool otherAtLine = headingTo(other, eIndividualObjs::waitLine);
+  const bool canSeat =
+      freeTables > (otherSeating ? 1 : 0) && floor.lineLength > (otherAtLine ? 1 : 0);
+
+  if (canSeat && canFetch) return w == 0 ? eIndividualObjs::waitLine : eIndividualObjs::kitchen;
+  if (canFetch) return eIndividualObjs::kitchen;
+  if (canSeat) return eIndividualObjs::waitLine;
+  return std::nullopt;
+}

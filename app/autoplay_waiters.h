@@ -1,0 +1,28 @@
+#pragma once
+// How the built-in player steers its two waiters: what the floor looks like to it, and where
+// a waiter that has nothing to do should go next.
+#include <array>
+#include <optional>
+
+#include "state/enums.h"
+
+struct FloorView {
+  struct Waiter {
+    bool carryingFood = false;
+    int foodIdx = 0;          // table index of the dish carried
+    bool leadingCustomer = false;
+    bool walking = false;     // sent to a place and not arrived yet
+    eIndividualObjs heading = eIndividualObjs::none;  // the place it was sent to
+  };
+  std::array<Waiter, 2> waiters;
+  std::array<bool, 6> tableTaken{};
+  std::array<bool, 6> orderReady{};
+  int lineLength = 0;
+};
+
+// The place to send waiter `w` to, or nothing while it should stay. Waiter 0 prefers seating
+// guests, waiter 1 fetching dishes, so the two share the work without walking the same way.
+std::optional<eIndividualObjs> nextTask(const FloorView& floor, int w);
+
+// eIndividualObjs value of table index t.
+constexpr eIndividualObjs tablePlace(int t) { return static_cast<eIndividualObjs>(t + 1); }
