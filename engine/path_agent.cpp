@@ -23,7 +23,7 @@ void PathAgent::advance(float dt) {
   Vec2 p = start.xy();
   Vec2 end = path_.empty() ? p : path_.back();
   float budget = speed * dt;
-  while (budget > 0 && next_ < path_.size() && (end - p).length() > endReachedDistance) {
+  while (budget > 0 && next_ < path_.size() && (end - p).length() > endReachedDistance + 1e-4f) {
     Vec2 wp = path_[next_];
     float d = (wp - p).length();
     // The last leg stops at endReachedDistance from the end.

@@ -1,0 +1,108 @@
+#include "engine/nav_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/collider.h"
+#include "engine/object.h"
+#include "engine/runtime.h"
+#include "engine/tilemap.h"
+
+using namespace engine;
+
+namespace {
+
+// A floor of 10 x 6 cells with a wall at x 4..5 from the bottom up to y 5: the only way from
+// the left half to the right half is the gap at the top.
+struct NavGridTest : ::testing::Test {
+  Runtime rt;
+  NavGrid* grid = nullptr;
+  NavGridTest() {
+    Object& ground = createObject("ground");
+    auto& map = ground.add<TileMap>();
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 10; ++x) map.setTile(x, y, "floor.svg");
+    Object& wall = createObject("wall");
+    wall.layer = 6;
+    wall.position = {4.5f, 2.5f, 0};
+    wall.add<BoxCollider2D>().size = {1, 5};
+    grid = &createObject("nav").add<NavGrid>();
+    grid->width = 10;
+    grid->height = 6;
+    grid->buildFromTileMap(map, 6, 0.2f);
+  }
+  // Distance from `p` to the nearest walkable node centre (all of them are connected here).
+  float nearestWalkable(Vec2 p) {
+    float best = 1e9f;
+    for (int r = 0; r < grid->rows(); ++r)
+      for (int c = 0; c < grid->columns(); ++c)
+        if (grid->walkableAt(grid->nodeCenter(c, r))) best = std::min(best, (grid->nodeCenter(c, r) - p).length());
+    return best;
+  }
+  // Every leg of a path from `from` stays on walkable nodes.
+  void expectWalkable(Vec2 from, const std::vector<Vec2>& path) {
+    Vec2 a = from;
+    for (Vec2 b : path) {
+      EXPECT_TRUE(grid->lineOfSight(a, b)) << a.x << "," << a.y << " -> " << b.x << "," << b.y;
+      a = b;
+    }
+  }
+};
+
+TEST_F(NavGridTest, PathsGoAroundObstaclesAndEndAtTheDestination) {
+  struct Case {
+    Vec2 from, to;
+    bool throughGap;
+  };
+  for (const Case& c : {Case{{1, 1}, {8, 1}, true}, Case{{8.2f, 0.7f}, {1.3f, 4.1f}, true},
+                        Case{{1, 1}, {3, 4}, false}}) {
+    auto path = grid->findPath(c.from, c.to);
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.back(), c.to);
+    expectWalkable(c.from, path);
+    bool high = false;
+    for (Vec2 p : path) high = high || p.y > 5;
+    EXPECT_EQ(high, c.throughGap);
+    if (!c.throughGap) {
+      EXPECT_EQ(path.size(), 1u);  // a straight line after smoothing
+    }
+  }
+}
+
+TEST_F(NavGridTest, AnUnreachableDestinationGivesThePathToTheClosestReachablePoint) {
+  // Inside the wall, and outside the floor.
+  for (Vec2 to : {Vec2{4.5f, 1}, Vec2{12, 1}}) {
+    auto path = grid->findPath({1, 1}, to);
+    ASSERT_FALSE(path.empty());
+    EXPECT_TRUE(grid->walkableAt(path.back()));
+    EXPECT_FLOAT_EQ((path.back() - to).length(), nearestWalkable(to)) << to.x;
+    expectWalkable({1, 1}, path);
+  }
+}
+
+TEST_F(NavGridTest, AStartInsideAWallLeavesByTheNearestWalkableNode) {
+  auto path = grid->findPath({4.4f, 1}, {8, 1});
+  ASSERT_FALSE(path.empty());
+  EXPECT_TRUE(grid->walkableAt(path.front()));
+  EXPECT_FLOAT_EQ((path.front() - Vec2{4.4f, 1}).length(), nearestWalkable({4.4f, 1}));
+  expectWalkable(path.front(), {path.begin() + 1, path.end()});
+}
+
+TEST_F(NavGridTest, DiagonalStepsDoNotCutCorners) {
+  NavGrid& g = createObject("small").add<NavGrid>();
+  g.width = g.height = 3;
+  g.nodesPerUnit = 1;
+  // Blocked: (1, 0) and (0, 1); a diagonal from (0, 0) to (1, 1) would squeeze between them.
+  g.build([](Vec2 p) { return !((p.x > 1 && p.x < 2 && p.y < 1) || (p.x < 1 && p.y > 1 && p.y < 2)); });
+  // The corner node is cut off: the closest reachable point is where it stands.
+  for (Vec2 p : g.findPath({0.5f, 0.5f}, {1.5f, 1.5f})) EXPECT_EQ(p, (Vec2{0.5f, 0.5f}));
+  // Opening one side makes the detour through it.
+  g.build([](Vec2 p) { return !(p.x > 1 && p.x < 2 && p.y < 1); });
+  auto path = g.findPath({0.5f, 0.5f}, {1.5f, 1.5f});
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.back(), (Vec2{1.5f, 1.5f}));
+  EXPECT_TRUE(g.lineOfSight({0.5f, 0.5f}, path.front()));
+}
+
+}  // namespace
