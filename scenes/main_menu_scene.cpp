@@ -23,12 +23,12 @@ constexpr Vec2 kSmallButtonSize{280, 96};
 
 void buildTitle(Object& root) {
   ui::image(root, "logo", "menu/logo.svg", {kColumnX - 190, -350}, {200, 200}, 1.0f);
-  engine::Label& title = ui::label(root, "tTitle", "蛋糕咖啡馆", {kColumnX + 80, -370}, {460, 110},
+  engine::Label& title = ui::label(root, "tTitle", "蛋糕咖啡馆", {kColumnX + 170, -370}, {460, 110},
                                    64, ui::palette::text, engine::HAlign::left);
   title.bold = true;
   title.outline = ui::palette::cream;
   title.outlineWidth = 4;
-  engine::Label& motto = ui::label(root, "tMotto", "和伙伴们一起，为蛋糕节做准备！", {kColumnX + 80, -295},
+  engine::Label& motto = ui::label(root, "tMotto", "和伙伴们一起，为蛋糕节做准备！", {kColumnX + 170, -295},
                                    {460, 48}, ui::textSize::small, ui::palette::text, engine::HAlign::left);
   motto.outline = ui::palette::cream;
   motto.outlineWidth = 3;

@@ -81,10 +81,10 @@ void buildStory(IntroManager& intro) {
   Object& root = intro.object();
   Object& bg = ui::stretched(root, "introBG");
   bg.add<engine::Image>().picture = "intro/bg.svg";
-  engine::Panel& paper = ui::panel(bg, "paper", {0, 10}, {1320, 700}, ui::palette::cream, 40);
-  paper.fill.a = 0.9f;
-  engine::Label& text = ui::label(paper.object(), "introText", kIntroText, {0, 0}, {1180, 600},
-                                  44, ui::palette::text, engine::HAlign::left);
+  engine::Panel& paper = ui::panel(bg, "paper", {0, 0}, {1400, 640}, ui::palette::cream, 40);
+  paper.fill.a = 0.92f;
+  engine::Label& text = ui::label(paper.object(), "introText", kIntroText, {0, 0}, {1280, 540},
+                                  54, ui::palette::text, engine::HAlign::left);
   text.valign = engine::VAlign::top;
   text.shrinkToFit = false;
   intro.introText = &text;
