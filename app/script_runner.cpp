@@ -118,6 +118,7 @@ bool ScriptRunner::tapObject(const std::string& name, float fx, float fy, std::s
     if (why) *why = "no shown object named " + name;
     return false;
   }
+  session_.runtime().arrangeLayouts();
   auto rect = engine::screenRectOf(*o);
   if (!rect) {
     if (why) *why = name + " has no place on the screen";

@@ -82,6 +82,8 @@ void Runtime::frame() {
 void Runtime::setRendering(bool on) { impl_->rendering = on; }
 bool Runtime::rendering() const { return impl_->rendering; }
 const DrawList& Runtime::lastFrame() const { return impl_->lastFrame; }
+void Runtime::arrangeLayouts() { impl_->arrangeLayouts(); }
+
 void Runtime::setInputHook(std::function<void(InputState&)> hook) { impl_->inputHook = std::move(hook); }
 InputState& Runtime::inputState() { return impl_->input.state_; }
 bool Runtime::quitRequested() const { return impl_->quit; }

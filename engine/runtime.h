@@ -50,6 +50,9 @@ class Runtime {
   bool rendering() const;
   // The DrawList of the last rendered frame.
   const DrawList& lastFrame() const;
+  // Arranges the layout groups now, so that widget rectangles read between frames are where
+  // the next frame will see them (the frame itself arranges before it dispatches the pointer).
+  void arrangeLayouts();
 
   // Called each frame after the platform filled the input, before it is used; a script runner
   // writes its presses and keys here.

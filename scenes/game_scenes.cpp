@@ -1,7 +1,9 @@
 #include "scenes/game_scenes.h"
 
 #include "engine/scene.h"
+#include "scenes/shop_scene.h"
 
 void registerGameScenes() {
   engine::registerScene(kMainMenuSceneIndex, buildMainMenuScene);
+  engine::registerScene(kShopSceneIndex, buildShopScene);
 }
