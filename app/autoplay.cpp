@@ -1,5 +1,6 @@
 #include "app/autoplay.h"
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -18,7 +19,6 @@ namespace {
 
 constexpr double kScreenTimeout = 30;   // seconds for a screen to appear
 constexpr double kDayTimeout = 600;     // seconds of real time one shop day may take at most
-constexpr int kDecisionFrames = 6;      // the player looks at the floor ten times a second
 constexpr double kStuckSeconds = 15;    // a waiter walking longer than this is sent again
 
 struct Stuck : std::runtime_error {
@@ -27,7 +27,12 @@ struct Stuck : std::runtime_error {
 
 class Autoplayer {
  public:
-  Autoplayer(GameSession& session, std::ostream& out) : s_(session), r_(session), out_(out) {}
+  Autoplayer(GameSession& session, std::ostream& out, const AutoplayStyle& style)
+      : s_(session),
+        r_(session),
+        out_(out),
+        style_(style),
+        lookFrames_(std::max(1, static_cast<int>(style.lookEvery / engine::Runtime::fixedStep + 0.5))) {}
 
   int run() {
     try {
@@ -142,24 +147,26 @@ class Autoplayer {
     while (!shown("wSummary")) {
       if (s_.runtime().time().unscaledTime() > end) throw Stuck("the day did not end");
       if (LevelManager::level->levelStarted) {
-        for (int w = 0; w < 2; ++w) {
+        for (int w = 0; w < style_.waiters; ++w) {
           if (auto place = nextTask(look(), w)) send(w, *place);
         }
       }
-      for (int i = 0; i < kDecisionFrames; ++i) s_.frame();
-      for (double& t : walkingFor_) t += kDecisionFrames * engine::Runtime::fixedStep;
+      s_.frames(lookFrames_);
+      for (double& t : walkingFor_) t += lookFrames_ * engine::Runtime::fixedStep;
     }
   }
 
   GameSession& s_;
   ScriptRunner r_;
   std::ostream& out_;
+  AutoplayStyle style_;
+  int lookFrames_;  // frames between two looks at the floor
   std::array<double, 2> walkingFor_{};
   std::array<bool, 2> sent_{};  // sent to a place this day
 };
 
 }  // namespace
 
-int runAutoplay(GameSession& session, std::ostream& out) {
-  return Autoplayer(session, out).run();
+int runAutoplay(GameSession& session, std::ostream& out, const AutoplayStyle& style) {
+  return Autoplayer(session, out, style).run();
 }
