@@ -1,0 +1,104 @@
+#include "engine/animator.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/object.h"
+#include "engine/runtime.h"
+#include "engine/sprite.h"
+#include "probe.h"
+
+using namespace engine;
+using enginetest::frames;
+
+namespace {
+
+// The shop window: a car drives across while "isRedCar" holds, and ends its clip by calling
+// an operation that clears the parameter.
+struct AnimatorTest : ::testing::Test {
+  Runtime rt;
+  Object& window = createObject("window");
+  Object& car = createObject("redCar", &window);
+  SpriteRenderer& carSprite = car.add<SpriteRenderer>();
+  Animator& anim = window.add<Animator>();
+  int ends = 0;
+  AnimatorTest() {
+    AnimationClip drive{"drive", 1.0f, false, {}, {{1.0f, "SetRedCarFalse"}}};
+    AnimTrack move{"redCar", AnimProperty::position, {{0, {0, 0, 0}}, {1, {10, 0, 0}}}, {}, {}};
+    AnimTrack fade{
+        "redCar", AnimProperty::alpha, {}, {{0, {1, 1, 1, 0}}, {0.5f, {1, 1, 1, 1}}}, {}};
+    AnimTrack show{"redCar", AnimProperty::active, {{0, {1, 0, 0}}}, {}, {}};
+    drive.tracks = {move, fade, show};
+    AnimationClip idle{"idle",
+                       1.0f,
+                       true,
+                       {AnimTrack{"redCar", AnimProperty::active, {{0, {0, 0, 0}}}, {}, {}}},
+                       {}};
+    anim.states = {{"redCar", {{"isRedCar", true}}, drive}, {"idle", {}, idle}};
+    struct Decor : Behaviour {
+      Animator* anim;
+      int* ends;
+      void awake() override {
+        publish("SetRedCarFalse", [this] {
+          ++*ends;
+          anim->setBool("isRedCar", false);
+        });
+      }
+    };
+    auto& d = window.add<Decor>();
+    d.anim = &anim;
+    d.ends = &ends;
+  }
+};
+
+TEST_F(AnimatorTest, TheFirstMatchingStatePlaysAndItsEndEventCallsByName) {
+  frames(rt, 1);
+  EXPECT_EQ(anim.currentState(), "idle");
+  EXPECT_FALSE(car.activeSelf());
+  // The switch is picked up by the next animation step, which already plays that frame's
+  // time, as enabling an animator does: after k frames the clip stands at k / 60 s.
+  anim.setBool("isRedCar", true);
+  frames(rt, 20);
+  EXPECT_EQ(anim.currentState(), "redCar");
+  EXPECT_TRUE(car.activeSelf());
+  EXPECT_NEAR(anim.stateTime(), 20.0f / 60, 1e-4);
+  EXPECT_NEAR(car.position.x, 20.0f / 60 * 10, 1e-3);
+  EXPECT_NEAR(carSprite.color.a, (20.0f / 60) / 0.5f, 1e-3);
+  frames(rt, 39);
+  EXPECT_EQ(ends, 0);
+  frames(rt, 1);  // frame 60: exactly 1 s of clip time, its end
+  EXPECT_EQ(ends, 1);
+  EXPECT_NEAR(car.position.x, 10, 1e-4);
+  EXPECT_EQ(anim.currentState(), "redCar");  // the cleared parameter is read on the next step
+  frames(rt, 2);
+  EXPECT_EQ(anim.currentState(), "idle");
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(car.activeSelf());
+}
+
+TEST_F(AnimatorTest, ADisabledAnimatorStandsStillAndEnablingRestartsIt) {
+  anim.setBool("isRedCar", true);
+  frames(rt, 20);
+  anim.setEnabled(false);
+  float x = car.position.x;
+  frames(rt, 20);
+  EXPECT_EQ(car.position.x, x);
+  anim.setEnabled(true);
+  frames(rt, 1);
+  EXPECT_NEAR(car.position.x, 10.0f / 60, 1e-4);
+}
+
+TEST_F(AnimatorTest, LoopingClipsFireTheirEventsEveryLap) {
+  int laps = 0;
+  struct Counter : Behaviour {
+    int* laps;
+    void awake() override {
+      publish("Lap", [this] { ++*laps; });
+    }
+  };
+  window.add<Counter>().laps = &laps;
+  anim.states[1].clip.events = {{0.5f, "Lap"}};
+  frames(rt, 60 * 3);
+  EXPECT_EQ(laps, 3);
+}
+
+}  // namespace
