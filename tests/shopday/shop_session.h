@@ -1,0 +1,159 @@
+#pragma once
+// A real game session on a fresh data directory, brought to the shop day the way a player
+// gets there (main menu, Continue), with the day started by the same steps as the work
+// assignment's Start. Scene tests then drive it with the script runner's taps and keys.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "app/game_session.h"
+#include "app/script_runner.h"
+#include "engine/engine.h"
+#include "scenes/shop_scene.h"
+#include "screens/cInGame.h"
+#include "shopday/CharBehaviour.h"
+#include "shopday/DecorManager.h"
+#include "shopday/LevelManager.h"
+#include "shopday/PlayerController.h"
+#include "shopday/sInteractiveObj.h"
+#include "state/GameManager.h"
+
+// Save files of a game in progress on day 2: intro and tutorial are behind the player.
+struct SaveFiles {
+  std::string progress = R"({"levelNum":1,"isNewGame":false,"haveReadTutorial":true})";
+  std::string chars = R"({"stamina":[6,6,6,6,6,6]})";
+  std::string inventory = R"({"money":50,"ingredients":[1,2,3,4,5,6]})";
+};
+
+// me and ora wait, pem cooks, tuv and nisa rest, kado explores.
+inline constexpr std::array<ePosition, 6> kDefaultPositions{ePosition::waiter, ePosition::waiter,
+                                                            ePosition::chef,   ePosition::rest,
+                                                            ePosition::rest,   ePosition::explorer};
+
+class ShopSession {
+ public:
+  explicit ShopSession(const SaveFiles& files = {}, SessionBackend backend = SessionBackend::none)
+      : dataDir_(std::filesystem::temp_directory_path() /
+                 ("cakecafe-shop-" + std::to_string(std::random_device{}()))) {
+    std::filesystem::create_directories(dataDir_);
+    write("/progress.json", files.progress);
+    write("/chars.json", files.chars);
+    write("/inventory.json", files.inventory);
+    SessionOptions options;
+    options.dataDir = dataDir_.string();
+    options.debug = true;
+    options.seed = 7;
+    options.logToStderr = false;
+    session_.emplace(options, backend);
+    engine::registerScene(kShopSceneIndex, buildShopScene);
+    runner_.emplace(*session_);
+    engine::clearLog();
+  }
+  ~ShopSession() {
+    runner_.reset();
+    session_.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(dataDir_, ignored);
+  }
+
+  // Main menu → Continue → the shop, until the work-assignment window is open.
+  void enterShop() {
+    ASSERT_TRUE(run("wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10"));
+  }
+
+  // What the work-assignment window's Start does: the positions, the waiters created at their
+  // markers in character order, the day's roles, levelStarted, the decor, StartGame.
+  void startDay(const std::array<ePosition, 6>& positions = kDefaultPositions) {
+    GameManager& gm = *GameManager::gm;
+    LevelManager& lm = level();
+    gm.positions = positions;
+    int j = 0, r = 0;
+    for (int k = 0; k < 6; ++k) {
+      const eChar c = static_cast<eChar>(k);
+      switch (positions[k]) {
+        case ePosition::waiter: {
+          engine::Object* markerObj = player().waiterTargetPos[j];
+          auto& w = engine::instantiateAt(gm.pWaiters[k], markerObj->worldPosition());
+          lm.waiterChars[j] = c;
+          lm.waiter[j] = w.get<CharBehaviour>();
+          lm.waiter[j]->target = markerObj;
+          ++j;
+          break;
+        }
+        case ePosition::chef:
+          lm.chefChar = c;
+          break;
+        case ePosition::rest:
+          lm.restChar[r++] = c;
+          break;
+        case ePosition::explorer:
+          lm.exploreChar = c;
+          break;
+        case ePosition::none:
+          break;
+      }
+    }
+    lm.levelStarted = true;
+    DecorManager::decor->SetNeonSignColor(lm.waiterChars[0], lm.waiterChars[1]);
+    DecorManager::decor->SetMenuSignContent(lm.chefChar);
+    lm.StartGame();
+    if (auto* wnd = engine::findObject("wInitWnd")) wnd->setActive(false);
+    frames(1);
+  }
+
+  // Runs script lines; a failing step fails the test with its reason.
+  bool run(const std::string& script) {
+    const ScriptResult result = runner_->run(script);
+    EXPECT_TRUE(result.ok) << result.message();
+    return result.ok;
+  }
+
+  // Game time passes only while the time scale is 1.
+  void seconds(double s) { session_->runFor(s); }
+  void frames(long n) { session_->frames(n); }
+  bool until(const std::function<bool()>& done, double timeout) {
+    return session_->runUntil(done, timeout);
+  }
+
+  GameSession& session() { return *session_; }
+  ScriptRunner& runner() { return *runner_; }
+  LevelManager& level() { return *LevelManager::level; }
+  PlayerController& player() { return *PlayerController::player; }
+  sInteractiveObj& place(eIndividualObjs o) { return *level().interactiveObjs[idx(o)]; }
+  sInteractiveObj& kitchen() { return place(eIndividualObjs::kitchen); }
+  sInteractiveObj& table(int t) { return *level().interactiveObjs[t + 1]; }
+  CharBehaviour& waiter(int j) { return *level().waiter[j]; }
+  double gameTime() const { return engine::time().gameTime(); }
+
+  bool exists(const std::string& name) const {
+    return std::filesystem::exists(dataDir_.string() + name);
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(dataDir_.string() + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(dataDir_.string() + name, std::ios::binary) << text;
+  }
+  // Modification stamp of a save file, to see whether it was rewritten.
+  std::filesystem::file_time_type stamp(const std::string& name) const {
+    return std::filesystem::last_write_time(dataDir_.string() + name);
+  }
+  bool logged(const std::string& line) const {
+    for (const auto& l : engine::logLines())
+      if (l == line) return true;
+    return false;
+  }
+
+ private:
+  std::filesystem::path dataDir_;
+  std::optional<GameSession> session_;
+  std::optional<ScriptRunner> runner_;
+};
