@@ -42,22 +42,21 @@ void buildStatusStrip(wInitWnd& w, Object& frame) {
   Object& s = strip.object();
   ui::image(s, "moneyIcon", "ui/coin.svg", {-740, 0}, {64, 64}, 1.0f);
   ui::label(s, "moneyCaption", "资金", {-660, 0}, {90, 56}, ui::textSize::small, pal::textSoft);
-  w.tTotalIncome = &ui::label(s, "tTotalIncome", "0", {-550, 0}, {140, 80}, 44,
-                              pal::text, engine::HAlign::left);
+  w.tTotalIncome =
+      &ui::label(s, "tTotalIncome", "0", {-550, 0}, {140, 80}, 44, pal::text, engine::HAlign::left);
   w.tTotalIncome->bold = true;
   ui::image(s, "goalIcon", "ui/flag.svg", {-420, 0}, {64, 64}, 1.0f);
-  ui::label(s, "goalCaption", "下一目标", {-320, 0}, {130, 56}, ui::textSize::small,
-            pal::textSoft);
-  w.tNextGoal = &ui::label(s, "tNextGoal", "", {-150, 0}, {200, 80}, 40, pal::text,
-                           engine::HAlign::left);
+  ui::label(s, "goalCaption", "下一目标", {-320, 0}, {130, 56}, ui::textSize::small, pal::textSoft);
+  w.tNextGoal =
+      &ui::label(s, "tNextGoal", "", {-150, 0}, {200, 80}, 40, pal::text, engine::HAlign::left);
   w.tNextGoal->bold = true;
   for (int i = 0; i < kIngredientCount; ++i) {
     const float x = 40 + 130 * i;
     ui::image(s, "ingredient" + std::to_string(i),
               "ingredients/" + std::string(texts::ingredientIds[i]) + ".svg", {x, 0}, {72, 72},
               1.0f);
-    w.tIngredientNum[i] = &ui::label(s, "tIngredientNum" + std::to_string(i), "0",
-                                     {x + 56, 10}, {56, 56}, 36, pal::text, engine::HAlign::left);
+    w.tIngredientNum[i] = &ui::label(s, "tIngredientNum" + std::to_string(i), "0", {x + 56, 10},
+                                     {56, 56}, 36, pal::text, engine::HAlign::left);
     w.tIngredientNum[i]->bold = true;
   }
 }
@@ -73,11 +72,11 @@ void buildSlots(wInitWnd& w, Object& frame) {
     ui::label(head.object(), "title", t.title, {0, 0}, {190, 64}, ui::textSize::heading).bold =
         true;
 
-    engine::Button& slot = ui::button(c, "bPositions" + std::to_string(i), "", {0, -20},
-                                      {204, 204});
+    engine::Button& slot =
+        ui::button(c, "bPositions" + std::to_string(i), "", {0, -20}, {204, 204});
     Object& face = *slot.object().child("face");
-    w.iPositions[i] = &ui::image(face, "iPositions" + std::to_string(i), kEmptySlot, {0, 0},
-                                 {172, 172}, 1.0f);
+    w.iPositions[i] =
+        &ui::image(face, "iPositions" + std::to_string(i), kEmptySlot, {0, 0}, {172, 172}, 1.0f);
     w.bPositions[i] = &slot;
 
     ui::label(c, "need", t.need, {0, 136}, {220, 48}, ui::textSize::small, pal::textSoft);
@@ -88,20 +87,22 @@ void buildSlots(wInitWnd& w, Object& frame) {
 void buildChoices(wInitWnd& w, Object& frame, ViewedChoiceMark& mark) {
   for (int i = 0; i < 7; ++i) {
     const bool nobody = i == 6;
-    const float x = -620 + 210 * (i % 4);
+    // Four to a row on the left of the frame, clear of the info panel on the right.
+    const float x = -634 + 200 * (i % 4);
     const float y = i < 4 ? -150 : 140;
-    engine::Button& b = ui::button(frame, "bNeedAssign" + std::to_string(i), "", {x, y},
-                                   {190, 270});
+    engine::Button& b =
+        ui::button(frame, "bNeedAssign" + std::to_string(i), "", {x, y}, {184, 270});
     Object& face = *b.object().child("face");
-    engine::Image& head = ui::image(face, "head", nobody ? kEmptySlot : ofChar("chars/", i, "_head.svg"),
-                                    {0, -48}, {140, 140}, 1.0f);
+    engine::Image& head =
+        ui::image(face, "head", nobody ? kEmptySlot : ofChar("chars/", i, "_head.svg"), {0, -48},
+                  {140, 140}, 1.0f);
     b.target = &head;
     ui::label(face, "name", nobody ? "不安排" : std::string(texts::charNames[i]), {0, 50},
-              {176, 50}, ui::textSize::body)
+              {170, 50}, ui::textSize::body)
         .bold = true;
     if (!nobody)
       w.tIndiStamina[i] = &ui::label(face, "tIndiStamina" + std::to_string(i), "", {0, 96},
-                                     {176, 44}, ui::textSize::small, pal::textSoft);
+                                     {170, 44}, ui::textSize::small, pal::textSoft);
     w.bNeedAssign[i] = &b;
 
     Object& ring = ui::stretched(b.object(), "viewed", -8);
@@ -116,19 +117,19 @@ void buildChoices(wInitWnd& w, Object& frame, ViewedChoiceMark& mark) {
 }
 
 void buildInfo(wInitWnd& w, Object& frame) {
-  engine::Panel& box = ui::panel(frame, "info", {400, -30}, {640, 600}, pal::creamDeep, 30);
+  engine::Panel& box = ui::panel(frame, "info", {420, -30}, {600, 600}, pal::creamDeep, 30);
   Object& info = box.object();
   w.tHint = &ui::label(info, "tHint", kHint, {0, 0}, {560, 200}, 40, pal::textSoft);
 
   Object& go = ui::stretched(info, "goInfo");
   w.goInfo = &go;
   w.iCharHead = &ui::image(go, "iCharHead", "", {-170, -170}, {200, 200}, 1.0f);
-  w.tName = &ui::label(go, "tName", "", {110, -215}, {320, 76}, 56, pal::text,
-                       engine::HAlign::left);
+  w.tName =
+      &ui::label(go, "tName", "", {110, -215}, {320, 76}, 56, pal::text, engine::HAlign::left);
   w.tName->bold = true;
   ui::image(go, "heart", "ui/heart.svg", {-20, -130}, {52, 52}, 1.0f);
-  w.tStamina = &ui::label(go, "tStamina", "", {140, -130}, {260, 60}, 40, pal::text,
-                          engine::HAlign::left);
+  w.tStamina =
+      &ui::label(go, "tStamina", "", {140, -130}, {260, 60}, 40, pal::text, engine::HAlign::left);
 
   ui::label(go, "cakeCaption", "拿手蛋糕", {-150, -10}, {240, 48}, ui::textSize::small,
             pal::textSoft);
@@ -138,8 +139,8 @@ void buildInfo(wInitWnd& w, Object& frame) {
   ui::label(go, "ingredientCaption", "探险带回", {150, -10}, {240, 48}, ui::textSize::small,
             pal::textSoft);
   w.iIngredient = &ui::image(go, "iIngredient", "", {150, 96}, {150, 150}, 1.0f);
-  w.tIngredientName = &ui::label(go, "tIngredientName", "", {150, 210}, {240, 56},
-                                 ui::textSize::heading);
+  w.tIngredientName =
+      &ui::label(go, "tIngredientName", "", {150, 210}, {240, 56}, ui::textSize::heading);
   w.tIngredientName->bold = true;
   go.setActive(false);
 }
@@ -158,8 +159,8 @@ void buildAssignPanel(wInitWnd& w, Object& root) {
   buildChoices(w, frame, mark);
   buildInfo(w, frame);
   w.bAssignBack = &ui::button(frame, "bAssignBack", "返回", {240, 340}, {280, 104});
-  w.bConfirm = &ui::button(frame, "bConfirm", "确定", {560, 340}, {280, 104},
-                           ui::ButtonStyle::primary);
+  w.bConfirm =
+      &ui::button(frame, "bConfirm", "确定", {560, 340}, {280, 104}, ui::ButtonStyle::primary);
   panel.setActive(false);
   w.assignPanel = &panel;
 }
@@ -190,4 +191,6 @@ Object& buildInitWnd(Object* parent) {
 
 }  // namespace
 
-engine::Template makeInitWndTemplate() { return buildInitWnd; }
+engine::Template makeInitWndTemplate() {
+  return buildInitWnd;
+}

@@ -72,16 +72,14 @@ void buildCompactTab(cInGame& hud, int slot) {
   auto& pill = ui::panel(tab, "nameTag", {176, 0}, {196, 72}, ui::palette::cream, 36);
   auto& pillButton = pill.object().add<engine::Button>();
   pillButton.onClick.add([&select] { select.click(); });
-  hud.tWaiterNameTag[slot] = &ui::label(pill.object(), "tWaiterNameTag", "", {10, 0}, {150, 60},
-                                        36);
+  hud.tWaiterNameTag[slot] =
+      &ui::label(pill.object(), "tWaiterNameTag", "", {10, 0}, {150, 60}, 36);
   hud.tWaiterNameTag[slot]->bold = true;
 
-  hud.iWaiterStatusInactive[slot] =
-      &ui::image(tab, "iWaiterStatusInactive", kStatusIcons[idx(eCarrying::none)], {50, 48},
-                 {60, 60}, 1.0f);
+  hud.iWaiterStatusInactive[slot] = &ui::image(
+      tab, "iWaiterStatusInactive", kStatusIcons[idx(eCarrying::none)], {50, 48}, {60, 60}, 1.0f);
   auto& key = ui::panel(tab, "key", {-54, -54}, {44, 44}, ui::palette::butter, 22);
-  ui::label(key.object(), "text", std::to_string(slot + 1), {0, 0}, {40, 40},
-            ui::textSize::small)
+  ui::label(key.object(), "text", std::to_string(slot + 1), {0, 0}, {40, 40}, ui::textSize::small)
       .bold = true;
   tab.setActive(false);
   hud.waiterTabs[slot] = &tab;
@@ -94,11 +92,10 @@ void buildExpandedTab(cInGame& hud, int slot) {
   tab.add<engine::Image>().picture = charPicture(0, "_idcard.svg");
   hud.tWaiterName[slot] = &ui::label(tab, "tWaiterName", "", {74, -32}, {176, 60}, 40);
   hud.tWaiterName[slot]->bold = true;
-  hud.iWaiterStatusActive[slot] = &ui::image(tab, "iWaiterStatusActive",
-                                             kStatusIcons[idx(eCarrying::none)], {10, 34},
-                                             {52, 52}, 1.0f);
-  hud.tWaiterStatus[slot] = &ui::label(tab, "tWaiterStatus", "", {100, 34}, {120, 52},
-                                       ui::textSize::small);
+  hud.iWaiterStatusActive[slot] = &ui::image(
+      tab, "iWaiterStatusActive", kStatusIcons[idx(eCarrying::none)], {10, 34}, {52, 52}, 1.0f);
+  hud.tWaiterStatus[slot] =
+      &ui::label(tab, "tWaiterStatus", "", {100, 34}, {120, 52}, ui::textSize::small);
   hud.tWaiterStatus[slot]->bold = true;
 
   Object& ring = ui::stretched(tab, "selected", -6);
@@ -109,23 +106,25 @@ void buildExpandedTab(cInGame& hud, int slot) {
   outline.radius = 26;
   auto& tag = ui::panel(tab, "tag", {118, -84}, {128, 46}, ui::palette::strawberry, 23);
   tag.stroke = ui::palette::strawberryDeep;
-  auto& tagText = ui::label(tag.object(), "text", "操作中", {0, 0}, {120, 42},
-                            ui::textSize::small, ui::palette::white);
+  auto& tagText = ui::label(tag.object(), "text", "操作中", {0, 0}, {120, 42}, ui::textSize::small,
+                            ui::palette::white);
   tagText.bold = true;
   tab.setActive(false);
   hud.waiterTabsFull[slot] = &tab;
 }
 
+// The debug buttons stand in a column on the bare stretch of back wall between the door and the
+// shop window, where they hide neither the kitchen nor anyone walking on the floor.
 void buildDebugButtons(cInGame& hud) {
   Object& root = hud.object();
   auto debugButton = [&root](const char* name, const char* text, float y) {
-    engine::Button& b = ui::button(root, name, text, {1790, y}, {236, 92});
+    engine::Button& b = ui::button(root, name, text, {362, y}, {232, 88});
     b.object().get<engine::RectTransform>()->anchor = {0, 0};
     return &b;
   };
-  hud.bComplete = debugButton("bComplete", "完成今天", 190);
-  hud.bFail = debugButton("bFail", "放弃今天", 296);
-  hud.bAddCustomer = debugButton("bAddCustomer", "+1 顾客", 402);
+  hud.bComplete = debugButton("bComplete", "完成今天", 170);
+  hud.bFail = debugButton("bFail", "放弃今天", 268);
+  hud.bAddCustomer = debugButton("bAddCustomer", "+1 顾客", 366);
 }
 
 void buildPauseWindow(cInGame& hud) {
@@ -133,8 +132,7 @@ void buildPauseWindow(cInGame& hud) {
   Object& frame = ui::frameOf(wnd);
   auto volumeRow = [&frame](const char* name, const char* icon, const char* text, float y) {
     ui::image(frame, std::string(name) + "Icon", icon, {-340, y}, {72, 72}, 1.0f);
-    ui::label(frame, std::string(name) + "Label", text, {-228, y}, {120, 64},
-              ui::textSize::heading)
+    ui::label(frame, std::string(name) + "Label", text, {-228, y}, {120, 64}, ui::textSize::heading)
         .bold = true;
     return &ui::slider(frame, name, {100, y}, 500);
   };
@@ -143,8 +141,8 @@ void buildPauseWindow(cInGame& hud) {
   hud.musicSlider->onValueChanged.add([&hud](float) { hud.OnMusicVolChange(); });
   hud.sfxSlider->onValueChanged.add([&hud](float) { hud.OnSFXVolChange(); });
 
-  hud.bResume = &ui::button(frame, "bResume", "继续游戏", {-210, 190}, {360, 108},
-                            ui::ButtonStyle::positive);
+  hud.bResume =
+      &ui::button(frame, "bResume", "继续游戏", {-210, 190}, {360, 108}, ui::ButtonStyle::positive);
   hud.bBackToMain = &ui::button(frame, "bBackToMain", "返回主界面", {210, 190}, {360, 108});
   wnd.setActive(false);
   hud.pauseWnd = &wnd;

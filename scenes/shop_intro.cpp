@@ -16,7 +16,7 @@ using engine::Vec3;
 
 // Designer-set: the story, typed one character at a time.
 constexpr const char* kIntroText =
-    "清晨的阳光洒进小街，莓莓的蛋糕咖啡馆又要开门了。\n"
+    "清晨的阳光洒进小街，莓莓的蛋糕咖啡馆开门啦。\n"
     "她和五位好朋友：小橘、薄荷、麦麦、可可和布丁，\n"
     "一起招呼客人、烘焙蛋糕、外出寻找食材。\n"
     "再过十天，就是一年一度的蛋糕节！\n"
@@ -83,16 +83,16 @@ void buildStory(IntroManager& intro) {
   bg.add<engine::Image>().picture = "intro/bg.svg";
   engine::Panel& paper = ui::panel(bg, "paper", {0, 0}, {1400, 640}, ui::palette::cream, 40);
   paper.fill.a = 0.92f;
-  engine::Label& text = ui::label(paper.object(), "introText", kIntroText, {0, 0}, {1280, 540},
-                                  54, ui::palette::text, engine::HAlign::left);
+  engine::Label& text = ui::label(paper.object(), "introText", kIntroText, {0, 0}, {1280, 540}, 54,
+                                  ui::palette::text, engine::HAlign::left);
   text.valign = engine::VAlign::top;
   text.shrinkToFit = false;
   intro.introText = &text;
   intro.timeBtwCharacters = kTimeBtwCharacters;
   intro.introBG = &bg;
 
-  engine::Button& next = ui::button(bg, "bContinue", "继续", {1680, 990}, {300, 108},
-                                    ui::ButtonStyle::primary);
+  engine::Button& next =
+      ui::button(bg, "bContinue", "继续", {1680, 990}, {300, 108}, ui::ButtonStyle::primary);
   next.object().get<engine::RectTransform>()->anchor = {0, 0};
   next.object().setActive(false);
   intro.bContinue = &next;
