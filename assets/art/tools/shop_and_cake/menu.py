@@ -120,7 +120,8 @@ def bg():
     # light falling from the window onto the floor
     parts.append(poly([(1320, 580), (1760, 580), (1300, 1080), (760, 1080)], "#fff3cf",
                       stroke=False, opacity=0.25))
-    parts.append(bunting(0, 40, 1270, 200, 40, 14,
+    # high on the wall, so the pennants stay clear of the title below them
+    parts.append(bunting(0, 26, 1270, 60, 22, 14,
                          [CHAR_MAIN[0], CHAR_MAIN[5], CHAR_MAIN[2], CHAR_MAIN[1]], 46))
     parts.append(lamp(380, 0, 150, 0.3))
     parts.append(lamp(1020, 0, 110, 0.3))
