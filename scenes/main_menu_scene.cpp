@@ -28,8 +28,9 @@ void buildTitle(Object& root) {
   title.bold = true;
   title.outline = ui::palette::cream;
   title.outlineWidth = 4;
-  engine::Label& motto = ui::label(root, "tMotto", "和伙伴们一起，为蛋糕节做准备！", {kColumnX + 170, -295},
-                                   {460, 48}, ui::textSize::small, ui::palette::text, engine::HAlign::left);
+  engine::Label& motto =
+      ui::label(root, "tMotto", "和伙伴们一起，为蛋糕节做准备！", {kColumnX + 170, -295}, {460, 48},
+                ui::textSize::small, ui::palette::text, engine::HAlign::left);
   motto.outline = ui::palette::cream;
   motto.outlineWidth = 3;
 }
@@ -37,27 +38,30 @@ void buildTitle(Object& root) {
 // The panel with New game, Continue and Options; tLoading takes their place while a new game
 // starts.
 void buildButtonPanel(Object& root, cMain& menu) {
-  engine::Panel& panel = ui::panel(root, "buttonPanel", {kColumnX, 60},
-                                   {mainmenu::panelWidth, mainmenu::panelHeight});
+  engine::Panel& panel =
+      ui::panel(root, "buttonPanel", {kColumnX, 60}, {mainmenu::panelWidth, mainmenu::panelHeight});
   Object& p = panel.object();
   auto& layout = p.add<engine::VerticalLayout>();
   layout.spacing = 24;
   layout.padTop = layout.padBottom = 36;
 
   menu.buttonPanel = &p;
-  menu.bNewGame = &ui::button(p, "bNewGame", "新游戏", {0, 0}, kMainButtonSize, ui::ButtonStyle::primary);
-  menu.bContinue = &ui::button(p, "bContinue", "继续游戏", {0, 0}, kMainButtonSize, ui::ButtonStyle::positive);
+  menu.bNewGame =
+      &ui::button(p, "bNewGame", "新游戏", {0, 0}, kMainButtonSize, ui::ButtonStyle::primary);
+  menu.bContinue =
+      &ui::button(p, "bContinue", "继续游戏", {0, 0}, kMainButtonSize, ui::ButtonStyle::positive);
   menu.bContinue->object().setActive(false);
   menu.bOptions = &ui::button(p, "bOptions", "设置", {0, 0}, kMainButtonSize);
-  menu.tLoading = &ui::label(p, "tLoading", "正在开店，请稍候……", {0, 0}, kMainButtonSize, ui::textSize::heading);
+  menu.tLoading = &ui::label(p, "tLoading", "正在开店，请稍候……", {0, 0}, kMainButtonSize,
+                             ui::textSize::heading);
   menu.tLoading->object().setActive(false);
 }
 
-void buildVolumeRow(Object& frame, const char* icon, const char* text, float y, engine::Slider*& slider,
-                    const char* sliderName) {
+void buildVolumeRow(Object& frame, const char* icon, const char* text, float y,
+                    engine::Slider*& slider, const char* sliderName) {
   ui::image(frame, std::string(sliderName) + "Icon", icon, {-380, y}, {72, 72}, 1.0f);
-  ui::label(frame, std::string(sliderName) + "Label", text, {-270, y}, {130, 72}, ui::textSize::heading,
-            ui::palette::text, engine::HAlign::left);
+  ui::label(frame, std::string(sliderName) + "Label", text, {-270, y}, {130, 72},
+            ui::textSize::heading, ui::palette::text, engine::HAlign::left);
   slider = &ui::slider(frame, sliderName, {110, y}, 540);
 }
 
@@ -66,26 +70,52 @@ void buildOptionsWindow(Object& root, cMain& menu) {
   Object& frame = ui::frameOf(wnd);
   buildVolumeRow(frame, "ui/music.svg", "音乐", -110, menu.musicSlider, "musicSlider");
   buildVolumeRow(frame, "ui/sfx.svg", "音效", 40, menu.sfxSlider, "sfxSlider");
-  menu.bOptionsBack = &ui::button(frame, "bOptionsBack", "返回", {0, 200}, {320, 100}, ui::ButtonStyle::positive);
+  menu.bOptionsBack =
+      &ui::button(frame, "bOptionsBack", "返回", {0, 200}, {320, 100}, ui::ButtonStyle::positive);
   menu.musicSlider->onValueChanged.add([&menu](float) { menu.OnMusicVolChange(); });
   menu.sfxSlider->onValueChanged.add([&menu](float) { menu.OnSFXVolChange(); });
   menu.optionsWnd = &wnd;
   wnd.setActive(false);
 }
 
-constexpr const char* kCredits =
-    "<b>蛋糕咖啡馆</b>\n"
-    "游戏设计与程序：蛋糕咖啡馆制作组\n"
-    "美术：制作组原创矢量画\n"
-    "音乐与音效：由程序实时合成\n"
-    "字体：文泉驿微米黑\n"
-    "谢谢每一位来店里坐坐的你！";
+// Who made the game: one row per craft, the craft on the left in the soft colour.
+struct CreditRow {
+  const char* craft;
+  const char* who;
+};
+constexpr CreditRow kCreditRows[] = {
+    {"游戏设计", "蛋糕咖啡馆制作组 · 策划组"},
+    {"程序", "蛋糕咖啡馆制作组 · 程序组"},
+    {"美术", "蛋糕咖啡馆制作组 · 美术组"},
+    {"音乐与音效", "蛋糕咖啡馆制作组 · 音乐组"},
+    {"字体", "文泉驿微米黑"},
+};
 
 void buildCreditWindow(Object& root, cMain& menu) {
-  Object& wnd = ui::window(root, "creditWnd", "制作人员", {1100, 700});
+  Object& wnd = ui::window(root, "creditWnd", "制作人员", {1100, 800});
   Object& frame = ui::frameOf(wnd);
-  ui::label(frame, "tCredits", kCredits, {0, -30}, {940, 440}, ui::textSize::body);
-  menu.bCreditBack = &ui::button(frame, "bCreditBack", "返回", {0, 240}, {320, 100}, ui::ButtonStyle::positive);
+  ui::image(frame, "creditLogo", "menu/logo.svg", {-300, -250}, {150, 150}, 1.0f);
+  engine::Label& name = ui::label(frame, "tCreditTitle", "蛋糕咖啡馆", {60, -270}, {520, 80},
+                                  ui::textSize::title, ui::palette::text, engine::HAlign::left);
+  name.bold = true;
+  ui::label(frame, "tCreditMotto", "和伙伴们一起，为蛋糕节做准备！", {60, -210}, {520, 44},
+            ui::textSize::small, ui::palette::textSoft, engine::HAlign::left);
+  float y = -130;
+  int row = 0;
+  for (const CreditRow& r : kCreditRows) {
+    const std::string suffix = std::to_string(row++);
+    ui::label(frame, "tCraft" + suffix, r.craft, {-250, y}, {300, 52}, ui::textSize::body,
+              ui::palette::textSoft, engine::HAlign::right);
+    ui::label(frame, "tWho" + suffix, r.who, {190, y}, {540, 52}, ui::textSize::body,
+              ui::palette::text, engine::HAlign::left);
+    y += 56;
+  }
+  ui::label(frame, "tMadeHere", "每一幅图画、每一段音乐都由制作组原创", {0, y + 4}, {900, 44},
+            ui::textSize::small, ui::palette::textSoft);
+  ui::label(frame, "tThanks", "谢谢每一位来店里坐坐的你！", {0, y + 62}, {900, 52},
+            ui::textSize::body, ui::palette::strawberryDeep);
+  menu.bCreditBack =
+      &ui::button(frame, "bCreditBack", "返回", {0, 310}, {320, 100}, ui::ButtonStyle::positive);
   menu.creditWnd = &wnd;
   wnd.setActive(false);
 }
@@ -115,7 +145,8 @@ void buildMainMenuScene() {
   buildTitle(root);
   buildButtonPanel(root, menu);
   menu.bCredit = &ui::button(root, "bCredit", "制作人员", {kColumnX - 150, 400}, kSmallButtonSize);
-  menu.bTutorial = &ui::button(root, "bTutorial", "新手教程", {kColumnX + 150, 400}, kSmallButtonSize);
+  menu.bTutorial =
+      &ui::button(root, "bTutorial", "新手教程", {kColumnX + 150, 400}, kSmallButtonSize);
   menu.tVersion = &ui::label(root, "tVersion", "", {740, 505}, {400, 48}, ui::textSize::small,
                              ui::palette::cream, engine::HAlign::right);
   menu.tVersion->outline = ui::palette::text;
