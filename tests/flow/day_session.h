@@ -62,6 +62,15 @@ class DaySession {
     return run(script);
   }
 
+  // From the main menu of a game in progress to the opened work-assignment window.
+  bool continueToAssignment() {
+    return run("wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10\nwait 0.1");
+  }
+  // Places the crew and presses Start.
+  bool startDay(const std::array<int, 6>& slots = {0, 1, 2, 3, 4, 5}) {
+    return assign(slots) && run("tap bStartGame\nwait 0.1");
+  }
+
   void seconds(double s) { session_->runFor(s); }
   void frames(long n) { session_->frames(n); }
   bool until(const std::function<bool()>& done, double timeout) {
