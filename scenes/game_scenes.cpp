@@ -6,4 +6,5 @@
 void registerGameScenes() {
   engine::registerScene(kMainMenuSceneIndex, buildMainMenuScene);
   engine::registerScene(kShopSceneIndex, buildShopScene);
+  engine::registerScene(kPrepSceneIndex, buildPrepScene);
 }

@@ -1,0 +1,22 @@
+#pragma once
+// The rules of the festival cake: where it stands for its number of tiers, and how many
+// decorations of an ingredient's list a tier shows for the amount held.
+#include "state/enums.h"
+
+// Tiers are numbered from the top: 1 top, 2 middle, 3 bottom.
+constexpr int kCakeTierCount = 3;
+// Decorations per ingredient and tier are capped at this amount.
+constexpr int kMaxDecorationAmount = 3;
+
+// Index of the tier marker the cake root is moved to for `layers` tiers (0..3): with no cake
+// the empty stand takes the three-tier place.
+int cakeTierMarker(int layers);
+
+// The amount a tier decorates with for an ingredient stock: nothing for 0 (or less), the
+// stock itself from 1 to 3, and 3 above.
+int decorationAmount(int ingredientAmt);
+
+// How many objects of the decoration list of `ingredient` on `tier` show, counted from
+// object 0, for an amount `n` of 1..3. Ice cream and cookie decorate the top tier only; decor
+// shows a topping on the top and bottom tiers (a second at 3) and one on the middle tier at 3.
+int shownDecorations(int tier, eIngredient ingredient, int n);

@@ -1,0 +1,48 @@
+// The ending's pieces in the preparation scene: the festival table behind the cake, and in
+// front of it the confetti and the caption frame. All start hidden; the ending shows them.
+#include <string>
+
+#include "planning/cEnding.h"
+#include "scenes/prep_confetti.h"
+#include "scenes/prep_scene.h"
+#include "scenes/prep_texts.h"
+#include "scenes/ui_kit.h"
+
+using engine::Object;
+namespace pal = ui::palette;
+
+namespace {
+
+constexpr float kTableTop = 250;  // canvas offset of the table picture's top edge
+// The cake stand's foot rests this far below the table's top edge.
+constexpr float kStandFoot = 52;
+constexpr float kCakeAreaHalfHeight = 200;  // the cake area below its centre, before scaling
+
+}  // namespace
+
+void buildEndingTable(Object& root, cEnding& ending, float cakeScale) {
+  engine::Image& table =
+      ui::image(root, "tableImage", "ending/table.svg", {0, kTableTop + 150}, {1400, 300});
+  table.object().setActive(false);
+  ending.tableImage = &table.object();
+  const float cakeY = kTableTop + kStandFoot - kCakeAreaHalfHeight * cakeScale;
+  ending.cakeOnTable = &ui::element(root, "cakeOnTable", {0, cakeY}, {8, 8});
+  for (int k = 0; k < 4; ++k) ending.cakeTextContent[k] = std::string(preptexts::endingCaptions[k]);
+}
+
+void buildEndingFront(Object& root, cEnding& ending) {
+  Object& particles = ui::stretched(root, "particles");
+  particles.add<Confetti>();
+  particles.setActive(false);
+  ending.particles = &particles;
+
+  engine::Panel& frame = ui::panel(root, "endingTextFrame", {0, -395}, {1240, 200});
+  Object& f = frame.object();
+  ui::image(f, "ribbon", "ui/ribbon.svg", {0, -100}, {460, 92});
+  engine::Label& title =
+      ui::label(f, "title", "蛋糕节", {0, -106}, {300, 50}, ui::textSize::heading, pal::white);
+  title.bold = true;
+  ending.caption = &ui::label(f, "caption", "", {0, 24}, {1160, 130}, ui::textSize::heading);
+  f.setActive(false);
+  ending.endingTextFrame = &f;
+}

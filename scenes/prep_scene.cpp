@@ -1,0 +1,188 @@
+// The preparation scene (scene 2): the day's figures and the ingredient stock across the top
+// left, the friends and the character corner below them, the festival cake on the right, and
+// Back and Continue at the foot. The same scene holds the ending, whose pieces wait hidden
+// behind and in front of the cake.
+#include "scenes/prep_scene.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "planning/cEnding.h"
+#include "planning/cPrep.h"
+#include "scenes/character_texts.h"
+#include "scenes/game_scenes.h"
+#include "scenes/prep_texts.h"
+#include "scenes/ui_kit.h"
+
+using engine::Object;
+using engine::Vec2;
+namespace pal = ui::palette;
+
+namespace {
+
+constexpr float kLeftX = -425;  // centre of the left column
+constexpr float kLeftWidth = 1010;
+constexpr Vec2 kCakePos{505, 40};
+constexpr float kCakeScale = 1.3f;
+
+std::string charPicture(int c, const char* kind) {
+  return "chars/" + std::string(texts::charIds[c]) + "_" + kind + ".svg";
+}
+
+// One figure of the info panel: an icon, a caption and the value label.
+engine::Label& infoCell(Object& panel, const std::string& name, const char* icon,
+                        const char* caption, float x) {
+  ui::image(panel, name + "Icon", icon, {x - 120, 0}, {72, 72}, 1.0f);
+  ui::label(panel, name + "Caption", caption, {x + 30, -26}, {220, 40}, ui::textSize::small,
+            pal::textSoft, engine::HAlign::left);
+  engine::Label& value = ui::label(panel, name, "", {x + 30, 18}, {220, 56}, ui::textSize::heading,
+                                   pal::text, engine::HAlign::left);
+  value.bold = true;
+  return value;
+}
+
+void buildInfo(Object& root, cPrep& prep) {
+  engine::Panel& panel = ui::panel(root, "infoPanel", {kLeftX, -455}, {kLeftWidth, 124});
+  Object& p = panel.object();
+  prep.infoPanel = &p;
+  prep.tDate = &infoCell(p, "tDate", "ui/calendar.svg", "营业结束", -330);
+  prep.dateBefore = "第 ";
+  prep.dateAfter = " 天";
+  prep.tIncome = &infoCell(p, "tIncome", "ui/coin.svg", "当前资金", 0);
+  prep.tNextGoal = &infoCell(p, "tNextGoal", "ui/flag.svg", "下一个目标", 330);
+}
+
+void buildInventory(Object& root, cPrep& prep) {
+  engine::Panel& panel = ui::panel(root, "inventoryPanel", {kLeftX, -285}, {kLeftWidth, 180});
+  Object& p = panel.object();
+  prep.inventoryPanel = &p;
+  for (int i = 0; i < kIngredientCount; ++i) {
+    const float x = -415 + 166 * i;
+    engine::Panel& cell =
+        ui::panel(p, "ingredient" + std::to_string(i), {x, 0}, {150, 150}, pal::creamDeep, 24);
+    Object& c = cell.object();
+    ui::image(c, "icon", "ingredients/" + std::string(texts::ingredientIds[i]) + ".svg", {-28, -22},
+              {80, 80}, 1.0f);
+    engine::Label& amount =
+        ui::label(c, "tIngredient" + std::to_string(i), "0", {42, -22}, {64, 60}, 44);
+    amount.bold = true;
+    prep.tIngredient[i] = &amount;
+    ui::label(c, "name", std::string(texts::ingredientNames[i]), {0, 46}, {140, 40},
+              ui::textSize::small, pal::textSoft);
+  }
+}
+
+// A friend's card: head, name and stamina; tapping it fills the character corner.
+void buildCharButton(Object& panel, cPrep& prep, int c) {
+  const float x = -390 + 160 * (c % 3);
+  const float y = c < 3 ? -120 : 130;
+  engine::Button& b = ui::button(panel, "bChar" + std::to_string(c), "", {x, y}, {148, 232});
+  Object& o = b.object();
+  ui::image(o, "head", charPicture(c, "head"), {0, -42}, {124, 124}, 1.0f);
+  ui::label(o, "name", std::string(texts::charNames[c]), {0, 38}, {140, 40}, ui::textSize::small);
+  ui::image(o, "heart", "ui/heart.svg", {-36, 82}, {40, 40}, 1.0f);
+  engine::Label& stamina =
+      ui::label(o, "tStamina" + std::to_string(c), "", {18, 82}, {90, 44}, ui::textSize::body);
+  stamina.bold = true;
+  prep.bChar[c] = &b;
+  prep.tStamina[c] = &stamina;
+}
+
+// The corner beside the cards: a speech bubble, the tapped friend's picture, their cake and
+// their ingredient.
+void buildCorner(Object& panel, cPrep& prep) {
+  Object& corner = ui::element(panel, "charBodyContainer", {250, 20}, {470, 560});
+  prep.charBodyContainer = &corner;
+  ui::panel(corner, "bubble", {0, -180}, {450, 190}, pal::white, 36);
+  engine::Label& dialog =
+      ui::label(corner, "tCharDialog", "", {0, -180}, {410, 170}, ui::textSize::small);
+  prep.tCharDialog = &dialog;
+  // Until a friend is tapped the bubble holds the hint.
+  engine::Label& hint =
+      ui::label(corner, "tCharBodyHint", "点一点伙伴的卡片，\n听听大家想说什么吧！", {0, -180},
+                {410, 170}, ui::textSize::body, pal::textSoft);
+  prep.tCharBodyHint = &hint;
+
+  engine::Image& body = ui::image(corner, "iChar", "", {20, 104}, {272, 340}, 0.8f);
+  body.object().setActive(false);
+  prep.iChar = &body;
+  for (int c = 0; c < kCharCount; ++c) {
+    engine::Image& cake = ui::image(corner, "iCharCake" + std::to_string(c),
+                                    "food/" + std::string(texts::charIds[c]) + "_cake.svg",
+                                    {-168, 220}, {126, 112}, 90.0f / 80.0f);
+    cake.object().setActive(false);
+    prep.iCharCake[c] = &cake.object();
+  }
+  engine::Image& ing = ui::image(corner, "iIng", "", {180, 220}, {100, 100}, 1.0f);
+  ing.object().setActive(false);
+  prep.iIng = &ing;
+  for (int c = 0; c < kCharCount; ++c) {
+    prep.spriteChars[c] = charPicture(c, "portrait");
+    prep.spriteIng[c] = "ingredients/" + std::string(texts::ingredientIds[c]) + ".svg";
+  }
+}
+
+void buildCharPanel(Object& root, cPrep& prep) {
+  engine::Panel& panel = ui::panel(root, "charPanel", {kLeftX, 125}, {kLeftWidth, 600});
+  Object& p = panel.object();
+  prep.charPanel = &p;
+  ui::label(p, "charTitle", "伙伴们的体力", {-230, -265}, {440, 50}, ui::textSize::body).bold =
+      true;
+  for (int c = 0; c < kCharCount; ++c) buildCharButton(p, prep, c);
+  buildCorner(p, prep);
+}
+
+void setDialogLines(cPrep& prep) {
+  std::array<std::array<std::string, 3>*, kCharCount> lines{
+      &prep.myText, &prep.oraText, &prep.pemText, &prep.tuvText, &prep.nisaText, &prep.kadoText};
+  for (int c = 0; c < kCharCount; ++c)
+    for (int k = 0; k < 3; ++k) (*lines[c])[k] = std::string(preptexts::dialogLines[c][k]);
+}
+
+void buildCakeBackdrop(Object& root, cPrep& prep) {
+  prep.cakeBG = &ui::image(root, "cakeBG", "prep/cake_bg.svg", {kCakePos.x, -10}, {800, 800}, 1.0f);
+  Object& title = ui::element(root, "cakeTitle", {kCakePos.x, -440}, {600, 120});
+  ui::image(title, "ribbon", "ui/ribbon.svg", {0, 0}, {600, 120});
+  engine::Label& text = ui::label(title, "text", "我们的节日蛋糕", {0, -8}, {400, 58},
+                                  ui::textSize::heading, pal::white);
+  text.bold = true;
+  prep.cakeTitle = &title;
+}
+
+}  // namespace
+
+void buildPrepScene() {
+  Object& root = engine::createObject("cPrep");
+  root.add<engine::RectTransform>().stretch = true;
+  cPrep& prep = root.add<cPrep>();
+  setDialogLines(prep);
+
+  Object& endingObj = ui::stretched(root, "cEnding");
+  cEnding& ending = endingObj.add<cEnding>();
+
+  ui::image(root, "endingBG", "ending/bg.svg", {0, 0}, {engine::canvasWidth, engine::canvasHeight});
+  Object& prepBG = ui::stretched(root, "prepBG");
+  ui::image(prepBG, "picture", "prep/bg.svg", {0, 0}, {engine::canvasWidth, engine::canvasHeight});
+  prep.prepBG = &prepBG;
+
+  buildInfo(root, prep);
+  buildInventory(root, prep);
+  buildCharPanel(root, prep);
+  buildCakeBackdrop(root, prep);
+  buildEndingTable(root, ending, kCakeScale);
+  buildCake(root, prep, kCakePos, kCakeScale);
+  buildEndingFront(root, ending);
+
+  prep.bBackToMain = &ui::button(root, "bBackToMain", "返回主菜单", {-770, 478}, {320, 100});
+  prep.bContinue = &ui::button(root, "bContinue", "开始下一天", {700, 470}, {420, 112},
+                               ui::ButtonStyle::primary);
+  ending.bBackToMain = prep.bBackToMain;
+  // The loading notice: a cream card with its words, on one object.
+  Object& loading = ui::panel(root, "tLoading", {0, 470}, {660, 100}).object();
+  engine::Label& notice = loading.add<engine::Label>();
+  notice.text = "正在收拾餐桌，马上回到主菜单……";
+  notice.fontSize = ui::textSize::body;
+  notice.color = pal::text;
+  loading.setActive(false);
+  ending.tLoading = &notice;
+}
