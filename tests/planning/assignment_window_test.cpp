@@ -1,0 +1,240 @@
+// The work-assignment window in the real shop scene: who may take which slot, the info panel,
+// the money and next goal, Start only with all six placed, the next-day warning and the commit.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/engine.h"
+#include "planning/wInitWnd.h"
+#include "scenes/persistent_core.h"
+#include "shopday/CharBehaviour.h"
+#include "shopday/DecorManager.h"
+#include "shopday/LevelManager.h"
+#include "shopday/PlayerController.h"
+#include "state/GameManager.h"
+#include "tests/flow/day_session.h"
+
+namespace {
+
+constexpr const char* kFullStamina = R"({"stamina":[6,6,6,6,6,6]})";
+
+std::string progressOn(int levelNum) {
+  return R"({"levelNum":)" + std::to_string(levelNum) +
+         R"(,"isNewGame":false,"haveReadTutorial":true})";
+}
+std::string staminaOf(const std::array<int, 6>& s) {
+  std::string out = R"({"stamina":[)";
+  for (int i = 0; i < 6; ++i) out += (i ? "," : "") + std::to_string(s[i]);
+  return out + "]}";
+}
+std::string moneyOf(int money) {
+  return R"({"money":)" + std::to_string(money) + R"(,"ingredients":[1,2,3,4,5,6]})";
+}
+
+// Opens the window on day `levelNum` with these staminas and this money.
+struct OpenWindow {
+  explicit OpenWindow(const std::array<int, 6>& stamina = {6, 6, 6, 6, 6, 6}, int money = 50,
+                      int levelNum = 2) {
+    s.load(progressOn(levelNum), staminaOf(stamina), moneyOf(money));
+    opened = s.continueToAssignment();
+    w = engine::findObjectOfType<wInitWnd>();
+  }
+  bool choosable(int c) const { return w->bNeedAssign[c]->interactable; }
+  bool startEnabled() const { return w->bStartGame->interactable; }
+  DaySession s;
+  bool opened = false;
+  wInitWnd* w = nullptr;
+};
+
+TEST(AssignmentWindow, StaminaDecidesWhoMayTakeEachSlot) {
+  // Today's staminas of me .. kado.
+  OpenWindow o({0, 1, 2, 3, 4, 6});
+  ASSERT_TRUE(o.opened);
+  struct Case {
+    int slot;
+    std::array<bool, 6> choosable;
+  };
+  const Case cases[] = {
+      {0, {false, false, true, true, true, true}},   // waiter: 2 or more
+      {1, {false, false, true, true, true, true}},   // waiter
+      {2, {false, false, false, true, true, true}},  // chef: 3 or more
+      {3, {true, true, true, true, true, true}},     // rest: anyone
+      {4, {true, true, true, true, true, true}},     // rest
+      {5, {true, true, true, true, true, true}},     // explorer: anyone
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(o.s.run("tap bPositions" + std::to_string(c.slot)));
+    EXPECT_TRUE(DaySession::shown("assignPanel"));
+    for (int ch = 0; ch < 6; ++ch)
+      EXPECT_EQ(o.choosable(ch), c.choosable[ch]) << "slot " << c.slot << " char " << ch;
+    EXPECT_TRUE(o.choosable(6)) << "nobody is always a choice";
+    ASSERT_TRUE(o.s.run("tap bAssignBack"));
+    EXPECT_FALSE(DaySession::shown("assignPanel"));
+  }
+  EXPECT_EQ(DaySession::text("tIndiStamina0"), "体力0/6");
+  EXPECT_EQ(DaySession::text("tIndiStamina5"), "体力6/6");
+
+  // A placed friend is no longer a choice for another slot, whatever its stamina.
+  ASSERT_TRUE(o.s.run("tap bPositions3\ntap bNeedAssign5\ntap bConfirm\ntap bPositions0"));
+  EXPECT_FALSE(o.choosable(5));
+  EXPECT_TRUE(o.choosable(4));
+}
+
+TEST(AssignmentWindow, TheInfoPanelShowsTheViewedFriend) {
+  OpenWindow o({6, 6, 2, 6, 6, 6});
+  ASSERT_TRUE(o.opened);
+  ASSERT_TRUE(o.s.run("tap bPositions3"));
+  EXPECT_TRUE(DaySession::shown("tHint")) << "an empty slot opens on nobody";
+  EXPECT_FALSE(DaySession::shown("goInfo"));
+
+  ASSERT_TRUE(o.s.run("tap bNeedAssign2"));
+  EXPECT_EQ(o.w->CurViewChar(), eChar::pem);
+  EXPECT_FALSE(DaySession::shown("tHint"));
+  EXPECT_EQ(DaySession::text("tName"), "薄荷");
+  EXPECT_EQ(DaySession::text("tStamina"), "体力2/6");
+  EXPECT_EQ(DaySession::text("tIngredientName"), "冰淇淋");
+  EXPECT_EQ(o.w->iCharHead->picture, "chars/pem_head.svg");
+  EXPECT_EQ(o.w->iIngredient->picture, "ingredients/ice_cream.svg");
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(o.w->iCake[c]->object().activeSelf(), c == 2) << c;
+
+  // Viewing is not placing; Back leaves the slot empty.
+  ASSERT_TRUE(o.s.run("tap bAssignBack"));
+  EXPECT_EQ(o.w->CharAtPosition(3), eChar::none);
+  EXPECT_EQ(o.w->iPositions[3]->picture, o.w->spriteChars[6]);
+}
+
+TEST(AssignmentWindow, MoneyAndTheNextGoal) {
+  const std::array<int, 3> g = core::moneyGoals;
+  struct Case {
+    int money;
+    std::string goal;
+  };
+  const Case cases[] = {
+      {0, std::to_string(g[0])},    {g[0] - 1, std::to_string(g[0])}, {g[0], std::to_string(g[1])},
+      {g[1], std::to_string(g[2])}, {g[2] - 1, std::to_string(g[2])}, {g[2], "已完成目标"},
+      {g[2] + 999, "已完成目标"},
+  };
+  for (const Case& c : cases) {
+    OpenWindow o({6, 6, 6, 6, 6, 6}, c.money);
+    ASSERT_TRUE(o.opened);
+    EXPECT_EQ(DaySession::text("tTotalIncome"), std::to_string(c.money));
+    EXPECT_EQ(DaySession::text("tNextGoal"), c.goal) << "money " << c.money;
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(DaySession::text("tIngredientNum" + std::to_string(i)), std::to_string(i + 1));
+  }
+}
+
+TEST(AssignmentWindow, StartOnlyWithAllSixPlaced) {
+  OpenWindow o;
+  ASSERT_TRUE(o.opened);
+  EXPECT_FALSE(o.startEnabled());
+  ASSERT_TRUE(o.s.assign({0, 1, 2, 3, 4, 5}));
+  EXPECT_TRUE(o.startEnabled());
+  EXPECT_EQ(o.w->iPositions[2]->picture, "chars/pem_head.svg");
+
+  struct Step {
+    const char* taps;
+    eChar inSlot;  // occupant of slot 2 afterwards
+    bool start;
+    const char* why;
+  };
+  const Step steps[] = {
+      {"tap bPositions2\ntap bConfirm", eChar::pem, true, "an occupied slot opens on its occupant"},
+      {"tap bPositions2\ntap bNeedAssign6\ntap bConfirm", eChar::none, false, "nobody empties it"},
+      {"tap bPositions2\ntap bNeedAssign2\ntap bConfirm", eChar::pem, true, "placed again"},
+  };
+  for (const Step& st : steps) {
+    ASSERT_TRUE(o.s.run(st.taps)) << st.why;
+    EXPECT_EQ(o.w->CharAtPosition(2), st.inSlot) << st.why;
+    EXPECT_EQ(o.startEnabled(), st.start) << st.why;
+  }
+  EXPECT_EQ(o.w->CurViewChar(), eChar::pem);
+
+  // Swapping in another friend frees the occupant: Start waits until it is placed again.
+  ASSERT_TRUE(o.s.run("tap bPositions3\ntap bNeedAssign6\ntap bConfirm"));
+  ASSERT_TRUE(o.s.run("tap bPositions2\ntap bNeedAssign3\ntap bConfirm"));
+  EXPECT_EQ(o.w->CharAtPosition(2), eChar::tuv);
+  EXPECT_EQ(GameManager::gm->positions[idx(eChar::pem)], ePosition::none);
+  EXPECT_FALSE(o.startEnabled());
+  ASSERT_TRUE(o.s.run("tap bPositions3\ntap bNeedAssign2\ntap bConfirm"));
+  EXPECT_EQ(GameManager::gm->positions[idx(eChar::pem)], ePosition::rest);
+  EXPECT_TRUE(o.startEnabled());
+}
+
+// Today's staminas 2 3 3 1 0 0 with me and ora waiting, pem cooking, tuv and kado resting and
+// nisa exploring leave 0 1 0 4 1 3: tomorrow nobody could join the two resters as a waiter.
+constexpr std::array<int, 6> kTiredStamina{2, 3, 3, 1, 0, 0};
+constexpr std::array<int, 6> kTiringCrew{0, 1, 2, 3, 5, 4};
+
+TEST(AssignmentWindow, AnAssignmentThatSpoilsTomorrowIsRefusedWithAWarning) {
+  OpenWindow o(kTiredStamina);
+  ASSERT_TRUE(o.opened);
+  ASSERT_TRUE(o.s.assign(kTiringCrew));
+  ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
+  ASSERT_TRUE(DaySession::shown("wInitWnd/wConfirm"));
+  EXPECT_FALSE(o.w->NextRoundPlayable());
+  EXPECT_EQ(DaySession::text("wConfirm/title"), "工作分配问题");
+  EXPECT_EQ(DaySession::text("wConfirm/tMessage"),
+            "当前工作分配方式会造成下一轮游戏无法开始，请重新分配");
+  EXPECT_FALSE(DaySession::shown("wConfirm/bConfirm")) << "only Cancel";
+
+  ASSERT_TRUE(o.s.run("tap wConfirm/bCancel\nwait 0.1"));
+  EXPECT_FALSE(DaySession::shown("wConfirm"));
+  EXPECT_TRUE(DaySession::shown("wInitWnd"));
+  EXPECT_FALSE(LevelManager::level->levelStarted);
+  EXPECT_EQ(LevelManager::level->waiter[0], nullptr);
+  EXPECT_TRUE(engine::findObjectsOfType<CharBehaviour>().empty());
+
+  // Sending tuv exploring and resting nisa instead leaves 0 1 0 2 3 3: playable.
+  ASSERT_TRUE(
+      o.s.run("tap bPositions5\ntap bNeedAssign6\ntap bConfirm\n"
+              "tap bPositions3\ntap bNeedAssign4\ntap bConfirm\n"
+              "tap bPositions5\ntap bNeedAssign3\ntap bConfirm\n"
+              "tap bStartGame\nwait 0.1"));
+  EXPECT_FALSE(DaySession::shown("wConfirm"));
+  EXPECT_TRUE(LevelManager::level->levelStarted);
+}
+
+TEST(AssignmentWindow, OnTheLastDayNoWarning) {
+  OpenWindow o(kTiredStamina, 50, /*levelNum=*/10);
+  ASSERT_TRUE(o.opened);
+  ASSERT_TRUE(o.s.assign(kTiringCrew));
+  ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
+  EXPECT_FALSE(DaySession::any("wConfirm"));
+  EXPECT_TRUE(LevelManager::level->levelStarted);
+}
+
+TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero) {
+  OpenWindow o;
+  ASSERT_TRUE(o.opened);
+  // Slot 0 gets nisa, slot 1 ora; kado cooks, me and tuv rest, pem explores.
+  ASSERT_TRUE(o.s.startDay({4, 1, 5, 0, 3, 2}));
+  LevelManager& lm = *LevelManager::level;
+  EXPECT_FALSE(DaySession::shown("wInitWnd"));
+  EXPECT_TRUE(lm.levelStarted);
+  EXPECT_EQ(lm.waiterChars[0], eChar::ora);
+  EXPECT_EQ(lm.waiterChars[1], eChar::nisa);
+  EXPECT_EQ(lm.chefChar, eChar::kado);
+  EXPECT_EQ(lm.restChar[0], eChar::me);
+  EXPECT_EQ(lm.restChar[1], eChar::tuv);
+  EXPECT_EQ(lm.exploreChar, eChar::pem);
+  const std::array<ePosition, 6> positions{ePosition::rest, ePosition::waiter, ePosition::explorer,
+                                           ePosition::rest, ePosition::waiter, ePosition::chef};
+  EXPECT_EQ(GameManager::gm->positions, positions);
+
+  // Two waiter figures, each at its own marker, heading for it; the HUD tabs in the same order.
+  EXPECT_EQ(engine::findObjectsOfType<CharBehaviour>().size(), 2u);
+  for (int j = 0; j < 2; ++j) {
+    ASSERT_NE(lm.waiter[j], nullptr);
+    engine::Object* marker = PlayerController::player->waiterTargetPos[j];
+    EXPECT_EQ(lm.waiter[j]->target, marker);
+    EXPECT_EQ(lm.waiter[j]->charIdx, j);
+  }
+  EXPECT_EQ(DaySession::text("waiterTabs0/tWaiterNameTag"), "小橘");
+  EXPECT_EQ(DaySession::text("waiterTabs1/tWaiterNameTag"), "可可");
+  // The chef's cake on the menu board.
+  EXPECT_EQ(DecorManager::decor->menuBoardInfo->picture,
+            DecorManager::decor->menuBoardContent[idx(eChar::kado)]);
+}
+
+}  // namespace
