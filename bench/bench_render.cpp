@@ -1,11 +1,14 @@
 // Wall time to draw one frame of a busy shop floor (60 pictures, 40 labels) headless, with the
-// accelerated renderer the game asks for and with the software renderer the tests use.
+// accelerated renderer the game asks for and with the software renderer the tests use; and the
+// real main menu headless: from an empty process state to its first drawn frame, and one menu
+// frame afterwards with and without drawing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "app/game_session.h"
 #include "engine/platform/backends.h"
 
 namespace {
@@ -22,10 +25,12 @@ fs::path writeArt() {
     std::ofstream(dir / ("figure" + std::to_string(i) + ".svg"))
         << "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='160' viewBox='0 0 120 160'>"
            "<ellipse cx='60' cy='150' rx='40' ry='8' fill='#000' fill-opacity='0.2'/>"
-           "<rect x='25' y='60' width='70' height='85' rx='30' fill='" << colours[i]
+           "<rect x='25' y='60' width='70' height='85' rx='30' fill='"
+        << colours[i]
         << "' stroke='#6b432c' stroke-width='4'/>"
            "<circle cx='60' cy='45' r='32' fill='#ffe0c8' stroke='#6b432c' stroke-width='4'/>"
-           "<circle cx='49' cy='44' r='4' fill='#3b2a20'/><circle cx='71' cy='44' r='4' fill='#3b2a20'/>"
+           "<circle cx='49' cy='44' r='4' fill='#3b2a20'/><circle cx='71' cy='44' r='4' "
+           "fill='#3b2a20'/>"
            "<path d='M50 58 Q60 66 70 58' fill='none' stroke='#6b432c' stroke-width='3'/></svg>";
   }
   return dir;
@@ -35,8 +40,8 @@ DrawList busyFrame() {
   DrawList frame;
   for (int i = 0; i < 60; ++i) {
     float x = static_cast<float>((i % 10) * 185 + 20), y = static_cast<float>((i / 10) * 175 + 20);
-    frame.items.push_back(DrawPicture{"figure" + std::to_string(i % 6) + ".svg", {x, y, 120, 160},
-                                      Color{}, i % 2 == 1, 0});
+    frame.items.push_back(DrawPicture{
+        "figure" + std::to_string(i % 6) + ".svg", {x, y, 120, 160}, Color{}, i % 2 == 1, 0});
   }
   for (int i = 0; i < 40; ++i) {
     DrawText label;
@@ -61,11 +66,65 @@ void renderFrame(benchmark::State& state, bool accelerated) {
   for (auto _ : state) platform->render(frame);
 }
 
-void BM_RenderFrameAccelerated(benchmark::State& state) { renderFrame(state, true); }
-void BM_RenderFrameSoftware(benchmark::State& state) { renderFrame(state, false); }
+void BM_RenderFrameAccelerated(benchmark::State& state) {
+  renderFrame(state, true);
+}
+void BM_RenderFrameSoftware(benchmark::State& state) {
+  renderFrame(state, false);
+}
 
-BENCHMARK(BM_RenderFrameAccelerated)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_RenderFrameSoftware)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderFrameAccelerated)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_RenderFrameSoftware)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A fresh data directory, so every session starts as a first launch.
+SessionOptions menuOptions() {
+  SessionOptions options;
+  options.dataDir = (fs::temp_directory_path() / "cakecafe_bench_menu").string();
+  fs::remove_all(options.dataDir);
+  options.logToStderr = false;
+  return options;
+}
+
+// Session made (platform, fonts, scenes, main menu built) and its first frame drawn.
+void BM_MenuStartToFirstDrawnFrame(benchmark::State& state) {
+  const SessionOptions options = menuOptions();
+  for (auto _ : state) {
+    GameSession session(options, SessionBackend::headless);
+    session.setRenderEveryFrame(true);
+    session.frame();
+  }
+}
+
+void menuFrame(benchmark::State& state, bool drawn) {
+  GameSession session(menuOptions(), SessionBackend::headless);
+  session.setRenderEveryFrame(drawn);
+  session.frames(120);  // start-up done, pictures rasterised, music started
+  for (auto _ : state) session.frame();
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_MenuFrameDrawn(benchmark::State& state) {
+  menuFrame(state, true);
+}
+void BM_MenuFrameNotDrawn(benchmark::State& state) {
+  menuFrame(state, false);
+}
+
+BENCHMARK(BM_MenuStartToFirstDrawnFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(10);
+BENCHMARK(BM_MenuFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MenuFrameNotDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace
 

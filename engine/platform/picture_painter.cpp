@@ -38,7 +38,10 @@ void PicturePainter::draw(const DrawPicture& picture, const Letterbox& box) {
   bool svg = isSvgPath(path);
   int w = svg ? rasterSize(dst.w) : 0, h = svg ? rasterSize(dst.h) : 0;
   std::string key = "p:" + path + ":" + std::to_string(w) + "x" + std::to_string(h);
-  SDL_Texture* texture = cache_.get(key, [&] { return loadPictureFile(path, w, h); });
+  SDL_Texture* texture = cache_.get(key, [&] {
+    return loadPictureFile(path, w, h, static_cast<int>(std::ceil(dst.w)),
+                           static_cast<int>(std::ceil(dst.h)));
+  });
   if (!texture) {
     std::fprintf(stderr, "picture %s cannot be read: %s\n", path.c_str(), SDL_GetError());
     missing_.insert(picture.picture);

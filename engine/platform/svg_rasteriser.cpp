@@ -7,14 +7,17 @@ namespace {
 
 // SDL_image fits the picture inside the size, keeping its aspect. A picture shown
 // stretched would then lack pixels along one axis, so it is drawn again scaled by that axis
-// alone: the raster then covers the wanted size and is only ever shrunk onto the screen.
-SurfacePtr loadSized(SDL_RWops* source, int width, int height) {
+// alone: the raster then covers the shown size and is only ever shrunk onto the screen. A
+// picture shown at its own aspect already covers it, whatever the size was rounded up to, and
+// is drawn once (a full-screen background costs about 0.1 s per drawing).
+SurfacePtr loadSized(SDL_RWops* source, int width, int height, int coverWidth, int coverHeight) {
   if (!source) return nullptr;
   SurfacePtr surface(IMG_LoadSizedSVG_RW(source, width, height));
-  if (surface && (surface->w < width || surface->h < height)) {
+  if (surface && (surface->w < coverWidth || surface->h < coverHeight)) {
     bool shortOfHeight = surface->h < height;
     SDL_RWseek(source, 0, RW_SEEK_SET);
-    SurfacePtr covering(IMG_LoadSizedSVG_RW(source, shortOfHeight ? 0 : width, shortOfHeight ? height : 0));
+    SurfacePtr covering(
+        IMG_LoadSizedSVG_RW(source, shortOfHeight ? 0 : width, shortOfHeight ? height : 0));
     // A grossly distorted picture would need a huge raster; it stays merely fitted.
     bool modest = covering && static_cast<long>(covering->w) * covering->h <= 4L * width * height;
     if (modest) surface = std::move(covering);
@@ -30,11 +33,16 @@ bool isSvgPath(std::string_view path) {
 }
 
 SurfacePtr rasteriseSvg(std::string_view svg, int width, int height) {
-  return loadSized(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), width, height);
+  return loadSized(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), width, height,
+                   width, height);
 }
 
-SurfacePtr loadPictureFile(const std::string& path, int width, int height) {
-  if (isSvgPath(path)) return loadSized(SDL_RWFromFile(path.c_str(), "rb"), width, height);
+SurfacePtr loadPictureFile(const std::string& path, int width, int height, int coverWidth,
+                           int coverHeight) {
+  if (coverWidth < 0) coverWidth = width;
+  if (coverHeight < 0) coverHeight = height;
+  if (isSvgPath(path))
+    return loadSized(SDL_RWFromFile(path.c_str(), "rb"), width, height, coverWidth, coverHeight);
   return SurfacePtr(IMG_Load(path.c_str()));
 }
 

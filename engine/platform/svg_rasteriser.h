@@ -14,7 +14,11 @@ bool isSvgPath(std::string_view path);
 // its own aspect); null if it does not parse.
 SurfacePtr rasteriseSvg(std::string_view svg, int width, int height);
 
-// A picture file; SVG covering `width` x `height`, anything else as stored. Null if unreadable.
-SurfacePtr loadPictureFile(const std::string& path, int width, int height);
+// A picture file, anything but SVG as stored; null if unreadable. SVG is drawn to fit
+// `width` x `height`, and drawn again by one axis if that leaves it short of covering
+// `coverWidth` x `coverHeight` (by default the same size): a painter rounds the size up to
+// share rasters and asks to cover only what is shown.
+SurfacePtr loadPictureFile(const std::string& path, int width, int height, int coverWidth = -1,
+                           int coverHeight = -1);
 
 }  // namespace engine::platform

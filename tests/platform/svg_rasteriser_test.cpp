@@ -16,18 +16,25 @@ TEST(SvgRasteriser, RasterCoversTheShownSizeWhateverTheAspect) {
     const char* file;  // halves.svg is square, wide.svg is 4:1
     int w, h;
     int expectW, expectH;
+    int coverW = -1, coverH = -1;  // what is shown, when the size was rounded up
   } cases[] = {
       {"halves.svg", 64, 64, 64, 64},
       {"halves.svg", 400, 200, 400, 400},  // shown wide: drawn by its width
       {"halves.svg", 100, 300, 300, 300},
       {"wide.svg", 400, 100, 400, 100},
       {"wide.svg", 200, 100, 400, 100},
-      {"wide.svg", 100, 100, 400, 100},    // four times the pixels: still covered
-      {"wide.svg", 100, 200, 100, 25},     // eight times: merely fitted
+      {"wide.svg", 100, 100, 400, 100},  // four times the pixels: still covered
+      {"wide.svg", 100, 200, 100, 25},   // eight times: merely fitted
+      // Shown at its own aspect in a rounded-up size: the fitted raster covers what is shown.
+      {"wide.svg", 400, 104, 400, 100, 400, 100},
+      {"halves.svg", 208, 200, 200, 200, 200, 200},
+      // Rounded up but shown stretched: still drawn again to cover.
+      {"halves.svg", 208, 200, 208, 208, 204, 200},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.w) + "x" + std::to_string(c.h));
-    SurfacePtr surface = loadPictureFile(kFixtures + "/" + c.file, c.w, c.h);
+    SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.w) + "x" + std::to_string(c.h) +
+                 " covering " + std::to_string(c.coverW) + "x" + std::to_string(c.coverH));
+    SurfacePtr surface = loadPictureFile(kFixtures + "/" + c.file, c.w, c.h, c.coverW, c.coverH);
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->w, c.expectW);
     EXPECT_EQ(surface->h, c.expectH);
