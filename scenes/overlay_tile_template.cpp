@@ -1,6 +1,7 @@
 #include "engine/collider.h"
 #include "scenes/shop_templates.h"
 #include "scenes/world_sprite.h"
+#include "shopday/OverlayTile.h"
 
 namespace {
 constexpr int highlightOrder = 2;  // just over the floor boards
@@ -15,6 +16,7 @@ engine::Template makeOverlayTileTemplate() {
     auto& highlight = worldSprite(tile, "highlight", "shop/floor_highlight.svg", {}, {120, 120},
                                   pivot::centre, highlightOrder);
     highlight.color = {1, 1, 1, 0};
+    tile.add<OverlayTile>();
     return tile;
   };
 }

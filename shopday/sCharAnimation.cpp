@@ -7,17 +7,22 @@
 #include "shopday/LevelManager.h"
 
 namespace {
-bool dayRunning() { return LevelManager::level && LevelManager::level->levelStarted; }
+bool dayRunning() {
+  return LevelManager::level && LevelManager::level->levelStarted;
+}
 }  // namespace
 
-void sCharAnimation::start() { startRoutine(CheckMoving()); }
+void sCharAnimation::start() {
+  startRoutine(CheckMoving());
+}
 
 engine::Task sCharAnimation::CheckMoving() {
   if (!dayRunning()) co_return;
   co_await engine::seconds(0.01f);
   while (true) {
     CheckGFXMatchDirection();
-    if (ReachedEndOfPath() && charAnimator && charAnimator->getBool("isMoving"))
+    if ((ReachedEndOfPath() || StandsAtClosestPoint()) && charAnimator &&
+        charAnimator->getBool("isMoving"))
       charAnimator->setBool("isMoving", false);
     if (!dayRunning()) co_return;
     co_await engine::seconds(0.01f);
@@ -30,6 +35,12 @@ bool sCharAnimation::ReachedEndOfPath() {
   if (!setter || !setter->target || !agent) return false;
   distanceToTarget = (setter->target->worldPosition() - object().worldPosition()).length();
   return distanceToTarget <= agent->endReachedDistance + 0.1f;
+}
+
+bool sCharAnimation::StandsAtClosestPoint() const {
+  auto* agent = object().get<engine::PathAgent>();
+  return agent && agent->hasPath() && agent->reachedEndOfPath() &&
+         agent->velocity().length() < 0.1f;
 }
 
 void sCharAnimation::CheckGFXMatchDirection() {

@@ -17,6 +17,9 @@ class sCharAnimation : public engine::Behaviour {
   engine::Task CheckMoving();
   bool ReachedEndOfPath();
   void CheckGFXMatchDirection();
+  // The agent stands at the end of its path without reaching the target: the target lies
+  // where no figure can stand, and this is as close as it gets.
+  bool StandsAtClosestPoint() const;
 
  protected:
   void start() override;

@@ -10,16 +10,23 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/game_session.h"
 #include "app/script_runner.h"
+#include "engine/animator.h"
 #include "engine/engine.h"
+#include "engine/path_agent.h"
+#include "engine/sprite.h"
+#include "engine/ui_label.h"
 #include "scenes/shop_scene.h"
 #include "screens/cInGame.h"
 #include "shopday/CharBehaviour.h"
 #include "shopday/DecorManager.h"
 #include "shopday/LevelManager.h"
+#include "shopday/OverlayTile.h"
 #include "shopday/PlayerController.h"
+#include "shopday/sCharAnimation.h"
 #include "shopday/sInteractiveObj.h"
 #include "state/GameManager.h"
 
@@ -28,6 +35,7 @@ struct SaveFiles {
   std::string progress = R"({"levelNum":1,"isNewGame":false,"haveReadTutorial":true})";
   std::string chars = R"({"stamina":[6,6,6,6,6,6]})";
   std::string inventory = R"({"money":50,"ingredients":[1,2,3,4,5,6]})";
+  bool fresh = false;  // write none of them: a first start on an empty data directory
 };
 
 // me and ora wait, pem cooks, tuv and nisa rest, kado explores.
@@ -41,9 +49,11 @@ class ShopSession {
       : dataDir_(std::filesystem::temp_directory_path() /
                  ("cakecafe-shop-" + std::to_string(std::random_device{}()))) {
     std::filesystem::create_directories(dataDir_);
-    write("/progress.json", files.progress);
-    write("/chars.json", files.chars);
-    write("/inventory.json", files.inventory);
+    if (!files.fresh) {
+      write("/progress.json", files.progress);
+      write("/chars.json", files.chars);
+      write("/inventory.json", files.inventory);
+    }
     SessionOptions options;
     options.dataDir = dataDir_.string();
     options.debug = true;
@@ -64,6 +74,14 @@ class ShopSession {
   // Main menu → Continue → the shop, until the work-assignment window is open.
   void enterShop() {
     ASSERT_TRUE(run("wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10"));
+  }
+
+  // A first game: main menu → New game → the intro skipped → the tutorial closed → the shop,
+  // until the work-assignment window is open.
+  void enterShopAsNewGame() {
+    ASSERT_TRUE(
+        run("wait-for bNewGame 5\ntap bNewGame\nwait-for bSkip 10\ntap bSkip\n"
+            "wait-for Tutorial/bClose 10\ntap Tutorial/bClose\nwait-for wInitWnd 10"));
   }
 
   // What the work-assignment window's Start does: the positions, the waiters created at their
@@ -129,6 +147,15 @@ class ShopSession {
   sInteractiveObj& table(int t) { return *level().interactiveObjs[t + 1]; }
   CharBehaviour& waiter(int j) { return *level().waiter[j]; }
   double gameTime() const { return engine::time().gameTime(); }
+
+  // Every behaviour of type T in the scene that `keep` accepts.
+  template <class T, class Pred>
+  std::vector<T*> findAll(Pred keep) const {
+    std::vector<T*> out;
+    for (T* b : engine::findObjectsOfType<T>())
+      if (keep(*b)) out.push_back(b);
+    return out;
+  }
 
   bool exists(const std::string& name) const {
     return std::filesystem::exists(dataDir_.string() + name);

@@ -1,0 +1,154 @@
+// Customers arriving at the door and queueing in the six-spot line, through a real day.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "tests/shopday/shop_session.h"
+
+namespace {
+int doorbells(ShopSession& s) {
+  int n = 0;
+  for (const auto& call : s.session().recordedAudio()->calls())
+    if (call.what == "playEffect" && call.path.find("doorbell") != std::string::npos) ++n;
+  return n;
+}
+
+engine::Object* destinationOf(sInteractiveObj* figure) {
+  return figure->destinationSetter()->target;
+}
+}  // namespace
+
+// Pairs come 3 s after the start and then every 5 s, each with its doorbell, until six
+// customers are in the shop; then the timer brings nobody.
+TEST(ArrivalAndLine, PairsArriveOnTheTimerUpToTheCap) {
+  ShopSession s;
+  s.enterShop();
+  s.startDay();
+  const double start = s.gameTime();
+  const int bellsBefore = doorbells(s);
+
+  std::vector<double> arrivals;
+  for (size_t n = 1; n <= 6; ++n) {
+    ASSERT_TRUE(s.until([&] { return s.level().totalCustomers.size() == n; }, 40)) << "pair " << n;
+    arrivals.push_back(s.gameTime() - start);
+  }
+  const std::vector<double> expected{3, 8, 13, 18, 23, 28};
+  for (size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NEAR(arrivals[i], expected[i], 0.05) << "pair " << i + 1;
+  EXPECT_EQ(doorbells(s) - bellsBefore, 6);
+
+  s.seconds(21.0);  // four more timer calls
+  EXPECT_EQ(s.level().totalCustomers.size(), 6u);
+  EXPECT_EQ(doorbells(s) - bellsBefore, 6);
+  EXPECT_EQ(s.findAll<sInteractiveObj>([](sInteractiveObj& o) { return o.isFollower; }).size(), 6u);
+}
+
+// Pair k takes spot k; its follower walks to the point beside it; both get there and stand
+// with the front view facing left.
+TEST(ArrivalAndLine, EachPairTakesTheNextSpotAndStandsThere) {
+  ShopSession s;
+  s.enterShop();
+  s.startDay();
+  s.seconds(3.0 + 5 * 5 + 6.0);
+  auto& lm = s.level();
+  ASSERT_EQ(lm.customersInLine.size(), 6u);
+  EXPECT_EQ(lm.customersInLine, lm.totalCustomers);
+  for (int k = 0; k < 6; ++k) {
+    SCOPED_TRACE("spot " + std::to_string(k));
+    sInteractiveObj* c = lm.customersInLine[k];
+    EXPECT_TRUE(lm.linePosHasCustomer[k]);
+    EXPECT_EQ(destinationOf(c), lm.linePos[k]);
+    EXPECT_EQ(c->cusStatus, eCustomerStatus::waitAtDoor);
+    sInteractiveObj* f = c->followerObj();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isFollower);
+    EXPECT_EQ(destinationOf(f), c->followerInLinePos);
+    EXPECT_LT((c->object().worldPosition() - lm.linePos[k]->worldPosition()).length(), 0.3f);
+    for (sInteractiveObj* figure : {c, f}) {
+      EXPECT_EQ(figure->charAnimation()->charGFX->scale.x, -1.0f);
+      EXPECT_FALSE(figure->charAnimation()->charAnimator->getBool("isUp"));
+    }
+  }
+}
+
+// A waiter taking the front customer: the rest move up one spot each, the last spot frees,
+// and the pair trails the waiter.
+TEST(ArrivalAndLine, TakingTheFrontCustomerMovesTheLineUp) {
+  ShopSession s;
+  s.enterShop();
+  s.startDay();
+  s.seconds(3.0 + 5 * 3 + 2.0);  // four pairs in line
+  auto& lm = s.level();
+  ASSERT_EQ(lm.customersInLine.size(), 4u);
+  const std::vector<sInteractiveObj*> before = lm.customersInLine;
+
+  ASSERT_TRUE(s.run("key 1\ntap waitLine"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(0).isBringingCustomerToTable; }, 10));
+  sInteractiveObj* led = before[0];
+  EXPECT_EQ(s.waiter(0).curCustomer, led);
+  EXPECT_EQ(led->cusStatus, eCustomerStatus::toTable);
+  EXPECT_EQ(led->followerObj()->cusStatus, eCustomerStatus::toTable);
+  EXPECT_EQ(destinationOf(led), &s.waiter(0).object());
+  EXPECT_EQ(destinationOf(led->followerObj()), &led->object());
+  EXPECT_FLOAT_EQ(led->agent()->endReachedDistance, 1.0f);
+  EXPECT_FLOAT_EQ(led->followerObj()->agent()->endReachedDistance, 1.0f);
+
+  ASSERT_EQ(lm.customersInLine.size(), 3u);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_EQ(lm.customersInLine[k], before[k + 1]);
+    EXPECT_EQ(destinationOf(lm.customersInLine[k]), lm.linePos[k]);
+  }
+  EXPECT_EQ(lm.linePosHasCustomer, (std::array<bool, 6>{true, true, true, false, false, false}));
+  EXPECT_EQ(lm.totalCustomers.size(), 4u);  // still in the shop
+
+  // The next pair takes the freed spot 3.
+  ASSERT_TRUE(s.until([&] { return lm.customersInLine.size() == 4; }, 6));
+  EXPECT_EQ(destinationOf(lm.customersInLine[3]), lm.linePos[3]);
+
+  // Sent to the floor by the kitchen, the waiter is trailed by its customer, and the customer by its
+  // follower, each about a unit behind.
+  ASSERT_TRUE(s.run("tap-world 12.2 2.0"));
+  s.seconds(6.0);
+  const auto at = [](sInteractiveObj* o) { return o->object().worldPosition(); };
+  EXPECT_LT((at(led) - s.waiter(0).object().worldPosition()).length(), 1.0f + 0.25f);
+  EXPECT_LT((at(led->followerObj()) - at(led)).length(), 1.0f + 0.25f);
+  EXPECT_LT(at(led).y, 3.6f);  // it left the line
+}
+
+// A second waiter at the line takes the customer who moved to the front.
+TEST(ArrivalAndLine, SecondWaiterTakesTheNewFront) {
+  ShopSession s;
+  s.enterShop();
+  s.startDay();
+  s.seconds(3.0 + 5.0 + 1.0);
+  auto& lm = s.level();
+  ASSERT_EQ(lm.customersInLine.size(), 2u);
+  const auto second = lm.customersInLine[1];
+  ASSERT_TRUE(s.run("key 1\ntap waitLine\nkey 2\ntap waitLine"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(1).isBringingCustomerToTable; }, 10));
+  EXPECT_EQ(s.waiter(1).curCustomer, second);
+  EXPECT_TRUE(lm.customersInLine.empty());
+  EXPECT_EQ(lm.linePosHasCustomer, (std::array<bool, 6>{}));
+
+  // Back at the line while leading a customer: refused with a log line, nothing else changes.
+  engine::clearLog();
+  ASSERT_TRUE(s.run("key 1\ntap waitLine"));
+  ASSERT_TRUE(s.until([&] { return s.player().hasPerformedTaskAtCurTarget[0]; }, 10));
+  EXPECT_TRUE(s.logged("can't do that now"));
+  EXPECT_TRUE(s.waiter(0).isBringingCustomerToTable);
+}
+
+// No pairs come before the day starts or once it has ended.
+TEST(ArrivalAndLine, NobodyComesOutsideTheRunningDay) {
+  ShopSession s;
+  s.enterShop();
+  s.seconds(10.0);  // the assignment window is open
+  EXPECT_TRUE(s.level().totalCustomers.empty());
+  s.startDay();
+  ASSERT_TRUE(s.until([&] { return s.level().totalCustomers.size() == 1; }, 5));
+  ASSERT_TRUE(s.run("tap bComplete"));
+  ASSERT_TRUE(s.level().levelCompleted);
+  s.seconds(12.0);
+  EXPECT_EQ(s.level().totalCustomers.size(), 1u);
+}

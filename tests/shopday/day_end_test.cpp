@@ -1,0 +1,156 @@
+// The countdown, the end of the day and what it writes, and a whole day played as a player.
+#include <gtest/gtest.h>
+
+#include "engine/ui_label.h"
+#include "tests/shopday/shop_session.h"
+
+namespace {
+constexpr auto W = ePosition::waiter, C = ePosition::chef, E = ePosition::explorer,
+               R = ePosition::rest, N = ePosition::none;
+}
+
+// A start time of 01:00 shows 00:59 after 1 s and 00:00 after 60 s, and ends the day after
+// 61 s with the display left at 00:00.
+TEST(DayEnd, OneMinuteLastsSixtyOneSeconds) {
+  ShopSession s;
+  s.enterShop();
+  s.level().timeDigit = {0, 1, 0, 0};
+  s.startDay();
+  const double start = s.gameTime();
+  const auto at = [&](double t) { s.until([&] { return s.gameTime() - start >= t; }, 120); };
+  struct Step {
+    double t;
+    const char* shown;
+    bool completed;
+  };
+  for (const Step& step :
+       {Step{0.98, "01:00", false}, Step{1.02, "00:59", false}, Step{10.02, "00:50", false},
+        Step{59.98, "00:01", false}, Step{60.02, "00:00", false}, Step{60.98, "00:00", false},
+        Step{61.02, "00:00", true}}) {
+    at(step.t);
+    SCOPED_TRACE("t = " + std::to_string(step.t));
+    if (!step.completed) {
+      EXPECT_EQ(s.level().TimeRemain(), step.shown);
+    }
+    if (step.t >= 1) {
+      EXPECT_EQ(cInGame::canvas->tCountdown->text, step.shown);
+    }
+    EXPECT_EQ(s.level().levelCompleted, step.completed);
+  }
+  EXPECT_FALSE(s.level().levelStarted);
+  EXPECT_NE(engine::findObject("wSummary"), nullptr);
+  EXPECT_TRUE(s.logged("progress added"));
+}
+
+// The end of the day writes stamina (kept within 0..6), the explorer's ingredient, the money
+// and the next day into the three files, exactly.
+TEST(DayEnd, RecordsTheDayIntoTheThreeFiles) {
+  struct Case {
+    const char* name;
+    std::array<ePosition, 6> positions;
+    std::string stamina, ingredients;  // before
+    std::string staminaAfter, ingredientsAfter;
+  };
+  const Case cases[] = {
+      {"clamped at both ends",
+       {W, W, C, R, R, E},
+       "[1,6,5,5,6,0]",
+       "[1,2,3,4,5,6]",
+       "[0,4,2,6,6,1]",
+       "[1,2,3,4,5,7]"},
+      {"first character explores",
+       {E, W, W, C, R, R},
+       "[6,2,3,3,4,3]",
+       "[0,0,0,0,0,0]",
+       "[6,0,1,0,6,6]",
+       "[1,0,0,0,0,0]"},
+      {"nobody explores, one unplaced",
+       {W, W, C, R, R, N},
+       "[2,3,3,0,1,4]",
+       "[9,9,9,9,9,9]",
+       "[0,1,0,3,4,4]",
+       "[9,9,9,9,9,9]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SaveFiles files;
+    files.progress = R"({"levelNum":3,"isNewGame":false,"haveReadTutorial":true})";
+    files.chars = R"({"stamina":)" + c.stamina + "}";
+    files.inventory = R"({"money":50,"ingredients":)" + c.ingredients + "}";
+    ShopSession s(files);
+    s.enterShop();
+    s.startDay(c.positions);
+    s.seconds(2.0);
+    ASSERT_TRUE(s.run("tap bComplete"));
+    EXPECT_EQ(s.read("/chars.json"), R"({"stamina":)" + c.staminaAfter + "}");
+    EXPECT_EQ(s.read("/inventory.json"),
+              R"({"money":50,"ingredients":)" + c.ingredientsAfter + "}");
+    EXPECT_EQ(s.read("/progress.json"),
+              R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})");
+    // The summary reads the state's own stock, already grown.
+    EXPECT_EQ(*s.level().startingIngredient, *GameManager::gm->ingredientAmt);
+  }
+}
+
+// Abandoning the day writes no file and moves nothing.
+TEST(DayEnd, EndingHalfWaySavesNothing) {
+  ShopSession s;
+  s.enterShop();
+  s.startDay();
+  ASSERT_TRUE(s.until([&] { return s.level().customersInLine.size() == 1; }, 5));
+  ASSERT_TRUE(s.run("key 1\ntap waitLine"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(0).isBringingCustomerToTable; }, 15));
+  ASSERT_TRUE(s.run("tap table1"));
+  ASSERT_TRUE(s.until([&] { return s.table(1).tableTaken; }, 15));
+  const SaveFiles before;
+  const auto stamps =
+      std::array{s.stamp("/chars.json"), s.stamp("/inventory.json"), s.stamp("/progress.json")};
+  const int progress = GameManager::gm->progress;
+  const int money = GameManager::gm->money;
+
+  ASSERT_TRUE(s.run("tap bFail\nwait-for wSummary 2"));
+  s.seconds(25.0);  // the cooking that was under way never finishes
+  EXPECT_FALSE(s.kitchen().orderReady[1]);
+  EXPECT_FALSE(s.level().levelStarted);
+  EXPECT_FALSE(s.level().levelCompleted);
+  EXPECT_EQ(s.read("/chars.json"), before.chars);
+  EXPECT_EQ(s.read("/inventory.json"), before.inventory);
+  EXPECT_EQ(s.read("/progress.json"), before.progress);
+  EXPECT_EQ(stamps, (std::array{s.stamp("/chars.json"), s.stamp("/inventory.json"),
+                                s.stamp("/progress.json")}));
+  EXPECT_EQ(GameManager::gm->progress, progress);
+  EXPECT_EQ(GameManager::gm->money, money);
+  EXPECT_EQ(*GameManager::gm->stamina, (std::vector<int>{6, 6, 6, 6, 6, 6}));
+  EXPECT_FALSE(s.logged("progress added"));
+}
+
+// A first game on an empty data directory, played as a player: select a waiter, lead a
+// customer to a table, fetch the dish, serve it, see one customer served, let the day run out,
+// and find the three files as the day left them.
+TEST(DayEnd, AWholeFirstDayPlayedThroughTapsAndKeys) {
+  SaveFiles none;
+  none.fresh = true;
+  ShopSession s(none);
+  s.enterShopAsNewGame();
+  s.startDay();
+  ASSERT_TRUE(s.run(R"(
+    wait 4
+    key 1
+    tap waitLine
+    wait 4
+    tap table0
+    wait 24
+    tap kitchen
+    wait 5
+    tap table0
+    wait 12
+    wait-text customerNum 1 1
+    wait-text tCurTurnMoney 10 1
+    wait-for wSummary 200
+  )"));
+  EXPECT_EQ(s.level().numOfCustomersServed, 1);
+  EXPECT_EQ(s.read("/chars.json"), R"({"stamina":[4,4,3,6,6,6]})");
+  EXPECT_EQ(s.read("/inventory.json"), R"({"money":10,"ingredients":[0,0,0,0,0,1]})");
+  EXPECT_EQ(s.read("/progress.json"),
+            R"({"levelNum":2,"isNewGame":false,"haveReadTutorial":true})");
+}

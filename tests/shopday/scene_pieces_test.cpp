@@ -1,0 +1,177 @@
+// Pieces of the shop scene on their own: the overlay tiles, the scene data check and the
+// facing rule of the walking figures.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/animator.h"
+#include "engine/tilemap.h"
+#include "scenes/shop_data_check.h"
+#include "scenes/shop_templates.h"
+#include "scenes/templates.h"
+#include "shopday/MapManager.h"
+#include "tests/shopday/shop_session.h"
+
+namespace {
+bool mentions(const std::vector<std::string>& problems, const std::string& part) {
+  for (const auto& p : problems)
+    if (p.find(part) != std::string::npos) return true;
+  return false;
+}
+
+std::string joined(const std::vector<std::string>& problems) {
+  std::string out;
+  for (const auto& p : problems) out += p + "; ";
+  return out;
+}
+}  // namespace
+
+// Tiles are laid top row first, left to right, one per painted cell, centred, holes skipped.
+TEST(ScenePieces, OverlayTilesTopRowFirstHolesSkipped) {
+  ShopSession s;
+  s.enterShop();
+  engine::Object& mapObj = engine::createObject("testGround");
+  mapObj.position = {20, 0, 0};
+  auto& ground = mapObj.add<engine::TileMap>();
+  ground.setTile(0, 0, "shop/floor_wood.svg");
+  ground.setTile(1, 0, "shop/floor_wood.svg");  // (2, 0) stays a hole
+  ground.setTile(3, 0, "shop/floor_wood.svg");
+  ground.setTile(1, 2, "shop/floor_wood.svg");  // row 1 is empty
+  engine::Object& container = engine::createObject("testOverlay");
+  auto& map = engine::createObject("testMap").add<MapManager>();
+  map.pOverlayTilePrefab = makeOverlayTileTemplate();
+  map.overlayContainer = &container;
+  map.ground = &ground;
+  s.frames(1);
+
+  std::vector<engine::Vec3> placed;
+  for (const auto& tile : container.children()) placed.push_back(tile->worldPosition());
+  const std::vector<engine::Vec3> expected{
+      ground.cellCenterWorld(1, 2, 0), ground.cellCenterWorld(0, 0, 0),
+      ground.cellCenterWorld(1, 0, 0), ground.cellCenterWorld(3, 0, 0)};
+  EXPECT_EQ(placed, expected);
+  EXPECT_EQ(expected[1], (engine::Vec3{20.5f, 0.5f, 0}));
+  for (const auto& tile : container.children()) EXPECT_EQ(tile->layer, 9);
+}
+
+// The shop's own floor: one tile per cell of the 16 × 5 floor, the top-left one first.
+TEST(ScenePieces, ShopFloorIsCoveredByTiles) {
+  ShopSession s;
+  s.enterShop();
+  const auto tiles = s.findAll<OverlayTile>([](OverlayTile&) { return true; });
+  ASSERT_EQ(tiles.size(), 80u);
+  EXPECT_EQ(tiles.front()->object().worldPosition(), (engine::Vec3{0.5f, 4.5f, 0}));
+  EXPECT_EQ(tiles.back()->object().worldPosition(), (engine::Vec3{15.5f, 0.5f, 0}));
+}
+
+// The shop as built passes the check; each broken piece is named.
+TEST(ScenePieces, DataCheckNamesWhatIsMissing) {
+  ShopSession s;
+  s.enterShop();
+  auto& lm = s.level();
+  auto& pc = s.player();
+  EXPECT_TRUE(checkShopData(lm, pc).empty()) << joined(checkShopData(lm, pc));
+  for (const auto& tmpl : GameManager::gm->pWaiters)
+    EXPECT_TRUE(checkWaiterTemplate(tmpl).empty()) << joined(checkWaiterTemplate(tmpl));
+
+  struct Case {
+    const char* name;
+    std::function<void()> breakIt, mendIt;
+    const char* named;
+  };
+  auto places = lm.interactiveObjs;
+  auto lights = lm.cookingProgressLights;
+  auto colours = lm.cookingProgress;
+  const auto standPos = lm.interactiveObjs[3]->cusObjStandPos;
+  const auto seats = lm.interactiveObjs[3]->seatPos;
+  engine::Object* const door = lm.doorPos;
+  auto spots = pc.waiterAtObjPos;
+  auto templates = lm.pCustomer;
+  const Case cases[] = {
+      {"a place short", [&] { lm.interactiveObjs.pop_back(); },
+       [&] { lm.interactiveObjs = places; }, "interactiveObjs: 7 of 8"},
+      {"places out of order", [&] { std::swap(lm.interactiveObjs[1], lm.interactiveObjs[2]); },
+       [&] { lm.interactiveObjs = places; }, "interactiveObjs1 out of order"},
+      {"a table without its second stand spot",
+       [&] { lm.interactiveObjs[3]->cusObjStandPos.pop_back(); },
+       [&] { lm.interactiveObjs[3]->cusObjStandPos = standPos; },
+       "interactiveObjs3 cusObjStandPos: 1 of 2"},
+      {"a table seat missing", [&] { lm.interactiveObjs[3]->seatPos[0] = nullptr; },
+       [&] { lm.interactiveObjs[3]->seatPos = seats; }, "interactiveObjs3 seatPos0 missing"},
+      {"five lights", [&] { lm.cookingProgressLights.pop_back(); },
+       [&] { lm.cookingProgressLights = lights; }, "cookingProgressLights: 5 of 6"},
+      {"two colours", [&] { lm.cookingProgress.resize(2); }, [&] { lm.cookingProgress = colours; },
+       "cookingProgress: 2 of 3 colours"},
+      {"no door", [&] { lm.doorPos = nullptr; }, [&] { lm.doorPos = door; }, "doorPos missing"},
+      {"no kitchen spot", [&] { pc.waiterAtObjPos[7] = nullptr; },
+       [&] { pc.waiterAtObjPos = spots; }, "waiterAtObjPos7 missing"},
+      {"a customer without its seated back picture",
+       [&] {
+         const engine::Template real = templates[0];
+         lm.pCustomer[0] = [real](engine::Object* parent) -> engine::Object& {
+           engine::Object& o = real(parent);
+           o.get<sInteractiveObj>()->sitBackGFX = nullptr;
+           return o;
+         };
+       },
+       [&] { lm.pCustomer = templates; }, "customer template: sitBackGFX missing"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.breakIt();
+    const auto problems = checkShopData(lm, pc);
+    EXPECT_TRUE(mentions(problems, c.named)) << joined(problems);
+    c.mendIt();
+  }
+  EXPECT_TRUE(checkShopData(lm, pc).empty()) << joined(checkShopData(lm, pc));
+}
+
+// A waiter template without its table-number label or agent is named.
+TEST(ScenePieces, DataCheckNamesWhatAWaiterTemplateLacks) {
+  ShopSession s;
+  s.enterShop();
+  const engine::Template real = GameManager::gm->pWaiters[0];
+  const engine::Template noLabel = [real](engine::Object* parent) -> engine::Object& {
+    engine::Object& o = real(parent);
+    o.get<CharBehaviour>()->tTableNum = nullptr;
+    return o;
+  };
+  EXPECT_TRUE(mentions(checkWaiterTemplate(noLabel), "waiter template: tTableNum missing"));
+  EXPECT_TRUE(mentions(checkWaiterTemplate({}), "waiter template missing"));
+}
+
+// The figure turns to where it walks: mirrored left or right, front or back view.
+TEST(ScenePieces, FacingFollowsTheWalk) {
+  struct Case {
+    engine::Vec2 step;
+    float scaleBefore, scaleAfter;
+    bool upAfter;
+  };
+  const Case cases[] = {
+      {{-1, -1}, 1, -1, false}, {{-1, 1}, 1, -1, true}, {{1, -1}, -1, 1, false},
+      {{1, 1}, -1, 1, true},    {{0, 1}, -1, 1, true},  {{-1, 0}, 0.5f, 0.5f, true},
+  };
+  ShopSession s;
+  s.enterShop();
+  s.startDay();
+  auto& w = s.waiter(0);
+  auto* anim = w.charAnimation();
+  const engine::Vec3 from{2.2f, 1.6f, 0};  // open floor left of the tables
+  for (const Case& c : cases) {
+    SCOPED_TRACE("step " + std::to_string(c.step.x) + ", " + std::to_string(c.step.y));
+    w.object().setWorldPosition(from);
+    w.target->setWorldPosition(from);
+    s.seconds(0.2);
+    anim->charGFX->scale = {c.scaleBefore, 1, 1};
+    anim->charAnimator->setBool("isUp", !c.upAfter);
+    w.target->setWorldPosition(from + engine::Vec3{c.step.x * 0.7f, c.step.y * 0.7f, 0});
+    s.seconds(0.1);
+    EXPECT_EQ(anim->charGFX->scale.x, c.scaleAfter);
+    EXPECT_EQ(anim->charAnimator->getBool("isUp"), c.upAfter);
+    // Standing again, it keeps that facing.
+    s.seconds(1.0);
+    EXPECT_EQ(anim->charGFX->scale.x, c.scaleAfter);
+    EXPECT_EQ(anim->charAnimator->getBool("isUp"), c.upAfter);
+  }
+  anim->charGFX->scale = {1, 1, 1};
+}
