@@ -14,8 +14,9 @@ namespace pal = ui::palette;
 namespace {
 
 constexpr float kTableTop = 250;  // canvas offset of the table picture's top edge
-// The cake stand's foot rests this far below the table's top edge.
-constexpr float kStandFoot = 52;
+// The bottom of the cake stand's picture lies this far below the table's top edge, which
+// puts the stand's foot in the middle of the table top.
+constexpr float kStandFoot = 70;
 constexpr float kCakeAreaHalfHeight = 200;  // the cake area below its centre, before scaling
 
 }  // namespace
@@ -36,11 +37,11 @@ void buildEndingFront(Object& root, cEnding& ending) {
   particles.setActive(false);
   ending.particles = &particles;
 
-  engine::Panel& frame = ui::panel(root, "endingTextFrame", {0, -395}, {1240, 200});
+  engine::Panel& frame = ui::panel(root, "endingTextFrame", {0, -360}, {1240, 190});
   Object& f = frame.object();
-  ui::image(f, "ribbon", "ui/ribbon.svg", {0, -100}, {460, 92});
+  ui::image(f, "ribbon", "ui/ribbon.svg", {0, -92}, {460, 92});
   engine::Label& title =
-      ui::label(f, "title", "蛋糕节", {0, -106}, {300, 50}, ui::textSize::heading, pal::white);
+      ui::label(f, "title", "蛋糕节", {0, -98}, {300, 50}, ui::textSize::heading, pal::white);
   title.bold = true;
   ending.caption = &ui::label(f, "caption", "", {0, 24}, {1160, 130}, ui::textSize::heading);
   f.setActive(false);

@@ -41,8 +41,9 @@ engine::Label& infoCell(Object& panel, const std::string& name, const char* icon
   return value;
 }
 
-void buildInfo(Object& root, cPrep& prep) {
-  engine::Panel& panel = ui::panel(root, "infoPanel", {kLeftX, -455}, {kLeftWidth, 124});
+// The info panel belongs to the screen's background: the ending has no day figures.
+void buildInfo(Object& background, cPrep& prep) {
+  engine::Panel& panel = ui::panel(background, "infoPanel", {kLeftX, -455}, {kLeftWidth, 124});
   Object& p = panel.object();
   prep.infoPanel = &p;
   prep.tDate = &infoCell(p, "tDate", "ui/calendar.svg", "营业结束", -330);
@@ -165,7 +166,7 @@ void buildPrepScene() {
   ui::image(prepBG, "picture", "prep/bg.svg", {0, 0}, {engine::canvasWidth, engine::canvasHeight});
   prep.prepBG = &prepBG;
 
-  buildInfo(root, prep);
+  buildInfo(prepBG, prep);
   buildInventory(root, prep);
   buildCharPanel(root, prep);
   buildCakeBackdrop(root, prep);

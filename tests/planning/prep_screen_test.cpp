@@ -1,0 +1,154 @@
+// The preparation screen through the real scene: its figures, the character corner's lines by
+// stamina, and its two ways out.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/engine.h"
+#include "planning/cEnding.h"
+#include "planning/cPrep.h"
+#include "prep_session.h"
+#include "scenes/prep_texts.h"
+
+namespace {
+
+std::string label(const char* name) {
+  engine::Object* o = engine::findObject(name);
+  if (!o) return "<" + std::string(name) + " not shown>";
+  return o->get<engine::Label>()->text;
+}
+
+TEST(PrepScreen, DateReadsOneLessThanTheDayCounter) {
+  const struct {
+    int levelNum;
+    const char* date;
+  } cases[] = {{2, "第 1 天"}, {5, "第 4 天"}, {10, "第 9 天"}};
+  for (auto c : cases) {
+    SavedGame game;
+    game.levelNum = c.levelNum;
+    PrepSession s(game);
+    ASSERT_TRUE(s.enterPrep());
+    EXPECT_EQ(label("tDate"), c.date) << c.levelNum;
+  }
+}
+
+TEST(PrepScreen, MoneyAndTheNextGoal) {
+  const auto& goals = core::moneyGoals;
+  const struct {
+    int money;
+    std::string nextGoal;
+  } cases[] = {
+      {0, std::to_string(goals[0])},
+      {goals[0] - 1, std::to_string(goals[0])},
+      {goals[0], std::to_string(goals[1])},
+      {goals[1], std::to_string(goals[2])},
+      {goals[2] - 1, std::to_string(goals[2])},
+      {goals[2], "已完成目标"},
+      {goals[2] + 250, "已完成目标"},
+  };
+  for (const auto& c : cases) {
+    SavedGame game;
+    game.money = c.money;
+    PrepSession s(game);
+    ASSERT_TRUE(s.enterPrep());
+    EXPECT_EQ(label("tIncome"), std::to_string(c.money));
+    EXPECT_EQ(label("tNextGoal"), c.nextGoal) << c.money;
+  }
+}
+
+TEST(PrepScreen, IngredientAmountsAndStaminaOutOfTheMaximum) {
+  SavedGame game;
+  game.ingredients = {7, 0, 3, 12, 1, 5};
+  game.stamina = {0, 6, 3, 1, 5, 2};
+  PrepSession s(game);
+  ASSERT_TRUE(s.enterPrep());
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(label(("tIngredient" + std::to_string(i)).c_str()),
+              std::to_string(game.ingredients[i]));
+    EXPECT_EQ(label(("tStamina" + std::to_string(i)).c_str()),
+              std::to_string(game.stamina[i]) + "/6");
+  }
+  // Nothing is said until a friend is tapped; the hint shows instead.
+  EXPECT_EQ(label("tCharDialog"), "");
+  EXPECT_TRUE(s.shown("tCharBodyHint"));
+  EXPECT_FALSE(s.shown("iChar"));
+  EXPECT_FALSE(s.shown("iIng"));
+}
+
+TEST(PrepScreen, TappedFriendShowsPictureCakeIngredientAndTheLineForTheirStamina) {
+  // Stamina 1 says the low line, 2 and 4 the middle one, 5 and 6 the high one; 7 lies
+  // outside every range and keeps what was said before.
+  SavedGame game;
+  game.stamina = {1, 2, 4, 5, 6, 7};
+  PrepSession s(game);
+  ASSERT_TRUE(s.enterPrep());
+  const int line[] = {0, 1, 1, 2, 2, -1};
+  std::string said;
+  for (int c = 0; c < 6; ++c) {
+    SCOPED_TRACE("friend " + std::to_string(c));
+    ASSERT_TRUE(s.run("tap bChar" + std::to_string(c)));
+    if (line[c] >= 0) said = std::string(preptexts::dialogLines[c][line[c]]);
+    EXPECT_EQ(label("tCharDialog"), said);
+    EXPECT_FALSE(s.shown("tCharBodyHint"));
+    EXPECT_TRUE(s.shown("iChar"));
+    EXPECT_EQ(s.prep->iChar->picture, s.prep->spriteChars[c]);
+    EXPECT_TRUE(s.shown("iIng"));
+    EXPECT_EQ(s.prep->iIng->picture, s.prep->spriteIng[c]);
+    for (int k = 0; k < 6; ++k)
+      EXPECT_EQ(PrepSession::shown(s.prep->iCharCake[k]), k == c) << "cake " << k;
+  }
+  // The friend's picture and ingredient are their own.
+  EXPECT_EQ(s.prep->spriteChars[4], "chars/nisa_portrait.svg");
+  EXPECT_EQ(s.prep->spriteIng[2], "ingredients/ice_cream.svg");
+}
+
+TEST(PrepScreen, EveryFriendHasThreeDifferentLines) {
+  for (int c = 0; c < 6; ++c) {
+    const auto& lines = preptexts::dialogLines[c];
+    for (int k = 0; k < 3; ++k) EXPECT_FALSE(lines[k].empty());
+    EXPECT_NE(lines[0], lines[1]);
+    EXPECT_NE(lines[1], lines[2]);
+    EXPECT_NE(lines[0], lines[2]);
+  }
+}
+
+TEST(PrepScreen, ContinueStartsTheNextShopDay) {
+  PrepSession s(SavedGame{});
+  ASSERT_TRUE(s.enterPrep());
+  ASSERT_TRUE(s.run("tap bContinue\nwait 0.2"));
+  EXPECT_EQ(engine::activeScene(), 1);
+}
+
+TEST(PrepScreen, BackReturnsToTheMainMenuAndKeepsTheGame) {
+  SavedGame game;
+  game.money = 420;
+  PrepSession s(game);
+  ASSERT_TRUE(s.enterPrep());
+  const std::string progress = s.read("/progress.json"), inventory = s.read("/inventory.json");
+  ASSERT_TRUE(s.run("tap bBackToMain\nwait-for bContinue 3"));
+  EXPECT_EQ(engine::activeScene(), 0);
+  EXPECT_EQ(s.read("/progress.json"), progress);
+  EXPECT_EQ(s.read("/inventory.json"), inventory);
+}
+
+TEST(PrepScreen, BeforeTheLastDayTheEndingStaysHiddenAndInert) {
+  for (int levelNum : {2, 10}) {
+    SavedGame game;
+    game.levelNum = levelNum;
+    game.money = moneyForLayers(3);
+    PrepSession s(game);
+    ASSERT_TRUE(s.enterPrep());
+    const cEnding& e = *s.ending;
+    EXPECT_FALSE(PrepSession::shown(e.endingTextFrame));
+    EXPECT_FALSE(PrepSession::shown(e.tableImage));
+    EXPECT_FALSE(PrepSession::shown(e.particles));
+    EXPECT_FALSE(PrepSession::shown(&e.tLoading->object()));
+    EXPECT_EQ(e.caption->text, "");
+    EXPECT_EQ(PrepSession::logged("added listener on cEnding"), 0);
+    EXPECT_TRUE(s.shown("bContinue"));
+    EXPECT_TRUE(s.shown("inventoryPanel") && s.shown("charPanel") && s.shown("prepBG") &&
+                s.shown("cakeTitle"));
+  }
+}
+
+}  // namespace
