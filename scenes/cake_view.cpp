@@ -139,8 +139,9 @@ void buildTopTier(Object& root, cPrep& prep) {
   // The top face, back to front: sprinkles, cookies at the rim, candles, ice cream in front.
   Object& sprinkles =
       decoration(tier, "decor0", "cake/decor0.svg", {210, 42}, Pivot::centre, {cx, t.face});
+  // The rim places first: the third cookie peeks out from behind the candles.
   const std::array<Vec2, 3> cookieAt{
-      {{cx, t.face - 14}, {cx - 88, t.face + 2}, {cx + 88, t.face + 2}}};
+      {{cx + 88, t.face + 2}, {cx - 88, t.face + 2}, {cx, t.face - 16}}};
   for (int k = 0; k < 3; ++k)
     prep.cookieTop.push_back(&decoration(tier, "cookie" + std::to_string(k), "cake/cookie.svg",
                                          {50, 50}, Pivot::centre, cookieAt[k]));

@@ -40,8 +40,7 @@ void buildEndingFront(Object& root, cEnding& ending) {
   engine::Panel& frame = ui::panel(root, "endingTextFrame", {0, -360}, {1240, 190});
   Object& f = frame.object();
   ui::image(f, "ribbon", "ui/ribbon.svg", {0, -92}, {460, 92});
-  engine::Label& title =
-      ui::label(f, "title", "蛋糕节", {0, -98}, {300, 50}, ui::textSize::heading, pal::white);
+  engine::Label& title = ui::label(f, "title", "蛋糕节", {0, -99}, {300, 44}, 36, pal::white);
   title.bold = true;
   ending.caption = &ui::label(f, "caption", "", {0, 24}, {1160, 130}, ui::textSize::heading);
   f.setActive(false);
