@@ -1,0 +1,248 @@
+// The real game started on a data directory and driven through the main menu by scripts of
+// taps, waits and keys, as a player would.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/game_session.h"
+#include "app/script_runner.h"
+#include "engine/engine.h"
+#include "state/GameManager.h"
+#include "state/record_format.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* kProgressDay4 = R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})";
+const char* kProgressFinished = R"({"levelNum":11,"isNewGame":false,"haveReadTutorial":true})";
+const char* kChars = R"({"stamina":[1,2,3,4,5,6]})";
+const char* kInventory = R"({"money":420,"ingredients":[6,5,4,3,2,1]})";
+
+class MenuFlow {
+ public:
+  // `progress` null: a fresh install with no file at all.
+  explicit MenuFlow(const char* progress = nullptr, bool debug = false, const char* chars = kChars,
+                    const char* inventory = kInventory)
+      : dir_(fs::temp_directory_path() /
+             ("cakecafe-menu-" + std::to_string(std::random_device{}()))) {
+    fs::create_directories(dir_);
+    if (progress) {
+      write("/progress.json", progress);
+      write("/chars.json", chars);
+      write("/inventory.json", inventory);
+    }
+    SessionOptions options;
+    options.dataDir = dir_.string();
+    options.debug = debug;
+    options.logToStderr = false;
+    session_.emplace(options);
+    runner_.emplace(*session_);
+  }
+  ~MenuFlow() {
+    runner_.reset();
+    session_.reset();
+    std::error_code ignored;
+    fs::remove_all(dir_, ignored);
+  }
+
+  ScriptResult run(const std::string& script) { return runner_->run(script); }
+  // Runs the script and fails the test with the script's own message if a step cannot be done.
+  void play(const std::string& script) {
+    ScriptResult r = run(script);
+    ASSERT_TRUE(r.ok) << r.message();
+  }
+
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(dir_.string() + name, std::ios::binary) << text;
+  }
+  std::string read(const std::string& name) const {
+    std::ifstream in(dir_.string() + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  std::vector<std::string> files() const {
+    std::vector<std::string> out;
+    for (auto& entry : fs::directory_iterator(dir_)) out.push_back(entry.path().filename());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  static bool shown(const std::string& name) { return engine::findObject(name) != nullptr; }
+  static bool logged(const std::string& line) {
+    const auto& lines = engine::logLines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+ private:
+  fs::path dir_;
+  std::optional<GameSession> session_;
+  std::optional<ScriptRunner> runner_;
+};
+
+TEST(MainMenuFlow, AFreshInstallWritesNothingAndNewGameWritesExactlyTheThreeGameFiles) {
+  MenuFlow m;
+  m.play("wait-for bNewGame\nwait 0.2");
+  EXPECT_TRUE(m.files().empty()) << "start-up writes no file";
+  EXPECT_TRUE(MenuFlow::logged("is new game: True"));
+  EXPECT_FALSE(MenuFlow::shown("bContinue"));
+  ScriptResult waited = m.run("wait-for bContinue 0.5");
+  EXPECT_FALSE(waited.ok);
+  EXPECT_EQ(waited.line, 1);
+
+  m.play("tap bNewGame\nwait 0.1");
+  EXPECT_FALSE(MenuFlow::shown("wConfirm")) << "nothing to erase: no question";
+  EXPECT_EQ(m.files(), (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
+  EXPECT_EQ(m.read("/progress.json"),
+            R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":false})");
+  EXPECT_EQ(m.read("/chars.json"), R"({"stamina":[6,6,6,6,6,6]})");
+  EXPECT_EQ(m.read("/inventory.json"), R"({"money":0,"ingredients":[0,0,0,0,0,0]})");
+  // While the shop opens the three main buttons are gone, so they cannot be pressed again.
+  EXPECT_TRUE(MenuFlow::shown("tLoading"));
+  EXPECT_FALSE(m.run("tap bNewGame").ok);
+  EXPECT_FALSE(m.run("tap bOptions").ok);
+  EXPECT_EQ(engine::activeScene(), 0);
+  m.play("wait 1.0");
+  EXPECT_EQ(engine::activeScene(), 1);
+}
+
+TEST(MainMenuFlow, ContinueShowsForAGameInProgressOnly) {
+  struct Case {
+    const char* progress;
+    bool continueShown;
+  };
+  const Case cases[] = {
+      {kProgressDay4, true},
+      {kProgressFinished, false},
+      {R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.progress);
+    MenuFlow m(c.progress);
+    m.play("wait-for bNewGame\nwait 0.2");
+    EXPECT_EQ(MenuFlow::shown("bContinue"), c.continueShown);
+    EXPECT_TRUE(MenuFlow::logged(
+        std::string("is new game: ") +
+        (c.progress == kProgressDay4 || c.progress == kProgressFinished ? "False" : "True")));
+  }
+}
+
+TEST(MainMenuFlow, ContinueOpensTheShopDayWithTheSavedGame) {
+  MenuFlow m(kProgressDay4);
+  m.play("wait-for bContinue 1\ntap bContinue\nwait 0.1");
+  EXPECT_EQ(engine::activeScene(), 1);
+  EXPECT_EQ(GameManager::gm->progress, 4);
+  EXPECT_EQ(GameManager::gm->money, 420);
+  EXPECT_EQ(m.read("/progress.json"), kProgressDay4);
+}
+
+TEST(MainMenuFlow, NewGameOverAGameInProgressAsksAndCancelLeavesEverything) {
+  MenuFlow m(kProgressDay4);
+  m.play(
+      "wait-for bContinue 1\n"
+      "tap bNewGame\n"
+      "wait-for cMain/wConfirm 1\n"
+      "wait-text wConfirm/title 新游戏 1\n"
+      "tap wConfirm/bCancel\n"
+      "wait 1.5");
+  EXPECT_FALSE(MenuFlow::shown("wConfirm"));
+  EXPECT_EQ(engine::activeScene(), 0);
+  EXPECT_TRUE(MenuFlow::shown("bContinue") && MenuFlow::shown("bNewGame"));
+  EXPECT_EQ(m.read("/progress.json"), kProgressDay4);
+  EXPECT_EQ(m.read("/chars.json"), kChars);
+  EXPECT_EQ(m.read("/inventory.json"), kInventory);
+  EXPECT_EQ(GameManager::gm->progress, 4);
+  EXPECT_EQ(GameManager::gm->money, 420);
+
+  // Asked again and confirmed this time: the old game is gone, the new one starts.
+  m.play("tap bNewGame\nwait-for wConfirm 1\ntap wConfirm/bConfirm\nwait 0.1");
+  EXPECT_EQ(m.read("/progress.json"), R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
+  m.play("wait 1.0");
+  EXPECT_EQ(engine::activeScene(), 1);
+}
+
+TEST(MainMenuFlow, AFinishedGameStartsANewOneWithoutAsking) {
+  MenuFlow m(kProgressFinished);
+  m.play("wait-for bNewGame\nwait 0.2\ntap bNewGame\nwait 0.1");
+  EXPECT_FALSE(MenuFlow::shown("wConfirm"));
+  EXPECT_EQ(m.read("/progress.json"), R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
+}
+
+TEST(MainMenuFlow, MovingAVolumeSliderWritesOnlyTheVolumeFile) {
+  MenuFlow m(kProgressDay4);
+  m.play("wait-for bNewGame\ntap bOptions\nwait-for optionsWnd 1\ntap musicSlider 0.9 0.5");
+  VolPref saved;
+  ASSERT_EQ(fromJson(m.read("/vol.json"), saved), "");
+  EXPECT_GT(saved.musicVol, 0.8f);
+  EXPECT_EQ(saved.SFXVol, 0.5f);
+  m.play("tap sfxSlider 0.1 0.5\ntap bOptionsBack\nwait 0.1");
+  ASSERT_EQ(fromJson(m.read("/vol.json"), saved), "");
+  EXPECT_LT(saved.SFXVol, 0.2f);
+  EXPECT_GT(saved.musicVol, 0.8f);
+  EXPECT_FALSE(MenuFlow::shown("optionsWnd"));
+  EXPECT_EQ(m.read("/progress.json"), kProgressDay4);
+  EXPECT_EQ(m.files(), (std::vector<std::string>{"chars.json", "inventory.json", "progress.json",
+                                                 "vol.json"}));
+}
+
+TEST(MainMenuFlow, TheTutorialPagesForwardAndBackAndClosesWithoutSaving) {
+  MenuFlow m;
+  m.play("wait-for bTutorial\ntap bTutorial\nwait-for cMain/Tutorial 1");
+  EXPECT_FALSE(MenuFlow::shown("Tutorial/bPrev"));
+  EXPECT_TRUE(MenuFlow::shown("Tutorial/bNext"));
+  int forward = 0;
+  while (MenuFlow::shown("Tutorial/bNext") && forward < 10) {
+    m.play("tap Tutorial/bNext");
+    ++forward;
+  }
+  EXPECT_GE(forward, 2) << "at least three pages";
+  EXPECT_FALSE(MenuFlow::shown("Tutorial/bNext"));
+  EXPECT_TRUE(MenuFlow::shown("Tutorial/bPrev"));
+  for (int i = 0; i < forward; ++i) m.play("tap Tutorial/bPrev");
+  EXPECT_FALSE(MenuFlow::shown("Tutorial/bPrev"));
+  EXPECT_TRUE(MenuFlow::shown("Tutorial/bNext"));
+  m.play("tap Tutorial/bClose\nwait 0.1");
+  EXPECT_FALSE(MenuFlow::shown("Tutorial"));
+  EXPECT_TRUE(m.files().empty()) << "closing on the main menu marks nothing as read";
+}
+
+// Damaged or out-of-range save files: the game starts, keeps the player's files, and every
+// scene that shows the state opens without reading past an array.
+TEST(MainMenuFlow, DamagedAndOutOfRangeSavesNeverBreakTheMenuOrTheScenesAfterIt) {
+  struct Case {
+    const char* what;
+    const char* progress;
+    const char* chars;
+    const char* inventory;
+  };
+  const Case cases[] = {
+      {"unreadable progress", "{\"levelNum\":", kChars, kInventory},
+      {"short and long arrays", kProgressDay4, R"({"stamina":[1,2]})",
+       R"({"money":5,"ingredients":[1,2,3,4,5,6,7,8,9]})"},
+      {"values far out of range", R"({"levelNum":-7,"isNewGame":false,"haveReadTutorial":true})",
+       R"({"stamina":[-50,99,2147483647,-2147483648,7,0]})",
+       R"({"money":-2147483648,"ingredients":[-1,2147483647,0,99999,-99999,3]})"},
+      {"past the last day", R"({"levelNum":99,"isNewGame":false,"haveReadTutorial":true})", kChars,
+       R"({"money":2147483647,"ingredients":[0,0,0,0,0,0]})"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int scene : {1, 2}) {
+      SCOPED_TRACE(scene);
+      MenuFlow m(c.progress, /*debug=*/false, c.chars, c.inventory);
+      m.play("wait-for bNewGame\nwait 0.2");
+      EXPECT_EQ(m.read("/progress.json"), c.progress) << "the player's file is never overwritten";
+      GameManager::gm->LoadScene(scene);  // as Continue and the preparation jump do
+      m.play("wait 0.1");
+      EXPECT_EQ(engine::activeScene(), scene);
+      m.play("wait 1.0");
+    }
+  }
+}
+
+}  // namespace
