@@ -16,6 +16,7 @@ std::unique_ptr<engine::Platform> makePlatform(SessionBackend backend,
   engine::PlatformOptions p;
   p.artDir = artDirectory();
   p.fontFile = options.fontFile;
+  p.headlessAccelerated = options.headlessAccelerated;
   switch (backend) {
     case SessionBackend::window: return engine::makeSdlPlatform(p);
     case SessionBackend::headless: return engine::makeHeadlessPlatform(p);

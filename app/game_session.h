@@ -16,6 +16,7 @@ struct SessionOptions {
   std::uint32_t seed = 1;
   std::string fontFile;          // empty: found through fontconfig
   bool logToStderr = true;
+  bool headlessAccelerated = false;  // headless: draw with the accelerated off-screen renderer
 };
 
 enum class SessionBackend {

@@ -1,0 +1,251 @@
+// The shop day's cost. A full 3-minute day simulated without rendering while two waiters keep
+// serving and the shop stays full, against an empty scene stepping the same number of frames;
+// and one drawn shop frame with every figure walking and the HUD shown, with the accelerated
+// off-screen renderer.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "app/autoplay_waiters.h"
+#include "app/game_session.h"
+#include "app/script_runner.h"
+#include "engine/camera.h"
+#include "engine/engine.h"
+#include "engine/path_agent.h"
+#include "shopday/CharBehaviour.h"
+#include "shopday/DecorManager.h"
+#include "shopday/LevelManager.h"
+#include "shopday/PlayerController.h"
+#include "shopday/sInteractiveObj.h"
+#include "state/GameManager.h"
+
+namespace {
+namespace fs = std::filesystem;
+
+constexpr int kEmptySceneIndex = 90;
+constexpr double kDaySeconds = 181;  // 03:00 on the clock ends after 181 s
+const long kDayFrames = static_cast<long>(kDaySeconds / engine::Runtime::fixedStep) + 1;
+
+// A session on day 2 of a game in progress, in a scratch data folder of its own.
+struct Bench {
+  fs::path dir;
+  std::optional<GameSession> session;
+  std::optional<ScriptRunner> runner;
+
+  explicit Bench(SessionBackend backend, bool accelerated = false)
+      : dir(fs::temp_directory_path() /
+            ("cakecafe-bench-" + std::to_string(std::random_device{}()))) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "progress.json")
+        << R"({"levelNum":1,"isNewGame":false,"haveReadTutorial":true})";
+    std::ofstream(dir / "chars.json") << R"({"stamina":[6,6,6,6,6,6]})";
+    std::ofstream(dir / "inventory.json") << R"({"money":0,"ingredients":[0,0,0,0,0,0]})";
+    SessionOptions options;
+    options.dataDir = dir.string();
+    options.logToStderr = false;
+    options.headlessAccelerated = accelerated;
+    session.emplace(options, backend);
+    runner.emplace(*session);
+  }
+  ~Bench() {
+    runner.reset();
+    session.reset();
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+  }
+
+  // Main menu → Continue → the work-assignment window, then what its Start does.
+  void startDay() {
+    runner->run("wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10");
+    GameManager& gm = *GameManager::gm;
+    LevelManager& lm = *LevelManager::level;
+    PlayerController& pc = *PlayerController::player;
+    gm.positions = {ePosition::waiter, ePosition::waiter, ePosition::chef,
+                    ePosition::rest,   ePosition::rest,   ePosition::explorer};
+    for (int j = 0; j < 2; ++j) {
+      engine::Object* marker = pc.waiterTargetPos[j];
+      auto& w = engine::instantiateAt(gm.pWaiters[j], marker->worldPosition());
+      lm.waiterChars[j] = static_cast<eChar>(j);
+      lm.waiter[j] = w.get<CharBehaviour>();
+      lm.waiter[j]->target = marker;
+    }
+    lm.chefChar = eChar::pem;
+    lm.restChar = {eChar::tuv, eChar::nisa};
+    lm.exploreChar = eChar::kado;
+    lm.levelStarted = true;
+    DecorManager::decor->SetNeonSignColor(lm.waiterChars[0], lm.waiterChars[1]);
+    DecorManager::decor->SetMenuSignContent(lm.chefChar);
+    lm.StartGame();
+    if (auto* wnd = engine::findObject("wInitWnd")) wnd->setActive(false);
+    session->frame();
+  }
+
+  // Sends each idle waiter to its next place, as an attentive player would.
+  void steerWaiters() {
+    const LevelManager& lm = *LevelManager::level;
+    const PlayerController& pc = *PlayerController::player;
+    FloorView view;
+    for (int w = 0; w < 2; ++w) {
+      const CharBehaviour& c = *lm.waiter[w];
+      view.waiters[w] = {c.isCarryingFood, c.foodIdx, c.isBringingCustomerToTable,
+                         !pc.hasPerformedTaskAtCurTarget[w], pc.taskObj[w]};
+    }
+    for (int t = 0; t < 6; ++t) view.tableTaken[t] = lm.interactiveObjs[t + 1]->tableTaken;
+    view.orderReady = lm.interactiveObjs[idx(eIndividualObjs::kitchen)]->orderReady;
+    view.lineLength = static_cast<int>(lm.customersInLine.size());
+    for (int w = 0; w < 2; ++w) {
+      const auto place = nextTask(view, w);
+      if (!place) continue;
+      if (pc.activeWaiterIdx != w) runner->key(w == 0 ? engine::Key::num1 : engine::Key::num2);
+      const int i = idx(*place);
+      runner->tapObject(i == 0 ? "waitLine" : i == 7 ? "kitchen" : "table" + std::to_string(i - 1));
+    }
+  }
+};
+
+// The whole day, waiters serving throughout; reports the day's real-time factor.
+void BM_ShopDayServedFull(benchmark::State& state) {
+  long frames = 0, served = 0, fullFrames = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    Bench b(SessionBackend::none);
+    b.startDay();
+    const auto t0 = std::chrono::steady_clock::now();
+    const long before = engine::time().frameCount();
+    while (!LevelManager::level->levelCompleted) {
+      b.steerWaiters();
+      b.session->frames(6);
+      if (LevelManager::level->totalCustomers.size() == 6) fullFrames += 6;
+    }
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    state.SetIterationTime(took);
+    seconds += took;
+    frames += engine::time().frameCount() - before;
+    served += LevelManager::level->numOfCustomersServed;
+  }
+  const double days = static_cast<double>(state.iterations());
+  state.counters["frames"] = frames / days;
+  state.counters["served"] = served / days;
+  state.counters["full_share"] = static_cast<double>(fullFrames) / frames;
+  state.counters["x_realtime"] = kDaySeconds * days / seconds;
+  state.counters["us_per_frame"] = seconds * 1e6 / frames;
+}
+
+// The day standing full: six pairs in line from 28 s on, nobody served.
+void BM_ShopDayStandingFull(benchmark::State& state) {
+  double seconds = 0;
+  for (auto _ : state) {
+    Bench b(SessionBackend::none);
+    b.startDay();
+    const auto t0 = std::chrono::steady_clock::now();
+    b.session->runUntil([] { return LevelManager::level->levelCompleted; }, kDaySeconds + 5);
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    state.SetIterationTime(took);
+    seconds += took;
+  }
+  state.counters["x_realtime"] = kDaySeconds * static_cast<double>(state.iterations()) / seconds;
+  state.counters["us_per_frame"] =
+      seconds * 1e6 / (kDayFrames * static_cast<double>(state.iterations()));
+}
+
+// The same number of frames in a scene that holds only a camera.
+void BM_EmptySceneSameFrames(benchmark::State& state) {
+  double seconds = 0;
+  for (auto _ : state) {
+    Bench b(SessionBackend::none);
+    engine::registerScene(kEmptySceneIndex,
+                          [] { engine::createObject("Main Camera").add<engine::Camera>(); });
+    engine::loadScene(kEmptySceneIndex);
+    b.session->frames(2);
+    const auto t0 = std::chrono::steady_clock::now();
+    b.session->frames(kDayFrames);
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    state.SetIterationTime(took);
+    seconds += took;
+  }
+  state.counters["us_per_frame"] =
+      seconds * 1e6 / (kDayFrames * static_cast<double>(state.iterations()));
+}
+
+// The same number of frames in the shop scene before the day starts: the floor, the decor
+// and the HUD, with no figure on the floor.
+void BM_ShopSceneIdleSameFrames(benchmark::State& state) {
+  double seconds = 0;
+  for (auto _ : state) {
+    Bench b(SessionBackend::none);
+    b.runner->run("wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10");
+    const auto t0 = std::chrono::steady_clock::now();
+    b.session->frames(kDayFrames);
+    const double took =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    state.SetIterationTime(took);
+    seconds += took;
+  }
+  state.counters["us_per_frame"] =
+      seconds * 1e6 / (kDayFrames * static_cast<double>(state.iterations()));
+}
+
+// One drawn frame of a full house: six pairs and both waiters walking back and forth, the HUD
+// on top, with the accelerated off-screen renderer.
+void BM_ShopFrameAllWalking(benchmark::State& state) {
+  Bench b(SessionBackend::headless, true);
+  b.startDay();
+  b.session->runUntil([] { return LevelManager::level->totalCustomers.size() == 6; }, 40);
+  b.session->frames(300);  // everyone in line
+  LevelManager& lm = *LevelManager::level;
+  PlayerController& pc = *PlayerController::player;
+  // Each customer walks between two line spots; the followers follow; the waiters cross the
+  // floor between two far corners.
+  std::vector<std::pair<engine::DestinationSetter*, std::array<engine::Object*, 2>>> walkers;
+  for (size_t k = 0; k < lm.customersInLine.size(); ++k)
+    walkers.push_back(
+        {lm.customersInLine[k]->destinationSetter(), {lm.linePos[k], lm.linePos[5 - k]}});
+  const std::array<engine::Vec3, 2> corners{engine::Vec3{12.5f, 1.5f, 0},
+                                            engine::Vec3{1.5f, 3.5f, 0}};
+  int leg = 0;
+  const auto turn = [&] {
+    leg ^= 1;
+    for (auto& [setter, ends] : walkers)
+      setter->target = ends[leg == 0 && ends[0] != ends[1] ? 0 : 1];
+    for (int j = 0; j < 2; ++j) pc.waiterTargetPos[j]->setWorldPosition(corners[(leg + j) % 2]);
+  };
+  turn();
+  b.session->setRenderEveryFrame(true);
+  b.session->frames(60);  // pictures rasterised, everyone under way
+  long frame = 0, walking = 0, figures = 0;
+  for (auto _ : state) {
+    b.session->frame();
+    if (++frame % 150 == 0) turn();
+    if (frame % 30 != 0) continue;
+    for (auto* agent : engine::findObjectsOfType<engine::PathAgent>()) {
+      ++figures;
+      if (agent->velocity().length() > 0.1f) ++walking;
+    }
+  }
+  state.counters["walking_share"] = figures ? static_cast<double>(walking) / figures : 0;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ShopDayServedFull)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ShopDayStandingFull)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_EmptySceneSameFrames)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+BENCHMARK(BM_ShopSceneIdleSameFrames)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseManualTime();
+BENCHMARK(BM_ShopFrameAllWalking)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();
