@@ -102,10 +102,10 @@ bool Storage::writeText(const std::string& name, const std::string& text) {
   return true;
 }
 
-bool Storage::copyAside(const std::string& name, const std::string& suffix) {
+bool Storage::copyAside(const std::string& name, const std::string& suffix, std::string* why) {
   std::error_code ec;
   fs::copy_file(pathOf(name), pathOf(name) + suffix, fs::copy_options::overwrite_existing, ec);
-  if (ec) log("cannot copy " + pathOf(name) + ": " + ec.message());
+  if (ec && why) *why = ec.message();
   return !ec;
 }
 

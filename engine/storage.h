@@ -26,8 +26,9 @@ class Storage {
   // then renamed over the old one. Creates the folder on the first write. False on failure,
   // with one log line; the old file is then untouched.
   bool writeText(const std::string& name, const std::string& text);
-  // Copies the file to name + suffix (e.g. ".bad"), replacing an older copy. False on failure.
-  bool copyAside(const std::string& name, const std::string& suffix);
+  // Copies the file to name + suffix (e.g. ".bad"), replacing an older copy. False on failure,
+  // with the reason in `why` when given; logs nothing, the caller reports it in its own line.
+  bool copyAside(const std::string& name, const std::string& suffix, std::string* why = nullptr);
 
   // The steps of a write, for tests that simulate a crash between them (the observer throws).
   enum class WriteStep { tempWritten, tempSynced, renamed };

@@ -62,9 +62,11 @@ template <class Record>
 void PlayerData::ReadRecord(const std::string& _fileName, Record& record) {
   const std::string problem = fromJson(ReadText(_fileName), record);
   if (problem.empty()) return;
-  const bool kept = engine::storage().copyAside(_fileName, ".bad");
-  engine::log("save file " + _fileName + " is damaged (" + problem + "): " +
-              (kept ? "kept a copy as " + _fileName + ".bad" : "could not keep a copy") +
+  std::string why;
+  const bool kept = engine::storage().copyAside(_fileName, ".bad", &why);
+  const std::string path = engine::storage().pathOf(_fileName);
+  engine::log("save file " + path + " is damaged (" + problem + "): " +
+              (kept ? "kept a copy as " + path + ".bad" : "could not keep a copy (" + why + ")") +
               ", new-game values used for what could not be read");
 }
 

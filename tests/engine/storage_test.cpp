@@ -91,7 +91,10 @@ TEST_F(StorageTest, CopyAsideKeepsAnUnreadableFile) {
   ASSERT_TRUE(storage.writeText("/vol.json", "not json"));
   EXPECT_TRUE(storage.copyAside("/vol.json", ".bad"));
   EXPECT_EQ(storage.readText("/vol.json.bad"), "not json");
-  EXPECT_FALSE(storage.copyAside("/missing.json", ".bad"));
+  std::string why;
+  EXPECT_FALSE(storage.copyAside("/missing.json", ".bad", &why));
+  EXPECT_FALSE(why.empty());
+  EXPECT_FALSE(storage.exists("/missing.json.bad"));
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 namespace {
 
-const std::vector<int> kSix(int v) { return std::vector<int>(6, v); }
+const std::vector<int> kSix(int v) {
+  return std::vector<int>(6, v);
+}
 
 TEST(PlayerData, FreshInstallLoadsNewGameValuesAndWritesNothing) {
   CoreWorld world;
@@ -55,7 +57,8 @@ TEST(PlayerData, EachSaveWritesItsRecordByteExactly) {
 
   data.progData.haveReadTutorial = true;
   data.SaveProgress();
-  EXPECT_EQ(world.read("/progress.json"), R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
+  EXPECT_EQ(world.read("/progress.json"),
+            R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
   (*data.charData.stamina)[idx(eChar::nisa)] = 2;
   data.SaveChar();
   EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,6,6,6,2,6]})");
@@ -85,35 +88,43 @@ TEST(PlayerData, DamagedFilesAreKeptAsideAndReadAsFarAsTheyAreSound) {
     std::function<void(const PlayerData&)> check;
   };
   const Case cases[] = {
-      {"/vol.json", "{\"SFXVol\":0.3,", [](const PlayerData& d) {
+      {"/vol.json", "{\"SFXVol\":0.3,",
+       [](const PlayerData& d) {
          EXPECT_EQ(d.volData.SFXVol, 0.5f);
          EXPECT_EQ(d.volData.musicVol, 0.5f);
        }},
-      {"/vol.json", R"({"SFXVol":"loud","musicVol":0.8})", [](const PlayerData& d) {
+      {"/vol.json", R"({"SFXVol":"loud","musicVol":0.8})",
+       [](const PlayerData& d) {
          EXPECT_EQ(d.volData.SFXVol, 0.5f);
          EXPECT_EQ(d.volData.musicVol, 0.8f);
        }},
-      {"/progress.json", "\xEF\xBB\xBF garbage", [](const PlayerData& d) {
+      {"/progress.json", "\xEF\xBB\xBF garbage",
+       [](const PlayerData& d) {
          EXPECT_EQ(d.progData.levelNum, core::originalLevel);
          EXPECT_TRUE(d.progData.isNewGame);
        }},
-      {"/progress.json", R"({"levelNum":5,"haveReadTutorial":true})", [](const PlayerData& d) {
+      {"/progress.json", R"({"levelNum":5,"haveReadTutorial":true})",
+       [](const PlayerData& d) {
          EXPECT_EQ(d.progData.levelNum, 5);
          EXPECT_TRUE(d.progData.isNewGame) << "missing member: new-game value";
          EXPECT_TRUE(d.progData.haveReadTutorial);
        }},
-      {"/chars.json", R"({"stamina":[1,2,3]})", [](const PlayerData& d) {
+      {"/chars.json", R"({"stamina":[1,2,3]})",
+       [](const PlayerData& d) {
          EXPECT_EQ(*d.charData.stamina, (std::vector<int>{1, 2, 3, 6, 6, 6}));
        }},
-      {"/chars.json", R"({"stamina":[1,2,3,4,5,6,7,8]})", [](const PlayerData& d) {
+      {"/chars.json", R"({"stamina":[1,2,3,4,5,6,7,8]})",
+       [](const PlayerData& d) {
          EXPECT_EQ(*d.charData.stamina, (std::vector<int>{1, 2, 3, 4, 5, 6}));
        }},
       {"/chars.json", "", [](const PlayerData& d) { EXPECT_EQ(*d.charData.stamina, kSix(6)); }},
-      {"/inventory.json", R"({"money":12.5,"ingredients":[1,1,1,1,1,1]})", [](const PlayerData& d) {
+      {"/inventory.json", R"({"money":12.5,"ingredients":[1,1,1,1,1,1]})",
+       [](const PlayerData& d) {
          EXPECT_EQ(d.inventoryData.money, core::originalMoney);
          EXPECT_EQ(*d.inventoryData.ingredients, kSix(1));
        }},
-      {"/inventory.json", R"({"money":80})", [](const PlayerData& d) {
+      {"/inventory.json", R"({"money":80})",
+       [](const PlayerData& d) {
          EXPECT_EQ(d.inventoryData.money, 80);
          EXPECT_EQ(*d.inventoryData.ingredients, kSix(core::originalIngredient));
        }},
@@ -135,6 +146,26 @@ TEST(PlayerData, DamagedFilesAreKeptAsideAndReadAsFarAsTheyAreSound) {
   }
 }
 
+// When even the copy cannot be made the load still finishes on new-game values, the
+// player's file stays as it was, and the one line says so.
+TEST(PlayerData, ADamagedFileThatCannotBeCopiedAsideIsStillLeftAlone) {
+  CoreWorld world;
+  world.write("/chars.json", "{\"stamina\":[1,2");
+  std::filesystem::create_directories(world.path("/chars.json.bad") / "in-the-way");
+  world.boot();
+  ASSERT_TRUE(PlayerData::data && PlayerData::data->doneInit);
+  EXPECT_EQ(*PlayerData::data->charData.stamina, kSix(core::originalStamina));
+  EXPECT_EQ(world.read("/chars.json"), "{\"stamina\":[1,2");
+  int lines = 0;
+  for (const std::string& line : CoreWorld::log()) {
+    if (line.find("/chars.json") == std::string::npos) continue;
+    ++lines;
+    EXPECT_NE(line.find("could not keep a copy"), std::string::npos) << line;
+    EXPECT_NE(line.find(world.path("/chars.json").string()), std::string::npos) << line;
+  }
+  EXPECT_EQ(lines, 1);
+}
+
 TEST(PlayerData, ResetGameDataWritesNewGameValuesAndLogsEachStep) {
   CoreWorld world;
   world.write("/vol.json", R"({"SFXVol":0.2,"musicVol":0.9})");
@@ -147,20 +178,39 @@ TEST(PlayerData, ResetGameDataWritesNewGameValuesAndLogsEachStep) {
 
   PlayerData::data->ResetGameData();
 
-  const std::vector<std::string> expected{
-      "level num: 1", "is new game: True",
-      "char0 stamina: 6", "ingredient0: 0", "char1 stamina: 6", "ingredient1: 0",
-      "char2 stamina: 6", "ingredient2: 0", "char3 stamina: 6", "ingredient3: 0",
-      "char4 stamina: 6", "ingredient4: 0", "char5 stamina: 6", "ingredient5: 0",
-      "money: 0",
-      "recheck: level num: 1", "recheck: is new game: True",
-      "recheck: char0 stamina: 6", "recheck: ingredient0: 0", "recheck: char1 stamina: 6",
-      "recheck: ingredient1: 0", "recheck: char2 stamina: 6", "recheck: ingredient2: 0",
-      "recheck: char3 stamina: 6", "recheck: ingredient3: 0", "recheck: char4 stamina: 6",
-      "recheck: ingredient4: 0", "recheck: char5 stamina: 6", "recheck: ingredient5: 0",
-      "recheck: money: 0"};
+  const std::vector<std::string> expected{"level num: 1",
+                                          "is new game: True",
+                                          "char0 stamina: 6",
+                                          "ingredient0: 0",
+                                          "char1 stamina: 6",
+                                          "ingredient1: 0",
+                                          "char2 stamina: 6",
+                                          "ingredient2: 0",
+                                          "char3 stamina: 6",
+                                          "ingredient3: 0",
+                                          "char4 stamina: 6",
+                                          "ingredient4: 0",
+                                          "char5 stamina: 6",
+                                          "ingredient5: 0",
+                                          "money: 0",
+                                          "recheck: level num: 1",
+                                          "recheck: is new game: True",
+                                          "recheck: char0 stamina: 6",
+                                          "recheck: ingredient0: 0",
+                                          "recheck: char1 stamina: 6",
+                                          "recheck: ingredient1: 0",
+                                          "recheck: char2 stamina: 6",
+                                          "recheck: ingredient2: 0",
+                                          "recheck: char3 stamina: 6",
+                                          "recheck: ingredient3: 0",
+                                          "recheck: char4 stamina: 6",
+                                          "recheck: ingredient4: 0",
+                                          "recheck: char5 stamina: 6",
+                                          "recheck: ingredient5: 0",
+                                          "recheck: money: 0"};
   EXPECT_EQ(CoreWorld::log(), expected);
-  EXPECT_EQ(world.read("/progress.json"), R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
+  EXPECT_EQ(world.read("/progress.json"),
+            R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
   EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,6,6,6,6,6]})");
   EXPECT_EQ(world.read("/inventory.json"), R"({"money":0,"ingredients":[0,0,0,0,0,0]})");
   EXPECT_EQ(world.read("/vol.json"), R"({"SFXVol":0.2,"musicVol":0.9})");
