@@ -64,11 +64,12 @@ Outcome playCampaign(const AutoplayStyle& style, std::uint32_t seed) {
 int main() {
   const std::vector<Style> styles = {
       {"attentive (two waiters, looks every 0.1 s)", {2, 0.1}},
-      {"half as attentive (one waiter, looks every 2 s)", {1, 2.0}},
-      {"one waiter, looks every 0.1 s", {1, 0.1}},
+      {"less attentive (one waiter, looks every 2 s)", {1, 2.0}},
+      {"half as attentive (two waiters, looks every 6 s)", {2, 6.0}},
+      {"inattentive (one waiter, looks every 6 s)", {1, 6.0}},
       {"idle (never serves)", {0, 0.1}},
   };
-  const std::uint32_t seeds[] = {1, 2, 3, 4, 5};
+  const std::uint32_t seeds[] = {1, 2, 3};
   const auto& goals = core::moneyGoals;
 
   std::cout << "Money goals: " << goals[0] << ", " << goals[1] << ", " << goals[2] << "\n\n"

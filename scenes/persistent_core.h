@@ -13,9 +13,9 @@ constexpr int originalLevel = 1;
 constexpr int originalStamina = 6;  // also the maximum stamina
 constexpr int originalIngredient = 0;
 constexpr int originalMoney = 0;
-// Starting values: a good player reaches all three, an idle one none. To be tuned with the
-// autoplay player.
-constexpr std::array<int, 3> moneyGoals{300, 600, 900};
+// Tuned with the built-in player (docs/balance.md): an attentive player reaches all three with
+// a margin, one who serves half as much reaches one, an idle one none.
+constexpr std::array<int, 3> moneyGoals{800, 1400, 1900};
 
 // Save files, appended to the data directory.
 constexpr const char* volDataFileName = "/vol.json";
