@@ -36,7 +36,8 @@ void wInitWnd::InitUI() {
 
 void wInitWnd::InitBtn() {
   bStartGame->onClick.add([this] { OnStartGameClick(); });
-  for (int i = 0; i < kSlotCount; ++i) bPositions[i]->onClick.add([this, i] { OnPositionClick(i); });
+  for (int i = 0; i < kSlotCount; ++i)
+    bPositions[i]->onClick.add([this, i] { OnPositionClick(i); });
   for (int i = 0; i < 7; ++i)
     bNeedAssign[i]->onClick.add([this, i] { OnCharSelect(static_cast<eChar>(i)); });
   bConfirm->onClick.add([this] { OnConfirmClick(); });
@@ -76,7 +77,9 @@ std::array<bool, 6> wInitWnd::CheckCharAvailability() const {
   return available;
 }
 
-void wInitWnd::InitAssignInfo(int _posIdx) { OnCharSelect(charsAtPosition[_posIdx]); }
+void wInitWnd::InitAssignInfo(int _posIdx) {
+  OnCharSelect(charsAtPosition[_posIdx]);
+}
 
 void wInitWnd::OnPositionClick(int _positionIdx) {
   curSelectedPos = _positionIdx;
@@ -129,7 +132,9 @@ void wInitWnd::OnConfirmClick() {
   OnAssignBackClick();
 }
 
-void wInitWnd::OnAssignBackClick() { assignPanel->setActive(false); }
+void wInitWnd::OnAssignBackClick() {
+  assignPanel->setActive(false);
+}
 
 void wInitWnd::OnStartGameClick() {
   CheckNextTurnPlayability();
@@ -149,6 +154,8 @@ void wInitWnd::DisplayConfirmMessage() {
   engine::Object& dialog = engine::instantiate(gm->pMessageWnd, &object());
   auto* confirm = dialog.getInChildren<wConfirm>();
   confirm->bConfirm->object().setActive(false);
+  // A notice with one button: Cancel stands alone in the middle.
+  confirm->bCancel->object().get<engine::RectTransform>()->pos.x = 0;
   confirm->InitUI("工作分配问题", "当前工作分配方式会造成下一轮游戏无法开始，请重新分配",
                   "StartGame", &object());
 }
@@ -169,10 +176,17 @@ void wInitWnd::StartGame() {
         ++j;
         break;
       }
-      case ePosition::chef: level->chefChar = c; break;
-      case ePosition::rest: level->restChar[r++] = c; break;
-      case ePosition::explorer: level->exploreChar = c; break;
-      case ePosition::none: break;
+      case ePosition::chef:
+        level->chefChar = c;
+        break;
+      case ePosition::rest:
+        level->restChar[r++] = c;
+        break;
+      case ePosition::explorer:
+        level->exploreChar = c;
+        break;
+      case ePosition::none:
+        break;
     }
   }
   level->levelStarted = true;

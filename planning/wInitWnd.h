@@ -32,13 +32,13 @@ class wInitWnd : public engine::Behaviour {
   std::array<engine::Button*, 7> bNeedAssign{};  // the six characters, then nobody
   engine::Button* bAssignBack = nullptr;
   engine::Button* bConfirm = nullptr;
-  std::array<engine::Image*, 6> iPositions{};    // picture on each slot
+  std::array<engine::Image*, 6> iPositions{};      // picture on each slot
   std::array<engine::Label*, 6> tIngredientNum{};  // by eIngredient
   engine::Label* tTotalIncome = nullptr;
   engine::Label* tNextGoal = nullptr;
-  engine::Object* goInfo = nullptr;  // info about the viewed character
+  engine::Object* goInfo = nullptr;              // info about the viewed character
   std::array<engine::Label*, 6> tIndiStamina{};  // by eChar, on the assignment panel
-  engine::Label* tHint = nullptr;    // shown instead of goInfo while nobody is viewed
+  engine::Label* tHint = nullptr;                // shown instead of goInfo while nobody is viewed
   engine::Label* tName = nullptr;
   engine::Label* tStamina = nullptr;
   engine::Label* tIngredientName = nullptr;
@@ -82,6 +82,7 @@ class wInitWnd : public engine::Behaviour {
   bool NextRoundPlayable() const { return nextRoundPlayable; }
   eChar CurViewChar() const { return curViewChar; }
   eChar CharAtPosition(int _posIdx) const { return charsAtPosition.at(_posIdx); }
+  int CurSelectedPos() const { return curSelectedPos; }
 
  protected:
   void start() override;

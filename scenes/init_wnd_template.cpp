@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "planning/wInitWnd.h"
+#include "scenes/AssignPanelStatus.h"
 #include "scenes/ViewedChoiceMark.h"
 #include "scenes/character_texts.h"
 #include "scenes/templates.h"
@@ -15,20 +16,26 @@ using engine::Object;
 using engine::Vec2;
 namespace pal = ui::palette;
 
-// Designer-set texts of the six slots, in slot order.
+// Designer-set texts of the six slots, in slot order: the card's title, need and effect, and
+// the assignment panel's heading and rule line while that slot is being filled.
 struct SlotText {
   const char* title;
   const char* need;
   const char* effect;
   engine::Color accent;
+  const char* heading;
+  const char* rule;
 };
 const std::array<SlotText, 6> kSlots{{
-    {"服务员", "需要体力 2", "体力 −2", pal::strawberry},
-    {"服务员", "需要体力 2", "体力 −2", pal::strawberry},
-    {"厨师", "需要体力 3", "体力 −3", pal::butter},
-    {"休息", "不限体力", "体力 +3", pal::mint},
-    {"休息", "不限体力", "体力 +3", pal::mint},
-    {"探险", "不限体力", "+1 带回食材", engine::Color::hex(0x9cc7ef)},
+    {"服务员", "需要体力 2", "体力 −2", pal::strawberry, "选择服务员",
+     "服务员需要体力 2，营业后体力 −2"},
+    {"服务员", "需要体力 2", "体力 −2", pal::strawberry, "选择服务员",
+     "服务员需要体力 2，营业后体力 −2"},
+    {"厨师", "需要体力 3", "体力 −3", pal::butter, "选择厨师", "厨师需要体力 3，营业后体力 −3"},
+    {"休息", "不限体力", "体力 +3", pal::mint, "选择休息的伙伴", "谁都可以休息，休息后体力 +3"},
+    {"休息", "不限体力", "体力 +3", pal::mint, "选择休息的伙伴", "谁都可以休息，休息后体力 +3"},
+    {"探险", "不限体力", "+1 带回食材", engine::Color::hex(0x9cc7ef), "选择探险的伙伴",
+     "谁都可以探险，带回 1 份食材，体力 +1"},
 }};
 constexpr const char* kEmptySlot = "assign/empty_slot.svg";
 constexpr const char* kHint = "点选一位伙伴，\n看看 TA 的体力和特长";
@@ -84,7 +91,17 @@ void buildSlots(wInitWnd& w, Object& frame) {
   }
 }
 
-void buildChoices(wInitWnd& w, Object& frame, ViewedChoiceMark& mark) {
+// A sticker on the top edge of a choice that cannot take the slot; AssignPanelStatus fills it.
+Object& choiceTag(Object& choice) {
+  engine::Panel& tag = ui::panel(choice, "tag", {0, -132}, {144, 48}, pal::textSoft, 24);
+  tag.stroke = pal::outline;
+  ui::label(tag.object(), "text", "", {0, 0}, {136, 44}, ui::textSize::small, pal::white).bold =
+      true;
+  tag.object().setActive(false);
+  return tag.object();
+}
+
+void buildChoices(wInitWnd& w, Object& frame, ViewedChoiceMark& mark, AssignPanelStatus& status) {
   for (int i = 0; i < 7; ++i) {
     const bool nobody = i == 6;
     // Four to a row on the left of the frame, clear of the info panel on the right.
@@ -113,6 +130,7 @@ void buildChoices(wInitWnd& w, Object& frame, ViewedChoiceMark& mark) {
     outline.radius = 64;
     ring.setActive(false);
     mark.rings[i] = &ring;
+    if (!nobody) status.tags[i] = &choiceTag(b.object());
   }
 }
 
@@ -152,11 +170,22 @@ void buildAssignPanel(wInitWnd& w, Object& root) {
   engine::Panel& box = ui::panel(panel, "frame", {0, 10}, {1520, 860}, pal::cream, 36);
   box.strokeWidth = 6;
   Object& frame = box.object();
-  ui::label(frame, "title", "选择伙伴", {0, -370}, {600, 80}, ui::textSize::title).bold = true;
+  engine::Label& heading =
+      ui::label(frame, "title", "选择伙伴", {0, -370}, {800, 80}, ui::textSize::title);
+  heading.bold = true;
 
   auto& mark = panel.add<ViewedChoiceMark>();
   mark.window = &w;
-  buildChoices(w, frame, mark);
+  auto& status = panel.add<AssignPanelStatus>();
+  status.window = &w;
+  status.heading = &heading;
+  status.rule =
+      &ui::label(frame, "rule", "", {-334, 340}, {780, 56}, ui::textSize::body, pal::textSoft);
+  for (int s = 0; s < 6; ++s) {
+    status.headings[s] = kSlots[s].heading;
+    status.rules[s] = kSlots[s].rule;
+  }
+  buildChoices(w, frame, mark, status);
   buildInfo(w, frame);
   w.bAssignBack = &ui::button(frame, "bAssignBack", "返回", {240, 340}, {280, 104});
   w.bConfirm =

@@ -81,9 +81,9 @@ void buildStory(IntroManager& intro) {
   Object& root = intro.object();
   Object& bg = ui::stretched(root, "introBG");
   bg.add<engine::Image>().picture = "intro/bg.svg";
-  engine::Panel& paper = ui::panel(bg, "paper", {0, 0}, {1400, 640}, ui::palette::cream, 40);
+  engine::Panel& paper = ui::panel(bg, "paper", {0, -40}, {1400, 520}, ui::palette::cream, 40);
   paper.fill.a = 0.92f;
-  engine::Label& text = ui::label(paper.object(), "introText", kIntroText, {0, 0}, {1280, 540}, 54,
+  engine::Label& text = ui::label(paper.object(), "introText", kIntroText, {0, 0}, {1280, 440}, 54,
                                   ui::palette::text, engine::HAlign::left);
   text.valign = engine::VAlign::top;
   text.shrinkToFit = false;
@@ -91,8 +91,9 @@ void buildStory(IntroManager& intro) {
   intro.timeBtwCharacters = kTimeBtwCharacters;
   intro.introBG = &bg;
 
+  // Under the page in the middle, clear of the notebook's drawings.
   engine::Button& next =
-      ui::button(bg, "bContinue", "继续", {1680, 990}, {300, 108}, ui::ButtonStyle::primary);
+      ui::button(bg, "bContinue", "继续", {960, 916}, {320, 108}, ui::ButtonStyle::primary);
   next.object().get<engine::RectTransform>()->anchor = {0, 0};
   next.object().setActive(false);
   intro.bContinue = &next;

@@ -4,6 +4,7 @@
 
 #include "engine/engine.h"
 #include "planning/wSummary.h"
+#include "scenes/SummaryGoalHint.h"
 #include "scenes/character_texts.h"
 #include "scenes/persistent_core.h"
 #include "scenes/templates.h"
@@ -41,30 +42,28 @@ engine::Label& statCard(Object& frame, const std::string& name, const char* capt
 void buildNumbers(wSummary& w, Object& frame) {
   w.tIncomeCurTurn = &statCard(frame, "tIncomeCurTurn", "今日收入", "ui/coin.svg", -560);
   w.tIncomeTotal = &statCard(frame, "tIncomeTotal", "当前资金", "ui/coin.svg", -230);
-  w.tCustomersServed =
-      &statCard(frame, "tCustomersServed", "服务顾客", "ui/customer.svg", 100);
+  w.tCustomersServed = &statCard(frame, "tCustomersServed", "服务顾客", "ui/customer.svg", 100);
 }
 
 void buildIngredients(wSummary& w, Object& frame) {
-  ui::label(frame, "ingredientsTitle", "食材库存", {-230, -100}, {400, 60},
-            ui::textSize::heading)
+  ui::label(frame, "ingredientsTitle", "食材库存", {-230, -100}, {400, 60}, ui::textSize::heading)
       .bold = true;
   for (int i = 0; i < kIngredientCount; ++i) {
     const float x = -560 + 330 * (i % 3);
     const float y = i < 3 ? 20 : 190;
-    engine::Panel& cell = ui::panel(frame, "ingredient" + std::to_string(i), {x, y}, {310, 150},
-                                    pal::cream, 28);
+    engine::Panel& cell =
+        ui::panel(frame, "ingredient" + std::to_string(i), {x, y}, {310, 150}, pal::cream, 28);
     Object& c = cell.object();
-    ui::image(c, "icon", "ingredients/" + std::string(texts::ingredientIds[i]) + ".svg",
-              {-92, -8}, {96, 96}, 1.0f);
+    ui::image(c, "icon", "ingredients/" + std::string(texts::ingredientIds[i]) + ".svg", {-92, -8},
+              {96, 96}, 1.0f);
     ui::label(c, "name", std::string(texts::ingredientNames[i]), {-92, 52}, {120, 40},
               ui::textSize::small, pal::textSoft);
-    engine::Label& total = ui::label(c, "tIngredientTotal" + std::to_string(i), "0", {40, -14},
-                                     {110, 72}, 56);
+    engine::Label& total =
+        ui::label(c, "tIngredientTotal" + std::to_string(i), "0", {40, -14}, {110, 72}, 56);
     total.bold = true;
     w.tIngredientTotal[i] = &total;
-    engine::Label& gain = ui::label(c, "tIngredientEarned" + std::to_string(i), "(+0)",
-                                    {100, 46}, {110, 44}, ui::textSize::body, pal::mintDeep);
+    engine::Label& gain = ui::label(c, "tIngredientEarned" + std::to_string(i), "(+0)", {100, 46},
+                                    {110, 44}, ui::textSize::body, pal::mintDeep);
     gain.bold = true;
     w.tIngredientEarned[i] = &gain;
   }
@@ -72,11 +71,10 @@ void buildIngredients(wSummary& w, Object& frame) {
 
 void buildGauge(wSummary& w, Object& frame) {
   w.goals = gaugeGoals();
-  ui::label(frame, "gaugeTitle", "目标进度", {kGaugeX + 60, -330}, {300, 60},
-            ui::textSize::heading)
+  ui::label(frame, "gaugeTitle", "目标进度", {kGaugeX + 60, -330}, {300, 60}, ui::textSize::heading)
       .bold = true;
-  engine::Panel& bg = ui::panel(frame, "gaugeBG", {kGaugeX, kGaugeY}, {100, kGaugeHeight},
-                                pal::creamDeep, 24);
+  engine::Panel& bg =
+      ui::panel(frame, "gaugeBG", {kGaugeX, kGaugeY}, {100, kGaugeHeight}, pal::creamDeep, 24);
   w.gaugeBG = bg.object().get<engine::RectTransform>();
 
   Object& mask = ui::element(bg.object(), "gaugeMask", {0, 0}, {100, 0}, {0.5f, 1});
@@ -97,9 +95,9 @@ void buildGauge(wSummary& w, Object& frame) {
     w.gaugeGoals.push_back(&goal);
     ui::image(frame, "goalFlag" + std::to_string(i), "ui/flag.svg", {kGaugeX + 110, y - 6},
               {52, 52}, 1.0f);
-    w.tMoneyGoals[i] = &ui::label(frame, "tMoneyGoals" + std::to_string(i), "",
-                                  {kGaugeX + 200, y - 4}, {130, 52}, 36, pal::text,
-                                  engine::HAlign::left);
+    w.tMoneyGoals[i] =
+        &ui::label(frame, "tMoneyGoals" + std::to_string(i), "", {kGaugeX + 200, y - 4}, {130, 52},
+                   36, pal::text, engine::HAlign::left);
     w.tMoneyGoals[i]->bold = true;
   }
 }
@@ -111,11 +109,17 @@ Object& buildSummaryWnd(Object* parent) {
   buildNumbers(w, frame);
   buildIngredients(w, frame);
   buildGauge(w, frame);
-  w.bContinue = &ui::button(frame, "bContinue", "继续", {560, 380}, {340, 112},
-                            ui::ButtonStyle::primary);
+  engine::Panel& line = ui::panel(frame, "goalHint", {-230, 350}, {980, 92}, pal::creamDeep, 46);
+  ui::image(line.object(), "icon", "ui/flag.svg", {-440, 0}, {56, 56}, 1.0f);
+  root.add<SummaryGoalHint>().hint =
+      &ui::label(line.object(), "tGoalHint", "", {30, 0}, {860, 64}, ui::textSize::heading);
+  w.bContinue =
+      &ui::button(frame, "bContinue", "继续", {560, 380}, {340, 112}, ui::ButtonStyle::primary);
   return root;
 }
 
 }  // namespace
 
-engine::Template makeSummaryWndTemplate() { return buildSummaryWnd; }
+engine::Template makeSummaryWndTemplate() {
+  return buildSummaryWnd;
+}

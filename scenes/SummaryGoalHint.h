@@ -1,0 +1,16 @@
+#pragma once
+// A line under the day summary's numbers: how much money is still missing to the next goal,
+// or that every goal is reached, so the gauge reads at a glance.
+#include "engine/behaviour.h"
+
+namespace engine {
+class Label;
+}
+
+class SummaryGoalHint : public engine::Behaviour {
+ public:
+  engine::Label* hint = nullptr;
+
+ protected:
+  void start() override;
+};
