@@ -1,8 +1,8 @@
 #include "planning/assignment_rules.h"
 
-#include <array>
-
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -46,9 +46,9 @@ TEST(AssignmentRules, NextDayRuleOnTomorrowsStamina) {
     bool playable;
   };
   const Case cases[] = {
-      {{3, 2, 2, 1, 1, 1}, true},  {{3, 3, 1, 1, 1, 1}, false}, {{2, 2, 2, 2, 2, 2}, false},
-      {{3, 3, 2, 0, 0, 0}, true},  {{3, 3, 3, 0, 0, 0}, true},  {{3, 2, 1, 1, 1, 1}, false},
-      {{1, 1, 1, 2, 2, 3}, true},  {{0, 0, 0, 0, 0, 9}, false}, {{0, 0, 0, 0, 0, 0}, false},
+      {{3, 2, 2, 1, 1, 1}, true}, {{3, 3, 1, 1, 1, 1}, false}, {{2, 2, 2, 2, 2, 2}, false},
+      {{3, 3, 2, 0, 0, 0}, true}, {{3, 3, 3, 0, 0, 0}, true},  {{3, 2, 1, 1, 1, 1}, false},
+      {{1, 1, 1, 2, 2, 3}, true}, {{0, 0, 0, 0, 0, 9}, false}, {{0, 0, 0, 0, 0, 0}, false},
   };
   const std::array<ePosition, 6> unplaced{N, N, N, N, N, N};
   for (const Case& c : cases)

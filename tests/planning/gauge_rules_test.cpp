@@ -1,8 +1,8 @@
 #include "planning/gauge_rules.h"
 
-#include <array>
-
 #include <gtest/gtest.h>
+
+#include <array>
 
 namespace {
 
@@ -22,9 +22,9 @@ TEST(GaugeRules, HeightsOfTheExampleValues) {
     float height;
   };
   const Case cases[] = {
-      {0, 0},     {50, 10},  {100, 20},  // a goal reached starts the next band at its height
-      {175, 35},  {250, 50}, {325, 65},  // 50 + 80 * 75 / 400
-      {400, 80},  {850, 90},
+      {0, 0},    {50, 10},  {100, 20},  // a goal reached starts the next band at its height
+      {175, 35}, {250, 50}, {325, 65},  // 50 + 80 * 75 / 400
+      {400, 80}, {850, 90},
   };
   for (const Case& c : cases)
     EXPECT_FLOAT_EQ(gaugeFillHeight(kGoals, kMoneyGoals, c.money, layerOf(c.money)), c.height)
