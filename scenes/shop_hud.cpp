@@ -90,12 +90,15 @@ void buildExpandedTab(cInGame& hud, int slot) {
   Object& tab = ui::element(hud.object(), "waiterTabsFull" + std::to_string(slot),
                             {196, kTabY[slot]}, {340, 150}, {0, 0});
   tab.add<engine::Image>().picture = charPicture(0, "_idcard.svg");
-  hud.tWaiterName[slot] = &ui::label(tab, "tWaiterName", "", {74, -32}, {176, 60}, 40);
+  // The name sits on the card's cream plate; the status gets a plate of its own below it.
+  hud.tWaiterName[slot] = &ui::label(tab, "tWaiterName", "", {66, -5}, {170, 50}, 40);
   hud.tWaiterName[slot]->bold = true;
-  hud.iWaiterStatusActive[slot] = &ui::image(
-      tab, "iWaiterStatusActive", kStatusIcons[idx(eCarrying::none)], {10, 34}, {52, 52}, 1.0f);
+  engine::Panel& plate = ui::panel(tab, "statusPlate", {66, 46}, {180, 48}, ui::palette::cream, 24);
+  hud.iWaiterStatusActive[slot] =
+      &ui::image(plate.object(), "iWaiterStatusActive", kStatusIcons[idx(eCarrying::none)],
+                 {-62, 0}, {44, 44}, 1.0f);
   hud.tWaiterStatus[slot] =
-      &ui::label(tab, "tWaiterStatus", "", {100, 34}, {120, 52}, ui::textSize::small);
+      &ui::label(plate.object(), "tWaiterStatus", "", {22, 0}, {124, 44}, ui::textSize::small);
   hud.tWaiterStatus[slot]->bold = true;
 
   Object& ring = ui::stretched(tab, "selected", -6);
