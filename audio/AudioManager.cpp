@@ -41,7 +41,9 @@ void AudioManager::PlaySFX(eSFX _sfx) {
   sfxSource->playOneShot(*clip);
 }
 
-void AudioManager::PlayClickSound() { PlaySFX(eSFX::click); }
+void AudioManager::PlayClickSound() {
+  PlaySFX(eSFX::click);
+}
 
 void AudioManager::ChangeMusicVolume(float _newVol) {
   engine::mixer().setFloat("musicVol", engine::linearToDecibels(_newVol));

@@ -17,8 +17,8 @@ class AudioManager : public engine::Behaviour {
   // Designer-set
   engine::MixerGroup musicMixer{engine::AudioGroup::music};  // exposes "musicVol"
   engine::MixerGroup SFXMixer{engine::AudioGroup::effects};  // exposes "sfxVol"
-  engine::AudioSource* musicSource = nullptr;  // one clip at a time, looping
-  engine::AudioSource* sfxSource = nullptr;    // overlapping one-shots
+  engine::AudioSource* musicSource = nullptr;                // one clip at a time, looping
+  engine::AudioSource* sfxSource = nullptr;                  // overlapping one-shots
 
   // Linear volumes as the sliders show them (never decibels); written by the state manager
   // and the sliders, read back by them.

@@ -13,9 +13,12 @@ namespace engine {
 namespace {
 constexpr float endEpsilon = 1e-4f;  // seconds; a clip of 1 s ends on frame 60 of 1/60 s
 
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
+Vec3 lerp(Vec3 a, Vec3 b, float t) {
+  return a + (b - a) * t;
+}
 Color lerp(Color a, Color b, float t) {
-  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+          a.a + (b.a - a.a) * t};
 }
 
 // Linear between the keys around `t`; the first or last key outside them.
@@ -84,7 +87,9 @@ void apply(const AnimTrack& track, Object& target, float t) {
 }
 }  // namespace
 
-void Animator::setBool(const std::string& param, bool value) { params_[param] = value; }
+void Animator::setBool(const std::string& param, bool value) {
+  params_[param] = value;
+}
 
 bool Animator::getBool(const std::string& param) const {
   auto it = params_.find(param);
@@ -111,7 +116,9 @@ void Animator::enterState(int index) {
   fresh_ = true;
 }
 
-void Animator::onEnable() { enterState(pickState()); }
+void Animator::onEnable() {
+  enterState(pickState());
+}
 
 void Animator::fireEvents(float from, float to, bool includeFrom) {
   // Copy: an event may change the states or the parameters.

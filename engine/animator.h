@@ -31,9 +31,9 @@ enum class AnimProperty { picture, position, scale, color, alpha, active };
 struct AnimTrack {
   std::string target;  // path below the animator's object ("" = the object itself)
   AnimProperty property = AnimProperty::position;
-  std::vector<Keyframe<Vec3>> vectors;            // position, scale, active (x)
-  std::vector<Keyframe<Color>> colors;            // color, alpha
-  std::vector<Keyframe<std::string>> pictures;    // picture
+  std::vector<Keyframe<Vec3>> vectors;          // position, scale, active (x)
+  std::vector<Keyframe<Color>> colors;          // color, alpha
+  std::vector<Keyframe<std::string>> pictures;  // picture
 };
 
 struct AnimEvent {

@@ -67,8 +67,8 @@ Routine Behaviour::startRoutine(Task task) {
 
 void Behaviour::stopRoutine(const std::shared_ptr<detail::RoutineState>& state) {
   state->alive = false;
-  auto it = std::find_if(routines_.begin(), routines_.end(),
-                         [&](auto& r) { return r.first == state; });
+  auto it =
+      std::find_if(routines_.begin(), routines_.end(), [&](auto& r) { return r.first == state; });
   if (it == routines_.end()) return;
   // The routine may be the one running now; its frame goes when no routine runs.
   runtime_->impl().graveyard.push_back(std::move(it->second));

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-int Collider2D::layer() const { return object().layer; }
+int Collider2D::layer() const {
+  return object().layer;
+}
 
 namespace {
 Vec2 centreOf(const Collider2D& c) {

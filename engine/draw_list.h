@@ -38,7 +38,7 @@ struct DrawText {
   Color color;
   HAlign halign = HAlign::center;
   VAlign valign = VAlign::middle;
-  bool wrap = true;       // break lines to fit the box width
+  bool wrap = true;         // break lines to fit the box width
   bool shrinkToFit = true;  // scale the font down until the text fits the box
   bool bold = false;
   Color outline{0, 0, 0, 0};  // drawn around the glyphs when alpha > 0

@@ -7,18 +7,30 @@
 namespace engine {
 
 enum class Key {
-  num1, num2, o, x, leftBracket, rightBracket, escape, space, enter, left, right, up, down,
+  num1,
+  num2,
+  o,
+  x,
+  leftBracket,
+  rightBracket,
+  escape,
+  space,
+  enter,
+  left,
+  right,
+  up,
+  down,
   count
 };
 
 struct InputState {
-  Vec2 pointer;                 // canvas units (1920 x 1080), already letterbox-corrected
-  bool primaryHeld = false;     // primary button / touch is down
-  bool primaryPressed = false;  // went down this frame
-  bool primaryReleased = false; // went up this frame
+  Vec2 pointer;                  // canvas units (1920 x 1080), already letterbox-corrected
+  bool primaryHeld = false;      // primary button / touch is down
+  bool primaryPressed = false;   // went down this frame
+  bool primaryReleased = false;  // went up this frame
   std::bitset<static_cast<size_t>(Key::count)> held;     // keys down
   std::bitset<static_cast<size_t>(Key::count)> pressed;  // keys that went down this frame
-  bool quit = false;            // the window was closed
+  bool quit = false;                                     // the window was closed
 
   // Clears the per-frame edges, keeping what is held.
   void beginFrame() {

@@ -24,11 +24,17 @@ void log(const std::string& line) {
   if (s.file.is_open()) s.file << line << '\n' << std::flush;
 }
 
-void logError(const std::string& line) { log("error: " + line); }
+void logError(const std::string& line) {
+  log("error: " + line);
+}
 
-const std::vector<std::string>& logLines() { return sinks().lines; }
+const std::vector<std::string>& logLines() {
+  return sinks().lines;
+}
 
-void clearLog() { sinks().lines.clear(); }
+void clearLog() {
+  sinks().lines.clear();
+}
 
 bool setLogFile(const std::string& path) {
   auto& s = sinks();
@@ -38,6 +44,8 @@ bool setLogFile(const std::string& path) {
   return s.file.is_open();
 }
 
-void setLogToStderr(bool on) { sinks().toStderr = on; }
+void setLogToStderr(bool on) {
+  sinks().toStderr = on;
+}
 
 }  // namespace engine

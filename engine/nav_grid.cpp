@@ -16,13 +16,15 @@ void NavGrid::build(const std::function<bool(Vec2)>& walkable) {
   rows_ = std::max(0, static_cast<int>(std::ceil(height * nodesPerUnit - 1e-4f)));
   walkable_.assign(static_cast<size_t>(columns_) * rows_, 0);
   for (int r = 0; r < rows_; ++r)
-    for (int c = 0; c < columns_; ++c) walkable_[nodeIndex(c, r)] = walkable(nodeCenter(c, r)) ? 1 : 0;
+    for (int c = 0; c < columns_; ++c)
+      walkable_[nodeIndex(c, r)] = walkable(nodeCenter(c, r)) ? 1 : 0;
 }
 
 void NavGrid::buildFromTileMap(const TileMap& floor, int obstacleLayer, float clearance) {
   std::vector<const Collider2D*> obstacles;
   for (Behaviour* b : Runtime::current().impl().behaviours)
-    if (auto* c = dynamic_cast<const Collider2D*>(b); c && c->isActiveAndEnabled() && c->layer() == obstacleLayer)
+    if (auto* c = dynamic_cast<const Collider2D*>(b);
+        c && c->isActiveAndEnabled() && c->layer() == obstacleLayer)
       obstacles.push_back(c);
   // The node centre and eight points around it at `clearance` must be clear of obstacles.
   std::vector<Vec2> probes{{0, 0}};
@@ -43,11 +45,13 @@ void NavGrid::buildFromTileMap(const TileMap& floor, int obstacleLayer, float cl
 
 Vec2 NavGrid::nodeCenter(int column, int row) const {
   float step = 1.0f / static_cast<float>(nodesPerUnit);
-  return {origin.x + (static_cast<float>(column) + 0.5f) * step, origin.y + (static_cast<float>(row) + 0.5f) * step};
+  return {origin.x + (static_cast<float>(column) + 0.5f) * step,
+          origin.y + (static_cast<float>(row) + 0.5f) * step};
 }
 
 bool NavGrid::nodeWalkable(int column, int row) const {
-  return column >= 0 && row >= 0 && column < columns_ && row < rows_ && walkable_[nodeIndex(column, row)];
+  return column >= 0 && row >= 0 && column < columns_ && row < rows_ &&
+         walkable_[nodeIndex(column, row)];
 }
 
 bool NavGrid::nodeOf(Vec2 world, int& column, int& row) const {
@@ -73,7 +77,9 @@ bool NavGrid::lineOfSight(Vec2 a, Vec2 b) const {
 std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
   const int count = columns_ * rows_;
   if (count == 0) return {};
-  auto distTo = [&](int i, Vec2 p) { return (nodeCenter(i % columns_, i / columns_) - p).length(); };
+  auto distTo = [&](int i, Vec2 p) {
+    return (nodeCenter(i % columns_, i / columns_) - p).length();
+  };
 
   // Start: the node under `from`, or the walkable node nearest to it (out of a wall).
   int sc, sr, start = -1;
@@ -98,7 +104,8 @@ std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
   std::vector<unsigned char> closed(count, 0);
   auto h = [&](int i) {
     if (goal < 0) return 0.0f;
-    float dx = std::fabs(static_cast<float>(i % columns_ - gc)), dy = std::fabs(static_cast<float>(i / columns_ - gr));
+    float dx = std::fabs(static_cast<float>(i % columns_ - gc)),
+          dy = std::fabs(static_cast<float>(i / columns_ - gr));
     return (dx + dy) + (diag - 2) * std::min(dx, dy);
   };
   using Entry = std::pair<float, int>;

@@ -14,10 +14,10 @@ class TileMap;
 
 class NavGrid : public Behaviour {
  public:
-  Vec2 origin;              // world position of the grid's lower-left corner
-  float width = 10;         // world units covered to the right
-  float height = 10;        // world units covered upwards
-  int nodesPerUnit = 4;     // resolution: nodes per world unit along each axis
+  Vec2 origin;           // world position of the grid's lower-left corner
+  float width = 10;      // world units covered to the right
+  float height = 10;     // world units covered upwards
+  int nodesPerUnit = 4;  // resolution: nodes per world unit along each axis
 
   // Sets every node walkable where `walkable(node centre)` holds.
   void build(const std::function<bool(Vec2)>& walkable);

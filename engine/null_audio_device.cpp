@@ -20,7 +20,9 @@ void NullAudioDevice::stopMusic() {
   calls_.push_back({"stopMusic", ""});
 }
 
-void NullAudioDevice::playEffect(ClipId clip) { calls_.push_back({"playEffect", pathOf(clip)}); }
+void NullAudioDevice::playEffect(ClipId clip) {
+  calls_.push_back({"playEffect", pathOf(clip)});
+}
 
 void NullAudioDevice::setGroupGain(AudioGroup group, float decibels) {
   gains_[group] = decibels;

@@ -11,8 +11,8 @@ namespace engine {
 class NullAudioDevice : public AudioDevice {
  public:
   struct Call {
-    std::string what;   // "load", "playMusic", "stopMusic", "playEffect", "setGroupGain"
-    std::string path;   // clip path for load/play, empty otherwise
+    std::string what;  // "load", "playMusic", "stopMusic", "playEffect", "setGroupGain"
+    std::string path;  // clip path for load/play, empty otherwise
     bool loop = false;
     AudioGroup group = AudioGroup::music;
     float decibels = 0;

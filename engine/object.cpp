@@ -33,7 +33,9 @@ bool Object::activeInHierarchy() const {
   return true;
 }
 
-bool Object::removed() const { return removed_; }
+bool Object::removed() const {
+  return removed_;
+}
 
 // Shows or hides the behaviours of `o` and of its descendants whose own flag lets the change
 // through (a hidden child stays hidden either way).
@@ -122,7 +124,8 @@ Object* Object::find(const std::string& path, bool shownOnly) const {
   size_t begin = 0;
   while (true) {
     size_t slash = path.find('/', begin);
-    std::string part = path.substr(begin, slash == std::string::npos ? std::string::npos : slash - begin);
+    std::string part =
+        path.substr(begin, slash == std::string::npos ? std::string::npos : slash - begin);
     Object* next = findBelow(*at, part, shownOnly);
     if (!next) return nullptr;
     if (slash == std::string::npos) return next;
@@ -159,13 +162,18 @@ void Object::setWorldPosition(Vec3 world) {
 
 Vec3 Object::worldScale() const {
   Vec3 s = scale;
-  for (const Object* o = parent_; o; o = o->parent_) s = {s.x * o->scale.x, s.y * o->scale.y, s.z * o->scale.z};
+  for (const Object* o = parent_; o; o = o->parent_)
+    s = {s.x * o->scale.x, s.y * o->scale.y, s.z * o->scale.z};
   return s;
 }
 
-void Object::beginAdd() { detail::constructingOwner = this; }
+void Object::beginAdd() {
+  detail::constructingOwner = this;
+}
 
-void Object::endAddFailed() { detail::constructingOwner = nullptr; }
+void Object::endAddFailed() {
+  detail::constructingOwner = nullptr;
+}
 
 void Object::endAdd(std::unique_ptr<Behaviour> b) {
   detail::constructingOwner = nullptr;

@@ -51,9 +51,9 @@ class Object {
   int siblingIndex() const;
 
   // Local transform.
-  Vec3 position;         // relative to the parent, in the parent's scaled units
-  Vec3 scale{1, 1, 1};   // x = -1 mirrors
-  int layer = 0;         // collision layer of this object's colliders
+  Vec3 position;        // relative to the parent, in the parent's scaled units
+  Vec3 scale{1, 1, 1};  // x = -1 mirrors
+  int layer = 0;        // collision layer of this object's colliders
 
   Vec3 worldPosition() const;
   void setWorldPosition(Vec3 world);

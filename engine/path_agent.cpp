@@ -15,7 +15,8 @@ void PathAgent::plan() {
 }
 
 void PathAgent::advance(float dt) {
-  if (auto* setter = object().get<DestinationSetter>(); setter && setter->isActiveAndEnabled()) setter->apply();
+  if (auto* setter = object().get<DestinationSetter>(); setter && setter->isActiveAndEnabled())
+    setter->apply();
   if (!planned_ || (destination.xy() - plannedFor_).length() > repathDistance) plan();
   if (dt <= 0) return;  // time stands still: so does the agent
 

@@ -13,11 +13,11 @@ class Object;
 
 class PathAgent : public Behaviour {
  public:
-  float speed = 3;                 // world units per second
-  float endReachedDistance = 0.2f; // stops this close to the path's end, world units
-  float repathDistance = 0.05f;    // a destination moving further than this is re-planned
-  NavGrid* grid = nullptr;         // nullptr: NavGrid::active()
-  Vec3 destination;                // z is ignored
+  float speed = 3;                  // world units per second
+  float endReachedDistance = 0.2f;  // stops this close to the path's end, world units
+  float repathDistance = 0.05f;     // a destination moving further than this is re-planned
+  NavGrid* grid = nullptr;          // nullptr: NavGrid::active()
+  Vec3 destination;                 // z is ignored
 
   // Units per second of the last move; zero when standing.
   Vec3 velocity() const { return velocity_; }

@@ -17,6 +17,8 @@ std::vector<ColliderHit> overlapPointAll(Vec2 world, unsigned layerMask) {
   return hits;
 }
 
-std::vector<ColliderHit> overlapPointAll(Vec2 world) { return overlapPointAll(world, ~0u); }
+std::vector<ColliderHit> overlapPointAll(Vec2 world) {
+  return overlapPointAll(world, ~0u);
+}
 
 }  // namespace engine

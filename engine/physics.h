@@ -17,7 +17,9 @@ struct ColliderHit {
 std::vector<ColliderHit> overlapPointAll(Vec2 world);
 
 // Layer mask helpers: a mask holds bit 1 << layer.
-constexpr unsigned layerBit(int layer) { return 1u << layer; }
+constexpr unsigned layerBit(int layer) {
+  return 1u << layer;
+}
 std::vector<ColliderHit> overlapPointAll(Vec2 world, unsigned layerMask);
 
 }  // namespace engine

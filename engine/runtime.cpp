@@ -31,7 +31,9 @@ Runtime& Runtime::current() {
   return *currentRuntime;
 }
 
-bool Runtime::hasCurrent() { return currentRuntime != nullptr; }
+bool Runtime::hasCurrent() {
+  return currentRuntime != nullptr;
+}
 
 void Runtime::step(double realDt) {
   currentRuntime = this;
@@ -79,30 +81,68 @@ void Runtime::frame() {
   step(dt);
 }
 
-void Runtime::setRendering(bool on) { impl_->rendering = on; }
-bool Runtime::rendering() const { return impl_->rendering; }
-const DrawList& Runtime::lastFrame() const { return impl_->lastFrame; }
-void Runtime::arrangeLayouts() { impl_->arrangeLayouts(); }
+void Runtime::setRendering(bool on) {
+  impl_->rendering = on;
+}
+bool Runtime::rendering() const {
+  return impl_->rendering;
+}
+const DrawList& Runtime::lastFrame() const {
+  return impl_->lastFrame;
+}
+void Runtime::arrangeLayouts() {
+  impl_->arrangeLayouts();
+}
 
-void Runtime::setInputHook(std::function<void(InputState&)> hook) { impl_->inputHook = std::move(hook); }
-InputState& Runtime::inputState() { return impl_->input.state_; }
-bool Runtime::quitRequested() const { return impl_->quit; }
-void Runtime::requestQuit() { impl_->quit = true; }
-Platform* Runtime::platform() const { return impl_->platform; }
+void Runtime::setInputHook(std::function<void(InputState&)> hook) {
+  impl_->inputHook = std::move(hook);
+}
+InputState& Runtime::inputState() {
+  return impl_->input.state_;
+}
+bool Runtime::quitRequested() const {
+  return impl_->quit;
+}
+void Runtime::requestQuit() {
+  impl_->quit = true;
+}
+Platform* Runtime::platform() const {
+  return impl_->platform;
+}
 AudioDevice& Runtime::audio() {
   return impl_->platform ? impl_->platform->audio() : static_cast<AudioDevice&>(impl_->nullAudio);
 }
-Time& Runtime::time() { return impl_->time; }
-const Input& Runtime::input() const { return impl_->input; }
-Random& Runtime::random() { return impl_->random; }
-Storage& Runtime::storage() { return impl_->storage; }
-Mixer& Runtime::mixer() { return impl_->mixer; }
+Time& Runtime::time() {
+  return impl_->time;
+}
+const Input& Runtime::input() const {
+  return impl_->input;
+}
+Random& Runtime::random() {
+  return impl_->random;
+}
+Storage& Runtime::storage() {
+  return impl_->storage;
+}
+Mixer& Runtime::mixer() {
+  return impl_->mixer;
+}
 
-Time& time() { return Runtime::current().time(); }
-const Input& input() { return Runtime::current().input(); }
-Random& random() { return Runtime::current().random(); }
-Storage& storage() { return Runtime::current().storage(); }
-Mixer& mixer() { return Runtime::current().mixer(); }
+Time& time() {
+  return Runtime::current().time();
+}
+const Input& input() {
+  return Runtime::current().input();
+}
+Random& random() {
+  return Runtime::current().random();
+}
+Storage& storage() {
+  return Runtime::current().storage();
+}
+Mixer& mixer() {
+  return Runtime::current().mixer();
+}
 
 // ---------------------------------------------------------------------------------------------
 // Behaviour registry and lifecycle
@@ -250,9 +290,15 @@ void Runtime::Impl::runWaits() {
     }
     bool ready = false;
     switch (w.kind) {
-      case detail::WaitKind::seconds: ready = now + timeEpsilon >= w.due; break;
-      case detail::WaitKind::frame: ready = true; break;
-      case detail::WaitKind::until: ready = !w.condition || w.condition(); break;
+      case detail::WaitKind::seconds:
+        ready = now + timeEpsilon >= w.due;
+        break;
+      case detail::WaitKind::frame:
+        ready = true;
+        break;
+      case detail::WaitKind::until:
+        ready = !w.condition || w.condition();
+        break;
     }
     if (!ready || !w.routine->alive) {
       if (w.routine->alive) kept.push_back(std::move(w));
@@ -262,7 +308,8 @@ void Runtime::Impl::runWaits() {
     w.handle.resume();
     if (routine->alive && routine->owner) routine->owner->reapFinished();
   }
-  kept.insert(kept.end(), std::make_move_iterator(waits.begin()), std::make_move_iterator(waits.end()));
+  kept.insert(kept.end(), std::make_move_iterator(waits.begin()),
+              std::make_move_iterator(waits.end()));
   waits = std::move(kept);
 }
 

@@ -21,7 +21,9 @@ void loadScene(int buildIndex) {
   rt.pendingScene = buildIndex;
 }
 
-int activeScene() { return Runtime::current().impl().activeScene; }
+int activeScene() {
+  return Runtime::current().impl().activeScene;
+}
 
 int onSceneLoaded(std::function<void(int)> handler) {
   auto& rt = Runtime::current().impl();

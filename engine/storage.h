@@ -32,7 +32,9 @@ class Storage {
 
   // The steps of a write, for tests that simulate a crash between them (the observer throws).
   enum class WriteStep { tempWritten, tempSynced, renamed };
-  void setWriteObserver(std::function<void(WriteStep)> observer) { observer_ = std::move(observer); }
+  void setWriteObserver(std::function<void(WriteStep)> observer) {
+    observer_ = std::move(observer);
+  }
 
  private:
   std::string dataDir_;

@@ -123,9 +123,13 @@ struct WaitAwaiter {
 
 // Resumes on the first frame whose game time is at least the time of the wait plus `s`
 // (within 1e-4 s, so 1.0 s is 60 frames of 1/60 s). Never in the same frame, even for 0.
-inline detail::WaitAwaiter<detail::WaitKind::seconds> seconds(float s) { return {s, {}}; }
+inline detail::WaitAwaiter<detail::WaitKind::seconds> seconds(float s) {
+  return {s, {}};
+}
 // Resumes in the routine pass of the next frame.
-inline detail::WaitAwaiter<detail::WaitKind::frame> nextFrame() { return {}; }
+inline detail::WaitAwaiter<detail::WaitKind::frame> nextFrame() {
+  return {};
+}
 // Tests `condition` once per frame in the routine pass, from the next frame on.
 inline detail::WaitAwaiter<detail::WaitKind::until> until(std::function<bool()> condition) {
   return {0, std::move(condition)};

@@ -7,11 +7,17 @@
 
 namespace engine {
 
-void TileMap::setTile(int x, int y, std::string picture) { tiles_[{y, x}] = std::move(picture); }
+void TileMap::setTile(int x, int y, std::string picture) {
+  tiles_[{y, x}] = std::move(picture);
+}
 
-void TileMap::clearTile(int x, int y) { tiles_.erase({y, x}); }
+void TileMap::clearTile(int x, int y) {
+  tiles_.erase({y, x});
+}
 
-bool TileMap::hasTile(int x, int y, int z) const { return z == 0 && tiles_.count({y, x}) > 0; }
+bool TileMap::hasTile(int x, int y, int z) const {
+  return z == 0 && tiles_.count({y, x}) > 0;
+}
 
 std::optional<std::string> TileMap::tileAt(int x, int y) const {
   auto it = tiles_.find({y, x});
@@ -40,7 +46,8 @@ Vec3 TileMap::cellCenterWorld(int x, int y, int z) const {
 
 Vec3Int TileMap::worldToCell(Vec3 world) const {
   Vec3 o = object().worldPosition();
-  return {static_cast<int>(std::floor(world.x - o.x)), static_cast<int>(std::floor(world.y - o.y)), 0};
+  return {static_cast<int>(std::floor(world.x - o.x)), static_cast<int>(std::floor(world.y - o.y)),
+          0};
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ class Time {
   float unscaledDeltaTime() const { return unscaledDeltaTime_; }  // real seconds of this frame
   double gameTime() const { return gameTime_; }                   // sum of scaled frame times
   double unscaledTime() const { return unscaledTime_; }
-  std::int64_t frameCount() const { return frameCount_; }         // frames begun so far
+  std::int64_t frameCount() const { return frameCount_; }  // frames begun so far
   float timeScale() const { return timeScale_; }
   // = 1. 0 halts seconds-waits, repeating timers, agents and animation; negative clamps to 0.
   // Takes effect from the next frame.

@@ -11,11 +11,17 @@ void Button::awake() {
   applyLook();
 }
 
-void Button::onDisable() { pointerCancel(); }
+void Button::onDisable() {
+  pointerCancel();
+}
 
-void Button::lateUpdate() { applyLook(); }
+void Button::lateUpdate() {
+  applyLook();
+}
 
-void Button::click() { onClick.invoke(); }
+void Button::click() {
+  onClick.invoke();
+}
 
 void Button::pointerDown(Vec2) {
   if (!interactable) return;

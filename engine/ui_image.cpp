@@ -3,7 +3,8 @@
 namespace engine {
 
 void Image::draw(DrawList& out, Rect rect) const {
-  Color tint{color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
+  Color tint{color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b,
+             color.a * stateTint.a};
   const std::string& pic = statePicture.empty() ? picture : statePicture;
   if (pic.empty()) {
     out.items.push_back(DrawShape{rect, tint});

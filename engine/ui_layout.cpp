@@ -19,9 +19,12 @@ std::vector<RectTransform*> shownChildren(const Object& o) {
 // Offset of the first child's leading edge from the centre, along one axis.
 float leadingEdge(LayoutAlign align, float extent, float padBefore, float padAfter, float total) {
   switch (align) {
-    case LayoutAlign::start: return -extent / 2 + padBefore;
-    case LayoutAlign::end: return extent / 2 - padAfter - total;
-    case LayoutAlign::center: break;
+    case LayoutAlign::start:
+      return -extent / 2 + padBefore;
+    case LayoutAlign::end:
+      return extent / 2 - padAfter - total;
+    case LayoutAlign::center:
+      break;
   }
   return -total / 2 + (padBefore - padAfter) / 2;
 }

@@ -33,7 +33,8 @@ Placed place(const RectTransform& e, bool forDrawing) {
     Vec2 c = base.center();
     out.rect = {c.x - base.w * osx / 2, c.y - base.h * osy / 2, base.w * osx, base.h * osy};
   } else {
-    Vec2 anchorPoint{parent.rect.x + e.anchor.x * parent.rect.w, parent.rect.y + e.anchor.y * parent.rect.h};
+    Vec2 anchorPoint{parent.rect.x + e.anchor.x * parent.rect.w,
+                     parent.rect.y + e.anchor.y * parent.rect.h};
     Vec2 c{anchorPoint.x + e.pos.x * parent.sx, anchorPoint.y + e.pos.y * parent.sy};
     float w = e.size.x * out.sx, h = e.size.y * out.sy;
     out.rect = {c.x - w / 2, c.y - h / 2, w, h};
@@ -42,8 +43,14 @@ Placed place(const RectTransform& e, bool forDrawing) {
 }
 }  // namespace
 
-Rect RectTransform::compute(bool forDrawing) const { return place(*this, forDrawing).rect; }
-Rect RectTransform::screenRect() const { return compute(false); }
-Rect RectTransform::drawRect() const { return compute(true); }
+Rect RectTransform::compute(bool forDrawing) const {
+  return place(*this, forDrawing).rect;
+}
+Rect RectTransform::screenRect() const {
+  return compute(false);
+}
+Rect RectTransform::drawRect() const {
+  return compute(true);
+}
 
 }  // namespace engine

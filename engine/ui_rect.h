@@ -10,12 +10,12 @@ constexpr float canvasWidth = 1920, canvasHeight = 1080;
 
 class RectTransform : public Behaviour {
  public:
-  Vec2 pos;                   // centre offset from the anchor point, canvas units
-  Vec2 size{100, 100};        // canvas units, before the object's scale
-  Vec2 anchor{0.5f, 0.5f};    // point of the parent rect the offset starts from; (0, 0) top-left
-  bool stretch = false;       // fill the parent rect minus `inset` on every side (pos, size unused)
+  Vec2 pos;                 // centre offset from the anchor point, canvas units
+  Vec2 size{100, 100};      // canvas units, before the object's scale
+  Vec2 anchor{0.5f, 0.5f};  // point of the parent rect the offset starts from; (0, 0) top-left
+  bool stretch = false;     // fill the parent rect minus `inset` on every side (pos, size unused)
   float inset = 0;
-  float visualScale = 1;      // drawing only, about the centre (a pressed button shrinks)
+  float visualScale = 1;  // drawing only, about the centre (a pressed button shrinks)
 
   void setSize(float w, float h) { size = {w, h}; }
   // The element's rect through its parents (the nearest ancestor with a RectTransform; none:

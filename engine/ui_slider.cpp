@@ -7,11 +7,17 @@
 
 namespace engine {
 
-void Slider::setValue(float v) { value_ = std::clamp(v, 0.0f, 1.0f); }
+void Slider::setValue(float v) {
+  value_ = std::clamp(v, 0.0f, 1.0f);
+}
 
-void Slider::pointerDown(Vec2 canvas) { dragTo(canvas); }
+void Slider::pointerDown(Vec2 canvas) {
+  dragTo(canvas);
+}
 
-void Slider::pointerDrag(Vec2 canvas) { dragTo(canvas); }
+void Slider::pointerDrag(Vec2 canvas) {
+  dragTo(canvas);
+}
 
 void Slider::dragTo(Vec2 canvas) {
   auto* rect = object().get<RectTransform>();
@@ -28,7 +34,8 @@ void Slider::draw(DrawList& out, Rect rect) const {
   float th = rect.h * 0.36f;
   Rect bar{rect.x, rect.y + (rect.h - th) / 2, rect.w, th};
   out.items.push_back(DrawShape{bar, track, {0, 0, 0, 0}, 0, th / 2});
-  out.items.push_back(DrawShape{{bar.x, bar.y, bar.w * value_, bar.h}, fill, {0, 0, 0, 0}, 0, th / 2});
+  out.items.push_back(
+      DrawShape{{bar.x, bar.y, bar.w * value_, bar.h}, fill, {0, 0, 0, 0}, 0, th / 2});
   float d = rect.h;
   Rect knob{rect.x + rect.w * value_ - d / 2, rect.y, d, d};
   out.items.push_back(DrawShape{knob, handle, handleStroke, d * 0.08f, d / 2});

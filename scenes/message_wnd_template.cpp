@@ -12,7 +12,8 @@ engine::Template makeMessageWndTemplate() {
     auto& dialog = wnd.add<wConfirm>();
     dialog.tTitle = frame.find("ribbon/title")->get<engine::Label>();
     dialog.tMessage = &ui::label(frame, "tMessage", "", {0, -40}, {880, 260}, ui::textSize::body);
-    dialog.bConfirm = &ui::button(frame, "bConfirm", "确认", {-200, 170}, {320, 100}, ui::ButtonStyle::primary);
+    dialog.bConfirm =
+        &ui::button(frame, "bConfirm", "确认", {-200, 170}, {320, 100}, ui::ButtonStyle::primary);
     dialog.bCancel = &ui::button(frame, "bCancel", "取消", {200, 170}, {320, 100});
     return wnd;
   };

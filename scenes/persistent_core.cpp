@@ -48,4 +48,3 @@ Object& buildPersistentCore() {
   data.inventoryDataFileName = core::inventoryDataFileName;
   return trio;
 }
-

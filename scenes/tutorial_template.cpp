@@ -47,8 +47,10 @@ engine::Template makeTutorialTemplate() {
     }
     const float y = kWindowSize.y / 2 - 90;
     tutorial.bPrev = &ui::button(frame, "bPrev", "上一页", {-420, y}, {280, 96});
-    tutorial.bClose = &ui::button(frame, "bClose", "关闭", {0, y}, {280, 96}, ui::ButtonStyle::primary);
-    tutorial.bNext = &ui::button(frame, "bNext", "下一页", {420, y}, {280, 96}, ui::ButtonStyle::positive);
+    tutorial.bClose =
+        &ui::button(frame, "bClose", "关闭", {0, y}, {280, 96}, ui::ButtonStyle::primary);
+    tutorial.bNext =
+        &ui::button(frame, "bNext", "下一页", {420, y}, {280, 96}, ui::ButtonStyle::positive);
     return wnd;
   };
 }

@@ -8,9 +8,9 @@ namespace ui {
 class ButtonFace : public engine::Behaviour {
  public:
   engine::Button* button = nullptr;
-  engine::Panel* face = nullptr;        // on a child element that sinks when pressed
+  engine::Panel* face = nullptr;  // on a child element that sinks when pressed
   engine::RectTransform* faceRect = nullptr;
-  engine::Panel* edge = nullptr;        // darker rim under the face: the raised look
+  engine::Panel* edge = nullptr;  // darker rim under the face: the raised look
   engine::Label* text = nullptr;
   engine::Color fill, pressedFill, edgeFill, textColor;
   float lift = 6;  // canvas units the face stands above its edge

@@ -10,7 +10,9 @@ using engine::Vec2;
 
 namespace {
 
-engine::Color darker(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
+engine::Color darker(Color c, float f) {
+  return {c.r * f, c.g * f, c.b * f, c.a};
+}
 
 struct ButtonColors {
   Color fill, pressed, edge, text;
@@ -68,8 +70,8 @@ engine::Label& label(Object& parent, const std::string& name, const std::string&
   return l;
 }
 
-engine::Image& image(Object& parent, const std::string& name, const std::string& picture,
-                     Vec2 pos, Vec2 size, float aspect) {
+engine::Image& image(Object& parent, const std::string& name, const std::string& picture, Vec2 pos,
+                     Vec2 size, float aspect) {
   auto& i = element(parent, name, pos, size).add<engine::Image>();
   i.picture = picture;
   if (aspect > 0) {
@@ -79,8 +81,8 @@ engine::Image& image(Object& parent, const std::string& name, const std::string&
   return i;
 }
 
-engine::Button& button(Object& parent, const std::string& name, const std::string& text,
-                       Vec2 pos, Vec2 size, ButtonStyle style) {
+engine::Button& button(Object& parent, const std::string& name, const std::string& text, Vec2 pos,
+                       Vec2 size, ButtonStyle style) {
   const ButtonColors colors = colorsOf(style);
   Object& root = element(parent, name, pos, size);
   auto& b = root.add<engine::Button>();
@@ -167,7 +169,9 @@ Object& window(Object& parent, const std::string& name, const std::string& title
   return root;
 }
 
-Object& frameOf(Object& window) { return *window.child("frame"); }
+Object& frameOf(Object& window) {
+  return *window.child("frame");
+}
 
 engine::Label& textOf(engine::Button& button) {
   return *button.object().find("face/text")->get<engine::Label>();

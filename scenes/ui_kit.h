@@ -47,8 +47,7 @@ engine::Object& stretched(engine::Object& parent, const std::string& name, float
 
 // A cream card with the brown outline.
 engine::Panel& panel(engine::Object& parent, const std::string& name, engine::Vec2 pos,
-                     engine::Vec2 size, engine::Color fill = palette::cream,
-                     float radius = 28);
+                     engine::Vec2 size, engine::Color fill = palette::cream, float radius = 28);
 
 engine::Label& label(engine::Object& parent, const std::string& name, const std::string& text,
                      engine::Vec2 pos, engine::Vec2 size, float fontSize = textSize::body,

@@ -56,7 +56,9 @@ void cMain::OnNewGameClick() {
   startRoutine(NewGame());
 }
 
-void cMain::StartNewGame() { startRoutine(NewGame()); }
+void cMain::StartNewGame() {
+  startRoutine(NewGame());
+}
 
 engine::Task cMain::NewGame() {
   gm->ResetData();
@@ -68,7 +70,9 @@ engine::Task cMain::NewGame() {
   gm->LoadScene(kShopDayScene);
 }
 
-void cMain::OnContinueClick() { gm->LoadScene(kShopDayScene); }
+void cMain::OnContinueClick() {
+  gm->LoadScene(kShopDayScene);
+}
 
 void cMain::OnOptionsClick() {
   optionsWnd->setActive(true);
@@ -84,7 +88,9 @@ float cMain::SetSliderValues(engine::Slider* _slider) {
   return _slider == musicSlider ? am->musVol : am->sfxVol;
 }
 
-void cMain::OnOptionsBack() { optionsWnd->setActive(false); }
+void cMain::OnOptionsBack() {
+  optionsWnd->setActive(false);
+}
 
 void cMain::OnMusicVolChange() {
   const float v = musicSlider->value();
@@ -104,8 +110,14 @@ void cMain::OnSFXVolChange() {
   PlayerData::data->SavePrefData();
 }
 
-void cMain::OnCreditClick() { creditWnd->setActive(true); }
+void cMain::OnCreditClick() {
+  creditWnd->setActive(true);
+}
 
-void cMain::OnCreditBack() { creditWnd->setActive(false); }
+void cMain::OnCreditBack() {
+  creditWnd->setActive(false);
+}
 
-void cMain::OnTutorialClick() { engine::instantiate(gm->pTutorial, &object()); }
+void cMain::OnTutorialClick() {
+  engine::instantiate(gm->pTutorial, &object());
+}

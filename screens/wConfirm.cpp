@@ -1,7 +1,7 @@
 #include "screens/wConfirm.h"
 
-void wConfirm::InitUI(const std::string& _tTitle, const std::string& _tMessage, const std::string& _action,
-                      engine::Object* _sendObject) {
+void wConfirm::InitUI(const std::string& _tTitle, const std::string& _tMessage,
+                      const std::string& _action, engine::Object* _sendObject) {
   tTitle->setText(_tTitle);
   tMessage->setText(_tMessage);
   action = _action;
@@ -15,4 +15,6 @@ void wConfirm::OnConfirmClick() {
   object().remove();
 }
 
-void wConfirm::OnCancelClick() { object().remove(); }
+void wConfirm::OnCancelClick() {
+  object().remove();
+}

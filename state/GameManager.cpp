@@ -35,7 +35,8 @@ void GameManager::awake() {
 
 void GameManager::onEnable() {
   if (gm != this || sceneLoadedSubscription_ >= 0) return;
-  sceneLoadedSubscription_ = engine::onSceneLoaded([this](int buildIndex) { OnSceneLoaded(buildIndex); });
+  sceneLoadedSubscription_ =
+      engine::onSceneLoaded([this](int buildIndex) { OnSceneLoaded(buildIndex); });
 }
 
 void GameManager::onDisable() {
@@ -50,7 +51,9 @@ void GameManager::start() {
   startRoutine(InitData());
 }
 
-void GameManager::LoadData() { startRoutine(InitData()); }
+void GameManager::LoadData() {
+  startRoutine(InitData());
+}
 
 engine::Task GameManager::InitData() {
   co_await engine::until([this] { return data != nullptr && data == PlayerData::data; });
@@ -79,7 +82,8 @@ engine::Task GameManager::InitButton() {
   engine::log(std::string("is new game: ") + (data->progData.isNewGame ? "True" : "False"));
   if (!data->progData.isNewGame && progress != kFinishedProgress) {
     if (cMain* menu = engine::findObjectOfType<cMain>()) {
-      if (auto* panel = menu->buttonPanel ? menu->buttonPanel->get<engine::RectTransform>() : nullptr) {
+      if (auto* panel =
+              menu->buttonPanel ? menu->buttonPanel->get<engine::RectTransform>() : nullptr) {
         panel->setSize(kPanelWidthWithContinue, kPanelHeightWithContinue);
       }
       if (menu->bContinue) menu->bContinue->object().setActive(true);
@@ -127,7 +131,9 @@ void GameManager::OnSceneLoaded(int buildIndex) {
   }
 }
 
-void GameManager::LoadScene(int _sceneIdx) { engine::loadScene(_sceneIdx); }
+void GameManager::LoadScene(int _sceneIdx) {
+  engine::loadScene(_sceneIdx);
+}
 
 int GameManager::CakeLayer() const {
   if (money < moneyGoals[0]) return 0;

@@ -54,7 +54,7 @@ class GameManager : public engine::Behaviour {
   int originalLevel = 0;
   int originalIngredient = 0;
   int originalMoney = 0;
-  int originalStamina = 0;  // also the maximum stamina
+  int originalStamina = 0;              // also the maximum stamina
   std::vector<std::string> cakeLayers;  // one picture per cake layer
 
   bool doneInit = false;  // the state has been copied from the records; false during a copy

@@ -10,7 +10,9 @@ PlayerData* PlayerData::data = nullptr;
 
 namespace {
 
-const char* trueFalse(bool flag) { return flag ? "True" : "False"; }
+const char* trueFalse(bool flag) {
+  return flag ? "True" : "False";
+}
 
 }  // namespace
 
@@ -24,9 +26,13 @@ void PlayerData::awake() {
   data = this;
 }
 
-void PlayerData::start() { gm = GameManager::gm; }
+void PlayerData::start() {
+  gm = GameManager::gm;
+}
 
-void PlayerData::LoadData() { startRoutine(InitFiles()); }
+void PlayerData::LoadData() {
+  startRoutine(InitFiles());
+}
 
 engine::Task PlayerData::InitFiles() {
   co_await engine::until([this] { return gm != nullptr; });
@@ -70,7 +76,9 @@ void PlayerData::ReadRecord(const std::string& _fileName, Record& record) {
               ", new-game values used for what could not be read");
 }
 
-bool PlayerData::FileExists(const std::string& _fileName) { return engine::storage().exists(_fileName); }
+bool PlayerData::FileExists(const std::string& _fileName) {
+  return engine::storage().exists(_fileName);
+}
 
 std::string PlayerData::ReadText(const std::string& _fileName) {
   return engine::storage().readText(_fileName).value_or("");
@@ -80,13 +88,21 @@ void PlayerData::WriteData(const std::string& _fileName, const std::string& _dat
   engine::storage().writeText(_fileName, _data);
 }
 
-void PlayerData::SaveChar() { WriteData(charDataFileName, toJson(charData)); }
+void PlayerData::SaveChar() {
+  WriteData(charDataFileName, toJson(charData));
+}
 
-void PlayerData::SaveInventory() { WriteData(inventoryDataFileName, toJson(inventoryData)); }
+void PlayerData::SaveInventory() {
+  WriteData(inventoryDataFileName, toJson(inventoryData));
+}
 
-void PlayerData::SaveProgress() { WriteData(progDataFileName, toJson(progData)); }
+void PlayerData::SaveProgress() {
+  WriteData(progDataFileName, toJson(progData));
+}
 
-void PlayerData::SavePrefData() { WriteData(volDataFileName, toJson(volData)); }
+void PlayerData::SavePrefData() {
+  WriteData(volDataFileName, toJson(volData));
+}
 
 void PlayerData::ResetGameData() {
   gm = GameManager::gm;
@@ -102,7 +118,8 @@ void PlayerData::ResetGameData() {
     engine::log("char" + std::to_string(i) + " stamina: " + std::to_string((*charData.stamina)[i]));
     if (inventoryData.ingredients && i < static_cast<int>(inventoryData.ingredients->size())) {
       (*inventoryData.ingredients)[i] = gm->originalIngredient;
-      engine::log("ingredient" + std::to_string(i) + ": " + std::to_string((*inventoryData.ingredients)[i]));
+      engine::log("ingredient" + std::to_string(i) + ": " +
+                  std::to_string((*inventoryData.ingredients)[i]));
     }
   }
   inventoryData.money = gm->originalMoney;
@@ -115,7 +132,8 @@ void PlayerData::ResetGameData() {
   engine::log("recheck: level num: " + std::to_string(progData.levelNum));
   engine::log(std::string("recheck: is new game: ") + trueFalse(progData.isNewGame));
   for (int i = 0; i < count; ++i) {
-    engine::log("recheck: char" + std::to_string(i) + " stamina: " + std::to_string((*charData.stamina)[i]));
+    engine::log("recheck: char" + std::to_string(i) +
+                " stamina: " + std::to_string((*charData.stamina)[i]));
     if (inventoryData.ingredients && i < static_cast<int>(inventoryData.ingredients->size())) {
       engine::log("recheck: ingredient" + std::to_string(i) + ": " +
                   std::to_string((*inventoryData.ingredients)[i]));

@@ -6,22 +6,51 @@ enum class eChar { me = 0, ora = 1, pem = 2, tuv = 3, nisa = 4, kado = 5, none =
 
 enum class ePosition { waiter = 0, chef = 1, explorer = 2, rest = 3, none = 4 };
 
-enum class eIngredient { decor = 0, candy = 1, iceCream = 2, cookie = 3, chocolate = 4, cream = 5, none = 6 };
+enum class eIngredient {
+  decor = 0,
+  candy = 1,
+  iceCream = 2,
+  cookie = 3,
+  chocolate = 4,
+  cream = 5,
+  none = 6
+};
 
 // The shop's eight places, in the order of LevelManager::interactiveObjs.
 enum class eIndividualObjs {
-  waitLine = 0, table0 = 1, table1 = 2, table2 = 3, table3 = 4, table4 = 5, table5 = 6,
-  kitchen = 7, none = 8
+  waitLine = 0,
+  table0 = 1,
+  table1 = 2,
+  table2 = 3,
+  table3 = 4,
+  table4 = 5,
+  table5 = 6,
+  kitchen = 7,
+  none = 8
 };
 
-enum class eCustomerStatus { enter = 0, waitAtDoor = 1, toTable = 2, waitAtTable = 3, eat = 4, leave = 5, none = 6 };
+enum class eCustomerStatus {
+  enter = 0,
+  waitAtDoor = 1,
+  toTable = 2,
+  waitAtTable = 3,
+  eat = 4,
+  leave = 5,
+  none = 6
+};
 
 enum class eWaiterStates { toLine = 0, toTable = 1, toKitchen = 2, none = 3 };
 
 // What a waiter carries, as its HUD tab shows it.
 enum class eCarrying { customer = 0, food = 1, none = 2 };
 
-enum class eObjStatus { foodReady = 0, customerInLine = 1, customerWaitForFood = 2, tableEmpty = 3, none = 4 };
+enum class eObjStatus {
+  foodReady = 0,
+  customerInLine = 1,
+  customerWaitForFood = 2,
+  tableEmpty = 3,
+  none = 4
+};
 
 enum class eMusic { cafe = 0, heartbeat = 1, bday = 2, none = 3 };
 
@@ -35,7 +64,9 @@ constexpr int kIngredientCount = 6;
 
 // Array index of an enumeration value.
 template <typename E>
-constexpr int idx(E value) { return static_cast<int>(value); }
+constexpr int idx(E value) {
+  return static_cast<int>(value);
+}
 
 // The member name, as the debug log writes it ("candy", "iceCream").
 const char* ingredientName(eIngredient ingredient);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "state/enums.h"
@@ -16,7 +15,9 @@ using RecordJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std:
 
 constexpr int kArrayLength = kCharCount;  // every saved array is indexed by eChar or eIngredient
 
-std::string dump(const RecordJson& object) { return object.dump(); }
+std::string dump(const RecordJson& object) {
+  return object.dump();
+}
 
 RecordJson arrayOf(const SharedInts& values) {
   RecordJson array = RecordJson::array();
@@ -38,7 +39,8 @@ class Problems {
 
 bool fitsInt(const RecordJson& value) {
   if (value.is_number_unsigned()) {
-    return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+    return value.get<std::uint64_t>() <=
+           static_cast<std::uint64_t>(std::numeric_limits<int>::max());
   }
   if (!value.is_number_integer()) return false;
   const auto v = value.get<std::int64_t>();
@@ -128,7 +130,8 @@ void readArray(const RecordJson& object, const char* name, SharedInts& field, Pr
       entriesSound = false;
     }
   }
-  if (!entriesSound) problems.add(std::string("member ") + name + " holds entries that are not 32-bit ints");
+  if (!entriesSound)
+    problems.add(std::string("member ") + name + " holds entries that are not 32-bit ints");
 }
 
 }  // namespace

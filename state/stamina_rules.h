@@ -5,11 +5,16 @@
 
 constexpr int staminaChange(ePosition position) {
   switch (position) {
-    case ePosition::waiter: return -2;
-    case ePosition::chef: return -3;
-    case ePosition::explorer: return +1;
-    case ePosition::rest: return +3;
-    case ePosition::none: break;
+    case ePosition::waiter:
+      return -2;
+    case ePosition::chef:
+      return -3;
+    case ePosition::explorer:
+      return +1;
+    case ePosition::rest:
+      return +3;
+    case ePosition::none:
+      break;
   }
   return 0;
 }

@@ -14,7 +14,8 @@ std::string findSystemCjkFont() {
   if (!pipe) return {};
   std::string file;
   std::array<char, 256> buffer;
-  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) file.append(buffer.data(), n);
+  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get()))
+    file.append(buffer.data(), n);
   return file;
 }
 

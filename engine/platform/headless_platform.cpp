@@ -32,8 +32,9 @@ class HeadlessPlatform : public Platform {
         driver_(selectDrivers(accelerated_)),
         session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) {
     if (accelerated_ && !openAccelerated()) {
-      std::fprintf(stderr, "off-screen accelerated renderer unavailable on %s (%s), using software\n", driver_,
-                   SDL_GetError());
+      std::fprintf(stderr,
+                   "off-screen accelerated renderer unavailable on %s (%s), using software\n",
+                   driver_, SDL_GetError());
       target_.reset();
       renderer_.reset();
       window_.reset();
@@ -66,7 +67,10 @@ class HeadlessPlatform : public Platform {
   }
 
   AudioDevice& audio() override { return audio_; }
-  double now() override { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+  double now() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
   bool realtime() const override { return false; }
 
  private:
@@ -74,19 +78,23 @@ class HeadlessPlatform : public Platform {
     window_.reset(SDL_CreateWindow("", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN));
     if (!window_) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
     if (!renderer_) return false;
-    target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kWidth, kHeight));
+    target_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_TARGET, kWidth, kHeight));
     return target_ && SDL_SetRenderTarget(renderer_.get(), target_.get()) == 0;
   }
 
   void openSoftware() {
-    surface_.reset(SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
+    surface_.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888));
     if (surface_) {
       SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
       renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     }
-    if (!renderer_) throw std::runtime_error(std::string("no off-screen renderer: ") + SDL_GetError());
+    if (!renderer_)
+      throw std::runtime_error(std::string("no off-screen renderer: ") + SDL_GetError());
   }
 
   bool accelerated_;

@@ -4,22 +4,38 @@ namespace engine::platform {
 
 std::optional<Key> keyFor(SDL_Keycode code) {
   switch (code) {
-    case SDLK_1: return Key::num1;
-    case SDLK_2: return Key::num2;
-    case SDLK_o: return Key::o;
-    case SDLK_x: return Key::x;
-    case SDLK_LEFTBRACKET: return Key::leftBracket;
-    case SDLK_RIGHTBRACKET: return Key::rightBracket;
-    case SDLK_ESCAPE: return Key::escape;
-    case SDLK_AC_BACK: return Key::escape;  // the phone's back button
-    case SDLK_SPACE: return Key::space;
-    case SDLK_RETURN: return Key::enter;
-    case SDLK_KP_ENTER: return Key::enter;
-    case SDLK_LEFT: return Key::left;
-    case SDLK_RIGHT: return Key::right;
-    case SDLK_UP: return Key::up;
-    case SDLK_DOWN: return Key::down;
-    default: return std::nullopt;
+    case SDLK_1:
+      return Key::num1;
+    case SDLK_2:
+      return Key::num2;
+    case SDLK_o:
+      return Key::o;
+    case SDLK_x:
+      return Key::x;
+    case SDLK_LEFTBRACKET:
+      return Key::leftBracket;
+    case SDLK_RIGHTBRACKET:
+      return Key::rightBracket;
+    case SDLK_ESCAPE:
+      return Key::escape;
+    case SDLK_AC_BACK:
+      return Key::escape;  // the phone's back button
+    case SDLK_SPACE:
+      return Key::space;
+    case SDLK_RETURN:
+      return Key::enter;
+    case SDLK_KP_ENTER:
+      return Key::enter;
+    case SDLK_LEFT:
+      return Key::left;
+    case SDLK_RIGHT:
+      return Key::right;
+    case SDLK_UP:
+      return Key::up;
+    case SDLK_DOWN:
+      return Key::down;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -50,7 +66,8 @@ void InputTranslator::apply(const SDL_Event& event, InputState& input, const Let
     // Touches arrive twice, as fingers and as a synthetic mouse; the finger events win.
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) {
-        input.pointer = window.toCanvas({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        input.pointer = window.toCanvas(
+            {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -58,8 +75,10 @@ void InputTranslator::apply(const SDL_Event& event, InputState& input, const Let
       const SDL_MouseButtonEvent& b = event.button;
       if (b.which == SDL_TOUCH_MOUSEID || b.button != SDL_BUTTON_LEFT) break;
       Vec2 at = window.toCanvas({static_cast<float>(b.x), static_cast<float>(b.y)});
-      if (event.type == SDL_MOUSEBUTTONDOWN) press(input, at);
-      else release(input, at);
+      if (event.type == SDL_MOUSEBUTTONDOWN)
+        press(input, at);
+      else
+        release(input, at);
       break;
     }
     case SDL_FINGERDOWN:

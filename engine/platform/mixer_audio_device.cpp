@@ -60,7 +60,9 @@ void MixerAudioDevice::playMusic(ClipId clip, bool loop) {
   if (Mix_Chunk* c = chunk(clip)) Mix_PlayChannel(kMusicChannel, c, loop ? -1 : 0);
 }
 
-void MixerAudioDevice::stopMusic() { Mix_HaltChannel(kMusicChannel); }
+void MixerAudioDevice::stopMusic() {
+  Mix_HaltChannel(kMusicChannel);
+}
 
 void MixerAudioDevice::playEffect(ClipId clip) {
   // All effect channels busy: this one is dropped rather than cutting another short.

@@ -38,11 +38,14 @@ std::string NullAudioDevice::pathOf(ClipId clip) const {
 std::vector<std::string> NullAudioDevice::effectsPlayed() const {
   std::vector<std::string> out;
   for (const AudioCall& call : calls_) {
-    if (call.kind == AudioCall::Kind::playEffect && !pathOf(call.clip).empty()) out.push_back(pathOf(call.clip));
+    if (call.kind == AudioCall::Kind::playEffect && !pathOf(call.clip).empty())
+      out.push_back(pathOf(call.clip));
   }
   return out;
 }
 
-float NullAudioDevice::gain(AudioGroup group) const { return gains_[static_cast<int>(group)]; }
+float NullAudioDevice::gain(AudioGroup group) const {
+  return gains_[static_cast<int>(group)];
+}
 
 }  // namespace engine::platform

@@ -19,7 +19,8 @@ using namespace engine::platform;
 
 RendererPtr createRenderer(SDL_Window* window) {
   RendererPtr renderer(SDL_CreateRenderer(
-      window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+      window, -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
   if (renderer) return renderer;
   std::fprintf(stderr, "accelerated renderer unavailable (%s), using software\n", SDL_GetError());
   return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
@@ -29,8 +30,8 @@ class SdlPlatform : public Platform {
  public:
   explicit SdlPlatform(const PlatformOptions& options)
       : session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER),
-        window_(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                 options.windowWidth, options.windowHeight,
+        window_(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                 SDL_WINDOWPOS_CENTERED, options.windowWidth, options.windowHeight,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
     if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -63,21 +64,26 @@ class SdlPlatform : public Platform {
   // the window's size.
   bool saveScreenshot(const std::string& pngPath) override {
     if (!shot_) {
-      shot_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                    static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight)));
+      shot_.reset(SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_ARGB8888,
+                                    SDL_TEXTUREACCESS_TARGET, static_cast<int>(kCanvasWidth),
+                                    static_cast<int>(kCanvasHeight)));
     }
     if (!shot_ || SDL_SetRenderTarget(renderer_.get(), shot_.get()) != 0) {
       std::fprintf(stderr, "screenshot %s failed: %s\n", pngPath.c_str(), SDL_GetError());
       return false;
     }
     frames_->draw(last_, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
-    bool saved = frames_->savePng(pngPath, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
+    bool saved =
+        frames_->savePng(pngPath, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     return saved;
   }
 
   AudioDevice& audio() override { return *audio_; }
-  double now() override { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+  double now() override {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  }
   bool realtime() const override { return true; }
 
  private:

@@ -10,7 +10,9 @@
 namespace engine::platform {
 namespace {
 
-int byte(float value) { return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255)); }
+int byte(float value) {
+  return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
+}
 
 std::string paint(const Color& c) {
   char hex[8];
@@ -31,8 +33,8 @@ std::string roundedRectSvg(int width, int height, float radius, float strokeWidt
                 "viewBox=\"0 0 %d %d\"><rect x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" "
                 "rx=\"%g\" ry=\"%g\" fill=\"%s\" fill-opacity=\"%g\" stroke=\"%s\" "
                 "stroke-opacity=\"%g\" stroke-width=\"%g\"/></svg>",
-                width, height, width, height, inset, inset, w, h, r, r, paint(fill).c_str(),
-                fill.a, strokeWidth > 0 ? paint(stroke).c_str() : "none", stroke.a, strokeWidth);
+                width, height, width, height, inset, inset, w, h, r, r, paint(fill).c_str(), fill.a,
+                strokeWidth > 0 ? paint(stroke).c_str() : "none", stroke.a, strokeWidth);
   return svg;
 }
 

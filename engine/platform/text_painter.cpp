@@ -34,15 +34,16 @@ TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
 TextPainter::Entry TextPainter::build(const DrawText& text, float scale) {
   std::vector<TextRun> runs = parseRichText(text.text, {text.size, text.color, text.bold});
   for (TextRun& run : runs) run.style.size *= scale;
-  TextBox box{text.box.w * scale, text.box.h * scale, text.halign, text.valign, text.wrap,
-              text.shrinkToFit};
+  TextBox box{text.box.w * scale, text.box.h * scale, text.halign,
+              text.valign,        text.wrap,          text.shrinkToFit};
   TextBlock block = layoutText(runs, box, fonts_);
 
   Entry entry;
   auto addPiece = [&](const PlacedRun& run, int outline, const Color& color) {
     TTF_Font* font = fonts_.font(run.style, outline);
     if (!font) return;
-    SurfacePtr surface(TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
+    SurfacePtr surface(
+        TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!surface) return;
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return;
@@ -57,8 +58,10 @@ TextPainter::Entry TextPainter::build(const DrawText& text, float scale) {
     for (const TextLine& line : block.lines) {
       for (const PlacedRun& run : line.runs) {
         if (run.text.find_first_not_of(" \t") == std::string::npos) continue;
-        if (pass == 0) addPiece(run, outline, text.outline);
-        else addPiece(run, 0, run.style.color);
+        if (pass == 0)
+          addPiece(run, outline, text.outline);
+        else
+          addPiece(run, 0, run.style.color);
       }
     }
   }

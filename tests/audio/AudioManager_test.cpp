@@ -12,7 +12,8 @@ using engine::AudioGroup;
 
 int countCalls(engine::NullAudioDevice& audio, const std::string& what, const std::string& clip) {
   int n = 0;
-  for (auto& call : audio.calls()) n += call.what == what && call.path.find(clip) != std::string::npos;
+  for (auto& call : audio.calls())
+    n += call.what == what && call.path.find(clip) != std::string::npos;
   return n;
 }
 
@@ -20,7 +21,8 @@ TEST(AudioManager, VolumesReachTheMixerInDecibels) {
   CoreWorld world;
   world.boot();
   AudioManager& am = *AudioManager::am;
-  const std::pair<float, float> cases[] = {{1.0f, 0.0f}, {0.5f, -6.0206f}, {0.1f, -20.0f}, {0.25f, -12.0412f}};
+  const std::pair<float, float> cases[] = {
+      {1.0f, 0.0f}, {0.5f, -6.0206f}, {0.1f, -20.0f}, {0.25f, -12.0412f}};
   for (auto [linear, decibels] : cases) {
     am.ChangeMusicVolume(linear);
     am.ChangeSFXVolume(linear);

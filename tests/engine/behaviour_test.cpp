@@ -28,7 +28,8 @@ TEST_F(BehaviourTest, CreationWakesAtOnceAndTheFirstFrameComesBeforeTheFirstUpda
   createObject("a").add<Probe>(trace, "a");
   EXPECT_EQ(trace, (Trace{"a.awake", "a.enable"}));
   frames(rt, 2);
-  EXPECT_EQ(trace, (Trace{"a.awake", "a.enable", "a.start", "a.update", "a.late", "a.update", "a.late"}));
+  EXPECT_EQ(trace,
+            (Trace{"a.awake", "a.enable", "a.start", "a.update", "a.late", "a.update", "a.late"}));
 }
 
 TEST_F(BehaviourTest, AHiddenObjectWakesWhenFirstShown) {
@@ -68,7 +69,8 @@ TEST_F(BehaviourTest, HidingStopsRoutinesAndCallsOnDisableShowingEnablesAgain) {
   parent.setActive(true);
   frames(rt, 3);
   EXPECT_EQ(c.ticks, 2);  // the routine ended with the hiding
-  EXPECT_EQ(trace, (Trace{"c.disable", "c.enable", "c.update", "c.late", "c.update", "c.late", "c.update", "c.late"}));
+  EXPECT_EQ(trace, (Trace{"c.disable", "c.enable", "c.update", "c.late", "c.update", "c.late",
+                          "c.update", "c.late"}));
 }
 
 TEST_F(BehaviourTest, DisabledBehavioursGetNoUpdatesButKeepTheirRoutines) {
@@ -132,7 +134,8 @@ TEST_F(BehaviourTest, RemovalEndsRoutinesAndTimersAtOnceAndDestroysAtTheEndOfThe
   trace.clear();
   frames(rt, 1);
   // Removed during update: no routine, timer or late hook afterwards; gone at the frame's end.
-  EXPECT_EQ(trace, (Trace{"v.update", "child.update", "removed", "v.disable", "child.disable", "child.destroy", "v.destroy"}));
+  EXPECT_EQ(trace, (Trace{"v.update", "child.update", "removed", "v.disable", "child.disable",
+                          "child.destroy", "v.destroy"}));
   EXPECT_EQ(ticks, 2);
   EXPECT_EQ(calls, 2);
   EXPECT_EQ(findObjectOfType<Victim>(), nullptr);
@@ -153,17 +156,21 @@ TEST_F(BehaviourTest, ATemplateWakesItsObjectsTogetherAfterTheBuilderReturns) {
   };
   frames(rt, 1);
   Object& made = instantiateAt(tmpl, {2, 3, 0});
-  EXPECT_EQ(trace, (Trace{"built root", "built leaf", "root.awake", "root.enable", "leaf.awake", "leaf.enable"}));
+  EXPECT_EQ(trace, (Trace{"built root", "built leaf", "root.awake", "root.enable", "leaf.awake",
+                          "leaf.enable"}));
   EXPECT_EQ(made.worldPosition(), (Vec3{2, 3, 0}));
   trace.clear();
   frames(rt, 1);
-  EXPECT_EQ(trace, (Trace{"root.start", "leaf.start", "root.update", "leaf.update", "root.late", "leaf.late"}));
+  EXPECT_EQ(trace, (Trace{"root.start", "leaf.start", "root.update", "leaf.update", "root.late",
+                          "leaf.late"}));
 }
 
 TEST_F(BehaviourTest, CallByNameRunsOnEveryPublisherAndLogsAMissingName) {
   struct Op : Behaviour {
     int runs = 0;
-    void awake() override { publish("GoToMain", [this] { ++runs; }); }
+    void awake() override {
+      publish("GoToMain", [this] { ++runs; });
+    }
   };
   Object& screen = createObject("cPrep");
   auto& a = screen.add<Op>();
@@ -189,8 +196,7 @@ TEST_F(BehaviourTest, TheRepeatingTimerFiresOnScheduleWithoutDrift) {
   };
   // Started in frame 1 at game time 1/60. A period shorter than a frame catches up within the
   // frame, so the count of calls always matches the schedule.
-  for (const Case& c : {Case{3, 5, 60 * 14, {181, 481, 781}},
-                        Case{0, 0.5f, 100, {2, 31, 61, 91}},
+  for (const Case& c : {Case{3, 5, 60 * 14, {181, 481, 781}}, Case{0, 0.5f, 100, {2, 31, 61, 91}},
                         Case{0.01f, 0.01f, 4, {2, 3, 3, 4, 4, 5}}}) {
     Runtime local;
     auto& b = createObject("timer").add<Probe>(trace, "t");

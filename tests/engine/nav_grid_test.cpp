@@ -37,7 +37,8 @@ struct NavGridTest : ::testing::Test {
     float best = 1e9f;
     for (int r = 0; r < grid->rows(); ++r)
       for (int c = 0; c < grid->columns(); ++c)
-        if (grid->walkableAt(grid->nodeCenter(c, r))) best = std::min(best, (grid->nodeCenter(c, r) - p).length());
+        if (grid->walkableAt(grid->nodeCenter(c, r)))
+          best = std::min(best, (grid->nodeCenter(c, r) - p).length());
     return best;
   }
   // Every leg of a path from `from` stays on walkable nodes.
@@ -94,7 +95,8 @@ TEST_F(NavGridTest, DiagonalStepsDoNotCutCorners) {
   g.width = g.height = 3;
   g.nodesPerUnit = 1;
   // Blocked: (1, 0) and (0, 1); a diagonal from (0, 0) to (1, 1) would squeeze between them.
-  g.build([](Vec2 p) { return !((p.x > 1 && p.x < 2 && p.y < 1) || (p.x < 1 && p.y > 1 && p.y < 2)); });
+  g.build(
+      [](Vec2 p) { return !((p.x > 1 && p.x < 2 && p.y < 1) || (p.x < 1 && p.y > 1 && p.y < 2)); });
   // The corner node is cut off: the closest reachable point is where it stands.
   for (Vec2 p : g.findPath({0.5f, 0.5f}, {1.5f, 1.5f})) EXPECT_EQ(p, (Vec2{0.5f, 0.5f}));
   // Opening one side makes the detour through it.

@@ -37,8 +37,9 @@ TEST(Physics, OverlapPointAllReturnsEveryColliderAtThePointWithItsLayer) {
     Vec2 point;
     std::vector<int> layers;
   };
-  for (const Case& c : {Case{{2.5f, 1.5f}, {9, 7}}, Case{{3.3f, 1.5f}, {7}}, Case{{2.1f, 1.1f}, {9, 7}},
-                        Case{{5.2f, 3.9f}, {6}}, Case{{5.2f, -0.1f}, {}}, Case{{0, 0}, {}}}) {
+  for (const Case& c :
+       {Case{{2.5f, 1.5f}, {9, 7}}, Case{{3.3f, 1.5f}, {7}}, Case{{2.1f, 1.1f}, {9, 7}},
+        Case{{5.2f, 3.9f}, {6}}, Case{{5.2f, -0.1f}, {}}, Case{{0, 0}, {}}}) {
     std::vector<int> layers;
     for (const ColliderHit& hit : overlapPointAll(c.point)) {
       layers.push_back(hit.layer);

@@ -46,8 +46,8 @@ TEST(Runtime, OneFrameRunsItsPhasesInOrder) {
   o.add<Phases>(trace);
   rt.setInputHook([&](InputState&) { trace.push_back("input"); });
   frames(rt, 2);
-  EXPECT_EQ(trace, (Trace{"input", "start", "update", "late", "advance",
-                          "input", "update", "routine", "late", "advance"}));
+  EXPECT_EQ(trace, (Trace{"input", "start", "update", "late", "advance", "input", "update",
+                          "routine", "late", "advance"}));
 }
 
 TEST(Runtime, HeadlessFramesAreOneSixtiethAndRealFramesAreClamped) {
@@ -138,7 +138,8 @@ TEST(Runtime, TimeScaleZeroHaltsGameTimeButNotFramesAndBackToOneEverythingGoesOn
   EXPECT_NEAR(before.x, 1.0f, 1e-3);  // agents move from their first frame
 
   engine::time().setTimeScale(0);
-  int frameWaitsBefore = clock.frameWaits, untilBefore = clock.untilTests, updatesBefore = clock.updates;
+  int frameWaitsBefore = clock.frameWaits, untilBefore = clock.untilTests,
+      updatesBefore = clock.updates;
   frames(rt, 120);
   rt.inputState().pointer = {960, 540};
   rt.inputState().primaryPressed = rt.inputState().primaryHeld = true;

@@ -40,11 +40,13 @@ TEST_F(SceneTest, LoadingBuildsWakesNotifiesThenRunsFirstFramesNextFrame) {
   loadScene(0);
   EXPECT_EQ(activeScene(), -1);
   frames(rt, 1);
-  EXPECT_EQ(trace, (Trace{"build 0", "menu.awake", "menu.enable", "manager.awake", "manager.enable", "loaded 0"}));
+  EXPECT_EQ(trace, (Trace{"build 0", "menu.awake", "menu.enable", "manager.awake", "manager.enable",
+                          "loaded 0"}));
   EXPECT_EQ(activeScene(), 0);
   trace.clear();
   frames(rt, 1);
-  EXPECT_EQ(trace, (Trace{"menu.start", "manager.start", "menu.update", "manager.update", "menu.late", "manager.late"}));
+  EXPECT_EQ(trace, (Trace{"menu.start", "manager.start", "menu.update", "manager.update",
+                          "menu.late", "manager.late"}));
 }
 
 TEST_F(SceneTest, KeptObjectsSurviveAndTheRestGoAtTheEndOfTheFrame) {
@@ -54,8 +56,9 @@ TEST_F(SceneTest, KeptObjectsSurviveAndTheRestGoAtTheEndOfTheFrame) {
   trace.clear();
   loadScene(1);
   frames(rt, 1);
-  EXPECT_EQ(trace, (Trace{"menu.update", "manager.update", "menu.late", "manager.late",
-                          "menu.disable", "menu.destroy", "build 1", "level.awake", "level.enable", "loaded 1"}));
+  EXPECT_EQ(trace,
+            (Trace{"menu.update", "manager.update", "menu.late", "manager.late", "menu.disable",
+                   "menu.destroy", "build 1", "level.awake", "level.enable", "loaded 1"}));
   std::vector<std::string> names;
   for (Object* r : roots()) names.push_back(r->name());
   EXPECT_EQ(names, (std::vector<std::string>{"manager", "intro", "level"}));

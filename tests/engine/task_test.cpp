@@ -65,7 +65,8 @@ TEST_F(TaskTest, SecondsCountScaledGameTimeFromTheNextFrame) {
     float seconds;
     int frames;  // frames after the one in which the wait began
   };
-  for (Case c : {Case{0, 1}, Case{0.01f, 1}, Case{1.0f / 60, 1}, Case{0.5f, 30}, Case{1.0f, 60}, Case{3.0f, 180}}) {
+  for (Case c : {Case{0, 1}, Case{0.01f, 1}, Case{1.0f / 60, 1}, Case{0.5f, 30}, Case{1.0f, 60},
+                 Case{3.0f, 180}}) {
     Runtime local;
     Host& h = createObject("h").add<Host>();
     frames(local, 1);
@@ -84,7 +85,8 @@ TEST_F(TaskTest, WaitersResumeInTheOrderTheyBeganWaiting) {
   host.startRoutine(host.waitFrames("b", 3));
   host.startRoutine(host.waitSeconds("c", 0));
   frames(rt, 3);
-  EXPECT_EQ(host.steps, (std::vector<std::string>{"c>", "a0", "b0", "c@1", "a1", "b1", "a2", "b2"}));
+  EXPECT_EQ(host.steps,
+            (std::vector<std::string>{"c>", "a0", "b0", "c@1", "a1", "b1", "a2", "b2"}));
 }
 
 TEST_F(TaskTest, ARoutineThatWaitsAgainGoesToTheBack) {

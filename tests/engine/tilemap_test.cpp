@@ -24,8 +24,8 @@ TEST(TileMap, BoundsAreMinInclusiveMaxExclusiveAndCentresAreHalfACellIn) {
     int x, y, z;
     bool has;
   };
-  for (Case c : {Case{0, 0, 0, true}, Case{1, 0, 0, true}, Case{2, 0, 0, false}, Case{-2, 3, 0, true},
-                 Case{0, 0, 1, false}, Case{2, 4, 0, false}})
+  for (Case c : {Case{0, 0, 0, true}, Case{1, 0, 0, true}, Case{2, 0, 0, false},
+                 Case{-2, 3, 0, true}, Case{0, 0, 1, false}, Case{2, 4, 0, false}})
     EXPECT_EQ(map.hasTile(c.x, c.y, c.z), c.has) << c.x << "," << c.y << "," << c.z;
 
   EXPECT_EQ(map.cellCenterWorld(0, 0, 0), (Vec3{-3.5f, -2.5f, 0}));

@@ -14,7 +14,8 @@ using enginetest::frames;
 namespace {
 
 // A press at `down`, a frame held at `drag`, and a release at `up`.
-void gesture(Runtime& rt, Vec2 down, Vec2 drag, Vec2 up, const std::function<void()>& whileHeld = {}) {
+void gesture(Runtime& rt, Vec2 down, Vec2 drag, Vec2 up,
+             const std::function<void()>& whileHeld = {}) {
   InputState& in = rt.inputState();
   in.pointer = down;
   in.primaryPressed = in.primaryHeld = true;
@@ -56,11 +57,14 @@ TEST_F(ButtonTest, FiresOnlyOnAReleaseInsideThePressedButton) {
       {"slid off and back", in, out, in, {}, 1},
       {"pressed outside, released inside", out, in, in, {}, 0},
       {"hidden while held", in, in, in, [](ButtonTest& t) { t.o.setActive(false); }, 0},
-      {"made not interactable while held", in, in, in, [](ButtonTest& t) { t.button.interactable = false; }, 0},
+      {"made not interactable while held", in, in, in,
+       [](ButtonTest& t) { t.button.interactable = false; }, 0},
   };
   for (auto& c : cases) {
     clicks = 0;
-    gesture(rt, c.down, c.drag, c.up, [&] { if (c.whileHeld) c.whileHeld(*this); });
+    gesture(rt, c.down, c.drag, c.up, [&] {
+      if (c.whileHeld) c.whileHeld(*this);
+    });
     EXPECT_EQ(clicks, c.clicks) << c.what;
     o.setActive(true);
     button.interactable = true;

@@ -29,8 +29,9 @@ class HeadlessRender : public ::testing::Test {
 
   void shoot(const DrawList& frame) {
     platform_->render(frame);
-    fs::path file = fs::temp_directory_path() /
-                    (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+    fs::path file =
+        fs::temp_directory_path() /
+        (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
     ASSERT_TRUE(platform_->saveScreenshot(file.string()));
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -41,7 +42,8 @@ class HeadlessRender : public ::testing::Test {
 
   Rgb at(int x, int y) const {
     Uint32 p = static_cast<const Uint32*>(shot_->pixels)[y * (shot_->pitch / 4) + x];
-    return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff), static_cast<int>(p & 0xff)};
+    return {static_cast<int>((p >> 16) & 0xff), static_cast<int>((p >> 8) & 0xff),
+            static_cast<int>(p & 0xff)};
   }
 
   // Pixels in the rectangle that differ clearly from `background`.
@@ -50,7 +52,10 @@ class HeadlessRender : public ::testing::Test {
     for (int y = y0; y < y0 + h; ++y) {
       for (int x = x0; x < x0 + w; ++x) {
         Rgb p = at(x, y);
-        if (std::abs(p.r - background.r) + std::abs(p.g - background.g) + std::abs(p.b - background.b) > 60) ++count;
+        if (std::abs(p.r - background.r) + std::abs(p.g - background.g) +
+                std::abs(p.b - background.b) >
+            60)
+          ++count;
       }
     }
     return count;
@@ -81,7 +86,8 @@ TEST_F(HeadlessRender, DrawsPicturesStretchedTintedAndMirrored) {
   DrawList frame;
   frame.items.push_back(DrawPicture{"halves.svg", {100, 100, 400, 200}, {}});
   frame.items.push_back(DrawPicture{"halves.svg", {100, 400, 400, 200}, {}, true});
-  frame.items.push_back(DrawPicture{"halves.svg", {100, 700, 400, 200}, Color::hex(0xffffff, 0.5f)});
+  frame.items.push_back(
+      DrawPicture{"halves.svg", {100, 700, 400, 200}, Color::hex(0xffffff, 0.5f)});
   frame.items.push_back(DrawPicture{"wide.svg", {600, 100, 200, 200}, {}, false, 90});
   shoot(frame);
   expectNear(at(150, 200), kRed);
@@ -108,13 +114,14 @@ TEST_F(HeadlessRender, MissingPictureDrawsNothingAndTheRestStill) {
 TEST_F(HeadlessRender, DrawsRoundedShapesWithOutline) {
   const Rgb cream{0xff, 0xf1, 0xd6}, brown{0x6b, 0x43, 0x2c};
   DrawList frame;
-  frame.items.push_back(DrawShape{{200, 200, 400, 200}, Color::hex(0xfff1d6), Color::hex(0x6b432c), 8, 60});
+  frame.items.push_back(
+      DrawShape{{200, 200, 400, 200}, Color::hex(0xfff1d6), Color::hex(0x6b432c), 8, 60});
   frame.items.push_back(DrawShape{{800, 200, 100, 100}, Color::hex(0xfff1d6)});
   shoot(frame);
-  expectNear(at(400, 300), cream);       // inside
-  expectNear(at(400, 203), brown, 30);   // on the outline along the top edge
+  expectNear(at(400, 300), cream);           // inside
+  expectNear(at(400, 203), brown, 30);       // on the outline along the top edge
   expectNear(at(203, 203), kBackground, 4);  // the corner is cut round
-  expectNear(at(800, 200), cream, 1);    // a plain rectangle keeps its corner
+  expectNear(at(800, 200), cream, 1);        // a plain rectangle keeps its corner
   expectNear(at(899, 299), cream, 1);
   expectNear(at(900, 300), kBackground, 1);
 }

@@ -51,8 +51,10 @@ TEST(InputTranslation, LeftButtonIsThePrimaryPointerInCanvasUnits) {
 
   // Right button, and the mouse that SDL makes up from touches, are ignored.
   input.beginFrame();
-  translator.apply(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 500, SDL_BUTTON_RIGHT), input, kWide, kWideSize);
-  translator.apply(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 500, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID), input, kWide, kWideSize);
+  translator.apply(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 500, SDL_BUTTON_RIGHT), input, kWide,
+                   kWideSize);
+  translator.apply(mouseButton(SDL_MOUSEBUTTONDOWN, 500, 500, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
+                   input, kWide, kWideSize);
   EXPECT_FALSE(input.primaryPressed || input.primaryHeld);
 }
 
@@ -73,7 +75,8 @@ TEST(InputTranslation, FirstFingerOwnsThePointer) {
   EXPECT_EQ(input.pointer, (Vec2{960, 540}));
 
   input.beginFrame();
-  translator.apply(finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f), input, kWide, kWideSize);  // second finger
+  translator.apply(finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f), input, kWide,
+                   kWideSize);  // second finger
   translator.apply(finger(SDL_FINGERMOTION, 8, 0.9f, 0.1f), input, kWide, kWideSize);
   translator.apply(finger(SDL_FINGERUP, 8, 0.9f, 0.1f), input, kWide, kWideSize);
   EXPECT_FALSE(input.primaryPressed || input.primaryReleased);
@@ -92,10 +95,19 @@ TEST(InputTranslation, MapsTheGameKeys) {
     SDL_Keycode code;
     Key key;
   } cases[] = {
-      {SDLK_1, Key::num1}, {SDLK_2, Key::num2}, {SDLK_o, Key::o}, {SDLK_x, Key::x},
-      {SDLK_LEFTBRACKET, Key::leftBracket}, {SDLK_RIGHTBRACKET, Key::rightBracket},
-      {SDLK_ESCAPE, Key::escape}, {SDLK_SPACE, Key::space}, {SDLK_RETURN, Key::enter},
-      {SDLK_LEFT, Key::left}, {SDLK_RIGHT, Key::right}, {SDLK_UP, Key::up}, {SDLK_DOWN, Key::down},
+      {SDLK_1, Key::num1},
+      {SDLK_2, Key::num2},
+      {SDLK_o, Key::o},
+      {SDLK_x, Key::x},
+      {SDLK_LEFTBRACKET, Key::leftBracket},
+      {SDLK_RIGHTBRACKET, Key::rightBracket},
+      {SDLK_ESCAPE, Key::escape},
+      {SDLK_SPACE, Key::space},
+      {SDLK_RETURN, Key::enter},
+      {SDLK_LEFT, Key::left},
+      {SDLK_RIGHT, Key::right},
+      {SDLK_UP, Key::up},
+      {SDLK_DOWN, Key::down},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.code));

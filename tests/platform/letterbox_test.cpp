@@ -10,10 +10,9 @@ TEST(Letterbox, FitsTheCanvasKeepingItsAspect) {
     float w, h;
     float scale, offsetX, offsetY;
   } cases[] = {
-      {1920, 1080, 1, 0, 0},
-      {1280, 720, 2.0f / 3, 0, 0},
-      {1920, 1440, 1, 0, 180},   // 4:3: bars above and below
-      {2400, 1080, 1, 240, 0},   // wide phone: bars left and right
+      {1920, 1080, 1, 0, 0},     {1280, 720, 2.0f / 3, 0, 0},
+      {1920, 1440, 1, 0, 180},  // 4:3: bars above and below
+      {2400, 1080, 1, 240, 0},  // wide phone: bars left and right
       {960, 1080, 0.5f, 0, 270},
   };
   for (const auto& c : cases) {

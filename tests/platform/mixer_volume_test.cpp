@@ -14,15 +14,11 @@ TEST(MixerVolume, MapsDecibelsToMixerVolume) {
     float decibels;
     int volume;
   } cases[] = {
-      {0, 128},
-      {20 * std::log10(0.5f), 64},
-      {-6, 64},
-      {-20, 13},
+      {0, 128},    {20 * std::log10(0.5f), 64},
+      {-6, 64},    {-20, 13},
       {-79.9f, 0},  // 0.013: rounds to nothing
-      {-80, 0},
-      {-200, 0},
-      {-inf, 0},
-      {std::numeric_limits<float>::quiet_NaN(), 0},
+      {-80, 0},    {-200, 0},
+      {-inf, 0},   {std::numeric_limits<float>::quiet_NaN(), 0},
       {6, 128},  // no boost above full
       {inf, 128},
   };

@@ -23,9 +23,8 @@ TEST(RichText, SplitsMarkupIntoStyledRuns) {
   const std::vector<Case> cases = {
       {"你好", {{"你好", 32, false, white}}},
       {"<b>粗</b>体", {{"粗", 32, true, white}, {"体", 32, false, white}}},
-      {"金币 <color=#ff8800>+10</color>!", {{"金币 ", 32, false, white},
-                                           {"+10", 32, false, 0xff8800},
-                                           {"!", 32, false, white}}},
+      {"金币 <color=#ff8800>+10</color>!",
+       {{"金币 ", 32, false, white}, {"+10", 32, false, 0xff8800}, {"!", 32, false, white}}},
       {"<size=48>大</size>小", {{"大", 48, false, white}, {"小", 32, false, white}}},
       {"<b><color=#102030>a<size=20>b</size></color>c</b>",
        {{"a", 32, true, 0x102030}, {"b", 20, true, 0x102030}, {"c", 32, true, white}}},

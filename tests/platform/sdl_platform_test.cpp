@@ -36,7 +36,9 @@ TEST(SdlPlatform, FallsBackToSoftwareAndShootsAtCanvasSize) {
   EXPECT_EQ(shot->w, 1920);
   EXPECT_EQ(shot->h, 1080);
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
-  auto pixel = [&](int x, int y) { return static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xffffff; };
+  auto pixel = [&](int x, int y) {
+    return static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xffffff;
+  };
   EXPECT_EQ(pixel(100, 100), 0xffffffu);
   EXPECT_EQ(pixel(1800, 100), 0x102030u);
   SDL_FreeSurface(argb);

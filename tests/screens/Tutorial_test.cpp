@@ -95,7 +95,8 @@ TEST(Tutorial, ClosingInAShopDayMarksItReadAndSavesOnlyThat) {
   EXPECT_EQ(engine::findObject("Tutorial"), nullptr);
   EXPECT_TRUE(LevelManager::level->tutorialFinished);
   EXPECT_TRUE(GameManager::gm->haveReadTutorial);
-  EXPECT_EQ(t.world.read("/progress.json"), R"({"levelNum":3,"isNewGame":false,"haveReadTutorial":true})");
+  EXPECT_EQ(t.world.read("/progress.json"),
+            R"({"levelNum":3,"isNewGame":false,"haveReadTutorial":true})");
   EXPECT_EQ(t.world.files().size(), 1u);
 }
 

@@ -11,8 +11,8 @@
 #include "screens/wConfirm.h"
 #include "state/GameManager.h"
 #include "state/PlayerData.h"
-#include "state/record_format.h"
 #include "state/core_world.h"
+#include "state/record_format.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ TEST(cMain, ContinueShowsOnlyForAGameInProgress) {
     MenuWorld m(c.progress);
     EXPECT_EQ(m.shown("bContinue"), c.continueShown);
     EXPECT_EQ(m.panelSize(), c.panel);
-    EXPECT_TRUE(m.shown("bNewGame") && m.shown("bOptions") && m.shown("bCredit") && m.shown("bTutorial"));
+    EXPECT_TRUE(m.shown("bNewGame") && m.shown("bOptions") && m.shown("bCredit") &&
+                m.shown("bTutorial"));
     EXPECT_FALSE(m.shown("tLoading"));
   }
 }
@@ -77,8 +78,10 @@ TEST(cMain, NewGameWithoutAGameInProgressStartsAtOnce) {
   MenuWorld m;
   ASSERT_TRUE(m.world->tap("bNewGame"));
   EXPECT_FALSE(m.shown("wConfirm"));
-  EXPECT_EQ(m.world->files(), (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
-  EXPECT_EQ(m.world->read("/progress.json"), R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":false})");
+  EXPECT_EQ(m.world->files(),
+            (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
+  EXPECT_EQ(m.world->read("/progress.json"),
+            R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":false})");
   EXPECT_FALSE(m.shown("bNewGame"));
   EXPECT_FALSE(m.shown("bOptions"));
   EXPECT_TRUE(m.shown("tLoading"));
@@ -117,7 +120,8 @@ TEST(cMain, ConfirmedNewGameResetsSavesAndLoadsTheShopDay) {
   MenuWorld m(kProgressInGame);
   ASSERT_TRUE(m.world->tap("bNewGame"));
   ASSERT_TRUE(m.world->tap("wConfirm/bConfirm"));
-  EXPECT_EQ(m.world->read("/progress.json"), R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
+  EXPECT_EQ(m.world->read("/progress.json"),
+            R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
   EXPECT_EQ(m.world->read("/chars.json"), R"({"stamina":[6,6,6,6,6,6]})");
   EXPECT_EQ(m.world->read("/inventory.json"), R"({"money":0,"ingredients":[0,0,0,0,0,0]})");
   EXPECT_FALSE(m.shown("bContinue"));

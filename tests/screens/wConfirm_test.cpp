@@ -13,7 +13,9 @@ class Opener : public engine::Behaviour {
   int acted = 0;
 
  protected:
-  void awake() override { publish("Act", [this] { ++acted; }); }
+  void awake() override {
+    publish("Act", [this] { ++acted; });
+  }
 };
 
 struct DialogWorld {
@@ -22,7 +24,8 @@ struct DialogWorld {
   wConfirm* dialog = nullptr;
 
   // Opens the dialog under a full-canvas opener; `beforeInit` may adjust its widgets first.
-  explicit DialogWorld(const std::string& action = "Act", std::function<void(wConfirm&)> beforeInit = {}) {
+  explicit DialogWorld(const std::string& action = "Act",
+                       std::function<void(wConfirm&)> beforeInit = {}) {
     world.boot();
     engine::Object& root = engine::createObject("opener");
     root.add<engine::RectTransform>().stretch = true;

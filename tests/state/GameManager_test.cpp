@@ -8,7 +8,9 @@
 
 namespace {
 
-bool logged(const std::string& line) { return CoreWorld::countLog(line) > 0; }
+bool logged(const std::string& line) {
+  return CoreWorld::countLog(line) > 0;
+}
 
 const char* kInProgress[][2] = {
     {"/progress.json", R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})"},
@@ -95,8 +97,8 @@ TEST(GameManager, CakeLayerCountsGoalsReachedWithEqualMoneyCounting) {
   world.boot();
   GameManager& gm = *GameManager::gm;
   gm.moneyGoals = {300, 600, 900};
-  const std::pair<int, int> cases[] = {{-10, 0}, {0, 0},   {299, 0},  {300, 1}, {599, 1},
-                                       {600, 2}, {899, 2}, {900, 3},  {5000, 3}};
+  const std::pair<int, int> cases[] = {{-10, 0}, {0, 0},   {299, 0}, {300, 1}, {599, 1},
+                                       {600, 2}, {899, 2}, {900, 3}, {5000, 3}};
   for (auto [money, layers] : cases) {
     gm.money = money;
     EXPECT_EQ(gm.CakeLayer(), layers) << "money " << money;
@@ -121,7 +123,8 @@ TEST(GameManager, ResetDataWritesTheThreeGameFilesAndKeepsTheTutorialFlag) {
   EXPECT_EQ(gm.stamina, stamina) << "reset in place: the shared array stays shared";
   EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,6,6,6,6,6]})");
   EXPECT_EQ(world.read("/inventory.json"), R"({"money":0,"ingredients":[0,0,0,0,0,0]})");
-  EXPECT_EQ(world.read("/progress.json"), R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
+  EXPECT_EQ(world.read("/progress.json"),
+            R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
   EXPECT_EQ(world.read("/vol.json"), R"({"SFXVol":0.25,"musicVol":1.0})");
 }
 
@@ -129,13 +132,15 @@ TEST(GameManager, ResetDataOnAFreshInstallWritesExactlyThreeFiles) {
   CoreWorld world;
   world.boot();
   GameManager::gm->ResetData();
-  EXPECT_EQ(world.files(), (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
+  EXPECT_EQ(world.files(),
+            (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
 }
 
 TEST(GameManager, SceneChangesStartTheSceneMusic) {
   CoreWorld world;
   world.boot();
-  const std::pair<int, const char*> cases[] = {{1, "cafe"}, {2, "heartbeat"}, {1, "cafe"}, {0, "heartbeat"}};
+  const std::pair<int, const char*> cases[] = {
+      {1, "cafe"}, {2, "heartbeat"}, {1, "cafe"}, {0, "heartbeat"}};
   for (auto [scene, track] : cases) {
     world.audio().clearCalls();
     world.load(scene);

@@ -64,7 +64,8 @@ class CoreWorld {
   // Names of the files in the data directory.
   std::vector<std::string> files() const {
     std::vector<std::string> out;
-    for (auto& entry : std::filesystem::directory_iterator(dataDir_)) out.push_back(entry.path().filename());
+    for (auto& entry : std::filesystem::directory_iterator(dataDir_))
+      out.push_back(entry.path().filename());
     std::sort(out.begin(), out.end());
     return out;
   }

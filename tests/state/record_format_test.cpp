@@ -7,7 +7,9 @@
 
 namespace {
 
-SharedInts ints(std::vector<int> values) { return std::make_shared<std::vector<int>>(std::move(values)); }
+SharedInts ints(std::vector<int> values) {
+  return std::make_shared<std::vector<int>>(std::move(values));
+}
 
 TEST(RecordFormat, VolumesWriteOnOneLineInShortestRoundTripForm) {
   struct Case {
@@ -43,7 +45,8 @@ TEST(RecordFormat, RecordsWriteMembersInDeclarationOrderWithoutWhitespace) {
             R"({"levelNum":11,"isNewGame":false,"haveReadTutorial":true})");
   EXPECT_EQ(toJson(CharInfo{ints({6, 6, 6, 6, 6, 6})}), R"({"stamina":[6,6,6,6,6,6]})");
   EXPECT_EQ(toJson(CharInfo{ints({0, 1, 2, 3, 4, -5})}), R"({"stamina":[0,1,2,3,4,-5]})");
-  EXPECT_EQ(toJson(Inventory{0, ints({0, 0, 0, 0, 0, 0})}), R"({"money":0,"ingredients":[0,0,0,0,0,0]})");
+  EXPECT_EQ(toJson(Inventory{0, ints({0, 0, 0, 0, 0, 0})}),
+            R"({"money":0,"ingredients":[0,0,0,0,0,0]})");
   EXPECT_EQ(toJson(Inventory{-2147483647 - 1, ints({2147483647, 1, 2, 3, 4, 5})}),
             R"({"money":-2147483648,"ingredients":[2147483647,1,2,3,4,5]})");
 }
@@ -57,7 +60,9 @@ TEST(RecordFormat, CleanFilesReadIntoEveryMember) {
 
   // Member order and spacing of hand-edited files do not matter; unknown members are ignored.
   Inventory inventory;
-  EXPECT_EQ(fromJson("{ \"ingredients\" : [1,2,3,4,5,6],\n \"money\": 450, \"note\": 1 }", inventory), "");
+  EXPECT_EQ(
+      fromJson("{ \"ingredients\" : [1,2,3,4,5,6],\n \"money\": 450, \"note\": 1 }", inventory),
+      "");
   EXPECT_EQ(inventory.money, 450);
   EXPECT_EQ(*inventory.ingredients, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 
@@ -82,10 +87,18 @@ TEST(RecordFormat, FaultyProgressKeepsDefaultsForWhatCouldNotBeRead) {
       {R"({"levelNum":3,)", {1, true, false}, "not valid JSON"},
       {"[1,2,3]", {1, true, false}, "not a JSON object"},
       {R"({"isNewGame":false,"haveReadTutorial":true})", {1, false, true}, "levelNum is missing"},
-      {R"({"levelNum":"4","isNewGame":false,"haveReadTutorial":true})", {1, false, true}, "levelNum is not a 32-bit int"},
-      {R"({"levelNum":4.5,"isNewGame":false,"haveReadTutorial":true})", {1, false, true}, "levelNum is not a 32-bit int"},
-      {R"({"levelNum":9999999999,"isNewGame":false,"haveReadTutorial":true})", {1, false, true}, "levelNum is not a 32-bit int"},
-      {R"({"levelNum":4,"isNewGame":0,"haveReadTutorial":true})", {4, true, true}, "isNewGame is not true or false"},
+      {R"({"levelNum":"4","isNewGame":false,"haveReadTutorial":true})",
+       {1, false, true},
+       "levelNum is not a 32-bit int"},
+      {R"({"levelNum":4.5,"isNewGame":false,"haveReadTutorial":true})",
+       {1, false, true},
+       "levelNum is not a 32-bit int"},
+      {R"({"levelNum":9999999999,"isNewGame":false,"haveReadTutorial":true})",
+       {1, false, true},
+       "levelNum is not a 32-bit int"},
+      {R"({"levelNum":4,"isNewGame":0,"haveReadTutorial":true})",
+       {4, true, true},
+       "isNewGame is not true or false"},
       {R"({"levelNum":4,"isNewGame":false})", {4, false, false}, "haveReadTutorial is missing"},
   };
   for (const Case& c : cases) {
@@ -121,7 +134,8 @@ TEST(RecordFormat, FaultyArraysArePaddedOrTrimmedToSixFromTheDefaults) {
     EXPECT_NE(problem.find(c.problem), std::string::npos) << c.text << " -> " << problem;
     ASSERT_TRUE(record.stamina) << c.text;
     EXPECT_EQ(*record.stamina, c.expected) << c.text;
-    EXPECT_EQ(*defaults, (std::vector<int>(6, 6))) << "the default array itself is not written into";
+    EXPECT_EQ(*defaults, (std::vector<int>(6, 6)))
+        << "the default array itself is not written into";
   }
 }
 
