@@ -1,10 +1,11 @@
 // The tutorial window's template: four pages, each a picture and a short text explaining a
-// shop day, with Previous, Next and Close.
+// shop day, a dot per page, and Previous, Next and Close.
 #include <array>
 
 #include "engine/engine.h"
 #include "scenes/templates.h"
 #include "scenes/ui_kit.h"
+#include "scenes/ui_page_dots.h"
 #include "screens/Tutorial.h"
 
 namespace {
@@ -45,6 +46,7 @@ engine::Template makeTutorialTemplate() {
       page.setActive(false);
       tutorial.tutorialPages.push_back(&page);
     }
+    ui::pageDots(frame, tutorial.tutorialPages, {0, 268});
     const float y = kWindowSize.y / 2 - 90;
     tutorial.bPrev = &ui::button(frame, "bPrev", "上一页", {-420, y}, {280, 96});
     tutorial.bClose =

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "scenes/templates.h"
+#include "scenes/ui_kit.h"
+#include "scenes/ui_page_dots.h"
 #include "shopday/LevelManager.h"
 #include "state/GameManager.h"
 #include "state/PlayerData.h"
@@ -39,6 +41,18 @@ struct TutorialWorld {
     return count == 1 ? shown : -1;
   }
   bool shown(engine::Button* b) const { return b->object().activeSelf(); }
+  // The index of the one filled dot under the pages; -1 if none or several.
+  int filledDot() const {
+    auto* dots = tutorial->object().find("pageDots")->get<ui::PageDots>();
+    int filled = -1, count = 0;
+    for (size_t i = 0; i < dots->dots.size(); ++i) {
+      if (dots->dots[i]->fill == ui::palette::strawberry) {
+        filled = static_cast<int>(i);
+        ++count;
+      }
+    }
+    return count == 1 && dots->dots.size() == tutorial->tutorialPages.size() ? filled : -1;
+  }
 };
 
 TEST(Tutorial, HasAtLeastThreePagesWithAPictureAndAText) {
@@ -72,6 +86,7 @@ TEST(Tutorial, PagingShowsOnePageAndHidesPrevAndNextAtTheEnds) {
     EXPECT_EQ(t.shownPage(), s.page);
     EXPECT_EQ(t.shown(t.tutorial->bPrev), s.page > 0) << "page " << s.page;
     EXPECT_EQ(t.shown(t.tutorial->bNext), s.page < last) << "page " << s.page;
+    EXPECT_EQ(t.filledDot(), s.page) << "the dot row marks the page shown";
   }
 }
 
