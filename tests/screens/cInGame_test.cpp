@@ -196,6 +196,34 @@ TEST(cInGame, DebugButtonsCountEndAndAbortTheDay) {
   EXPECT_EQ(d.s.stamp("/inventory.json"), stamp);
 }
 
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The debug buttons and the HUD's own widgets cover none of the shop's places (the line, the
+// tables, the kitchen) and none of each other.
+TEST(cInGame, HudWidgetsLeaveThePlacesFree) {
+  RunningDay d;
+  ASSERT_TRUE(d.started);
+  d.s.session().runtime().arrangeLayouts();
+  const char* widgets[] = {"countdown", "served", "money",        "daysLeft",    "bSettings",
+                           "bComplete", "bFail",  "bAddCustomer", "waiterTabs0", "waiterTabs1"};
+  const char* places[] = {"waitLine", "table0", "table1", "table2",
+                          "table3",   "table4", "table5", "kitchen"};
+  std::vector<std::pair<std::string, engine::Rect>> rects;
+  for (const char* w : widgets) {
+    auto r = engine::screenRectOf(*DaySession::any(w));
+    ASSERT_TRUE(r) << w;
+    for (const char* p : places) {
+      auto pr = engine::screenRectOf(*DaySession::any(p));
+      ASSERT_TRUE(pr) << p;
+      EXPECT_FALSE(overlap(*r, *pr)) << w << " covers " << p;
+    }
+    for (const auto& [other, o] : rects) EXPECT_FALSE(overlap(*r, o)) << w << " and " << other;
+    rects.emplace_back(w, *r);
+  }
+}
+
 TEST(cInGame, DebugButtonsExistOnlyWithDebugInputs) {
   for (bool debug : {true, false}) {
     RunningDay d({.debug = debug});
