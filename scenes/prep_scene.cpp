@@ -4,6 +4,7 @@
 // behind and in front of the cake.
 #include "scenes/prep_scene.h"
 
+#include <array>
 #include <string>
 
 #include "engine/engine.h"
@@ -12,6 +13,7 @@
 #include "scenes/character_texts.h"
 #include "scenes/game_scenes.h"
 #include "scenes/prep_texts.h"
+#include "scenes/shop_colours.h"
 #include "scenes/ui_kit.h"
 
 using engine::Object;
@@ -89,6 +91,25 @@ void buildCharButton(Object& panel, cPrep& prep, int c) {
   prep.tStamina[c] = &stamina;
 }
 
+// A ring in the friend's colour round the card of the friend the corner is showing.
+void buildCardRings(cPrep& prep) {
+  std::array<Object*, kCharCount> rings{};
+  for (int c = 0; c < kCharCount; ++c) {
+    Object& ring = ui::element(prep.bChar[c]->object(), "selected", {0, 0}, {164, 248});
+    auto& line = ring.add<engine::Panel>();
+    line.fill = {0, 0, 0, 0};
+    line.stroke = shopcolours::charColour[c];
+    line.strokeWidth = 8;
+    line.radius = 82;
+    ring.setActive(false);
+    rings[c] = &ring;
+  }
+  for (int c = 0; c < kCharCount; ++c)
+    prep.bChar[c]->onClick.add([rings, c] {
+      for (int k = 0; k < kCharCount; ++k) rings[k]->setActive(k == c);
+    });
+}
+
 // The corner beside the cards: a speech bubble, the tapped friend's picture, their cake and
 // their ingredient.
 void buildCorner(Object& panel, cPrep& prep) {
@@ -130,6 +151,7 @@ void buildCharPanel(Object& root, cPrep& prep) {
   ui::label(p, "charTitle", "伙伴们的体力", {-230, -265}, {440, 50}, ui::textSize::body).bold =
       true;
   for (int c = 0; c < kCharCount; ++c) buildCharButton(p, prep, c);
+  buildCardRings(prep);
   buildCorner(p, prep);
 }
 

@@ -96,6 +96,8 @@ TEST(PrepScreen, TappedFriendShowsPictureCakeIngredientAndTheLineForTheirStamina
     EXPECT_EQ(s.prep->iIng->picture, s.prep->spriteIng[c]);
     for (int k = 0; k < 6; ++k)
       EXPECT_EQ(PrepSession::shown(s.prep->iCharCake[k]), k == c) << "cake " << k;
+    for (int k = 0; k < 6; ++k)
+      EXPECT_EQ(s.shown("bChar" + std::to_string(k) + "/selected"), k == c) << "ring " << k;
   }
   // The friend's picture and ingredient are their own.
   EXPECT_EQ(s.prep->spriteChars[4], "chars/nisa_portrait.svg");
