@@ -1,7 +1,7 @@
 // Wall time to draw one frame of a busy shop floor (60 pictures, 40 labels) headless, with the
 // accelerated renderer the game asks for and with the software renderer the tests use; and the
-// real main menu headless: from an empty process state to its first drawn frame, and one menu
-// frame afterwards with and without drawing.
+// real main menu headless: from making the session to the first frame that shows the menu, and
+// one menu frame afterwards with and without drawing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -93,13 +93,15 @@ SessionOptions menuOptions() {
   return options;
 }
 
-// Session made (platform, fonts, scenes, main menu built) and its first frame drawn.
-void BM_MenuStartToFirstDrawnFrame(benchmark::State& state) {
+// Session made (platform, fonts, scenes registered) until the first frame that shows the menu:
+// the scene is built at the end of the first frame, so the second one draws it, rasterising
+// every picture of the menu.
+void BM_MenuStartToFirstDrawnMenu(benchmark::State& state) {
   const SessionOptions options = menuOptions();
   for (auto _ : state) {
     GameSession session(options, SessionBackend::headless);
     session.setRenderEveryFrame(true);
-    session.frame();
+    session.frames(2);
   }
 }
 
@@ -119,7 +121,7 @@ void BM_MenuFrameNotDrawn(benchmark::State& state) {
   menuFrame(state, false);
 }
 
-BENCHMARK(BM_MenuStartToFirstDrawnFrame)
+BENCHMARK(BM_MenuStartToFirstDrawnMenu)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(10);
