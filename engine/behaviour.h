@@ -25,6 +25,7 @@
 
 namespace engine {
 
+class LayoutGroup;
 class Object;
 class Runtime;
 
@@ -84,6 +85,10 @@ class Behaviour {
   // Same, calling the operation `op` on this behaviour's object by name.
   RepeatHandle repeatCall(const std::string& op, float firstDelay, float period);
   void cancelRepeats();
+
+  // This behaviour as a layout group, or null: the runtime asks every behaviour each frame,
+  // and a virtual call costs far less than a dynamic_cast.
+  virtual LayoutGroup* asLayoutGroup() { return nullptr; }
 
   // Makes `fn` callable by name through Object::call(name).
   void publish(const std::string& name, std::function<void()> fn);

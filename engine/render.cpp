@@ -72,9 +72,11 @@ void Runtime::Impl::render() {
     for (auto& item : world) {
       if (item.sprite) {
         const SpriteRenderer& s = *item.sprite;
-        if (s.picture.empty()) continue;
+        if (s.picture.empty() || s.color.a <= 0) continue;  // nothing to see
         Rect dst = project(*cam, s.worldRect());
-        if (onCanvas(dst)) lastFrame.items.push_back(DrawPicture{s.picture, dst, s.color, s.object().worldScale().x < 0});
+        if (onCanvas(dst))
+          lastFrame.items.push_back(
+              DrawPicture{s.picture, dst, s.color, s.object().worldScale().x < 0});
         continue;
       }
       const TileMap& m = *item.map;

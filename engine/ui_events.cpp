@@ -12,7 +12,7 @@ namespace {
 void arrangeBelow(Object& o) {
   if (!o.activeSelf() || o.removed()) return;
   for (size_t i = 0; i < o.behaviours().size(); ++i)
-    if (auto* l = dynamic_cast<LayoutGroup*>(o.behaviours()[i].get()); l && l->isActiveAndEnabled()) l->arrange();
+    if (auto* l = o.behaviours()[i]->asLayoutGroup(); l && l->isActiveAndEnabled()) l->arrange();
   for (size_t i = 0; i < o.children().size(); ++i) arrangeBelow(*o.children()[i]);
 }
 
@@ -21,7 +21,8 @@ void collectTargets(Object& o, std::vector<PointerTarget*>& out) {
   if (!o.activeSelf() || o.removed()) return;
   if (o.get<RectTransform>())
     for (auto& b : o.behaviours())
-      if (auto* t = dynamic_cast<PointerTarget*>(b.get()); t && t->isActiveAndEnabled()) out.push_back(t);
+      if (auto* t = dynamic_cast<PointerTarget*>(b.get()); t && t->isActiveAndEnabled())
+        out.push_back(t);
   for (auto& c : o.children()) collectTargets(*c, out);
 }
 

@@ -10,7 +10,7 @@ enum class LayoutAlign { start, center, end };  // along the stacking direction
 
 class LayoutGroup : public Behaviour {
  public:
-  float spacing = 0;                              // canvas units between children
+  float spacing = 0;  // canvas units between children
   float padLeft = 0, padRight = 0, padTop = 0, padBottom = 0;
   LayoutAlign align = LayoutAlign::center;
   bool controlWidth = false;   // children take the inner width (vertical) / share it (horizontal)
@@ -18,6 +18,7 @@ class LayoutGroup : public Behaviour {
 
   // Places the children now; the runtime calls it every frame.
   virtual void arrange() = 0;
+  LayoutGroup* asLayoutGroup() override { return this; }
 };
 
 class VerticalLayout : public LayoutGroup {

@@ -8,13 +8,18 @@
 #include "shopday/PlayerController.h"
 #include "shopday/sCharAnimation.h"
 
-engine::PathAgent* CharBehaviour::agent() const { return object().get<engine::PathAgent>(); }
+engine::PathAgent* CharBehaviour::agent() const {
+  return object().get<engine::PathAgent>();
+}
 
-sCharAnimation* CharBehaviour::charAnimation() const { return object().get<sCharAnimation>(); }
+sCharAnimation* CharBehaviour::charAnimation() const {
+  return object().get<sCharAnimation>();
+}
 
 void CharBehaviour::start() {
   level = LevelManager::level;
   player = PlayerController::player;
+  agent_ = agent();
   if (auto* setter = object().get<engine::DestinationSetter>()) setter->target = target;
   if (tTableNum) tTableNum->object().setActive(false);
   if (activeIndicator) activeIndicator->setActive(false);
@@ -36,7 +41,7 @@ engine::Task CharBehaviour::CheckReachedTarget() {
 }
 
 bool CharBehaviour::ReachedEndOfPath(eIndividualObjs _indiObj) {
-  auto* a = agent();
+  auto* a = agent_;
   if (!target || !a) return false;
   distanceToTarget = (target->worldPosition() - object().worldPosition()).length();
   if (distanceToTarget > a->endReachedDistance + 0.1f) return false;
@@ -44,4 +49,6 @@ bool CharBehaviour::ReachedEndOfPath(eIndividualObjs _indiObj) {
   return true;
 }
 
-void CharBehaviour::CheckWaiterTask() { startRoutine(CheckReachedTarget()); }
+void CharBehaviour::CheckWaiterTask() {
+  startRoutine(CheckReachedTarget());
+}

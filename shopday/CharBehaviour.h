@@ -24,15 +24,15 @@ class CharBehaviour : public engine::Behaviour {
   bool hasFoodInHand = false;
   bool isBringingCustomerToTable = false;
   bool isCarryingFood = false;
-  int foodIdx = 0;                    // table index of the dish carried
+  int foodIdx = 0;  // table index of the dish carried
   engine::Object* foodObj = nullptr;
   engine::Object* foodContainer = nullptr;
-  float distanceToTarget = 0;         // last arrival test, for inspection
+  float distanceToTarget = 0;  // last arrival test, for inspection
   eIndividualObjs curTargetObj = eIndividualObjs::waitLine;
   engine::Label* tTableNum = nullptr;  // table number of the dish carried
   engine::Object* activeIndicator = nullptr;
   sInteractiveObj* curCustomer = nullptr;
-  engine::Object* target = nullptr;   // one of PlayerController::waiterTargetPos
+  engine::Object* target = nullptr;  // one of PlayerController::waiterTargetPos
 
   engine::Task CheckReachedTarget();
   bool ReachedEndOfPath(eIndividualObjs _indiObj);
@@ -47,4 +47,5 @@ class CharBehaviour : public engine::Behaviour {
  private:
   LevelManager* level = nullptr;
   PlayerController* player = nullptr;
+  engine::PathAgent* agent_ = nullptr;  // looked up once: the arrival check runs every frame
 };

@@ -28,7 +28,7 @@ class DecorManager : public engine::Behaviour {
   float signColorSwitchTime = 1.0f;  // seconds each waiter's colours stay on the sign
   engine::Object* window = nullptr;  // its Animator has "isRedCar" and "isBlackCar"
   engine::SpriteRenderer* menuBoardInfo = nullptr;
-  std::vector<std::string> menuBoardContent;  // pictures by eChar
+  std::vector<std::string> menuBoardContent;          // pictures by eChar
   std::vector<engine::SpriteRenderer*> counterFood;   // one per table index
   std::vector<engine::SpriteRenderer*> counterPlate;  // one per table index
   std::vector<std::string> spriteCake;                // pictures by eChar

@@ -24,14 +24,18 @@
 LevelManager* LevelManager::level = nullptr;
 
 namespace {
-const char* flag(bool b) { return b ? "True" : "False"; }
+const char* flag(bool b) {
+  return b ? "True" : "False";
+}
 }  // namespace
 
 LevelManager::~LevelManager() {
   if (level == this) level = nullptr;
 }
 
-void LevelManager::awake() { level = this; }
+void LevelManager::awake() {
+  level = this;
+}
 
 void LevelManager::start() {
   gm = GameManager::gm;
@@ -67,13 +71,16 @@ engine::Task LevelManager::CheckIntroAndInitLevel() {
 
   engine::instantiate(gm->pInitWnd, canvas->initPos);
 
-  for (auto* light : cookingProgressLights) light->color = cookingProgress[idx(eCookingStatus::none)];
+  for (auto* light : cookingProgressLights)
+    light->color = cookingProgress[idx(eCookingStatus::none)];
   if (player)
     for (auto* marker : player->waiterTargetPos)
       if (auto* picture = marker->get<engine::SpriteRenderer>()) picture->setEnabled(false);
 }
 
-void LevelManager::StartGame() { startRoutine(StartLevel()); }
+void LevelManager::StartGame() {
+  startRoutine(StartLevel());
+}
 
 engine::Task LevelManager::StartLevel() {
   co_await engine::until([this] { return levelStarted; });
@@ -93,8 +100,7 @@ engine::Task LevelManager::StartLevel() {
     if (auto* compact = canvas->waiterTabs[slot]->get<engine::Image>())
       compact->picture = canvas->spriteNames[c];
     if (canvas->tWaiterName[slot]) canvas->tWaiterName[slot]->setText(canvas->stringNames[c]);
-    if (canvas->tWaiterNameTag[slot])
-      canvas->tWaiterNameTag[slot]->setText(canvas->stringNames[c]);
+    if (canvas->tWaiterNameTag[slot]) canvas->tWaiterNameTag[slot]->setText(canvas->stringNames[c]);
     canvas->waiterTabs[slot]->setActive(true);
     ++slot;
   }
@@ -186,7 +192,9 @@ std::array<int, 6> LevelManager::CalculateCurTurnIngredient() const {
   return gained;
 }
 
-int LevelManager::CalculateMoneyEarned() const { return oneCustomerEarning * numOfCustomersServed; }
+int LevelManager::CalculateMoneyEarned() const {
+  return oneCustomerEarning * numOfCustomersServed;
+}
 
 void LevelManager::EndGameHalfWay() {
   spawnTimer.cancel();
@@ -199,7 +207,9 @@ void LevelManager::EndGameHalfWay() {
 
 // --- Arrival and the waiting line ---
 
-void LevelManager::InitLine() { linePosHasCustomer = {}; }
+void LevelManager::InitLine() {
+  linePosHasCustomer = {};
+}
 
 void LevelManager::SpawnCustomer() {
   if (static_cast<int>(totalCustomers.size()) >= totalTableNum || levelCompleted || !levelStarted)
@@ -208,10 +218,11 @@ void LevelManager::SpawnCustomer() {
   const engine::Vec3 door = doorPos->worldPosition();
   const int count = static_cast<int>(pCustomer.size());
 
-  auto* customer =
-      engine::instantiateAt(pCustomer[engine::random().range(0, count)], door).get<sInteractiveObj>();
+  auto* customer = engine::instantiateAt(pCustomer[engine::random().range(0, count)], door)
+                       .get<sInteractiveObj>();
   customer->cusStatus = eCustomerStatus::waitAtDoor;
-  engine::Object& companionObj = engine::instantiateAt(pCustomer[engine::random().range(0, count)], door);
+  engine::Object& companionObj =
+      engine::instantiateAt(pCustomer[engine::random().range(0, count)], door);
   customer->follower = &companionObj;
   auto* companion = companionObj.get<sInteractiveObj>();
   companion->isFollower = true;

@@ -33,9 +33,9 @@ class LevelManager : public engine::Behaviour {
 
   // --- In Game Data (designer-set in the shop scene) ---
   IntroManager* intro = nullptr;
-  std::vector<engine::Template> pCustomer;  // a customer and its follower each pick one
-  engine::Template pCustomerFollower;       // unused: followers come from pCustomer
-  std::vector<engine::Template> pFood;      // the dish each chef cooks, indexed by eChar
+  std::vector<engine::Template> pCustomer;        // a customer and its follower each pick one
+  engine::Template pCustomerFollower;             // unused: followers come from pCustomer
+  std::vector<engine::Template> pFood;            // the dish each chef cooks, indexed by eChar
   std::vector<sInteractiveObj*> totalCustomers;   // every customer in the shop, arrival order
   std::vector<sInteractiveObj*> customersInLine;  // the waiting line, front first
   std::array<CharBehaviour*, 2> waiter{};         // the day's waiters in slot order
@@ -45,8 +45,8 @@ class LevelManager : public engine::Behaviour {
   unsigned interactiveObjLayer = 1u << 7;         // unused by the logic: layers are fixed
   std::vector<engine::Color> cookingProgress;     // kitchen light colours by eCookingStatus
   std::vector<engine::SpriteRenderer*> cookingProgressLights;  // one per table index
-  int singleExploreAmt = 1;                       // units one explorer brings from a day
-  int oneCustomerEarning = 10;                    // money per customer served
+  int singleExploreAmt = 1;     // units one explorer brings from a day
+  int oneCustomerEarning = 10;  // money per customer served
 
   // --- Game Progress ---
   int numOfCustomersServed = 0;
@@ -58,7 +58,7 @@ class LevelManager : public engine::Behaviour {
   std::array<bool, 6> linePosHasCustomer{};
   bool levelStarted = false;
   bool levelCompleted = false;
-  std::array<int, 4> timeDigit{0, 3, 0, 0};  // mm:ss as four digits; the first stays 0
+  std::array<int, 4> timeDigit{0, 3, 0, 0};       // mm:ss as four digits; the first stays 0
   std::vector<sInteractiveObj*> interactiveObjs;  // eight places in eIndividualObjs order
   bool introFinished = false;
   bool tutorialFinished = false;

@@ -36,7 +36,9 @@ PlayerController::~PlayerController() {
   if (player == this) player = nullptr;
 }
 
-void PlayerController::awake() { player = this; }
+void PlayerController::awake() {
+  player = this;
+}
 
 void PlayerController::start() {
   level = LevelManager::level;

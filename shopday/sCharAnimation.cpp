@@ -17,6 +17,8 @@ void sCharAnimation::start() {
 }
 
 engine::Task sCharAnimation::CheckMoving() {
+  agent_ = object().get<engine::PathAgent>();
+  setter_ = object().get<engine::DestinationSetter>();
   if (!dayRunning()) co_return;
   co_await engine::seconds(0.01f);
   while (true) {
@@ -30,11 +32,9 @@ engine::Task sCharAnimation::CheckMoving() {
 }
 
 bool sCharAnimation::ReachedEndOfPath() {
-  auto* setter = object().get<engine::DestinationSetter>();
-  auto* agent = object().get<engine::PathAgent>();
-  if (!setter || !setter->target || !agent) return false;
-  distanceToTarget = (setter->target->worldPosition() - object().worldPosition()).length();
-  return distanceToTarget <= agent->endReachedDistance + 0.1f;
+  if (!setter_ || !setter_->target || !agent_) return false;
+  distanceToTarget = (setter_->target->worldPosition() - object().worldPosition()).length();
+  return distanceToTarget <= agent_->endReachedDistance + 0.1f;
 }
 
 bool sCharAnimation::StandsAtClosestPoint() const {
@@ -44,9 +44,8 @@ bool sCharAnimation::StandsAtClosestPoint() const {
 }
 
 void sCharAnimation::CheckGFXMatchDirection() {
-  auto* agent = object().get<engine::PathAgent>();
-  if (!agent) return;
-  const engine::Vec3 v = agent->velocity();
+  if (!agent_) return;
+  const engine::Vec3 v = agent_->velocity();
   isFront = v.y < 0;
   isFlip = v.x < 0;
   if (v.length() < 0.1f) return;  // standing: keep the last facing

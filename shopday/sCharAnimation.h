@@ -5,7 +5,9 @@
 
 namespace engine {
 class Animator;
+class DestinationSetter;
 class Object;
+class PathAgent;
 }  // namespace engine
 
 class sCharAnimation : public engine::Behaviour {
@@ -27,4 +29,7 @@ class sCharAnimation : public engine::Behaviour {
  private:
   bool isFlip = false;
   bool isFront = false;
+  // The figure's walking parts, looked up once: the checks run every frame for every figure.
+  engine::PathAgent* agent_ = nullptr;
+  engine::DestinationSetter* setter_ = nullptr;
 };

@@ -26,13 +26,26 @@ void playSFX(eSFX sfx) {
 }
 }  // namespace
 
-engine::PathAgent* sInteractiveObj::agent() const { return object().get<engine::PathAgent>(); }
-
-engine::DestinationSetter* sInteractiveObj::destinationSetter() const {
-  return object().get<engine::DestinationSetter>();
+void sInteractiveObj::findParts() const {
+  if (partsFound_) return;
+  agent_ = object().get<engine::PathAgent>();
+  setter_ = object().get<engine::DestinationSetter>();
+  partsFound_ = true;
 }
 
-sCharAnimation* sInteractiveObj::charAnimation() const { return object().get<sCharAnimation>(); }
+engine::PathAgent* sInteractiveObj::agent() const {
+  findParts();
+  return agent_;
+}
+
+engine::DestinationSetter* sInteractiveObj::destinationSetter() const {
+  findParts();
+  return setter_;
+}
+
+sCharAnimation* sInteractiveObj::charAnimation() const {
+  return object().get<sCharAnimation>();
+}
 
 sInteractiveObj* sInteractiveObj::followerObj() const {
   return follower ? follower->get<sInteractiveObj>() : nullptr;
@@ -172,6 +185,10 @@ engine::Task sInteractiveObj::CustomerEat() {
   leaving->object().remove();
 }
 
-void sInteractiveObj::CustomerStartEating() { startRoutine(CustomerEat()); }
+void sInteractiveObj::CustomerStartEating() {
+  startRoutine(CustomerEat());
+}
 
-void sInteractiveObj::StopAllCurCoroutine() { stopAll(); }
+void sInteractiveObj::StopAllCurCoroutine() {
+  stopAll();
+}

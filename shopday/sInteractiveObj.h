@@ -38,9 +38,9 @@ class sInteractiveObj : public engine::Behaviour {
   bool isFollower = false;
   engine::Object* follower = nullptr;
   engine::Object* followerInLinePos = nullptr;
-  float customerEatCount = 0;        // seconds eaten so far
-  float totalTimeCustomerEat = 10;   // seconds of game time a meal lasts
-  float distanceToTarget = 0;        // last arrival test, for inspection
+  float customerEatCount = 0;       // seconds eaten so far
+  float totalTimeCustomerEat = 10;  // seconds of game time a meal lasts
+  float distanceToTarget = 0;       // last arrival test, for inspection
   engine::Object* sitFrontGFX = nullptr;
   engine::Object* sitBackGFX = nullptr;
   eCustomerStatus cusStatus = eCustomerStatus::enter;
@@ -75,6 +75,11 @@ class sInteractiveObj : public engine::Behaviour {
 
  private:
   bool isMoving = false;
+  // The walking parts, looked up on first use: every figure asks for them every frame.
+  mutable engine::PathAgent* agent_ = nullptr;
+  mutable engine::DestinationSetter* setter_ = nullptr;
+  mutable bool partsFound_ = false;
+  void findParts() const;
   LevelManager* level = nullptr;
   cInGame* canvas = nullptr;
   DecorManager* decor = nullptr;

@@ -161,6 +161,7 @@ TEST(ScenePieces, FacingFollowsTheWalk) {
     SCOPED_TRACE("step " + std::to_string(c.step.x) + ", " + std::to_string(c.step.y));
     w.object().setWorldPosition(from);
     w.target->setWorldPosition(from);
+    w.agent()->searchPath();  // plan from where it now stands
     s.seconds(0.2);
     anim->charGFX->scale = {c.scaleBefore, 1, 1};
     anim->charAnimator->setBool("isUp", !c.upAfter);
