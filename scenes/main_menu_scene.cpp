@@ -21,8 +21,43 @@ constexpr float kColumnX = -440;  // the title and the buttons stand left of the
 constexpr Vec2 kMainButtonSize{480, 110};
 constexpr Vec2 kSmallButtonSize{280, 96};
 
+// A looping clip that fades a picture in and out while it swells a little: a twinkle.
+engine::AnimationClip twinkle(float length, float delay) {
+  engine::AnimTrack fade{"", engine::AnimProperty::alpha, {}, {}, {}};
+  fade.colors = {{0, {1, 1, 1, 0}},
+                 {delay, {1, 1, 1, 0}},
+                 {delay + 0.5f, {1, 1, 1, 1}},
+                 {delay + 1.0f, {1, 1, 1, 0}},
+                 {length, {1, 1, 1, 0}}};
+  engine::AnimTrack swell{"", engine::AnimProperty::scale, {}, {}, {}};
+  swell.vectors = {{0, {0.6f, 0.6f, 1}},
+                   {delay, {0.6f, 0.6f, 1}},
+                   {delay + 0.5f, {1, 1, 1}},
+                   {delay + 1.0f, {0.6f, 0.6f, 1}},
+                   {length, {0.6f, 0.6f, 1}}};
+  return {"twinkle", length, true, {fade, swell}, {}};
+}
+
+// A curl of steam that rises from `from` and fades as it goes, over and over.
+engine::AnimationClip rise(engine::Vec2 from, float length) {
+  engine::AnimTrack up{"", engine::AnimProperty::position, {}, {}, {}};
+  up.vectors = {{0, {from.x, from.y, 0}}, {length, {from.x, from.y - 40, 0}}};
+  engine::AnimTrack fade{"", engine::AnimProperty::alpha, {}, {}, {}};
+  fade.colors = {{0, {1, 1, 1, 0}}, {length * 0.3f, {1, 1, 1, 0.8f}}, {length, {1, 1, 1, 0}}};
+  return {"rise", length, true, {up, fade}, {}};
+}
+
+void animate(Object& o, engine::AnimationClip clip) {
+  o.add<engine::Animator>().states.push_back({clip.name, {}, std::move(clip)});
+}
+
 void buildTitle(Object& root) {
-  ui::image(root, "logo", "menu/logo.svg", {kColumnX - 190, -350}, {200, 200}, 1.0f);
+  engine::Image& logo =
+      ui::image(root, "logo", "menu/logo.svg", {kColumnX - 190, -350}, {200, 200}, 1.0f);
+  // Steam above the cup of the emblem (the cup's rim is at (176, 110) of its 260 x 260).
+  const engine::Vec2 cup{(176 - 130) * 200.0f / 260, (110 - 130) * 200.0f / 260 - 30};
+  animate(ui::image(logo.object(), "steam", "menu/steam.svg", cup, {26, 52}, 0.5f).object(),
+          rise(cup, 2.4f));
   engine::Label& title = ui::label(root, "tTitle", "蛋糕咖啡馆", {kColumnX + 170, -370}, {460, 110},
                                    64, ui::palette::text, engine::HAlign::left);
   title.bold = true;
@@ -33,6 +68,13 @@ void buildTitle(Object& root) {
                 ui::textSize::small, ui::palette::text, engine::HAlign::left);
   motto.outline = ui::palette::cream;
   motto.outlineWidth = 3;
+  // Two sparkles beside the title, twinkling in turn.
+  animate(ui::image(root, "sparkle0", "menu/sparkle.svg", {kColumnX + 300, -418}, {44, 44}, 1.0f)
+              .object(),
+          twinkle(3.0f, 0.2f));
+  animate(ui::image(root, "sparkle1", "menu/sparkle.svg", {kColumnX - 290, -430}, {34, 34}, 1.0f)
+              .object(),
+          twinkle(3.0f, 1.7f));
 }
 
 // The panel with New game, Continue and Options; tLoading takes their place while a new game
