@@ -24,9 +24,15 @@ constexpr const char* kIntroText =
     "今天也要开开心心地营业哦！";
 constexpr float kTimeBtwCharacters = 0.05f;  // seconds after each character
 
-// The opening after Continue, seconds: the shutter rolls up on the shop, the festival banner
-// drops in, then everything fades and the day begins.
-constexpr float kShutterUp = 2.2f, kBannerIn = 2.6f, kFadeStart = 3.4f, kIntroLength = 4.2f;
+// The opening after Continue, seconds: outside the café at dawn the shutter rolls up, the sun
+// rises behind the roof, the festival banner drops onto the awning with its caption, then the
+// street fades into the shop and the day begins.
+constexpr float kShutterStart = 0.3f, kShutterUp = 1.8f;
+constexpr float kSunStart = 0.6f, kSunUp = 3.0f;
+constexpr float kBannerStart = 1.9f, kBannerIn = 2.5f;
+constexpr float kCaptionIn = 2.9f;
+constexpr float kFadeStart = 4.2f, kIntroLength = 5.0f;
+constexpr const char* kCaption = "蛋糕节倒计时，开始！";
 
 AnimTrack positionTrack(const std::string& target, std::vector<std::pair<float, Vec3>> keys) {
   AnimTrack t{target, AnimProperty::position, {}, {}, {}};
@@ -51,30 +57,49 @@ engine::AnimationClip openingClip() {
   clip.name = "opening";
   clip.length = kIntroLength;
   clip.loop = false;
+  // Positions are centre offsets from the middle of the canvas.
+  const Vec3 bannerOnAwning{0, 80, 0}, bannerAbove{0, -800, 0};
   clip.tracks = {
-      positionTrack("shutter", {{0, {0, 0, 0}}, {0.4f, {0, 0, 0}}, {kShutterUp, {0, -1080, 0}}}),
-      positionTrack("sun", {{0, {620, 360, 0}}, {1.6f, {620, -250, 0}}}),
-      alphaTrack("sun", {{0, 0}, {0.6f, 1}, {kFadeStart, 1}, {kIntroLength, 0}}),
-      positionTrack("banner", {{0, {0, -800, 0}},
-                               {kShutterUp - 0.4f, {0, -800, 0}},
-                               {kBannerIn, {0, -40, 0}},
-                               {kBannerIn + 0.15f, {0, -70, 0}}}),
-      scaleTrack("banner", {{kBannerIn, 1}, {kBannerIn + 0.15f, 1.06f}, {kBannerIn + 0.3f, 1}}),
-      alphaTrack("banner", {{0, 1}, {kFadeStart, 1}, {kIntroLength, 0}}),
-      alphaTrack("veil", {{0, 0.35f}, {kShutterUp, 0.35f}, {kIntroLength, 0}}),
+      positionTrack("shutter",
+                    {{0, {0, 0, 0}}, {kShutterStart, {0, 0, 0}}, {kShutterUp, {0, -1080, 0}}}),
+      positionTrack("sun",
+                    {{0, {-740, 120, 0}}, {kSunStart, {-740, 120, 0}}, {kSunUp, {-740, -290, 0}}}),
+      positionTrack("banner", {{0, bannerAbove},
+                               {kBannerStart, bannerAbove},
+                               {kBannerIn, bannerOnAwning + Vec3{0, 24, 0}},
+                               {kBannerIn + 0.15f, bannerOnAwning}}),
+      scaleTrack(
+          "caption",
+          {{0, 0.6f}, {kCaptionIn, 0.6f}, {kCaptionIn + 0.2f, 1.08f}, {kCaptionIn + 0.35f, 1}}),
+      alphaTrack(
+          "caption",
+          {{0, 0}, {kCaptionIn, 0}, {kCaptionIn + 0.2f, 1}, {kFadeStart, 1}, {kIntroLength, 0}}),
+      alphaTrack(
+          "captionText",
+          {{0, 0}, {kCaptionIn, 0}, {kCaptionIn + 0.2f, 1}, {kFadeStart, 1}, {kIntroLength, 0}}),
   };
+  // The street fades away as a whole, uncovering the shop behind it.
+  for (const char* layer : {"sky", "sun", "storefront", "banner"})
+    clip.tracks.push_back(alphaTrack(layer, {{0, 1}, {kFadeStart, 1}, {kIntroLength, 0}}));
   clip.events = {{kIntroLength, "ReadyToStart"}};
   return clip;
 }
 
+// Back to front: sky, sun, storefront, banner, caption, shutter.
 void buildOpening(Object& root) {
   Object& stage = ui::stretched(root, "introAnim");
-  // A warm veil over the shop while the banner shows, cleared as the day begins.
-  Object& veil = ui::stretched(stage, "veil");
-  veil.add<engine::Image>().color = Color::hex(0xfff0dc, 0.35f);
-  ui::image(stage, "sun", "intro/sun.svg", {620, 360}, {300, 300}, 1.0f);
-  ui::image(stage, "shutter", "intro/shutter.svg", {0, 0}, {1920, 1080});
+  ui::image(stage, "sky", "intro/sky.svg", {0, 0}, {1920, 1080});
+  ui::image(stage, "sun", "intro/sun.svg", {-740, 120}, {300, 300}, 1.0f);
+  ui::image(stage, "storefront", "intro/storefront.svg", {0, 0}, {1920, 1080});
   ui::image(stage, "banner", "intro/festival_banner.svg", {0, -800}, {1200, 400}, 3.0f);
+  engine::Image& ribbon = ui::image(stage, "caption", "ui/ribbon.svg", {0, 370}, {900, 180}, 5.0f);
+  // The ribbon's writing space is its middle two thirds, a little above the centre.
+  engine::Label& text = ui::label(ribbon.object(), "captionText", kCaption, {0, -14}, {600, 90}, 56,
+                                  ui::palette::white);
+  text.bold = true;
+  ribbon.color.a = 0;
+  text.color.a = 0;
+  ui::image(stage, "shutter", "intro/shutter.svg", {0, 0}, {1920, 1080});
 }
 
 void buildStory(IntroManager& intro) {
