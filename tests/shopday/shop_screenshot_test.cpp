@@ -12,21 +12,49 @@ std::filesystem::path shotDir() {
   if (const char* dir = std::getenv("CAKECAFE_SHOTS")) return dir;
   return std::filesystem::temp_directory_path();
 }
+
+void shoot(ShopSession& s, const char* name) {
+  const auto path = shotDir() / name;
+  ASSERT_TRUE(s.session().screenshot(path.string()));
+  EXPECT_GT(std::filesystem::file_size(path), 100'000u);
+}
+
+// Waiter `j` takes the front customer and seats it at table `t`.
+void seat(ShopSession& s, int j, int t) {
+  const std::string key = "key " + std::to_string(j + 1) + "\n";
+  ASSERT_TRUE(s.until([&] { return !s.level().customersInLine.empty(); }, 10));
+  ASSERT_TRUE(s.run(key + "tap waitLine"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(j).isBringingCustomerToTable; }, 15));
+  ASSERT_TRUE(s.run(key + "tap table" + std::to_string(t)));
+  ASSERT_TRUE(s.until([&] { return s.table(t).tableTaken; }, 15));
+}
 }  // namespace
 
 TEST(ShopScreenshot, DayStartAndFullHouse) {
-  ShopSession s({}, SessionBackend::headless);
+  ShopSession s({}, SessionBackend::headless, false);  // as a player sees it
   s.enterShop();
   s.startDay();
   s.seconds(1.0);
-  const auto start = shotDir() / "shop_start.png";
-  ASSERT_TRUE(s.session().screenshot(start.string()));
-  EXPECT_GT(std::filesystem::file_size(start), 100'000u);
+  shoot(s, "shop_start.png");
 
-  // Six pairs by 28 s: the shop is full.
-  s.seconds(30.0);
-  ASSERT_EQ(s.level().totalCustomers.size(), 6u);
-  const auto full = shotDir() / "shop_full.png";
-  ASSERT_TRUE(s.session().screenshot(full.string()));
-  EXPECT_GT(std::filesystem::file_size(full), 100'000u);
+  // Five tables seated by the two waiters, the first dishes served, a dish on its way and a
+  // pair being led while the line waits.
+  seat(s, 0, 0);
+  seat(s, 1, 4);
+  seat(s, 0, 2);
+  seat(s, 1, 3);
+  seat(s, 0, 5);
+  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[0]; }, 30));
+  ASSERT_TRUE(s.run("key 2\ntap kitchen"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(1).isCarryingFood; }, 15));
+  ASSERT_TRUE(s.run("tap table0"));
+  ASSERT_TRUE(s.until([&] { return !s.waiter(1).isCarryingFood; }, 15));
+  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[4]; }, 30));
+  ASSERT_TRUE(s.run("key 2\ntap kitchen"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(1).isCarryingFood; }, 15));
+  ASSERT_TRUE(s.run("tap table4\nkey 1\ntap waitLine"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(0).isBringingCustomerToTable; }, 15));
+  ASSERT_TRUE(s.run("tap table1\nwait 0.6"));
+  EXPECT_GE(s.level().totalCustomers.size(), 5u);
+  shoot(s, "shop_full.png");
 }

@@ -45,7 +45,9 @@ inline constexpr std::array<ePosition, 6> kDefaultPositions{ePosition::waiter, e
 
 class ShopSession {
  public:
-  explicit ShopSession(const SaveFiles& files = {}, SessionBackend backend = SessionBackend::none)
+  // `debug` gives the HUD its debug buttons (the tests use them to end a day at once).
+  explicit ShopSession(const SaveFiles& files = {}, SessionBackend backend = SessionBackend::none,
+                       bool debug = true)
       : dataDir_(std::filesystem::temp_directory_path() /
                  ("cakecafe-shop-" + std::to_string(std::random_device{}()))) {
     std::filesystem::create_directories(dataDir_);
@@ -56,7 +58,7 @@ class ShopSession {
     }
     SessionOptions options;
     options.dataDir = dataDir_.string();
-    options.debug = true;
+    options.debug = debug;
     options.seed = 7;
     options.logToStderr = false;
     session_.emplace(options, backend);
