@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -136,19 +137,36 @@ TEST(cInGame, AVolumeChangeWhilePausedIsAppliedAndSavedAtOnce) {
     const char* slider;
     const char* key;  // in the volume file
     float AudioManager::*held;
+    engine::AudioGroup group;
+    const char* fraction;  // where on the slider the press lands
   };
-  const Case cases[] = {{"musicSlider", "musicVol", &AudioManager::musVol},
-                        {"sfxSlider", "SFXVol", &AudioManager::sfxVol}};
+  const Case cases[] = {
+      {"musicSlider", "musicVol", &AudioManager::musVol, engine::AudioGroup::music, "0.9"},
+      {"sfxSlider", "SFXVol", &AudioManager::sfxVol, engine::AudioGroup::effects, "0.9"},
+      {"sfxSlider", "SFXVol", &AudioManager::sfxVol, engine::AudioGroup::effects, "0"},
+  };
   ASSERT_TRUE(d.s.run("tap bSettings"));
   for (const Case& c : cases) {
-    ASSERT_TRUE(d.s.run(std::string("tap pauseWnd/") + c.slider + " 0.9 0.5"));
+    const std::string what = std::string(c.slider) + " at " + c.fraction;
+    ASSERT_TRUE(d.s.run(std::string("tap pauseWnd/") + c.slider + " " + c.fraction + " 0.5"));
     const float v = DaySession::any(c.slider)->get<engine::Slider>()->value();
-    EXPECT_GT(v, 0.7f) << c.slider;
-    EXPECT_FLOAT_EQ(AudioManager::am->*c.held, v) << c.slider;
+    if (std::string(c.fraction) == "0") {
+      EXPECT_EQ(v, 0.0f) << what;
+    } else {
+      EXPECT_GT(v, 0.7f) << what;
+    }
+    EXPECT_FLOAT_EQ(AudioManager::am->*c.held, v) << what;
+    // The mixer takes decibels; the bottom of the slider is silence.
+    const float gain = d.s.session().recordedAudio()->gain(c.group);
+    if (v > 0) {
+      EXPECT_NEAR(gain, 20 * std::log10(v), 1e-3f) << what;
+    } else {
+      EXPECT_TRUE(std::isinf(gain) && gain < 0) << what << " gain " << gain;
+    }
     const auto file = nlohmann::json::parse(d.s.read("/vol.json"));
-    EXPECT_FLOAT_EQ(file.at(c.key).get<float>(), v) << c.slider;
+    EXPECT_FLOAT_EQ(file.at(c.key).get<float>(), v) << what;
   }
-  // The sound-effect change left the music's saved value alone.
+  // The sound-effect changes left the music's saved value alone.
   const float music = DaySession::any("musicSlider")->get<engine::Slider>()->value();
   ASSERT_TRUE(d.s.run("tap bResume"));
   EXPECT_FLOAT_EQ(AudioManager::am->musVol, music);
