@@ -232,6 +232,14 @@ TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero
   }
   EXPECT_EQ(DaySession::text("waiterTabs0/tWaiterNameTag"), "小橘");
   EXPECT_EQ(DaySession::text("waiterTabs1/tWaiterNameTag"), "可可");
+  // The neon sign flashes the two waiters' colours in turn.
+  DecorManager& decor = *DecorManager::decor;
+  const float flash = decor.signColorSwitchTime;
+  EXPECT_EQ(decor.neonSignExpand->color, decor.neonSignColor[idx(eChar::ora)]);
+  o.s.seconds(flash);
+  EXPECT_EQ(decor.neonSignExpand->color, decor.neonSignColor[idx(eChar::nisa)]);
+  o.s.seconds(flash);
+  EXPECT_EQ(decor.neonSignExpand->color, decor.neonSignColor[idx(eChar::ora)]);
   // The chef's cake on the menu board.
   EXPECT_EQ(DecorManager::decor->menuBoardInfo->picture,
             DecorManager::decor->menuBoardContent[idx(eChar::kado)]);
