@@ -24,7 +24,7 @@ constexpr std::array<int, 6> kCrew{0, 1, 2, 3, 4, 5};
 // Waiter 1 takes the first pair of the line to table 1, fetches the cake once it is cooked and
 // serves it; the pair eats and the customer counts.
 const char* kServeOneCustomer =
-    "key 1\nwait 6\ntap waitLine\nwait 4\ntap table0\n"
+    "key 1\nwait 6\ntap waitLine\nwait-text waiterTabsFull0/tWaiterStatus 领位中 15\ntap table0\n"
     "wait-text waiterTabsFull0/tWaiterStatus 空闲中 15\nwait 21\ntap kitchen\n"
     "wait-text waiterTabsFull0/tWaiterStatus 送餐中 15\ntap table0\n"
     "wait-text customerNum 1 30\n";
