@@ -8,7 +8,6 @@
 #include "scenes/floor_nav.h"
 #include "scenes/shop_colours.h"
 #include "scenes/shop_layout.h"
-#include "scenes/world_label.h"
 #include "scenes/world_sprite.h"
 #include "shopday/sInteractiveObj.h"
 
@@ -64,15 +63,16 @@ void buildObstacles(engine::Object& root) {
   obstacle(walls, "backWall", {8, 7}, {16, 4});
   obstacle(walls, "counter", {13.5f, 4.75f}, {5.2f, 1.1f});
   for (size_t i = 0; i < L::plantFoot.size(); ++i)
-    obstacle(walls, "plant" + std::to_string(i),
-             {L::plantFoot[i].x, L::plantFoot[i].y + 0.2f}, {0.6f, 0.4f});
-  obstacle(walls, "displayCase", {L::displayCaseFoot.x, L::displayCaseFoot.y + 0.45f}, {3.0f, 0.9f});
+    obstacle(walls, "plant" + std::to_string(i), {L::plantFoot[i].x, L::plantFoot[i].y + 0.2f},
+             {0.6f, 0.4f});
+  obstacle(walls, "displayCase", {L::displayCaseFoot.x, L::displayCaseFoot.y + 0.45f},
+           {3.0f, 0.9f});
 }
 
 void buildLine(engine::Object& root, ShopFloor& floor) {
   floor.doorPos = &marker(root, "doorPos", L::doorPos);
-  sInteractiveObj& line = place(root, "waitLine", eIndividualObjs::waitLine, {},
-                                L::lineAreaCentre, L::lineAreaSize);
+  sInteractiveObj& line =
+      place(root, "waitLine", eIndividualObjs::waitLine, {}, L::lineAreaCentre, L::lineAreaSize);
   line.isWaitArea = true;
   floor.places.push_back(&line);
   for (size_t k = 0; k < L::linePos.size(); ++k) {
@@ -88,8 +88,8 @@ sInteractiveObj& buildTable(engine::Object& root, int t) {
       place(root, "table" + std::to_string(t), static_cast<eIndividualObjs>(t + 1), foot,
             {0, L::tableSize.y / 2}, L::tableSize);
   engine::Object& o = table.object();
-  worldSprite(o, "tableGFX", "shop/table.svg", {}, {200, 150}, pivot::bottomCentre,
-              furnitureOrder, true);
+  worldSprite(o, "tableGFX", "shop/table.svg", {}, {200, 150}, pivot::bottomCentre, furnitureOrder,
+              true);
   engine::Object& blocked = marker(o, "obstacle", {});
   blocked.layer = obstacleLayer;
   auto& box = blocked.add<engine::BoxCollider2D>();
@@ -104,11 +104,14 @@ sInteractiveObj& buildTable(engine::Object& root, int t) {
                             {90, 40}, pivot::bottomCentre, plateOrder);
   plate.object().setActive(false);
   table.plate = &plate.object();
-  WorldLabelLook number;
-  number.fontSize = 26;
-  number.size = {36, 28};
-  table.tableNumberGFX =
-      &worldLabel(o, "tableNumberGFX", std::to_string(t + 1), L::numberPlate, number).object();
+  // The number sits on the table's cream tag. Its object stands at the table's foot so that it
+  // sorts with the table: figures in front and the pair seated on the near side cover it.
+  constexpr engine::Vec2 numberSize{36, 28};
+  const float numberHeight = L::units(numberSize.y);
+  auto& number =
+      worldSprite(o, "tableNumberGFX", "shop/table_num_" + std::to_string(t + 1) + ".svg", {},
+                  numberSize, {0.5f, 0.5f - L::numberPlate.y / numberHeight}, furnitureOrder, true);
+  table.tableNumberGFX = &number.object();
   return table;
 }
 
