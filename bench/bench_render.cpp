@@ -1,7 +1,8 @@
 // Wall time to draw one frame of a busy shop floor (60 pictures, 40 labels) headless, with the
 // accelerated renderer the game asks for and with the software renderer the tests use; and the
-// real main menu headless: from making the session to the first frame that shows the menu, and
-// one menu frame afterwards with and without drawing.
+// real main menu headless: from making the session to the first frame that shows the menu, the
+// menu background's rasterisation within it, and one menu frame afterwards with and without
+// drawing.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "app/game_session.h"
 #include "engine/platform/backends.h"
+#include "engine/platform/svg_rasteriser.h"
 
 namespace {
 
@@ -105,6 +107,17 @@ void BM_MenuStartToFirstDrawnMenu(benchmark::State& state) {
   }
 }
 
+// The largest picture of the start-up: the menu background at full canvas size, as a
+// 1920 x 1080 screen needs it (most of the time to the first menu frame).
+void BM_RasteriseMenuBackground(benchmark::State& state) {
+  const std::string path = artDirectory() + "/menu/bg.svg";
+  for (auto _ : state) {
+    auto surface = platform::loadPictureFile(path, 1920, 1088, 1920, 1080);
+    if (!surface) state.SkipWithError("menu/bg.svg cannot be read");
+    benchmark::DoNotOptimize(surface.get());
+  }
+}
+
 void menuFrame(benchmark::State& state, bool drawn) {
   GameSession session(menuOptions(), SessionBackend::headless);
   session.setRenderEveryFrame(drawn);
@@ -125,6 +138,7 @@ BENCHMARK(BM_MenuStartToFirstDrawnMenu)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(10);
+BENCHMARK(BM_RasteriseMenuBackground)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 BENCHMARK(BM_MenuFrameDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MenuFrameNotDrawn)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
