@@ -47,7 +47,7 @@ void Tutorial::OnCloseClick() {
     GameManager::gm->haveReadTutorial = true;
     if (PlayerData* data = engine::findObjectOfType<PlayerData>()) {
       data->progData.haveReadTutorial = GameManager::gm->haveReadTutorial;
-      PlayerData::data->SaveProgress();
+      data->SaveProgress();
     }
   }
   object().remove();
