@@ -20,6 +20,11 @@ float fillFor(DaySession& s, int money, const wSummary** window) {
               s.run("tap bFail\nwait-for wSummary 5\nwait 0.1"));
   *window = engine::findObjectOfType<wSummary>();
   EXPECT_EQ(DaySession::text("tIncomeTotal"), std::to_string(money));
+  // Nobody served: no income; only the explorer (kado, cream) brings a gain.
+  EXPECT_EQ(DaySession::text("tIncomeCurTurn"), "0");
+  EXPECT_EQ(DaySession::text("tCustomersServed"), "0");
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(DaySession::text("tIngredientEarned" + std::to_string(i)), i == 5 ? "(+1)" : "(+0)");
   return (*window)->gaugeMask->size.y;
 }
 
