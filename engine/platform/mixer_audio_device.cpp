@@ -21,7 +21,9 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::fprintf(stderr, "no audio, playing silently: %s\n", Mix_GetError());
     Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The audio subsystem stays up, idle, until the process ends: quitting it joins the
+    // sound backend's device-watching thread, which sleeps in 0.1 s steps, and on a machine
+    // without sound that held the first frame back by 0.1 s.
     return nullptr;
   }
   Mix_AllocateChannels(1 + kEffectChannels);
