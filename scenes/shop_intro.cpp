@@ -19,7 +19,7 @@ constexpr const char* kIntroText =
     "清晨的阳光洒进小街，莓莓的蛋糕咖啡馆开门啦。\n"
     "她和五位好朋友：小橘、薄荷、麦麦、可可和布丁，\n"
     "一起招呼客人、烘焙蛋糕、外出寻找食材。\n"
-    "再过十天，就是一年一度的蛋糕节！\n"
+    "再营业十天，就是一年一度的蛋糕节！\n"
     "大家约好了，要做出全镇最棒的蛋糕。\n"
     "今天也要开开心心地营业哦！";
 constexpr float kTimeBtwCharacters = 0.05f;  // seconds after each character
