@@ -202,29 +202,48 @@ void BM_ShopFrameAllWalking(benchmark::State& state) {
   b.session->frames(300);  // everyone in line
   LevelManager& lm = *LevelManager::level;
   PlayerController& pc = *PlayerController::player;
-  // Each customer walks between two line spots; the followers follow; the waiters cross the
-  // floor between two far corners.
-  std::vector<std::pair<engine::DestinationSetter*, std::array<engine::Object*, 2>>> walkers;
-  for (size_t k = 0; k < lm.customersInLine.size(); ++k)
-    walkers.push_back(
-        {lm.customersInLine[k]->destinationSetter(), {lm.linePos[k], lm.linePos[5 - k]}});
+
+  // Each customer walks between its line spot and a table across the floor, its follower at
+  // its side; the waiters cross between two far corners. Whoever arrives turns back.
+  struct Walker {
+    engine::PathAgent* agent;
+    engine::DestinationSetter* setter;
+    std::array<engine::Object*, 2> ends;
+    int leg = 0;
+  };
+  std::vector<Walker> walkers;
+  for (size_t k = 0; k < lm.customersInLine.size(); ++k) {
+    sInteractiveObj* c = lm.customersInLine[k];
+    walkers.push_back({c->agent(),
+                       c->destinationSetter(),
+                       {lm.linePos[k], lm.interactiveObjs[6 - k]->cusObjStandPos[1]}});
+  }
   const std::array<engine::Vec3, 2> corners{engine::Vec3{12.5f, 1.5f, 0},
                                             engine::Vec3{1.5f, 3.5f, 0}};
-  int leg = 0;
-  const auto turn = [&] {
-    leg ^= 1;
-    for (auto& [setter, ends] : walkers)
-      setter->target = ends[leg == 0 && ends[0] != ends[1] ? 0 : 1];
-    for (int j = 0; j < 2; ++j) pc.waiterTargetPos[j]->setWorldPosition(corners[(leg + j) % 2]);
+  std::array<int, 2> waiterLeg{0, 1};
+  const auto keepWalking = [&] {
+    for (auto& w : walkers) {
+      if (w.setter->target != w.ends[w.leg] && w.agent->hasPath() && !w.agent->reachedEndOfPath())
+        continue;
+      w.leg ^= 1;
+      w.setter->target = w.ends[w.leg];
+    }
+    for (int j = 0; j < 2; ++j) {
+      const engine::Vec3 at = lm.waiter[j]->object().worldPosition();
+      if ((at - corners[waiterLeg[j]]).length() > 0.5f) continue;
+      waiterLeg[j] ^= 1;
+      pc.waiterTargetPos[j]->setWorldPosition(corners[waiterLeg[j]]);
+    }
   };
-  turn();
+  for (int j = 0; j < 2; ++j) pc.waiterTargetPos[j]->setWorldPosition(corners[waiterLeg[j]]);
+  keepWalking();
   b.session->setRenderEveryFrame(true);
   b.session->frames(60);  // pictures rasterised, everyone under way
   long frame = 0, walking = 0, figures = 0;
   for (auto _ : state) {
     b.session->frame();
-    if (++frame % 150 == 0) turn();
-    if (frame % 30 != 0) continue;
+    keepWalking();
+    if (++frame % 30 != 0) continue;
     for (auto* agent : engine::findObjectsOfType<engine::PathAgent>()) {
       ++figures;
       if (agent->velocity().length() > 0.1f) ++walking;

@@ -45,6 +45,13 @@ void buildGround(engine::Object& root, ShopFloor& floor) {
   map.sortingOrder = floorOrder;
   for (int y = 0; y < L::floorRows; ++y)
     for (int x = 0; x < L::floorColumns; ++x) map.setTile(x, y, "shop/floor_wood.svg");
+  // The boards are drawn as one picture of the whole floor rather than eighty cells: the same
+  // look at a fraction of the drawing work. The map keeps its cells for the overlay and the
+  // walking grid.
+  map.setEnabled(false);
+  worldSprite(ground, "boards", "shop/floor_boards.svg", {0, L::floorRows, 0},
+              {L::floorColumns * L::pixelsPerUnit, L::floorRows * L::pixelsPerUnit}, pivot::topLeft,
+              floorOrder);
   floor.ground = &map;
   floor.overlayContainer = &root.addChild("overlayContainer");
 
