@@ -6,18 +6,16 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <string>
 
 #include "app/game_session.h"
 #include "app/script_runner.h"
 #include "engine/engine.h"
+#include "tests/save_folder.h"
 
-class DaySession {
+class DaySession : public SaveFolder {
  public:
   struct Options {
     bool debug = true;
@@ -26,19 +24,10 @@ class DaySession {
 
   DaySession() : DaySession(Options{}) {}
   explicit DaySession(Options options)
-      : options_(options),
-        dataDir_(std::filesystem::temp_directory_path() /
-                 ("cakecafe-day-" + std::to_string(std::random_device{}()))) {
-    std::filesystem::create_directories(dataDir_);
+      : SaveFolder("cakecafe-day-"), options_(options) {
     start();
   }
-  ~DaySession() {
-    stop();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
-  }
-  DaySession(const DaySession&) = delete;
-  DaySession& operator=(const DaySession&) = delete;
+  ~DaySession() { stop(); }
 
   // Quits the game and launches it again on the same save files.
   void restart() {
@@ -100,28 +89,12 @@ class DaySession {
     return label ? label->text : std::string("<none>");
   }
 
-  const std::filesystem::path& dataDir() const { return dataDir_; }
-  bool exists(const std::string& name) const {
-    return std::filesystem::exists(dataDir_.string() + name);
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(dataDir_.string() + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(dataDir_.string() + name, std::ios::binary) << text;
-  }
   // The three game files of a game in progress, then a restart so the game loads them.
   void load(const std::string& progress, const std::string& chars, const std::string& inventory) {
     write("/progress.json", progress);
     write("/chars.json", chars);
     write("/inventory.json", inventory);
     restart();
-  }
-  std::filesystem::file_time_type stamp(const std::string& name) const {
-    return std::filesystem::last_write_time(dataDir_.string() + name);
   }
   bool logged(const std::string& line) const {
     for (const auto& l : engine::logLines())
@@ -132,7 +105,7 @@ class DaySession {
  private:
   void start() {
     SessionOptions o;
-    o.dataDir = dataDir_.string();
+    o.dataDir = dataDir().string();
     o.debug = options_.debug;
     o.seed = 11;
     o.logToStderr = false;
@@ -146,7 +119,6 @@ class DaySession {
   }
 
   Options options_;
-  std::filesystem::path dataDir_;
   std::optional<GameSession> session_;
   std::optional<ScriptRunner> runner_;
 };

@@ -6,15 +6,13 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <random>
-#include <sstream>
 #include <string>
 
 #include "app/game_session.h"
 #include "app/script_runner.h"
 #include "engine/engine.h"
+#include "tests/save_folder.h"
 #include "planning/cEnding.h"
 #include "planning/cPrep.h"
 #include "scenes/persistent_core.h"
@@ -34,12 +32,10 @@ inline std::string jsonInts(const std::array<int, 6>& v) {
   return s + "]";
 }
 
-class PrepSession {
+class PrepSession : public SaveFolder {
  public:
   explicit PrepSession(const SavedGame& game, SessionBackend backend = SessionBackend::none)
-      : dataDir_(std::filesystem::temp_directory_path() /
-                 ("cakecafe-prep-" + std::to_string(std::random_device{}()))) {
-    std::filesystem::create_directories(dataDir_);
+      : SaveFolder("cakecafe-prep-") {
     write("/progress.json", "{\"levelNum\":" + std::to_string(game.levelNum) +
                                 ",\"isNewGame\":false,\"haveReadTutorial\":" +
                                 (game.haveReadTutorial ? "true" : "false") + "}");
@@ -47,7 +43,7 @@ class PrepSession {
     write("/inventory.json", "{\"money\":" + std::to_string(game.money) +
                                  ",\"ingredients\":" + jsonInts(game.ingredients) + "}");
     SessionOptions options;
-    options.dataDir = dataDir_.string();
+    options.dataDir = dataDir().string();
     options.debug = true;
     options.logToStderr = false;
     session_.emplace(options, backend);
@@ -56,8 +52,6 @@ class PrepSession {
   ~PrepSession() {
     runner_.reset();
     session_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
   }
 
   // Main menu, then O + X: the preparation scene, through its first frame.
@@ -82,18 +76,6 @@ class PrepSession {
   bool shown(const std::string& name) const { return engine::findObject(name) != nullptr; }
   static bool shown(const engine::Object* o) { return o && o->activeInHierarchy(); }
 
-  bool exists(const std::string& name) const {
-    return std::filesystem::exists(dataDir_.string() + name);
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(dataDir_.string() + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(dataDir_.string() + name, std::ios::binary) << text;
-  }
   static int logged(const std::string& line) {
     int n = 0;
     for (const auto& l : engine::logLines()) n += l == line;
@@ -104,7 +86,6 @@ class PrepSession {
   cEnding* ending = nullptr;
 
  private:
-  std::filesystem::path dataDir_;
   std::optional<GameSession> session_;
   std::optional<ScriptRunner> runner_;
 };
