@@ -39,9 +39,13 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
   if (!options.dataDir.empty()) runtime_->storage().setDataDir(options.dataDir);
   runtime_->random().seed(options.seed);
   renderEveryFrame_ = backend == SessionBackend::window;
-  runtime_->setRendering(renderEveryFrame_);
   registerGameScenes();
+  // A scene load takes effect at the end of a frame: build the main menu in one frame that is
+  // not drawn, so the first frame anyone sees already shows it.
+  runtime_->setRendering(false);
   engine::loadScene(kMainMenuSceneIndex);
+  runtime_->frame();
+  runtime_->setRendering(renderEveryFrame_);
 }
 
 GameSession::~GameSession() {
