@@ -31,6 +31,9 @@ engine::Object& buildCustomer(engine::Object* parent, int look) {
   auto& agent = root.add<engine::PathAgent>();
   agent.speed = customerSpeed;
   agent.endReachedDistance = 0.2f;
+  // A pair follows a walking waiter or its companion: plan again once the one ahead has moved
+  // a fifth of a cell, not every frame.
+  agent.repathDistance = 0.2f;
   root.add<engine::DestinationSetter>();
 
   auto& animation = root.add<sCharAnimation>();
