@@ -1,0 +1,65 @@
+// The figures' walking over a busy day: around the tables, the counter and the plants, never
+// through them, at a walking pace.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/autoplay_waiters.h"
+#include "engine/physics.h"
+#include "tests/shopday/shop_session.h"
+
+namespace {
+constexpr int kObstacleLayer = 6;
+
+// Sends each idle waiter to its next place by key and tap, as an attentive player would.
+void steer(ShopSession& s) {
+  const LevelManager& lm = s.level();
+  const PlayerController& pc = s.player();
+  FloorView view;
+  for (int w = 0; w < 2; ++w) {
+    const CharBehaviour& c = *lm.waiter[w];
+    view.waiters[w] = {c.isCarryingFood, c.foodIdx, c.isBringingCustomerToTable,
+                       !pc.hasPerformedTaskAtCurTarget[w], pc.taskObj[w]};
+  }
+  for (int t = 0; t < 6; ++t) view.tableTaken[t] = lm.interactiveObjs[t + 1]->tableTaken;
+  view.orderReady = lm.interactiveObjs[idx(eIndividualObjs::kitchen)]->orderReady;
+  view.lineLength = static_cast<int>(lm.customersInLine.size());
+  for (int w = 0; w < 2; ++w) {
+    const auto place = nextTask(view, w);
+    if (!place) continue;
+    const int i = idx(*place);
+    const std::string name = i == 0   ? "waitLine"
+                             : i == 7 ? "kitchen"
+                                      : "table" + std::to_string(i - 1);
+    s.run("key " + std::to_string(w + 1) + "\ntap " + name);
+  }
+}
+}  // namespace
+
+TEST(Walking, NobodyWalksThroughFurnitureAndNobodyRuns) {
+  ShopSession s;
+  s.enterShop();
+  s.startDay();
+  long checks = 0;
+  float fastest = 0;
+  for (int look = 0; look < 900 && !s.level().levelCompleted; ++look) {  // 90 s
+    steer(s);
+    for (int f = 0; f < 6; ++f) {
+      s.frames(1);
+      for (auto* agent : engine::findObjectsOfType<engine::PathAgent>()) {
+        const engine::Vec3 at = agent->object().worldPosition();
+        for (const auto& hit : engine::overlapPointAll({at.x, at.y}))
+          ASSERT_NE(hit.layer, kObstacleLayer)
+              << agent->object().name() << " inside " << hit.object->name() << " at " << at.x
+              << ", " << at.y;
+        fastest = std::max(fastest, agent->velocity().length());
+        ++checks;
+      }
+    }
+  }
+  EXPECT_GT(s.level().numOfCustomersServed, 5);
+  EXPECT_GT(checks, 50'000);
+  // Brisk for the waiters, never a sprint: under four cells a second.
+  EXPECT_LT(fastest, 4.0f);
+  EXPECT_GT(fastest, 2.0f);
+}
