@@ -67,7 +67,8 @@ void buildGround(engine::Object& root, ShopFloor& floor) {
 
 void buildObstacles(engine::Object& root) {
   engine::Object& walls = root.addChild("obstacles");
-  obstacle(walls, "backWall", {8, 7}, {16, 4});
+  // The back wall needs no collider: the walking grid ends with the floor, and a tap on the
+  // wall, outside the floor, is a tap on nothing.
   obstacle(walls, "counter", {13.5f, 4.75f}, {5.2f, 1.1f});
   for (size_t i = 0; i < L::plantFoot.size(); ++i)
     obstacle(walls, "plant" + std::to_string(i), {L::plantFoot[i].x, L::plantFoot[i].y + 0.2f},

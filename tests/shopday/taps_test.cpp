@@ -70,7 +70,13 @@ TEST(Taps, WhatATapSendsTheWaiterTo) {
        "layer num: 7"},
       {"waiting line", {4.0f, 4.3f}, true, spot(0), eIndividualObjs::waitLine, "layer num: 7"},
       {"kitchen", {12.5f, 5.2f}, true, spot(7), eIndividualObjs::kitchen, "layer num: 7"},
-      {"back wall", {8.0f, 6.5f}, false, {}, eIndividualObjs::kitchen, "hit obstacle"},
+      {"counter, in front of the kitchen",
+       {11.5f, 4.5f},
+       true,
+       spot(7),
+       eIndividualObjs::kitchen,
+       "layer num: 7"},
+      {"wall above the floor", {4.0f, 6.5f}, false, {}, eIndividualObjs::kitchen, ""},
       {"plant over the floor", {15.5f, 3.35f}, false, {}, eIndividualObjs::kitchen, "hit obstacle"},
   };
   for (const Case& c : cases) {
@@ -85,7 +91,11 @@ TEST(Taps, WhatATapSendsTheWaiterTo) {
       EXPECT_EQ(after, before);
     }
     EXPECT_EQ(s.player().taskObj[0], c.task);
-    EXPECT_TRUE(s.logged(c.log));
+    if (*c.log) {
+      EXPECT_TRUE(s.logged(c.log));
+    } else {
+      EXPECT_FALSE(anyHitLog());
+    }
     EXPECT_EQ(targetOf(s, 1), s.waiter(1).target->worldPosition());
   }
 }
