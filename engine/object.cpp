@@ -28,9 +28,11 @@ Object::~Object() {
 }
 
 bool Object::activeInHierarchy() const {
-  for (const Object* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+  if (shownGeneration_ != hierarchyGeneration_) {
+    shownCached_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy());
+    shownGeneration_ = hierarchyGeneration_;
+  }
+  return shownCached_;
 }
 
 bool Object::removed() const {
@@ -70,6 +72,7 @@ void Object::propagateShown(Object& o, bool shown) {
 void Object::setActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  ++hierarchyGeneration_;
   if (removed_ || (parent_ && !parent_->activeInHierarchy())) return;
   propagateShown(*this, active);
 }
@@ -90,6 +93,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
   std::unique_ptr<Object> self = std::move(*it);
   from.erase(it);
   parent_ = parent;
+  ++hierarchyGeneration_;
   (parent ? parent->children_ : rt.roots).push_back(std::move(self));
   if (keepWorld) {
     Vec3 ps = parent ? parent->worldScale() : Vec3{1, 1, 1};
@@ -215,6 +219,7 @@ void Object::keepAcrossScenes() {
 Object& Object::addChild(std::string name) {
   auto obj = std::unique_ptr<Object>(new Object(*runtime_, std::move(name)));
   obj->parent_ = this;
+  ++hierarchyGeneration_;
   obj->removed_ = removed_;
   Object& ref = *obj;
   children_.push_back(std::move(obj));

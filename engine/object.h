@@ -2,6 +2,7 @@
 // Objects form the engine's tree: a name, an active flag, a transform (position and scale
 // relative to the parent, world units, y up), a collision layer and behaviours. The tree owns
 // every object; game code keeps raw pointers only to objects it knows outlive it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -127,6 +128,11 @@ class Object {
   bool removed_ = false;
   bool kept_ = false;
   Object* parent_ = nullptr;
+  // activeInHierarchy() is asked for every behaviour several times a frame; its answer is kept
+  // until any object is shown, hidden or moved to another parent (the generation changes).
+  static inline std::uint64_t hierarchyGeneration_ = 1;
+  mutable std::uint64_t shownGeneration_ = 0;
+  mutable bool shownCached_ = false;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };
