@@ -10,7 +10,10 @@ engine::Template makeMessageWndTemplate() {
     engine::Object& wnd = ui::window(*parent, "wConfirm", "", {1040, 560});
     engine::Object& frame = ui::frameOf(wnd);
     auto& dialog = wnd.add<wConfirm>();
-    dialog.tTitle = frame.find("ribbon/title")->get<engine::Label>();
+    // The ribbon's label is the dialog's title; scripts address it by the field's name.
+    engine::Object& title = *frame.find("ribbon/title");
+    title.setName("tTitle");
+    dialog.tTitle = title.get<engine::Label>();
     dialog.tMessage = &ui::label(frame, "tMessage", "", {0, -40}, {880, 260}, ui::textSize::body);
     dialog.bConfirm =
         &ui::button(frame, "bConfirm", "确认", {-200, 170}, {320, 100}, ui::ButtonStyle::primary);

@@ -173,7 +173,7 @@ TEST(AssignmentWindow, AnAssignmentThatSpoilsTomorrowIsRefusedWithAWarning) {
   ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
   ASSERT_TRUE(DaySession::shown("wInitWnd/wConfirm"));
   EXPECT_FALSE(o.w->NextRoundPlayable());
-  EXPECT_EQ(DaySession::text("wConfirm/title"), "工作分配问题");
+  EXPECT_EQ(DaySession::text("wConfirm/tTitle"), "工作分配问题");
   EXPECT_EQ(DaySession::text("wConfirm/tMessage"),
             "当前工作分配方式会造成下一轮游戏无法开始，请重新分配");
   EXPECT_FALSE(DaySession::shown("wConfirm/bConfirm")) << "only Cancel";

@@ -178,7 +178,7 @@ TEST(cInGame, BackToMainAsksThenLeavesWithTimeRunningAndSavesNothing) {
   ASSERT_TRUE(d.started);
   ASSERT_TRUE(d.s.run("key 1\nwait 4\ntap bAddCustomer\ntap bSettings\ntap bBackToMain"));
   ASSERT_TRUE(DaySession::shown("wConfirm"));
-  EXPECT_EQ(DaySession::text("wConfirm/title"), "真的要离开吗？");
+  EXPECT_EQ(DaySession::text("wConfirm/tTitle"), "真的要离开吗？");
 
   // Cancel keeps the day paused.
   ASSERT_TRUE(d.s.run("tap wConfirm/bCancel\nwait 0.1"));

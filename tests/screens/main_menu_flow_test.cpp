@@ -147,7 +147,7 @@ TEST(MainMenuFlow, NewGameOverAGameInProgressAsksAndCancelLeavesEverything) {
       "wait-for bContinue 1\n"
       "tap bNewGame\n"
       "wait-for cMain/wConfirm 1\n"
-      "wait-text wConfirm/title 新游戏 1\n"
+      "wait-text wConfirm/tTitle 新游戏 1\n"
       "tap wConfirm/bCancel\n"
       "wait 1.5");
   EXPECT_FALSE(MenuFlow::shown("wConfirm"));

@@ -43,8 +43,18 @@ TEST(wConfirm, ShowsTheTextsItWasGiven) {
   DialogWorld d;
   EXPECT_EQ(d.dialog->tTitle->text, "新游戏");
   EXPECT_EQ(d.dialog->tMessage->text, "将会抹去旧数据。确认开启新游戏？");
-  EXPECT_NE(engine::findObject("wConfirm/bConfirm"), nullptr);
-  EXPECT_NE(engine::findObject("wConfirm/bCancel"), nullptr);
+  // Scripts reach each widget by its field's name.
+  const std::pair<const char*, engine::Behaviour*> named[] = {
+      {"wConfirm/tTitle", d.dialog->tTitle},
+      {"wConfirm/tMessage", d.dialog->tMessage},
+      {"wConfirm/bConfirm", d.dialog->bConfirm},
+      {"wConfirm/bCancel", d.dialog->bCancel},
+  };
+  for (auto [path, widget] : named) {
+    engine::Object* found = engine::findObject(path);
+    ASSERT_NE(found, nullptr) << path;
+    EXPECT_EQ(found, &widget->object()) << path;
+  }
 }
 
 TEST(wConfirm, CancelRunsNothingAndCloses) {
