@@ -223,8 +223,8 @@ void BM_ShopFrameAllWalking(benchmark::State& state) {
   std::array<int, 2> waiterLeg{0, 1};
   const auto keepWalking = [&] {
     for (auto& w : walkers) {
-      if (w.setter->target != w.ends[w.leg] && w.agent->hasPath() && !w.agent->reachedEndOfPath())
-        continue;
+      // Checked after a frame, so the agent has planned for its latest end already.
+      if (w.setter->target == w.ends[w.leg] && !w.agent->reachedEndOfPath()) continue;
       w.leg ^= 1;
       w.setter->target = w.ends[w.leg];
     }
