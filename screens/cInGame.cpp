@@ -1,5 +1,7 @@
 #include "screens/cInGame.h"
 
+#include <algorithm>
+
 #include "audio/AudioManager.h"
 #include "engine/engine.h"
 #include "screens/wConfirm.h"
@@ -47,8 +49,9 @@ engine::Task cInGame::InitUI() {
   co_await engine::until([this] { return level != nullptr; });
   tCurTurnMoney->setText("0");
   engine::log("gm progress: " + std::to_string(GameManager::gm->progress));
-  tCurTurn->setText("距离蛋糕节还有" + std::to_string(kFestivalDay - GameManager::gm->progress) +
-                    "天");
+  // A counter past the last day (a hand-edited save) still reads 0, never a negative count.
+  const int daysLeft = std::max(0, kFestivalDay - GameManager::gm->progress);
+  tCurTurn->setText("距离蛋糕节还有" + std::to_string(daysLeft) + "天");
   for (std::size_t i = 0; i < waiterTabsFull.size(); ++i)
     tWaiterStatus[i]->setText(stringStatus[idx(eCarrying::none)]);
   UpdateTimeDisplay();
@@ -63,7 +66,9 @@ float cInGame::SetSliderValues(engine::Slider* _slider) const {
   return _slider == musicSlider ? am->musVol : am->sfxVol;
 }
 
-void cInGame::UpdateTimeDisplay() { tCountdown->setText(level->TimeRemain()); }
+void cInGame::UpdateTimeDisplay() {
+  tCountdown->setText(level->TimeRemain());
+}
 
 void cInGame::UpdateWaiterTabDisplay(int _charIdx, eCarrying _targetState) {
   const int s = idx(_targetState);
@@ -108,9 +113,15 @@ void cInGame::OnSFXVolChange() {
   data->SavePrefData();
 }
 
-void cInGame::OnCompleteClick() { level->CompleteLevel(); }
-void cInGame::OnFailClick() { level->EndGameHalfWay(); }
-void cInGame::OnAddCustomerClick() { level->ServeOneCustomer(); }
+void cInGame::OnCompleteClick() {
+  level->CompleteLevel();
+}
+void cInGame::OnFailClick() {
+  level->EndGameHalfWay();
+}
+void cInGame::OnAddCustomerClick() {
+  level->ServeOneCustomer();
+}
 
 void cInGame::OnSettingsClick() {
   engine::time().setTimeScale(0);
@@ -127,8 +138,8 @@ void cInGame::OnResumeClick() {
 void cInGame::OnBackToMainClick() {
   engine::Object& dialog = engine::instantiate(GameManager::gm->pMessageWnd, &object());
   dialog.getInChildren<wConfirm>()->InitUI("真的要离开吗？",
-                                 "中途退出游戏将不会储存任何游戏进度。确定返回主界面？", "GoToMain",
-                                 &object());
+                                           "中途退出游戏将不会储存任何游戏进度。确定返回主界面？",
+                                           "GoToMain", &object());
 }
 
 void cInGame::GoToMain() {

@@ -50,8 +50,11 @@ TEST(cInGame, DaysLeftUntilTheFestival) {
     int progress;
     const char* text;
   };
-  const Case cases[] = {
-      {1, "距离蛋糕节还有9天"}, {9, "距离蛋糕节还有1天"}, {10, "距离蛋糕节还有0天"}};
+  // A hand-edited save past the last day still reads 0, not a negative count.
+  const Case cases[] = {{1, "距离蛋糕节还有9天"},
+                        {9, "距离蛋糕节还有1天"},
+                        {10, "距离蛋糕节还有0天"},
+                        {12, "距离蛋糕节还有0天"}};
   DaySession s;
   for (const Case& c : cases) {
     s.load(progressOn(c.progress), kChars, kInventory);
