@@ -57,13 +57,15 @@ void buildStatusStrip(wInitWnd& w, Object& frame) {
   w.tNextGoal =
       &ui::label(s, "tNextGoal", "", {-150, 0}, {200, 80}, 40, pal::text, engine::HAlign::left);
   w.tNextGoal->bold = true;
+  // Each amount starts right of its icon and ends before the next one, so even three digits
+  // touch neither picture.
   for (int i = 0; i < kIngredientCount; ++i) {
-    const float x = 40 + 130 * i;
+    const float x = 30 + 130 * i;
     ui::image(s, "ingredient" + std::to_string(i),
-              "ingredients/" + std::string(texts::ingredientIds[i]) + ".svg", {x, 0}, {72, 72},
+              "ingredients/" + std::string(texts::ingredientIds[i]) + ".svg", {x, 0}, {64, 64},
               1.0f);
-    w.tIngredientNum[i] = &ui::label(s, "tIngredientNum" + std::to_string(i), "0", {x + 56, 10},
-                                     {56, 56}, 36, pal::text, engine::HAlign::left);
+    w.tIngredientNum[i] = &ui::label(s, "tIngredientNum" + std::to_string(i), "0", {x + 66, 8},
+                                     {60, 56}, 36, pal::text, engine::HAlign::left);
     w.tIngredientNum[i]->bold = true;
   }
 }

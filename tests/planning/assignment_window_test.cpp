@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/engine.h"
 #include "planning/wInitWnd.h"
@@ -122,6 +124,32 @@ TEST(AssignmentWindow, MoneyAndTheNextGoal) {
     for (int i = 0; i < 6; ++i)
       EXPECT_EQ(DaySession::text("tIngredientNum" + std::to_string(i)), std::to_string(i + 1));
   }
+}
+
+bool overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Every figure of the strip along the top sits clear of every icon there, so a stock of three
+// digits is not drawn over its own or the next ingredient's picture.
+TEST(AssignmentWindow, TheStripsFiguresLeaveItsIconsFree) {
+  OpenWindow o;
+  ASSERT_TRUE(o.opened);
+  o.s.session().runtime().arrangeLayouts();
+  engine::Object* strip = DaySession::any("wInitWnd/frame/status");
+  ASSERT_NE(strip, nullptr);
+  std::vector<std::pair<std::string, engine::Rect>> icons, figures;
+  for (const auto& child : strip->children()) {
+    auto r = engine::screenRectOf(*child);
+    ASSERT_TRUE(r) << child->name();
+    if (child->get<engine::Image>()) icons.emplace_back(child->name(), *r);
+    if (child->get<engine::Label>() && child->name().front() == 't')
+      figures.emplace_back(child->name(), *r);
+  }
+  ASSERT_EQ(icons.size(), 8u) << "money, goal and six ingredients";
+  ASSERT_EQ(figures.size(), 8u) << "money, goal and six amounts";
+  for (const auto& [f, fr] : figures)
+    for (const auto& [i, ir] : icons) EXPECT_FALSE(overlap(fr, ir)) << f << " covers " << i;
 }
 
 TEST(AssignmentWindow, StartOnlyWithAllSixPlaced) {
