@@ -8,13 +8,15 @@
 namespace {
 
 constexpr int kMainMenuScene = 0;
-constexpr int kFinishedProgress = 11;  // the day counter once the last day is done
+constexpr int kLastDayProgress = 10;  // above it the game is over and the ending shows
 
 }  // namespace
 
 void cEnding::start() {
   gm = GameManager::gm;
-  if (gm->progress != kFinishedProgress) return;
+  // The same test as the preparation screen's ending: a counter pushed past 11 (a hand-edited
+  // save) shows the ending too, and must not leave it without its one way out.
+  if (gm->progress <= kLastDayProgress) return;
   bBackToMain->onClick.add([this] { OnBackToMainClick(); });
   engine::log("added listener on cEnding");
   InitUI();

@@ -108,7 +108,7 @@ void cPrep::InitLargeCake() {
   if (layers == 0) {
     show(noCake, true);
     // The ending says it in its caption; the card's own words would repeat it.
-    if (gm->progress == kLastDayProgress + 1)
+    if (gm->progress > kLastDayProgress)
       if (auto* text = noCake->getInChildren<engine::Label>()) text->object().setActive(false);
   }
   DisplayLayerIng(layers);

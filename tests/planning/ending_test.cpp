@@ -114,6 +114,27 @@ TEST(Ending, BackResetsTheSavedGameAndReturnsToTheMainMenuAfterOneSecond) {
   }
 }
 
+// A counter pushed past 11 by a hand-edited save shows the same ending, and its one way out
+// still works: the screen is never a dead end.
+TEST(Ending, ACounterPastTheEndStillEndsWithItsWayOut) {
+  for (int levelNum : {kFinished, kFinished + 2}) {
+    SCOPED_TRACE("counter " + std::to_string(levelNum));
+    SavedGame game = finishedGame(0);
+    game.levelNum = levelNum;
+    PrepSession s(game);
+    ASSERT_TRUE(s.enterPrep());
+    EXPECT_EQ(s.ending->caption->text, preptexts::endingCaptions[0]);
+    EXPECT_EQ(PrepSession::logged("added listener on cEnding"), 1);
+    EXPECT_FALSE(PrepSession::shown(&s.prep->noCake->getInChildren<engine::Label>()->object()));
+    EXPECT_FALSE(s.shown("bContinue"));
+
+    ASSERT_TRUE(s.run("tap bBackToMain\nwait-for bNewGame 2"));
+    EXPECT_EQ(engine::activeScene(), 0);
+    EXPECT_NE(s.read("/progress.json").find("\"levelNum\":" + std::to_string(core::originalLevel)),
+              std::string::npos);
+  }
+}
+
 TEST(Ending, MainMenuAfterTheResetOffersOnlyANewGame) {
   PrepSession s(finishedGame(1));
   ASSERT_TRUE(s.enterPrep());
