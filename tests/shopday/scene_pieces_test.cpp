@@ -68,6 +68,8 @@ TEST(ScenePieces, ShopFloorIsCoveredByTiles) {
 TEST(ScenePieces, DataCheckNamesWhatIsMissing) {
   ShopSession s;
   s.enterShop();
+  for (const auto& line : engine::logLines())
+    EXPECT_EQ(line.find("shop scene: "), std::string::npos) << line;  // the check at build time
   auto& lm = s.level();
   auto& pc = s.player();
   EXPECT_TRUE(checkShopData(lm, pc).empty()) << joined(checkShopData(lm, pc));
