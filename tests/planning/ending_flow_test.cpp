@@ -3,11 +3,13 @@
 // preparation screen opens the next day's work assignment.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "engine/engine.h"
 #include "flow/day_session.h"
 #include "scenes/prep_texts.h"
+#include "state/GameManager.h"
 
 namespace {
 
@@ -51,8 +53,16 @@ TEST(EndingFlow, AnEarlierDayLeadsToThePreparationScreenAndOnToTheNextDay) {
   for (int c = 0; c < 6; ++c)
     EXPECT_EQ(DaySession::text("tStamina" + std::to_string(c)), stamina[c]) << c;
   EXPECT_EQ(DaySession::text("tIngredient5"), "3");
-  ASSERT_TRUE(s.run("tap bContinue\nwait-for wInitWnd 10"));
+  ASSERT_TRUE(s.run("tap bContinue\nwait-for wInitWnd 10\nwait 0.1"));
   EXPECT_EQ(engine::activeScene(), 1);
+
+  // The next day starts unassigned in the same run, whatever yesterday's crew was: one friend
+  // placed does not enable Start.
+  ASSERT_TRUE(s.run("tap bPositions3\ntap bNeedAssign0\ntap bConfirm"));
+  EXPECT_FALSE(DaySession::any("bStartGame")->get<engine::Button>()->interactable);
+  const std::array<ePosition, 6> positions{ePosition::rest, ePosition::none, ePosition::none,
+                                           ePosition::none, ePosition::none, ePosition::none};
+  EXPECT_EQ(GameManager::gm->positions, positions);
 }
 
 }  // namespace
