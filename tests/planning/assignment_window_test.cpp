@@ -175,6 +175,11 @@ TEST(AssignmentWindow, StartOnlyWithAllSixPlaced) {
     ASSERT_TRUE(o.s.run(st.taps)) << st.why;
     EXPECT_EQ(o.w->CharAtPosition(2), st.inSlot) << st.why;
     EXPECT_EQ(o.startEnabled(), st.start) << st.why;
+    // The slot shows its occupant's head, or the empty-slot picture.
+    EXPECT_EQ(o.w->iPositions[2]->picture, o.w->spriteChars[idx(st.inSlot)]) << st.why;
+    EXPECT_EQ(GameManager::gm->positions[idx(eChar::pem)],
+              st.inSlot == eChar::pem ? ePosition::chef : ePosition::none)
+        << st.why;
   }
   EXPECT_EQ(o.w->CurViewChar(), eChar::pem);
 
