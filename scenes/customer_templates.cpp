@@ -38,7 +38,7 @@ engine::Object& buildCustomer(engine::Object* parent, int look) {
 
   auto& animation = root.add<sCharAnimation>();
   animation.charGFX = &body.object();
-  animation.charAnimator = &addFigureAnimator(root, "charGFX", {base, false});
+  animation.charAnimator = &addFigureAnimator(body.object(), "", {base, false});
 
   auto& customer = root.add<sInteractiveObj>();
   customer.obj = eIndividualObjs::waitLine;

@@ -12,7 +12,8 @@ struct FigurePictures {
   bool carries = false;  // has the "_carry_" frames and the "hasFood" parameter
 };
 
-// Adds the Animator to `figure`, driving the picture of its child `bodyPath`.
+// Adds the Animator to `figure`, driving the picture of its child `bodyPath`, or of `figure`
+// itself when `bodyPath` is empty (the cheapest: no look-up by name every frame).
 engine::Animator& addFigureAnimator(engine::Object& figure, const std::string& bodyPath,
                                     const FigurePictures& pictures);
 

@@ -44,7 +44,7 @@ engine::Template makeWaiterTemplate(eChar character) {
 
     auto& animation = root.add<sCharAnimation>();
     animation.charGFX = &body.object();
-    animation.charAnimator = &addFigureAnimator(root, "charGFX", {"chars/" + id, true});
+    animation.charAnimator = &addFigureAnimator(body.object(), "", {"chars/" + id, true});
 
     auto& waiter = root.add<CharBehaviour>();
     waiter.charGFX = &body.object();
