@@ -9,20 +9,30 @@ constexpr int kSlotCount = 6;
 // Slot order: two waiters, the chef, two resting, the explorer.
 constexpr ePosition slotPosition(int slot) {
   switch (slot) {
-    case 0: case 1: return ePosition::waiter;
-    case 2: return ePosition::chef;
-    case 3: case 4: return ePosition::rest;
-    case 5: return ePosition::explorer;
-    default: return ePosition::none;
+    case 0:
+    case 1:
+      return ePosition::waiter;
+    case 2:
+      return ePosition::chef;
+    case 3:
+    case 4:
+      return ePosition::rest;
+    case 5:
+      return ePosition::explorer;
+    default:
+      return ePosition::none;
   }
 }
 
 // Stamina a character needs today to be placed into `slot`.
 constexpr int slotStaminaNeeded(int slot) {
   switch (slotPosition(slot)) {
-    case ePosition::waiter: return 2;
-    case ePosition::chef: return 3;
-    default: return 0;
+    case ePosition::waiter:
+      return 2;
+    case ePosition::chef:
+      return 3;
+    default:
+      return 0;
   }
 }
 

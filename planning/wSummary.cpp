@@ -48,4 +48,6 @@ void wSummary::InitGauge() {
   gaugeMask->setSize(100, h);
 }
 
-void wSummary::OnContinueClick() { gm->LoadScene(2); }
+void wSummary::OnContinueClick() {
+  gm->LoadScene(2);
+}

@@ -3,8 +3,12 @@
 #include "engine/object.h"
 #include "engine/ui_rect.h"
 
-void PinToBottom::start() { pin(); }
-void PinToBottom::lateUpdate() { pin(); }
+void PinToBottom::start() {
+  pin();
+}
+void PinToBottom::lateUpdate() {
+  pin();
+}
 
 void PinToBottom::pin() {
   auto* rect = object().get<engine::RectTransform>();

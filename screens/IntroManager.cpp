@@ -33,8 +33,8 @@ engine::Task IntroManager::TypeText() {
   co_await engine::seconds(0.6f);
   // One character is one code point: a Chinese character is typed whole.
   for (std::size_t i = 0; i < content.size();) {
-    const std::size_t n = std::min(utf8Length(static_cast<unsigned char>(content[i])),
-                                   content.size() - i);
+    const std::size_t n =
+        std::min(utf8Length(static_cast<unsigned char>(content[i])), content.size() - i);
     const std::string c = content.substr(i, n);
     i += n;
     introText->text += c;
@@ -56,4 +56,6 @@ void IntroManager::OnContinueClick() {
   introAnimator->setEnabled(true);
 }
 
-void IntroManager::ReadyToStart() { engine::findObjectOfType<LevelManager>()->introFinished = true; }
+void IntroManager::ReadyToStart() {
+  engine::findObjectOfType<LevelManager>()->introFinished = true;
+}

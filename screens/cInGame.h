@@ -42,21 +42,21 @@ class cInGame : public engine::Behaviour {
   // is the engine::Image on the tab object itself: tab->get<engine::Image>()->picture.
   std::array<engine::Object*, 2> waiterTabs{};
   std::array<engine::Object*, 2> waiterTabsFull{};
-  std::array<engine::Label*, 2> tWaiterName{};     // on the expanded tab
-  std::array<engine::Label*, 2> tWaiterNameTag{};  // on the compact tab
-  std::array<engine::Label*, 2> tWaiterStatus{};   // what the waiter is doing
-  std::array<std::string, 3> stringStatus;         // by eCarrying: customer, food, none
-  std::array<std::string, kCharCount> spriteIDs;   // expanded-tab pictures, by eChar
-  std::array<std::string, kCharCount> spriteNames; // compact-tab pictures, by eChar
-  std::array<std::string, kCharCount> stringNames; // display names, by eChar
+  std::array<engine::Label*, 2> tWaiterName{};            // on the expanded tab
+  std::array<engine::Label*, 2> tWaiterNameTag{};         // on the compact tab
+  std::array<engine::Label*, 2> tWaiterStatus{};          // what the waiter is doing
+  std::array<std::string, 3> stringStatus;                // by eCarrying: customer, food, none
+  std::array<std::string, kCharCount> spriteIDs;          // expanded-tab pictures, by eChar
+  std::array<std::string, kCharCount> spriteNames;        // compact-tab pictures, by eChar
+  std::array<std::string, kCharCount> stringNames;        // display names, by eChar
   std::array<engine::Image*, 2> iWaiterStatusInactive{};  // status icon on the compact tab
   std::array<engine::Image*, 2> iWaiterStatusActive{};    // status icon on the expanded tab
   std::array<std::string, 3> spriteStatus;                // status icons, by eCarrying
-  engine::Object* initPos = nullptr;  // parent of the work-assignment window
-  eChar activeChar = eChar::none;     // not driven
-  engine::Label* tCountdown = nullptr;     // time left, "mm:ss"
-  engine::Label* tCurTurn = nullptr;       // days left until the cake festival
-  engine::Label* tCurTurnMoney = nullptr;  // money earned this day
+  engine::Object* initPos = nullptr;                      // parent of the work-assignment window
+  eChar activeChar = eChar::none;                         // not driven
+  engine::Label* tCountdown = nullptr;                    // time left, "mm:ss"
+  engine::Label* tCurTurn = nullptr;                      // days left until the cake festival
+  engine::Label* tCurTurnMoney = nullptr;                 // money earned this day
 
   // --- Pause Menu ---
   engine::Object* pauseWnd = nullptr;
@@ -71,7 +71,7 @@ class cInGame : public engine::Behaviour {
   engine::Button* bAddCustomer = nullptr;
 
   engine::Button* bSettings = nullptr;
-  engine::Label* customerNum = nullptr;  // customers served this day
+  engine::Label* customerNum = nullptr;          // customers served this day
   std::vector<engine::Label*> tKitchenStatus;    // not driven
   std::vector<std::string> stringKitchenStatus;  // not driven
 

@@ -23,10 +23,7 @@ class DaySession : public SaveFolder {
   };
 
   DaySession() : DaySession(Options{}) {}
-  explicit DaySession(Options options)
-      : SaveFolder("cakecafe-day-"), options_(options) {
-    start();
-  }
+  explicit DaySession(Options options) : SaveFolder("cakecafe-day-"), options_(options) { start(); }
   ~DaySession() { stop(); }
 
   // Quits the game and launches it again on the same save files.

@@ -12,10 +12,10 @@
 #include "app/game_session.h"
 #include "app/script_runner.h"
 #include "engine/engine.h"
-#include "tests/save_folder.h"
 #include "planning/cEnding.h"
 #include "planning/cPrep.h"
 #include "scenes/persistent_core.h"
+#include "tests/save_folder.h"
 
 // The saved game the session starts from.
 struct SavedGame {
