@@ -129,27 +129,28 @@ def seat():
     d = Defs("tut_seat")
     parts = [_page(d)]
     # door and the waiting spot with a pair
-    parts.append(path("M40,330 V150 Q40,100 100,100 Q160,100 160,330 Z", fill="#fbf1df",
+    parts.append(path("M190,330 V150 Q190,100 250,100 Q310,100 310,330 Z", fill="#fbf1df",
                       sw=3.5))
-    parts.append(path("M56,330 V158 Q56,116 100,116 Q144,116 144,330 Z", fill=WOOD, sw=3.5))
-    parts.append(ellipse(130, 420, 70, 22, "#fff6e6", stroke=False, opacity=0.6))
-    parts.append(el("ellipse", cx=130, cy=420, rx=66, ry=20, fill="none", stroke="#ffffff",
+    parts.append(path("M206,330 V158 Q206,116 250,116 Q294,116 294,330 Z", fill=WOOD, sw=3.5))
+    parts.append(ellipse(280, 420, 70, 22, "#fff6e6", stroke=False, opacity=0.6))
+    parts.append(el("ellipse", cx=280, cy=420, rx=66, ry=20, fill="none", stroke="#ffffff",
                     stroke_width=4, stroke_dasharray="10 8", opacity=0.9))
-    parts.append(person(100, 426, 0.95, outfit=CUSTOMER_A[0], hair=CUSTOMER_A[1]))
-    parts.append(person(160, 436, 0.85, outfit=CUSTOMER_B[0], hair=CUSTOMER_B[1]))
+    parts.append(person(250, 426, 0.95, outfit=CUSTOMER_A[0], hair=CUSTOMER_A[1]))
+    parts.append(person(310, 436, 0.85, outfit=CUSTOMER_B[0], hair=CUSTOMER_B[1]))
     # the waiter leading the way, the path to the table
-    parts.append(_arrow("M250,440 Q430,470 600,420"))
+    parts.append(_arrow("M390,450 Q500,472 600,420"))
     parts.append(_arrow_head(606, 418, -20))
-    parts.append(person(300, 440, 1.0, index=0, carry="hand"))
+    parts.append(person(430, 440, 1.0, index=0, carry="hand"))
     parts.append(_table(720, 370, 1.1))
     parts.append(_tap(730, 360, 0.9))
-    # the chosen waiter's tab, lifted and ringed
-    parts.append(rect(330, 30, 110, 90, CHAR_LIGHT[0], r=18, sw=3.5))
-    parts.append(head(385, 78, 0.62, 0))
-    parts.append(rect(460, 38, 96, 76, "#efe7dc", r=16, sw=3.5, opacity=0.8))
-    parts.append(head(508, 78, 0.5, 1))
-    parts.append(el("rect", x=322, y=22, width=126, height=106, rx=24, ry=24, fill="none",
+    # the two waiter tabs in the bottom-left corner, as on the shop floor: the chosen one
+    # raised and ringed, the other small below it
+    parts.append(rect(24, 290, 120, 100, CHAR_LIGHT[0], r=18, sw=3.5))
+    parts.append(head(84, 342, 0.66, 0))
+    parts.append(el("rect", x=16, y=282, width=136, height=116, rx=24, ry=24, fill="none",
                     stroke="#ffffff", stroke_width=5))
+    parts.append(rect(36, 408, 96, 72, "#efe7dc", r=16, sw=3.5, opacity=0.8))
+    parts.append(head(84, 446, 0.5, 1))
     return svg(W, H, g(*parts), d)
 
 
