@@ -41,7 +41,8 @@ engine::Template makeTutorialTemplate() {
     engine::Object& frame = ui::frameOf(wnd);
     auto& tutorial = wnd.add<Tutorial>();
     for (size_t i = 0; i < kPages.size(); ++i) {
-      engine::Object& page = ui::element(frame, "page" + std::to_string(i), {0, -60}, {1160, 660});
+      engine::Object& page =
+          ui::element(frame, "tutorialPages" + std::to_string(i), {0, -60}, {1160, 660});
       ui::image(page, "picture", kPages[i].picture, {0, -110}, {810, 450}, 900.0f / 500.0f);
       ui::label(page, "text", kPages[i].text, {0, 220}, {1100, 150}, ui::textSize::body);
       page.setActive(false);
