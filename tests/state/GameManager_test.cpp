@@ -143,7 +143,7 @@ TEST(GameManager, SceneChangesStartTheSceneMusic) {
       {1, "cafe"}, {2, "heartbeat"}, {1, "cafe"}, {0, "heartbeat"}};
   for (auto [scene, track] : cases) {
     world.audio().clearCalls();
-    world.load(scene);
+    world.load(scene, 5);  // long enough for the menu's checks: they start no second track
     EXPECT_EQ(engine::activeScene(), scene);
     EXPECT_NE(world.audio().music().find(track), std::string::npos) << "scene " << scene;
     int plays = 0;
