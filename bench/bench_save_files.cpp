@@ -1,0 +1,56 @@
+// Wall time to save the game's records on this machine's temporary folder: the volume file as
+// every step of a volume slider drag writes it, and the three game files written together at
+// the end of a day. Each write is whole and atomic (a synced temporary file renamed over the
+// old one), so the syncs dominate.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/storage.h"
+#include "state/record_format.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct ScratchFolder {
+  ScratchFolder() : dir(fs::temp_directory_path() / "cakecafe_bench_saves") {
+    fs::create_directories(dir);
+    storage.setDataDir(dir.string());
+  }
+  ~ScratchFolder() {
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+  }
+  fs::path dir;
+  engine::Storage storage;
+};
+
+void BM_SaveVolumeFilePerSliderStep(benchmark::State& state) {
+  ScratchFolder folder;
+  VolPref volumes{0.5f, 0.5f};
+  int step = 0;
+  for (auto _ : state) {
+    volumes.musicVol = static_cast<float>(step++ % 100) / 100.0f;
+    benchmark::DoNotOptimize(folder.storage.writeText("/vol.json", toJson(volumes)));
+  }
+}
+BENCHMARK(BM_SaveVolumeFilePerSliderStep)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveTheThreeGameFilesOfADay(benchmark::State& state) {
+  ScratchFolder folder;
+  const CharInfo chars{makeSharedInts(6, 4)};
+  const Inventory inventory{1230, makeSharedInts(6, 3)};
+  const PlayerProgress progress{5, false, true};
+  for (auto _ : state) {
+    folder.storage.writeText("/chars.json", toJson(chars));
+    folder.storage.writeText("/inventory.json", toJson(inventory));
+    folder.storage.writeText("/progress.json", toJson(progress));
+  }
+}
+BENCHMARK(BM_SaveTheThreeGameFilesOfADay)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
