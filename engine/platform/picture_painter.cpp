@@ -18,6 +18,9 @@ Uint8 channel(float value) {
 
 int rasterSize(float pixels) {
   int wanted = std::max(1, static_cast<int>(std::ceil(pixels)));
+  // Layout sizes are mostly round numbers: those are rasterised exactly, so they can be shown
+  // pixel for pixel.
+  if (wanted % 8 == 0) return wanted;
   int step = std::max(4, static_cast<int>(std::bit_floor(static_cast<unsigned>(wanted) / 16u)));
   return (wanted + step - 1) / step * step;
 }
@@ -38,16 +41,27 @@ void PicturePainter::draw(const DrawPicture& picture, const Letterbox& box) {
   bool svg = isSvgPath(path);
   int w = svg ? rasterSize(dst.w) : 0, h = svg ? rasterSize(dst.h) : 0;
   std::string key = "p:" + path + ":" + std::to_string(w) + "x" + std::to_string(h);
-  SDL_Texture* texture = cache_.get(key, [&] {
+  const CachedTexture* cached = cache_.get(key, [&] {
     return loadPictureFile(path, w, h, static_cast<int>(std::ceil(dst.w)),
                            static_cast<int>(std::ceil(dst.h)));
   });
-  if (!texture) {
+  if (!cached) {
     std::fprintf(stderr, "picture %s cannot be read: %s\n", path.c_str(), SDL_GetError());
     missing_.insert(picture.picture);
     return;
   }
+  SDL_Texture* texture = cached->texture.get();
   setTint(texture, picture.tint);
+  // The cheap ways to draw, where they look the same: an opaque picture at full strength is
+  // copied rather than blended, and one shown at its raster size, upright, is sampled without
+  // filtering. Both matter most with a software GPU, which pays for every pixel.
+  SDL_SetTextureBlendMode(
+      texture, cached->opaque && picture.tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  int rasterW = 0, rasterH = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &rasterW, &rasterH);
+  const bool pixelForPixel =
+      picture.rotation == 0 && rasterW == std::lround(dst.w) && rasterH == std::lround(dst.h);
+  SDL_SetTextureScaleMode(texture, pixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
   SDL_RenderCopyExF(renderer_, texture, nullptr, &rect, picture.rotation, nullptr,
                     picture.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);

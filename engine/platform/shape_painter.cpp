@@ -58,9 +58,11 @@ void ShapePainter::draw(const DrawShape& shape, const Letterbox& box) {
   int w = std::max(1, static_cast<int>(std::lround(dst.w)));
   int h = std::max(1, static_cast<int>(std::lround(dst.h)));
   std::string svg = roundedRectSvg(w, h, radius, stroke, shape.fill, shape.stroke);
-  SDL_Texture* texture = cache_.get("s:" + svg, [&] { return rasteriseSvg(svg, w, h); });
-  if (!texture) return;
+  const CachedTexture* cached = cache_.get("s:" + svg, [&] { return rasteriseSvg(svg, w, h); });
+  if (!cached) return;
+  SDL_Texture* texture = cached->texture.get();
   setTint(texture, Color{});
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);  // rasterised at its shown size
   SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
   SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
 }

@@ -48,6 +48,7 @@ TextPainter::Entry TextPainter::build(const DrawText& text, float scale) {
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
     if (!texture) return;
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);  // always drawn pixel for pixel
     SDL_Rect dst{static_cast<int>(std::lround(run.x)) - outline,
                  static_cast<int>(std::lround(run.y)) - outline, surface->w, surface->h};
     entry.pieces.push_back({std::move(texture), dst, color});

@@ -1,19 +1,38 @@
 #include "engine/platform/texture_cache.h"
 
 namespace engine::platform {
+namespace {
+
+// True when no pixel of the surface lets anything behind it show through.
+bool fullyOpaque(SDL_Surface& surface) {
+  const Uint32 alpha = surface.format->Amask;
+  if (alpha == 0) return true;
+  if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return false;
+  for (int y = 0; y < surface.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) +
+                                                      y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x)
+      if ((row[x] & alpha) != alpha) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, size_t budgetBytes)
     : renderer_(renderer), textures_(budgetBytes) {}
 
-SDL_Texture* TextureCache::get(const std::string& key, const std::function<SurfacePtr()>& make) {
-  if (TexturePtr* found = textures_.find(key)) return found->get();
+const CachedTexture* TextureCache::get(const std::string& key,
+                                       const std::function<SurfacePtr()>& make) {
+  if (CachedTexture* found = textures_.find(key)) return found;
   SurfacePtr surface = make();
   if (!surface) return nullptr;
-  TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-  if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  CachedTexture cached{TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface.get())),
+                       fullyOpaque(*surface)};
+  if (!cached.texture) return nullptr;
+  SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);
   size_t bytes = static_cast<size_t>(surface->w) * static_cast<size_t>(surface->h) * 4;
-  return textures_.insert(key, std::move(texture), bytes).get();
+  return &textures_.insert(key, std::move(cached), bytes);
 }
 
 }  // namespace engine::platform

@@ -9,17 +9,24 @@
 
 namespace engine::platform {
 
+// A cached texture, and whether every one of its pixels is fully covered (such a picture can be
+// copied instead of blended when it is shown at full strength).
+struct CachedTexture {
+  TexturePtr texture;
+  bool opaque = false;
+};
+
 class TextureCache {
  public:
   // `budgetBytes` = 256 MiB: a few full-screen backgrounds plus every sprite at 4K.
   explicit TextureCache(SDL_Renderer* renderer, size_t budgetBytes = size_t{256} << 20);
 
   // The texture for `key`, made from `make()` on a miss; null when `make` gives nothing.
-  SDL_Texture* get(const std::string& key, const std::function<SurfacePtr()>& make);
+  const CachedTexture* get(const std::string& key, const std::function<SurfacePtr()>& make);
 
  private:
   SDL_Renderer* renderer_;
-  LruCache<TexturePtr> textures_;
+  LruCache<CachedTexture> textures_;
 };
 
 }  // namespace engine::platform
