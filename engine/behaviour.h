@@ -100,10 +100,12 @@ class Behaviour {
   virtual void onEnable() {}
   virtual void onDisable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void lateUpdate() {}
+  // The per-frame hooks. A behaviour that does not override one reaches the default, which
+  // tells the runtime to skip that hook from then on: most behaviours have none of them.
+  virtual void update() { hasUpdate_ = false; }
+  virtual void lateUpdate() { hasLateUpdate_ = false; }
   // Engine behaviours (agents, animators) move here, after lateUpdate, with scaled time.
-  virtual void advance(float /*dt*/) {}
+  virtual void advance(float /*dt*/) { hasAdvance_ = false; }
 
  private:
   friend class Object;
@@ -120,6 +122,7 @@ class Behaviour {
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // onEnable was called and onDisable not since
+  bool hasUpdate_ = true, hasLateUpdate_ = true, hasAdvance_ = true;
   std::vector<std::pair<std::shared_ptr<detail::RoutineState>, Task>> routines_;
   std::vector<std::shared_ptr<detail::TimerState>> timers_;
   std::map<std::string, std::function<void()>> published_;

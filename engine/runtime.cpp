@@ -217,7 +217,8 @@ void Runtime::Impl::runUpdates(bool late) {
   size_t n = behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours[i];
-    if (!b || !b->started_ || !b->isActiveAndEnabled()) continue;
+    if (!b || !(late ? b->hasLateUpdate_ : b->hasUpdate_) || !b->started_ || !b->isActiveAndEnabled())
+      continue;
     if (late)
       b->lateUpdate();
     else
@@ -229,7 +230,7 @@ void Runtime::Impl::runAdvance(float dt) {
   size_t n = behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours[i];
-    if (!b || !b->isActiveAndEnabled()) continue;
+    if (!b || !b->hasAdvance_ || !b->isActiveAndEnabled()) continue;
     b->advance(dt);
   }
 }
