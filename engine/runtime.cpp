@@ -150,9 +150,11 @@ Mixer& mixer() {
 void Runtime::Impl::registerBehaviour(Behaviour& b) {
   b.slot_ = behaviours.size();
   behaviours.push_back(&b);
+  ++behaviourChanges;
 }
 
 void Runtime::Impl::unregisterBehaviour(Behaviour& b) {
+  ++behaviourChanges;
   if (b.slot_ < behaviours.size() && behaviours[b.slot_] == &b) {
     behaviours[b.slot_] = nullptr;
     ++deadSlots;
@@ -217,7 +219,8 @@ void Runtime::Impl::runUpdates(bool late) {
   size_t n = behaviours.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours[i];
-    if (!b || !(late ? b->hasLateUpdate_ : b->hasUpdate_) || !b->started_ || !b->isActiveAndEnabled())
+    if (!b || !(late ? b->hasLateUpdate_ : b->hasUpdate_) || !b->started_ ||
+        !b->isActiveAndEnabled())
       continue;
     if (late)
       b->lateUpdate();

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/audio.h"
@@ -39,6 +40,12 @@ struct Runtime::Impl {
   std::vector<std::unique_ptr<Object>> roots;
   std::vector<Behaviour*> behaviours;
   size_t deadSlots = 0;
+  std::uint64_t behaviourChanges = 0;  // counts behaviours added and destroyed
+
+  // The layout groups in tree order, collected again only when the tree or its behaviours
+  // have changed since (walking the whole tree every frame costs more than the arranging).
+  std::vector<LayoutGroup*> layoutGroups;
+  std::pair<std::uint64_t, std::uint64_t> layoutStamp{0, 0};
 
   // Wakes held while a template or scene builder runs.
   int deferDepth = 0;

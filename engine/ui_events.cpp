@@ -9,11 +9,10 @@
 namespace engine {
 
 namespace {
-void arrangeBelow(Object& o) {
-  if (!o.activeSelf() || o.removed()) return;
-  for (size_t i = 0; i < o.behaviours().size(); ++i)
-    if (auto* l = o.behaviours()[i]->asLayoutGroup(); l && l->isActiveAndEnabled()) l->arrange();
-  for (size_t i = 0; i < o.children().size(); ++i) arrangeBelow(*o.children()[i]);
+void collectLayouts(Object& o, std::vector<LayoutGroup*>& out) {
+  for (auto& b : o.behaviours())
+    if (LayoutGroup* l = b->asLayoutGroup()) out.push_back(l);
+  for (auto& c : o.children()) collectLayouts(*c, out);
 }
 
 // Shown press targets of UI elements, in drawing order.
@@ -33,7 +32,15 @@ bool inside(PointerTarget& t, Vec2 p) {
 }  // namespace
 
 void Runtime::Impl::arrangeLayouts() {
-  for (size_t i = 0; i < roots.size(); ++i) arrangeBelow(*roots[i]);
+  const std::pair stamp{Object::hierarchyGeneration_, behaviourChanges};
+  if (stamp != layoutStamp) {
+    layoutGroups.clear();
+    for (auto& root : roots) collectLayouts(*root, layoutGroups);
+    layoutStamp = stamp;
+  }
+  // Hidden groups and those below hidden or removed objects are not arranged.
+  for (LayoutGroup* l : layoutGroups)
+    if (l->isActiveAndEnabled()) l->arrange();
 }
 
 void Runtime::Impl::dispatchPointer() {

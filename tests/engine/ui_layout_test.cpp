@@ -57,4 +57,44 @@ TEST(HorizontalLayout, ControlledWidthsShareTheInnerWidth) {
   EXPECT_EQ(b.get<RectTransform>()->screenRect(), (Rect{1010, 490, 400, 100}));
 }
 
+TEST(LayoutGroups, ThoseAddedMovedOrRemovedLaterAreArrangedFromTheNextFrame) {
+  Runtime rt;
+  frames(rt, 2);  // the runtime has already arranged an empty tree
+  Object& bar = createObject("tabs");
+  bar.add<RectTransform>().size = {1000, 100};
+  Object& a = createObject("waiterTabs0", &bar);
+  Object& b = createObject("waiterTabs1", &bar);
+  a.add<RectTransform>().size = {200, 100};
+  b.add<RectTransform>().size = {200, 100};
+  frames(rt, 1);
+  auto left = [](Object& o) { return o.get<RectTransform>()->screenRect().x; };
+  EXPECT_FLOAT_EQ(left(a), left(b));  // no layout yet: both at the centre
+
+  auto& layout = bar.add<HorizontalLayout>();
+  layout.spacing = 100;
+  frames(rt, 1);
+  EXPECT_FLOAT_EQ(left(b) - left(a), 300);
+
+  // A group moved below a hidden parent stops arranging; back at the top it starts again.
+  Object& hidden = createObject("closedPanel");
+  hidden.setActive(false);
+  bar.setParent(&hidden, false);
+  layout.spacing = 0;
+  frames(rt, 1);
+  EXPECT_FLOAT_EQ(left(b) - left(a), 300);
+  bar.setParent(nullptr, false);
+  frames(rt, 1);
+  EXPECT_FLOAT_EQ(left(b) - left(a), 200);
+
+  // A child added later takes its place in the row.
+  Object& c = createObject("waiterTabs2", &bar);
+  c.add<RectTransform>().size = {200, 100};
+  frames(rt, 1);
+  EXPECT_FLOAT_EQ(left(c) - left(b), 200);
+
+  // Once removed, the group is forgotten: the next frames do not reach for it.
+  bar.remove();
+  frames(rt, 2);
+}
+
 }  // namespace
