@@ -117,7 +117,8 @@ class Behaviour {
 
   Object* object_ = nullptr;
   Runtime* runtime_ = nullptr;
-  size_t slot_ = 0;  // index in the runtime's creation-ordered list
+  size_t slot_ = 0;      // index in the runtime's creation-ordered list
+  size_t tickSlot_ = 0;  // index in the runtime's list of behaviours with per-frame hooks
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

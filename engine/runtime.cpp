@@ -150,6 +150,8 @@ Mixer& mixer() {
 void Runtime::Impl::registerBehaviour(Behaviour& b) {
   b.slot_ = behaviours.size();
   behaviours.push_back(&b);
+  b.tickSlot_ = ticking.size();
+  ticking.push_back(&b);
   ++behaviourChanges;
 }
 
@@ -158,6 +160,10 @@ void Runtime::Impl::unregisterBehaviour(Behaviour& b) {
   if (b.slot_ < behaviours.size() && behaviours[b.slot_] == &b) {
     behaviours[b.slot_] = nullptr;
     ++deadSlots;
+  }
+  if (b.tickSlot_ < ticking.size() && ticking[b.tickSlot_] == &b) {
+    ticking[b.tickSlot_] = nullptr;
+    ++deadTicks;
   }
   std::erase(pendingWake, &b);
   std::erase(pendingStart, &b);
@@ -215,10 +221,18 @@ void Runtime::Impl::runStarts() {
   pendingStart = std::move(later);
 }
 
+void Runtime::Impl::dropIfIdle(size_t tick) {
+  Behaviour* b = ticking[tick];
+  if (b && !b->hasUpdate_ && !b->hasLateUpdate_ && !b->hasAdvance_) {
+    ticking[tick] = nullptr;
+    ++deadTicks;
+  }
+}
+
 void Runtime::Impl::runUpdates(bool late) {
-  size_t n = behaviours.size();
+  size_t n = ticking.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours[i];
+    Behaviour* b = ticking[i];
     if (!b || !(late ? b->hasLateUpdate_ : b->hasUpdate_) || !b->started_ ||
         !b->isActiveAndEnabled())
       continue;
@@ -226,15 +240,17 @@ void Runtime::Impl::runUpdates(bool late) {
       b->lateUpdate();
     else
       b->update();
+    dropIfIdle(i);
   }
 }
 
 void Runtime::Impl::runAdvance(float dt) {
-  size_t n = behaviours.size();
+  size_t n = ticking.size();
   for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = behaviours[i];
+    Behaviour* b = ticking[i];
     if (!b || !b->hasAdvance_ || !b->isActiveAndEnabled()) continue;
     b->advance(dt);
+    dropIfIdle(i);
   }
 }
 
@@ -361,6 +377,11 @@ void Runtime::Impl::sweep() {
     std::erase(behaviours, nullptr);
     for (size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->slot_ = i;
     deadSlots = 0;
+  }
+  if (deadTicks > 64 && deadTicks * 2 > ticking.size()) {
+    std::erase(ticking, nullptr);
+    for (size_t i = 0; i < ticking.size(); ++i) ticking[i]->tickSlot_ = i;
+    deadTicks = 0;
   }
 }
 

@@ -41,6 +41,10 @@ struct Runtime::Impl {
   std::vector<Behaviour*> behaviours;
   size_t deadSlots = 0;
   std::uint64_t behaviourChanges = 0;  // counts behaviours added and destroyed
+  // The behaviours that may still have a per-frame hook, in creation order (nullptr where one
+  // was destroyed or turned out to have none): the per-frame passes walk only these.
+  std::vector<Behaviour*> ticking;
+  size_t deadTicks = 0;
 
   // The layout groups in tree order, collected again only when the tree or its behaviours
   // have changed since (walking the whole tree every frame costs more than the arranging).
@@ -54,6 +58,10 @@ struct Runtime::Impl {
   bool anyRemoved = false;
   // Stopped routines, destroyed at the next point where no routine runs.
   std::vector<Task> graveyard;
+
+  // Takes the behaviour at `tick` out of the per-frame passes once it has shown that it
+  // overrides none of their hooks.
+  void dropIfIdle(size_t tick);
 
   // The one first-in first-out queue of waiting routines and repeating timers.
   struct Wait {
