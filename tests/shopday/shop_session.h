@@ -6,9 +6,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +13,7 @@
 #include "app/script_runner.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
+#include "tests/save_folder.h"
 #include "engine/path_agent.h"
 #include "engine/sprite.h"
 #include "engine/ui_label.h"
@@ -43,21 +41,19 @@ inline constexpr std::array<ePosition, 6> kDefaultPositions{ePosition::waiter, e
                                                             ePosition::chef,   ePosition::rest,
                                                             ePosition::rest,   ePosition::explorer};
 
-class ShopSession {
+class ShopSession : public SaveFolder {
  public:
   // `debug` gives the HUD its debug buttons (the tests use them to end a day at once).
   explicit ShopSession(const SaveFiles& files = {}, SessionBackend backend = SessionBackend::none,
                        bool debug = true)
-      : dataDir_(std::filesystem::temp_directory_path() /
-                 ("cakecafe-shop-" + std::to_string(std::random_device{}()))) {
-    std::filesystem::create_directories(dataDir_);
+      : SaveFolder("cakecafe-shop-") {
     if (!files.fresh) {
       write("/progress.json", files.progress);
       write("/chars.json", files.chars);
       write("/inventory.json", files.inventory);
     }
     SessionOptions options;
-    options.dataDir = dataDir_.string();
+    options.dataDir = dataDir().string();
     options.debug = debug;
     options.seed = 7;
     options.logToStderr = false;
@@ -69,8 +65,6 @@ class ShopSession {
   ~ShopSession() {
     runner_.reset();
     session_.reset();
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
   }
 
   // Main menu → Continue → the shop, until the work-assignment window is open.
@@ -159,22 +153,6 @@ class ShopSession {
     return out;
   }
 
-  bool exists(const std::string& name) const {
-    return std::filesystem::exists(dataDir_.string() + name);
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(dataDir_.string() + name, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-  }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(dataDir_.string() + name, std::ios::binary) << text;
-  }
-  // Modification stamp of a save file, to see whether it was rewritten.
-  std::filesystem::file_time_type stamp(const std::string& name) const {
-    return std::filesystem::last_write_time(dataDir_.string() + name);
-  }
   bool logged(const std::string& line) const {
     for (const auto& l : engine::logLines())
       if (l == line) return true;
@@ -182,7 +160,6 @@ class ShopSession {
   }
 
  private:
-  std::filesystem::path dataDir_;
   std::optional<GameSession> session_;
   std::optional<ScriptRunner> runner_;
 };
