@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr double kScreenTimeout = 30;   // seconds for a screen to appear
-constexpr double kDayTimeout = 600;     // seconds of real time one shop day may take at most
-constexpr double kStuckSeconds = 15;    // a waiter walking longer than this is sent again
+constexpr double kScreenTimeout = 30;  // seconds for a screen to appear
+constexpr double kDayTimeout = 600;    // seconds of real time one shop day may take at most
+constexpr double kStuckSeconds = 15;   // a waiter walking longer than this is sent again
 
 struct Stuck : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -32,7 +32,8 @@ class Autoplayer {
         r_(session),
         out_(out),
         style_(style),
-        lookFrames_(std::max(1, static_cast<int>(style.lookEvery / engine::Runtime::fixedStep + 0.5))) {}
+        lookFrames_(
+            std::max(1, static_cast<int>(style.lookEvery / engine::Runtime::fixedStep + 0.5))) {}
 
   int run() {
     try {
@@ -106,30 +107,14 @@ class Autoplayer {
       throw Stuck("the day did not start");
   }
 
+  // The floor as lookAtFloor sees it, except that a waiter sent nowhere yet this day, or
+  // walking for too long (stuck behind someone), counts as free to be sent again.
   FloorView look() const {
-    const LevelManager& level = *LevelManager::level;
-    const PlayerController& player = *PlayerController::player;
-    FloorView view;
-    for (int w = 0; w < 2; ++w) {
-      const CharBehaviour& c = *level.waiter[w];
-      auto& v = view.waiters[w];
-      v.carryingFood = c.isCarryingFood;
-      v.foodIdx = c.foodIdx;
-      v.leadingCustomer = c.isBringingCustomerToTable;
-      v.heading = player.taskObj[w];
-      v.walking =
-          sent_[w] && !player.hasPerformedTaskAtCurTarget[w] && walkingFor_[w] < kStuckSeconds;
-    }
-    for (int t = 0; t < 6; ++t) view.tableTaken[t] = level.interactiveObjs[t + 1]->tableTaken;
-    view.orderReady = level.interactiveObjs[idx(eIndividualObjs::kitchen)]->orderReady;
-    view.lineLength = static_cast<int>(level.customersInLine.size());
+    FloorView view = lookAtFloor();
+    for (int w = 0; w < 2; ++w)
+      view.waiters[w].walking =
+          view.waiters[w].walking && sent_[w] && walkingFor_[w] < kStuckSeconds;
     return view;
-  }
-
-  static std::string placeName(eIndividualObjs place) {
-    if (place == eIndividualObjs::waitLine) return "waitLine";
-    if (place == eIndividualObjs::kitchen) return "kitchen";
-    return "table" + std::to_string(idx(place) - 1);
   }
 
   void send(int w, eIndividualObjs place) {

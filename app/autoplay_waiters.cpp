@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "shopday/CharBehaviour.h"
+#include "shopday/LevelManager.h"
+#include "shopday/PlayerController.h"
+#include "shopday/sInteractiveObj.h"
+
 namespace {
 
 bool headingTo(const FloorView::Waiter& w, eIndividualObjs place) {
@@ -9,6 +14,27 @@ bool headingTo(const FloorView::Waiter& w, eIndividualObjs place) {
 }
 
 }  // namespace
+
+FloorView lookAtFloor() {
+  const LevelManager& level = *LevelManager::level;
+  const PlayerController& player = *PlayerController::player;
+  FloorView view;
+  for (int w = 0; w < 2; ++w) {
+    const CharBehaviour& c = *level.waiter[w];
+    view.waiters[w] = {c.isCarryingFood, c.foodIdx, c.isBringingCustomerToTable,
+                       !player.hasPerformedTaskAtCurTarget[w], player.taskObj[w]};
+  }
+  for (int t = 0; t < 6; ++t) view.tableTaken[t] = level.interactiveObjs[t + 1]->tableTaken;
+  view.orderReady = level.interactiveObjs[idx(eIndividualObjs::kitchen)]->orderReady;
+  view.lineLength = static_cast<int>(level.customersInLine.size());
+  return view;
+}
+
+std::string placeName(eIndividualObjs place) {
+  if (place == eIndividualObjs::waitLine) return "waitLine";
+  if (place == eIndividualObjs::kitchen) return "kitchen";
+  return "table" + std::to_string(idx(place) - 1);
+}
 
 std::optional<eIndividualObjs> nextTask(const FloorView& floor, int w) {
   const FloorView::Waiter& me = floor.waiters[w];
@@ -27,7 +53,8 @@ std::optional<eIndividualObjs> nextTask(const FloorView& floor, int w) {
     return std::nullopt;
   }
 
-  const int ready = static_cast<int>(std::count(floor.orderReady.begin(), floor.orderReady.end(), true));
+  const int ready =
+      static_cast<int>(std::count(floor.orderReady.begin(), floor.orderReady.end(), true));
   const bool otherFetching =
       headingTo(other, eIndividualObjs::kitchen) && !other.carryingFood && !other.leadingCustomer;
   const bool canFetch = ready > (otherFetching ? 1 : 0);

@@ -3,15 +3,16 @@
 // a waiter that has nothing to do should go next.
 #include <array>
 #include <optional>
+#include <string>
 
 #include "state/enums.h"
 
 struct FloorView {
   struct Waiter {
     bool carryingFood = false;
-    int foodIdx = 0;          // table index of the dish carried
+    int foodIdx = 0;  // table index of the dish carried
     bool leadingCustomer = false;
-    bool walking = false;     // sent to a place and not arrived yet
+    bool walking = false;                             // sent to a place and not arrived yet
     eIndividualObjs heading = eIndividualObjs::none;  // the place it was sent to
   };
   std::array<Waiter, 2> waiters;
@@ -20,9 +21,18 @@ struct FloorView {
   int lineLength = 0;
 };
 
+// The shop floor of the running day as the player sees it; a waiter counts as walking until it
+// has done the task at the place it was sent to.
+FloorView lookAtFloor();
+
+// The name of a place's object, as taps address it ("waitLine", "table0", "kitchen").
+std::string placeName(eIndividualObjs place);
+
 // The place to send waiter `w` to, or nothing while it should stay. Waiter 0 prefers seating
 // guests, waiter 1 fetching dishes, so the two share the work without walking the same way.
 std::optional<eIndividualObjs> nextTask(const FloorView& floor, int w);
 
 // eIndividualObjs value of table index t.
-constexpr eIndividualObjs tablePlace(int t) { return static_cast<eIndividualObjs>(t + 1); }
+constexpr eIndividualObjs tablePlace(int t) {
+  return static_cast<eIndividualObjs>(t + 1);
+}

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -87,23 +88,13 @@ struct Bench {
 
   // Sends each idle waiter to its next place, as an attentive player would.
   void steerWaiters() {
-    const LevelManager& lm = *LevelManager::level;
-    const PlayerController& pc = *PlayerController::player;
-    FloorView view;
-    for (int w = 0; w < 2; ++w) {
-      const CharBehaviour& c = *lm.waiter[w];
-      view.waiters[w] = {c.isCarryingFood, c.foodIdx, c.isBringingCustomerToTable,
-                         !pc.hasPerformedTaskAtCurTarget[w], pc.taskObj[w]};
-    }
-    for (int t = 0; t < 6; ++t) view.tableTaken[t] = lm.interactiveObjs[t + 1]->tableTaken;
-    view.orderReady = lm.interactiveObjs[idx(eIndividualObjs::kitchen)]->orderReady;
-    view.lineLength = static_cast<int>(lm.customersInLine.size());
+    const FloorView view = lookAtFloor();
     for (int w = 0; w < 2; ++w) {
       const auto place = nextTask(view, w);
       if (!place) continue;
-      if (pc.activeWaiterIdx != w) runner->key(w == 0 ? engine::Key::num1 : engine::Key::num2);
-      const int i = idx(*place);
-      runner->tapObject(i == 0 ? "waitLine" : i == 7 ? "kitchen" : "table" + std::to_string(i - 1));
+      if (PlayerController::player->activeWaiterIdx != w)
+        runner->key(w == 0 ? engine::Key::num1 : engine::Key::num2);
+      runner->tapObject(placeName(*place));
     }
   }
 };
@@ -155,15 +146,12 @@ void BM_ShopDayStandingFull(benchmark::State& state) {
       seconds * 1e6 / (kDayFrames * static_cast<double>(state.iterations()));
 }
 
-// The same number of frames in a scene that holds only a camera.
-void BM_EmptySceneSameFrames(benchmark::State& state) {
+// Times a day's number of frames in the scene that `prepare` brings the session to.
+void timeDayOfFrames(benchmark::State& state, const std::function<void(Bench&)>& prepare) {
   double seconds = 0;
   for (auto _ : state) {
     Bench b(SessionBackend::none);
-    engine::registerScene(kEmptySceneIndex,
-                          [] { engine::createObject("Main Camera").add<engine::Camera>(); });
-    engine::loadScene(kEmptySceneIndex);
-    b.session->frames(2);
+    prepare(b);
     const auto t0 = std::chrono::steady_clock::now();
     b.session->frames(kDayFrames);
     const double took =
@@ -175,22 +163,22 @@ void BM_EmptySceneSameFrames(benchmark::State& state) {
       seconds * 1e6 / (kDayFrames * static_cast<double>(state.iterations()));
 }
 
+// The same number of frames in a scene that holds only a camera.
+void BM_EmptySceneSameFrames(benchmark::State& state) {
+  timeDayOfFrames(state, [](Bench& b) {
+    engine::registerScene(kEmptySceneIndex,
+                          [] { engine::createObject("Main Camera").add<engine::Camera>(); });
+    engine::loadScene(kEmptySceneIndex);
+    b.session->frames(2);
+  });
+}
+
 // The same number of frames in the shop scene before the day starts: the floor, the decor
 // and the HUD, with no figure on the floor.
 void BM_ShopSceneIdleSameFrames(benchmark::State& state) {
-  double seconds = 0;
-  for (auto _ : state) {
-    Bench b(SessionBackend::none);
+  timeDayOfFrames(state, [](Bench& b) {
     b.runner->run("wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10");
-    const auto t0 = std::chrono::steady_clock::now();
-    b.session->frames(kDayFrames);
-    const double took =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    state.SetIterationTime(took);
-    seconds += took;
-  }
-  state.counters["us_per_frame"] =
-      seconds * 1e6 / (kDayFrames * static_cast<double>(state.iterations()));
+  });
 }
 
 // One drawn frame of a full house: six pairs and both waiters walking back and forth, the HUD

@@ -14,26 +14,10 @@ constexpr int kObstacleLayer = 6;
 
 // Sends each idle waiter to its next place by key and tap, as an attentive player would.
 void steer(ShopSession& s) {
-  const LevelManager& lm = s.level();
-  const PlayerController& pc = s.player();
-  FloorView view;
-  for (int w = 0; w < 2; ++w) {
-    const CharBehaviour& c = *lm.waiter[w];
-    view.waiters[w] = {c.isCarryingFood, c.foodIdx, c.isBringingCustomerToTable,
-                       !pc.hasPerformedTaskAtCurTarget[w], pc.taskObj[w]};
-  }
-  for (int t = 0; t < 6; ++t) view.tableTaken[t] = lm.interactiveObjs[t + 1]->tableTaken;
-  view.orderReady = lm.interactiveObjs[idx(eIndividualObjs::kitchen)]->orderReady;
-  view.lineLength = static_cast<int>(lm.customersInLine.size());
-  for (int w = 0; w < 2; ++w) {
-    const auto place = nextTask(view, w);
-    if (!place) continue;
-    const int i = idx(*place);
-    const std::string name = i == 0   ? "waitLine"
-                             : i == 7 ? "kitchen"
-                                      : "table" + std::to_string(i - 1);
-    s.run("key " + std::to_string(w + 1) + "\ntap " + name);
-  }
+  const FloorView view = lookAtFloor();
+  for (int w = 0; w < 2; ++w)
+    if (const auto place = nextTask(view, w))
+      s.run("key " + std::to_string(w + 1) + "\ntap " + placeName(*place));
 }
 }  // namespace
 
