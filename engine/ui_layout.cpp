@@ -28,50 +28,51 @@ float leadingEdge(LayoutAlign align, float extent, float padBefore, float padAft
   }
   return -total / 2 + (padBefore - padAfter) / 2;
 }
+
+// One layout direction: the axis the children follow, the axis across it, and the group's
+// paddings and size control for each.
+struct Axis {
+  float Vec2::*along;
+  float Vec2::*across;
+  float padStart, padEnd, padSideStart, padSideEnd;
+  bool controlAlong, controlAcross;
+};
+
+// Places the shown children one after another along `a`, centred across it.
+void arrangeAlong(const Object& group, float spacing, LayoutAlign align, const Axis& a) {
+  auto* self = group.get<RectTransform>();
+  if (!self) return;
+  auto kids = shownChildren(group);
+  if (kids.empty()) return;
+  const float innerAlong = self->size.*a.along - a.padStart - a.padEnd;
+  const float innerAcross = self->size.*a.across - a.padSideStart - a.padSideEnd;
+  const float gaps = spacing * static_cast<float>(kids.size() - 1);
+  if (a.controlAlong)
+    for (auto* k : kids) k->size.*a.along = (innerAlong - gaps) / static_cast<float>(kids.size());
+  float total = gaps;
+  for (auto* k : kids) total += k->size.*a.along;
+  float at = leadingEdge(align, self->size.*a.along, a.padStart, a.padEnd, total);
+  for (auto* k : kids) {
+    if (a.controlAcross) k->size.*a.across = innerAcross;
+    k->stretch = false;
+    k->anchor = {0.5f, 0.5f};
+    k->pos.*a.along = at + k->size.*a.along / 2;
+    k->pos.*a.across = (a.padSideStart - a.padSideEnd) / 2;
+    at += k->size.*a.along + spacing;
+  }
+}
 }  // namespace
 
 void VerticalLayout::arrange() {
-  auto* self = object().get<RectTransform>();
-  if (!self) return;
-  auto kids = shownChildren(object());
-  if (kids.empty()) return;
-  float innerW = self->size.x - padLeft - padRight;
-  float innerH = self->size.y - padTop - padBottom;
-  float gaps = spacing * static_cast<float>(kids.size() - 1);
-  if (controlHeight)
-    for (auto* k : kids) k->size.y = (innerH - gaps) / static_cast<float>(kids.size());
-  float total = gaps;
-  for (auto* k : kids) total += k->size.y;
-  float y = leadingEdge(align, self->size.y, padTop, padBottom, total);
-  for (auto* k : kids) {
-    if (controlWidth) k->size.x = innerW;
-    k->stretch = false;
-    k->anchor = {0.5f, 0.5f};
-    k->pos = {(padLeft - padRight) / 2, y + k->size.y / 2};
-    y += k->size.y + spacing;
-  }
+  arrangeAlong(
+      object(), spacing, align,
+      {&Vec2::y, &Vec2::x, padTop, padBottom, padLeft, padRight, controlHeight, controlWidth});
 }
 
 void HorizontalLayout::arrange() {
-  auto* self = object().get<RectTransform>();
-  if (!self) return;
-  auto kids = shownChildren(object());
-  if (kids.empty()) return;
-  float innerW = self->size.x - padLeft - padRight;
-  float innerH = self->size.y - padTop - padBottom;
-  float gaps = spacing * static_cast<float>(kids.size() - 1);
-  if (controlWidth)
-    for (auto* k : kids) k->size.x = (innerW - gaps) / static_cast<float>(kids.size());
-  float total = gaps;
-  for (auto* k : kids) total += k->size.x;
-  float x = leadingEdge(align, self->size.x, padLeft, padRight, total);
-  for (auto* k : kids) {
-    if (controlHeight) k->size.y = innerH;
-    k->stretch = false;
-    k->anchor = {0.5f, 0.5f};
-    k->pos = {x + k->size.x / 2, (padTop - padBottom) / 2};
-    x += k->size.x + spacing;
-  }
+  arrangeAlong(
+      object(), spacing, align,
+      {&Vec2::x, &Vec2::y, padLeft, padRight, padTop, padBottom, controlWidth, controlHeight});
 }
 
 }  // namespace engine
