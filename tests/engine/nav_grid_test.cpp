@@ -4,34 +4,17 @@
 
 #include <algorithm>
 
-#include "engine/collider.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
-#include "engine/tilemap.h"
+#include "walled_floor.h"
 
 using namespace engine;
 
 namespace {
 
-// A floor of 10 x 6 cells with a wall at x 4..5 from the bottom up to y 5: the only way from
-// the left half to the right half is the gap at the top.
 struct NavGridTest : ::testing::Test {
   Runtime rt;
-  NavGrid* grid = nullptr;
-  NavGridTest() {
-    Object& ground = createObject("ground");
-    auto& map = ground.add<TileMap>();
-    for (int y = 0; y < 6; ++y)
-      for (int x = 0; x < 10; ++x) map.setTile(x, y, "floor.svg");
-    Object& wall = createObject("wall");
-    wall.layer = 6;
-    wall.position = {4.5f, 2.5f, 0};
-    wall.add<BoxCollider2D>().size = {1, 5};
-    grid = &createObject("nav").add<NavGrid>();
-    grid->width = 10;
-    grid->height = 6;
-    grid->buildFromTileMap(map, 6, 0.2f);
-  }
+  NavGrid* grid = &enginetest::buildWalledFloor();
   // Distance from `p` to the nearest walkable node centre (all of them are connected here).
   float nearestWalkable(Vec2 p) {
     float best = 1e9f;

@@ -2,37 +2,25 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/collider.h"
 #include "engine/nav_grid.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
-#include "engine/tilemap.h"
 #include "probe.h"
+#include "walled_floor.h"
 
 using namespace engine;
 using enginetest::frames;
 
 namespace {
 
-// The floor of 10 x 6 cells with a wall at x 4..5 up to y 5, as in the grid tests.
+// A waiter on the walled floor of the grid tests, following a marker.
 struct PathAgentTest : ::testing::Test {
   Runtime rt;
-  NavGrid* grid = nullptr;
+  NavGrid* grid = &enginetest::buildWalledFloor();
   Object& waiter = createObject("waiter");
   Object& marker = createObject("waiterTargetPos0");
   PathAgent* agent = nullptr;
   PathAgentTest() {
-    auto& map = createObject("ground").add<TileMap>();
-    for (int y = 0; y < 6; ++y)
-      for (int x = 0; x < 10; ++x) map.setTile(x, y, "floor.svg");
-    Object& wall = createObject("wall");
-    wall.layer = 6;
-    wall.position = {4.5f, 2.5f, 0};
-    wall.add<BoxCollider2D>().size = {1, 5};
-    grid = &createObject("nav").add<NavGrid>();
-    grid->width = 10;
-    grid->height = 6;
-    grid->buildFromTileMap(map, 6, 0.2f);
     waiter.position = {1, 1, 0};
     agent = &waiter.add<PathAgent>();
     agent->speed = 4;
