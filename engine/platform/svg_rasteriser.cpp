@@ -10,6 +10,14 @@ namespace {
 // alone: the raster then covers the shown size and is only ever shrunk onto the screen. A
 // picture shown at its own aspect already covers it, whatever the size was rounded up to, and
 // is drawn once (a full-screen background costs about 0.1 s per drawing).
+// The covering raster resampled to the asked size, so that it is shown pixel for pixel.
+SurfacePtr exactly(SurfacePtr raster, int width, int height) {
+  if (raster->w == width && raster->h == height) return raster;
+  SurfacePtr sized(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, raster->format->format));
+  if (!sized || SDL_SoftStretchLinear(raster.get(), nullptr, sized.get(), nullptr) != 0) return raster;
+  return sized;
+}
+
 SurfacePtr loadSized(SDL_RWops* source, int width, int height, int coverWidth, int coverHeight) {
   if (!source) return nullptr;
   SurfacePtr surface(IMG_LoadSizedSVG_RW(source, width, height));
@@ -20,7 +28,7 @@ SurfacePtr loadSized(SDL_RWops* source, int width, int height, int coverWidth, i
         IMG_LoadSizedSVG_RW(source, shortOfHeight ? 0 : width, shortOfHeight ? height : 0));
     // A grossly distorted picture would need a huge raster; it stays merely fitted.
     bool modest = covering && static_cast<long>(covering->w) * covering->h <= 4L * width * height;
-    if (modest) surface = std::move(covering);
+    if (modest) surface = exactly(std::move(covering), width, height);
   }
   SDL_RWclose(source);
   return surface;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 
 #include "engine/platform/shape_painter.h"
@@ -19,17 +20,18 @@ TEST(SvgRasteriser, RasterCoversTheShownSizeWhateverTheAspect) {
     int coverW = -1, coverH = -1;  // what is shown, when the size was rounded up
   } cases[] = {
       {"halves.svg", 64, 64, 64, 64},
-      {"halves.svg", 400, 200, 400, 400},  // shown wide: drawn by its width
-      {"halves.svg", 100, 300, 300, 300},
+      // Shown stretched: drawn to cover, then resampled to exactly the size asked for.
+      {"halves.svg", 400, 200, 400, 200},
+      {"halves.svg", 100, 300, 100, 300},
       {"wide.svg", 400, 100, 400, 100},
-      {"wide.svg", 200, 100, 400, 100},
-      {"wide.svg", 100, 100, 400, 100},  // four times the pixels: still covered
+      {"wide.svg", 200, 100, 200, 100},
+      {"wide.svg", 100, 100, 100, 100},  // four times the pixels: still covered
       {"wide.svg", 100, 200, 100, 25},   // eight times: merely fitted
       // Shown at its own aspect in a rounded-up size: the fitted raster covers what is shown.
       {"wide.svg", 400, 104, 400, 100, 400, 100},
       {"halves.svg", 208, 200, 200, 200, 200, 200},
-      // Rounded up but shown stretched: still drawn again to cover.
-      {"halves.svg", 208, 200, 208, 208, 204, 200},
+      // Rounded up but shown stretched: drawn again to cover, at the rounded size.
+      {"halves.svg", 208, 200, 208, 200, 204, 200},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.w) + "x" + std::to_string(c.h) +
@@ -39,6 +41,23 @@ TEST(SvgRasteriser, RasterCoversTheShownSizeWhateverTheAspect) {
     EXPECT_EQ(surface->w, c.expectW);
     EXPECT_EQ(surface->h, c.expectH);
   }
+}
+
+TEST(SvgRasteriser, AStretchedPictureKeepsItsDrawingAcrossTheWholeRaster) {
+  // The red and blue halves, stretched to twice their width, stay halves of the raster.
+  SurfacePtr surface = loadPictureFile(kFixtures + "/halves.svg", 400, 200);
+  ASSERT_NE(surface, nullptr);
+  ASSERT_EQ(surface->format->BytesPerPixel, 4);
+  auto colourAt = [&](int x, int y) {
+    Uint32 pixel = static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+    return std::array<int, 3>{r, g, b};
+  };
+  EXPECT_EQ(colourAt(20, 100), (std::array<int, 3>{0xe0, 0x40, 0x40}));
+  EXPECT_EQ(colourAt(180, 100), (std::array<int, 3>{0xe0, 0x40, 0x40}));
+  EXPECT_EQ(colourAt(220, 100), (std::array<int, 3>{0x40, 0x60, 0xe0}));
+  EXPECT_EQ(colourAt(380, 100), (std::array<int, 3>{0x40, 0x60, 0xe0}));
 }
 
 TEST(SvgRasteriser, UnreadableInputGivesNothing) {
