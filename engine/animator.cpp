@@ -88,7 +88,11 @@ void apply(const AnimTrack& track, Object& target, float t) {
 }  // namespace
 
 void Animator::setBool(const std::string& param, bool value) {
-  params_[param] = value;
+  auto [it, added] = params_.try_emplace(param, value);
+  if (added || it->second != value) {
+    it->second = value;
+    ++paramsVersion_;
+  }
 }
 
 bool Animator::getBool(const std::string& param) const {
@@ -102,12 +106,18 @@ const std::string& Animator::currentState() const {
 }
 
 int Animator::pickState() const {
+  // The pick only changes with the parameters or the list of states; most frames keep both.
+  if (picked_.version == paramsVersion_ && picked_.states == states.size()) return picked_.state;
+  picked_ = {paramsVersion_, states.size(), -1};
   for (size_t i = 0; i < states.size(); ++i) {
     bool all = std::all_of(states[i].conditions.begin(), states[i].conditions.end(),
                            [this](auto& c) { return getBool(c.first) == c.second; });
-    if (all) return static_cast<int>(i);
+    if (all) {
+      picked_.state = static_cast<int>(i);
+      break;
+    }
   }
-  return -1;
+  return picked_.state;
 }
 
 void Animator::enterState(int index) {
@@ -121,10 +131,15 @@ void Animator::onEnable() {
 }
 
 void Animator::fireEvents(float from, float to, bool includeFrom) {
+  const auto due = [&](const AnimEvent& e) {
+    return (includeFrom ? e.time >= from : e.time > from) && e.time <= to;
+  };
+  const auto& events = states[state_].clip.events;
+  if (std::none_of(events.begin(), events.end(), due)) return;
   // Copy: an event may change the states or the parameters.
-  auto events = states[state_].clip.events;
-  for (auto& e : events)
-    if ((includeFrom ? e.time >= from : e.time > from) && e.time <= to) object().call(e.op);
+  const auto firing = events;
+  for (auto& e : firing)
+    if (due(e)) object().call(e.op);
 }
 
 void Animator::sample() {

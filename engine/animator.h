@@ -4,6 +4,7 @@
 // (or the object itself) by keyframes, linearly interpolated, and calls operations by name on
 // the animator's object at set times. Advances with scaled time; a disabled animator stands
 // still and enabling it starts the current state's clip from the beginning.
+#include <cstdint>
 #include <map>
 #include <string>
 #include <utility>
@@ -80,6 +81,13 @@ class Animator : public Behaviour {
   void fireEvents(float from, float to, bool includeFrom);
 
   std::map<std::string, bool> params_;
+  std::uint64_t paramsVersion_ = 0;  // counts changes of a parameter's value
+  struct Pick {
+    std::uint64_t version = ~std::uint64_t{0};
+    size_t states = 0;
+    int state = -1;
+  };
+  mutable Pick picked_;  // the last pick and what it was made from
   int state_ = -1;
   float time_ = 0;
   bool fresh_ = true;  // the current state has not applied its first frame yet
