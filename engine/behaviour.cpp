@@ -34,6 +34,7 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
+  ++runtime_->impl().enableChanges;
   if (!awoken_ || object_->removed() || !object_->activeInHierarchy()) return;
   if (on && !live_) {
     live_ = true;

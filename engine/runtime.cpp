@@ -203,9 +203,13 @@ void Runtime::Impl::flushGraveyard() {
 }
 
 void Runtime::Impl::runStarts() {
+  const std::array<std::uint64_t, 4> stamp{Object::hierarchyGeneration_, enableChanges,
+                                           behaviourChanges, pendingStart.size()};
+  if (stamp == startStamp) return;
   auto batch = std::move(pendingStart);
   pendingStart.clear();
   std::vector<Behaviour*> later;
+  bool anyStarted = false;
   for (size_t i = 0; i < batch.size(); ++i) {
     Behaviour* b = batch[i];
     if (b->started_ || b->object_->removed()) continue;
@@ -215,10 +219,18 @@ void Runtime::Impl::runStarts() {
     }
     b->started_ = true;
     b->start();
+    anyStarted = true;
   }
   // Behaviours that woke during this pass start next frame, after those still waiting.
+  const bool wokeDuring = !pendingStart.empty();
   later.insert(later.end(), pendingStart.begin(), pendingStart.end());
   pendingStart = std::move(later);
+  // Only a pass that changed nothing may be skipped next time (the generation is never 0).
+  if (anyStarted || wokeDuring)
+    startStamp = {};
+  else
+    startStamp = {Object::hierarchyGeneration_, enableChanges, behaviourChanges,
+                  pendingStart.size()};
 }
 
 void Runtime::Impl::dropIfIdle(size_t tick) {
@@ -233,7 +245,8 @@ void Runtime::Impl::runUpdates(bool late) {
   size_t n = ticking.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = ticking[i];
-    if (!b || !(late ? b->hasLateUpdate_ : b->hasUpdate_) || !b->started_ ||
+    // live_ (enabled and shown) rules out the hidden majority without touching their objects.
+    if (!b || !(late ? b->hasLateUpdate_ : b->hasUpdate_) || !b->started_ || !b->live_ ||
         !b->isActiveAndEnabled())
       continue;
     if (late)
@@ -248,7 +261,7 @@ void Runtime::Impl::runAdvance(float dt) {
   size_t n = ticking.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = ticking[i];
-    if (!b || !b->hasAdvance_ || !b->isActiveAndEnabled()) continue;
+    if (!b || !b->hasAdvance_ || !b->live_ || !b->isActiveAndEnabled()) continue;
     b->advance(dt);
     dropIfIdle(i);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // Engine-internal state of a Runtime, shared by the engine's .cpp files. Game code never
 // includes this.
+#include <array>
 #include <coroutine>
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,7 @@ struct Runtime::Impl {
   std::vector<Behaviour*> behaviours;
   size_t deadSlots = 0;
   std::uint64_t behaviourChanges = 0;  // counts behaviours added and destroyed
+  std::uint64_t enableChanges = 0;     // counts behaviours enabled or disabled
   // The behaviours that may still have a per-frame hook, in creation order (nullptr where one
   // was destroyed or turned out to have none): the per-frame passes walk only these.
   std::vector<Behaviour*> ticking;
@@ -55,6 +57,9 @@ struct Runtime::Impl {
   int deferDepth = 0;
   std::vector<Behaviour*> pendingWake;
   std::vector<Behaviour*> pendingStart;
+  // What the last start pass saw: while nothing is shown, enabled, added or destroyed, the
+  // behaviours left waiting cannot start, and the pass is skipped.
+  std::array<std::uint64_t, 4> startStamp{};
   bool anyRemoved = false;
   // Stopped routines, destroyed at the next point where no routine runs.
   std::vector<Task> graveyard;
