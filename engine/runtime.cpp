@@ -246,9 +246,12 @@ void Runtime::Impl::runUpdates(bool late) {
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = ticking[i];
     // live_ (enabled and shown) rules out the hidden majority without touching their objects.
-    if (!b || !(late ? b->hasLateUpdate_ : b->hasUpdate_) || !b->started_ || !b->live_ ||
-        !b->isActiveAndEnabled())
+    if (!b) continue;
+    if (!(late ? b->hasLateUpdate_ : b->hasUpdate_)) {
+      dropIfIdle(i);
       continue;
+    }
+    if (!b->started_ || !b->live_ || !b->isActiveAndEnabled()) continue;
     if (late)
       b->lateUpdate();
     else
@@ -261,7 +264,12 @@ void Runtime::Impl::runAdvance(float dt) {
   size_t n = ticking.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = ticking[i];
-    if (!b || !b->hasAdvance_ || !b->live_ || !b->isActiveAndEnabled()) continue;
+    if (!b) continue;
+    if (!b->hasAdvance_) {
+      dropIfIdle(i);
+      continue;
+    }
+    if (!b->live_ || !b->isActiveAndEnabled()) continue;
     b->advance(dt);
     dropIfIdle(i);
   }

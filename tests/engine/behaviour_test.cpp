@@ -225,3 +225,47 @@ TEST_F(BehaviourTest, CancellingATimerStopsItsCalls) {
 }
 
 }  // namespace
+
+// Hooks overridden in every way a behaviour may declare them: public, private, or further down
+// a chain of classes. Each must run every frame, also when the object was hidden at first.
+struct PublicHook : Behaviour {
+  int* count;
+  explicit PublicHook(int* c) : count(c) {}
+  void update() override { ++*count; }
+};
+class PrivateHook : public Behaviour {
+ public:
+  explicit PrivateHook(int* c) : count(c) {}
+
+ private:
+  void lateUpdate() override { ++*count; }
+  int* count;
+};
+struct NoHooks : Behaviour {};
+struct InheritedHook : PublicHook {
+  using PublicHook::PublicHook;
+};
+struct AdvanceHook : NoHooks {
+  int* count;
+  explicit AdvanceHook(int* c) : count(c) {}
+  void advance(float) override { ++*count; }
+};
+
+TEST_F(BehaviourTest, EveryOverriddenHookRunsAndPassiveBehavioursDoNotHoldThemUp) {
+  int publicCalls = 0, privateCalls = 0, inheritedCalls = 0, advanceCalls = 0;
+  Object& hidden = createObject("hiddenAtFirst");
+  hidden.setActive(false);
+  hidden.add<NoHooks>();
+  hidden.add<PublicHook>(&publicCalls);
+  hidden.add<PrivateHook>(&privateCalls);
+  hidden.add<InheritedHook>(&inheritedCalls);
+  hidden.add<AdvanceHook>(&advanceCalls);
+  frames(rt, 3);
+  EXPECT_EQ(publicCalls + privateCalls + inheritedCalls + advanceCalls, 0);
+  hidden.setActive(true);
+  frames(rt, 4);  // once in each frame, the first one included
+  EXPECT_EQ(publicCalls, 4);
+  EXPECT_EQ(privateCalls, 4);
+  EXPECT_EQ(inheritedCalls, 4);
+  EXPECT_EQ(advanceCalls, 4);
+}
