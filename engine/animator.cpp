@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/object.h"
+#include "engine/runtime_impl.h"
 #include "engine/sprite.h"
 #include "engine/ui_image.h"
 #include "engine/ui_label.h"
@@ -44,33 +45,33 @@ const T& stepAt(const std::vector<Keyframe<T>>& keys, float t) {
   return keys[pick].value;
 }
 
-Color* colorOf(Object& o) {
-  if (auto* s = o.get<SpriteRenderer>()) return &s->color;
-  if (auto* i = o.get<Image>()) return &i->color;
-  if (auto* l = o.get<Label>()) return &l->color;
+Color* colorOf(const TrackTarget& t) {
+  if (t.sprite) return &t.sprite->color;
+  if (t.image) return &t.image->color;
+  if (t.label) return &t.label->color;
   return nullptr;
 }
 
-void apply(const AnimTrack& track, Object& target, float t) {
+void apply(const AnimTrack& track, const TrackTarget& target, float t) {
   switch (track.property) {
     case AnimProperty::picture:
       if (track.pictures.empty()) return;
-      if (auto* s = target.get<SpriteRenderer>())
-        s->picture = stepAt(track.pictures, t);
-      else if (auto* i = target.get<Image>())
-        i->picture = stepAt(track.pictures, t);
+      if (target.sprite)
+        target.sprite->picture = stepAt(track.pictures, t);
+      else if (target.image)
+        target.image->picture = stepAt(track.pictures, t);
       return;
     case AnimProperty::position:
       if (track.vectors.empty()) return;
-      if (auto* r = target.get<RectTransform>()) {
+      if (target.rect) {
         Vec3 v = valueAt(track.vectors, t);
-        r->pos = {v.x, v.y};
+        target.rect->pos = {v.x, v.y};
       } else {
-        target.position = valueAt(track.vectors, t);
+        target.object->position = valueAt(track.vectors, t);
       }
       return;
     case AnimProperty::scale:
-      if (!track.vectors.empty()) target.scale = valueAt(track.vectors, t);
+      if (!track.vectors.empty()) target.object->scale = valueAt(track.vectors, t);
       return;
     case AnimProperty::color:
       if (track.colors.empty()) return;
@@ -81,7 +82,7 @@ void apply(const AnimTrack& track, Object& target, float t) {
       if (Color* c = colorOf(target)) c->a = valueAt(track.colors, t).a;
       return;
     case AnimProperty::active:
-      if (!track.vectors.empty()) target.setActive(stepAt(track.vectors, t).x > 0.5f);
+      if (!track.vectors.empty()) target.object->setActive(stepAt(track.vectors, t).x > 0.5f);
       return;
   }
 }
@@ -142,14 +143,31 @@ void Animator::fireEvents(float from, float to, bool includeFrom) {
     if (due(e)) object().call(e.op);
 }
 
+const std::vector<TrackTarget>& Animator::trackTargets() {
+  // Looked up again only when the tree or its behaviours changed, or another state plays.
+  const std::array<std::uint64_t, 3> stamp{Object::treeGeneration(),
+                                           Runtime::current().impl().behaviourChanges,
+                                           static_cast<std::uint64_t>(state_)};
+  if (stamp == targetsStamp_) return targets_;
+  targets_.clear();
+  for (auto& track : states[state_].clip.tracks) {
+    Object* o = track.target.empty() ? &object() : object().find(track.target);
+    targets_.push_back(o ? TrackTarget{o, o->get<SpriteRenderer>(), o->get<Image>(),
+                                       o->get<Label>(), o->get<RectTransform>()}
+                         : TrackTarget{});
+  }
+  targetsStamp_ = {Object::treeGeneration(), Runtime::current().impl().behaviourChanges,
+                   static_cast<std::uint64_t>(state_)};
+  return targets_;
+}
+
 void Animator::sample() {
   if (state_ < 0) enterState(pickState());
   if (state_ < 0) return;
   const AnimationClip& clip = states[state_].clip;
-  for (auto& track : clip.tracks) {
-    Object* target = track.target.empty() ? &object() : object().find(track.target);
-    if (target) apply(track, *target, time_);
-  }
+  const std::vector<TrackTarget>& targets = trackTargets();
+  for (size_t i = 0; i < clip.tracks.size() && i < targets.size(); ++i)
+    if (targets[i].object) apply(clip.tracks[i], targets[i], time_);
 }
 
 void Animator::advance(float dt) {

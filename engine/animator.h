@@ -4,6 +4,7 @@
 // (or the object itself) by keyframes, linearly interpolated, and calls operations by name on
 // the animator's object at set times. Advances with scaled time; a disabled animator stands
 // still and enabling it starts the current state's clip from the beginning.
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -56,6 +57,20 @@ struct AnimatorState {
   AnimationClip clip;
 };
 
+class Image;
+class Label;
+class RectTransform;
+class SpriteRenderer;
+
+// What a track drives, found once: the object and the pictures, texts and rectangles on it.
+struct TrackTarget {
+  Object* object = nullptr;
+  SpriteRenderer* sprite = nullptr;
+  Image* image = nullptr;
+  Label* label = nullptr;
+  RectTransform* rect = nullptr;
+};
+
 class Animator : public Behaviour {
  public:
   std::vector<AnimatorState> states;
@@ -79,6 +94,7 @@ class Animator : public Behaviour {
   int pickState() const;
   void enterState(int index);
   void fireEvents(float from, float to, bool includeFrom);
+  const std::vector<TrackTarget>& trackTargets();
 
   std::map<std::string, bool> params_;
   std::uint64_t paramsVersion_ = 0;  // counts changes of a parameter's value
@@ -87,7 +103,9 @@ class Animator : public Behaviour {
     size_t states = 0;
     int state = -1;
   };
-  mutable Pick picked_;  // the last pick and what it was made from
+  mutable Pick picked_;               // the last pick and what it was made from
+  std::vector<TrackTarget> targets_;  // of the playing state's tracks
+  std::array<std::uint64_t, 3> targetsStamp_{};
   int state_ = -1;
   float time_ = 0;
   bool fresh_ = true;  // the current state has not applied its first frame yet

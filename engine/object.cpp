@@ -21,6 +21,7 @@ void forEachInTree(Object& o, const std::function<void(Object&)>& visit) {
 Object::Object(Runtime& rt, std::string name) : runtime_(&rt), name_(std::move(name)) {}
 
 Object::~Object() {
+  ++hierarchyGeneration_;
   // Deepest first, then this object's behaviours in the order they were added.
   while (!children_.empty()) children_.pop_back();
   for (auto& b : behaviours_) b.reset();

@@ -123,6 +123,10 @@ class Object {
 
   Runtime& runtime() const { return *runtime_; }
 
+  // Changes whenever any object is created, destroyed, shown, hidden or moved to another
+  // parent: what was looked up in the tree before may be out of date.
+  static std::uint64_t treeGeneration() { return hierarchyGeneration_; }
+
  private:
   friend class Runtime;
   friend class Behaviour;
@@ -141,7 +145,7 @@ class Object {
   bool kept_ = false;
   Object* parent_ = nullptr;
   // activeInHierarchy() is asked for every behaviour several times a frame; its answer is kept
-  // until any object is shown, hidden or moved to another parent (the generation changes).
+  // until any object is created, destroyed, shown, hidden or moved (the generation changes).
   static inline std::uint64_t hierarchyGeneration_ = 1;
   mutable std::uint64_t shownGeneration_ = 0;
   mutable bool shownCached_ = false;

@@ -5,6 +5,15 @@
 
 namespace engine {
 
+template <class T>
+T* SiblingLookup<T>::of(const Object& o) {
+  if (o.behaviours().size() != behavioursSeen_) {
+    found_ = o.get<T>();
+    behavioursSeen_ = o.behaviours().size();
+  }
+  return found_;
+}
+
 void PathAgent::plan() {
   NavGrid* g = grid ? grid : NavGrid::active();
   Vec2 from = object().worldPosition().xy();
@@ -15,8 +24,7 @@ void PathAgent::plan() {
 }
 
 void PathAgent::advance(float dt) {
-  if (auto* setter = object().get<DestinationSetter>(); setter && setter->isActiveAndEnabled())
-    setter->apply();
+  if (auto* setter = setter_.of(object()); setter && setter->isActiveAndEnabled()) setter->apply();
   if (!planned_ || (destination.xy() - plannedFor_).length() > repathDistance) plan();
   if (dt <= 0) return;  // time stands still: so does the agent
 
@@ -50,7 +58,7 @@ void PathAgent::advance(float dt) {
 
 void DestinationSetter::apply() {
   if (!target) return;
-  if (auto* agent = object().get<PathAgent>()) agent->destination = target->worldPosition();
+  if (auto* agent = agent_.of(object())) agent->destination = target->worldPosition();
 }
 
 }  // namespace engine

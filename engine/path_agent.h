@@ -1,6 +1,7 @@
 #pragma once
 // A walking figure that follows paths on the NavGrid, and the behaviour that keeps pointing it
 // at a target object. Both move in the agent phase after lateUpdate, with scaled time.
+#include <cstddef>
 #include <vector>
 
 #include "engine/behaviour.h"
@@ -8,8 +9,21 @@
 
 namespace engine {
 
+class DestinationSetter;
 class NavGrid;
 class Object;
+
+// The first behaviour of type T on the owner's object, looked up again only when a behaviour
+// was added there (behaviours leave only with their object). For the two classes below.
+template <class T>
+class SiblingLookup {
+ public:
+  T* of(const Object& o);
+
+ private:
+  T* found_ = nullptr;
+  size_t behavioursSeen_ = static_cast<size_t>(-1);
+};
 
 class PathAgent : public Behaviour {
  public:
@@ -39,6 +53,7 @@ class PathAgent : public Behaviour {
   bool planned_ = false;
   bool reached_ = false;
   Vec3 velocity_;
+  SiblingLookup<DestinationSetter> setter_;
 };
 
 class DestinationSetter : public Behaviour {
@@ -50,6 +65,9 @@ class DestinationSetter : public Behaviour {
 
  protected:
   void update() override { apply(); }
+
+ private:
+  SiblingLookup<PathAgent> agent_;
 };
 
 }  // namespace engine

@@ -102,3 +102,40 @@ TEST_F(AnimatorTest, LoopingClipsFireTheirEventsEveryLap) {
 }
 
 }  // namespace
+
+namespace {
+
+// A figure whose body picture the walking clip steps through; the body is swapped for a new
+// one while the clip plays, as a template rebuilt under the same name would be.
+TEST(AnimatorTargets, ATrackFollowsItsTargetWhenTheObjectUnderThatNameIsReplaced) {
+  Runtime rt;
+  Object& figure = createObject("waiter");
+  Object* body = &createObject("charGFX", &figure);
+  body->add<SpriteRenderer>();
+  auto& anim = figure.add<Animator>();
+  AnimationClip walk{"walk", 1.0f, true, {}, {}};
+  walk.tracks.push_back(
+      {"charGFX", AnimProperty::picture, {}, {}, {{0, "walk1.svg"}, {0.5f, "walk2.svg"}}});
+  anim.states = {{"walk", {}, walk}};
+  frames(rt, 10);
+  EXPECT_EQ(body->get<SpriteRenderer>()->picture, "walk1.svg");
+
+  body->remove();
+  frames(rt, 1);
+  body = &createObject("charGFX", &figure);
+  auto& fresh = body->add<SpriteRenderer>();
+  frames(rt, 30);  // past half a second
+  EXPECT_EQ(fresh.picture, "walk2.svg");
+
+  // A picture added to the target later is driven from then on as well.
+  Object& shadow = createObject("shadow", &figure);
+  AnimationClip pulse{"pulse", 1.0f, true, {}, {}};
+  pulse.tracks.push_back({"shadow", AnimProperty::picture, {}, {}, {{0, "shadow.svg"}}});
+  anim.states = {{"pulse", {}, pulse}};
+  frames(rt, 2);
+  auto& late = shadow.add<SpriteRenderer>();
+  frames(rt, 2);
+  EXPECT_EQ(late.picture, "shadow.svg");
+}
+
+}  // namespace
