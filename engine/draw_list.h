@@ -16,6 +16,8 @@ struct DrawPicture {
   Color tint;          // multiplied with the picture; alpha fades it
   bool flipX = false;  // mirrored left-right (a figure facing left)
   float rotation = 0;  // degrees, clockwise, about the centre
+  bool still = false;  // part of the backdrop, which rarely changes: may come from a cached layer
+  friend bool operator==(const DrawPicture&, const DrawPicture&) = default;
 };
 
 // A filled rectangle with rounded corners and an optional outline (panels, buttons, gauges).

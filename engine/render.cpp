@@ -76,7 +76,7 @@ void Runtime::Impl::render() {
         Rect dst = project(*cam, s.worldRect());
         if (onCanvas(dst))
           lastFrame.items.push_back(
-              DrawPicture{s.picture, dst, s.color, s.object().worldScale().x < 0});
+              DrawPicture{s.picture, dst, s.color, s.object().worldScale().x < 0, 0, s.still});
         continue;
       }
       const TileMap& m = *item.map;

@@ -16,6 +16,7 @@ class SpriteRenderer : public Behaviour {
   Vec2 size{1, 1};       // world units at scale 1
   Vec2 pivot{0.5f, 0};   // point of the picture at the object's position; bottom centre
   bool ySort = false;    // within the same order, lower on screen draws in front
+  bool still = false;    // rarely changes (a wall, the floor): drawn into the cached backdrop
 
   // Rectangle covered in world units: x, y of the lower-left corner, w, h.
   Rect worldRect() const;

@@ -61,8 +61,8 @@ engine::AnimationClip parkedClip() {
 
 void buildWindow(engine::Object& root, DecorManager& decor) {
   engine::Object& window = marker(root, "window", L::windowTopLeft);
-  worldSprite(window, "street", "shop/street.svg", down(10, 10), {500, 200}, pivot::topLeft,
-              streetOrder);
+  still(worldSprite(window, "street", "shop/street.svg", down(10, 10), {500, 200}, pivot::topLeft,
+              streetOrder));
   auto& red = worldSprite(window, "carRed", "shop/car_red.svg", down(glassLeft, carWheelsY),
                           {200, 90}, pivot::bottomCentre, carOrder);
   auto& black = worldSprite(window, "carBlack", "shop/car_black.svg", down(glassLeft, carWheelsY),
@@ -72,7 +72,8 @@ void buildWindow(engine::Object& root, DecorManager& decor) {
     car->color = {1, 1, 1, 0};
   }
   black.object().scale.x = -carScale;  // the black car drives the other way
-  worldSprite(window, "frame", "shop/window.svg", {}, {520, 220}, pivot::topLeft, windowOrder);
+  still(worldSprite(window, "frame", "shop/window.svg", {}, {520, 220}, pivot::topLeft,
+                    windowOrder));
 
   auto& anim = window.add<engine::Animator>();
   anim.states.push_back({"redCar", {{"isRedCar", true}}, carClip("carRed", "SetRedCarFalse", true)});
@@ -85,11 +86,13 @@ void buildWindow(engine::Object& root, DecorManager& decor) {
 
 void buildNeonSign(engine::Object& root, DecorManager& decor) {
   engine::Object& sign = marker(root, "neonSign", L::neonTopLeft);
-  worldSprite(sign, "board", "shop/neon_board.svg", {}, {300, 110}, pivot::topLeft, neonBoardOrder);
-  decor.neonSignHalo = &worldSprite(sign, "neonSignHalo", "shop/neon_halo.svg", down(150, 55),
-                                    {360, 170}, pivot::centre, haloOrder);
-  decor.neonSignExpand = &worldSprite(sign, "neonSignExpand", "shop/neon_sign.svg", {}, {300, 110},
-                                      pivot::topLeft, neonOrder);
+  still(worldSprite(sign, "board", "shop/neon_board.svg", {}, {300, 110}, pivot::topLeft,
+                    neonBoardOrder));
+  // The sign changes colour once a second: each change paints the backdrop again.
+  decor.neonSignHalo = &still(worldSprite(sign, "neonSignHalo", "shop/neon_halo.svg",
+                                          down(150, 55), {360, 170}, pivot::centre, haloOrder));
+  decor.neonSignExpand = &still(worldSprite(sign, "neonSignExpand", "shop/neon_sign.svg", {},
+                                            {300, 110}, pivot::topLeft, neonOrder));
   for (int c = 0; c < kCharCount; ++c) {
     decor.neonSignColor.push_back(shopcolours::charColour[c]);
     decor.neonSignHaloColor.push_back(shopcolours::halo(shopcolours::charColour[c]));
@@ -99,27 +102,29 @@ void buildNeonSign(engine::Object& root, DecorManager& decor) {
 
 void buildMenuBoard(engine::Object& root, DecorManager& decor) {
   engine::Object& board = marker(root, "menuBoard", L::menuBoardFoot);
-  worldSprite(board, "board", "shop/menu_board.svg", {}, {220, 300}, pivot::bottomCentre,
-              wallDecorOrder);
-  decor.menuBoardInfo = &worldSprite(board, "menuBoardInfo", "", down(-110 + 20, -300 + 18),
-                                     {180, 240}, pivot::topLeft, wallDecorOrder + 1);
+  still(worldSprite(board, "board", "shop/menu_board.svg", {}, {220, 300}, pivot::bottomCentre,
+                    wallDecorOrder));
+  decor.menuBoardInfo = &still(worldSprite(board, "menuBoardInfo", "", down(-110 + 20, -300 + 18),
+                                           {180, 240}, pivot::topLeft, wallDecorOrder + 1));
   for (int c = 0; c < kCharCount; ++c)
     decor.menuBoardContent.push_back("shop/menu_" + std::string(texts::charIds[c]) + ".svg");
 }
 
 ShopDecor buildKitchen(engine::Object& root, DecorManager& decor) {
   ShopDecor out;
-  worldSprite(root, "kitchenBack", "shop/kitchen.svg", L::kitchenTopLeft, {560, 260},
-              pivot::topLeft, wallDecorOrder);
+  still(worldSprite(root, "kitchenBack", "shop/kitchen.svg", L::kitchenTopLeft, {560, 260},
+                    pivot::topLeft, wallDecorOrder));
   for (int i = 0; i < 6; ++i) {
     auto& light = worldSprite(root, "cookingProgressLights" + std::to_string(i),
                               "shop/kitchen_light.svg", L::fromCanvas(L::lightX0 + L::lightDX * i, L::lightY),
                               {50, 50}, pivot::centre, lightOrder);
     light.color = shopcolours::cookingProgress[2];
+    light.still = true;  // changes colour only when an order starts or finishes cooking
     out.kitchenLights.push_back(&light);
   }
   engine::Object& counter = marker(root, "counterTop", L::counterTopLeft);
-  worldSprite(counter, "counter", "shop/counter.svg", {}, {600, 110}, pivot::topLeft, counterOrder);
+  still(worldSprite(counter, "counter", "shop/counter.svg", {}, {600, 110}, pivot::topLeft,
+                    counterOrder));
   for (int i = 0; i < 6; ++i) {
     const Vec3 place = down(L::counterPlateX0 + L::counterPlateDX * i, L::counterPlateY);
     auto& plate = worldSprite(counter, "counterPlate" + std::to_string(i), "shop/counter_plate.svg",
@@ -128,6 +133,7 @@ ShopDecor buildKitchen(engine::Object& root, DecorManager& decor) {
                              place + down(0, 6), {72, 64}, pivot::bottomCentre, counterFoodOrder);
     plate.setEnabled(false);
     dish.setEnabled(false);
+    plate.still = dish.still = true;  // they come and go with the orders
     decor.counterPlate.push_back(&plate);
     decor.counterFood.push_back(&dish);
   }
@@ -136,25 +142,27 @@ ShopDecor buildKitchen(engine::Object& root, DecorManager& decor) {
 
 void buildDisplayCase(engine::Object& root, DecorManager& decor) {
   engine::Object& glass = marker(root, "displayCase", L::displayCaseFoot);
-  worldSprite(glass, "case", "shop/display_case.svg", {}, {360, 200}, pivot::bottomCentre, caseOrder);
+  still(worldSprite(glass, "case", "shop/display_case.svg", {}, {360, 200}, pivot::bottomCentre,
+                    caseOrder));
   for (int i = 0; i < 3; ++i) {
     auto& cake = worldSprite(glass, "displayCake" + std::to_string(i), "",
                              down(-110 + 110 * i, -64), {81, 72}, pivot::bottomCentre, caseCakeOrder);
     cake.setEnabled(false);
+    cake.still = true;
     decor.displayCake.push_back(&cake);
   }
-  worldSprite(glass, "caseFront", "shop/display_case_front.svg", {}, {360, 200},
-              pivot::bottomCentre, caseFrontOrder);
+  still(worldSprite(glass, "caseFront", "shop/display_case_front.svg", {}, {360, 200},
+                    pivot::bottomCentre, caseFrontOrder));
   for (int c = 0; c < kCharCount; ++c) decor.spriteCake.push_back(cakePicture(static_cast<eChar>(c)));
 }
 
 void buildRoom(engine::Object& root) {
-  worldSprite(root, "wallBack", "shop/wall_back.svg", L::fromCanvas(0, 0), {1920, 480},
-              pivot::topLeft, wallOrder);
-  worldSprite(root, "door", "shop/door.svg", L::doorFoot, {160, 240}, pivot::bottomCentre,
-              wallDecorOrder);
-  worldSprite(root, "rug", "shop/rug.svg", L::doorPos + Vec3{0, 0.1f, 0}, {200, 100},
-              pivot::centre, 1);
+  still(worldSprite(root, "wallBack", "shop/wall_back.svg", L::fromCanvas(0, 0), {1920, 480},
+                    pivot::topLeft, wallOrder));
+  still(worldSprite(root, "door", "shop/door.svg", L::doorFoot, {160, 240}, pivot::bottomCentre,
+                    wallDecorOrder));
+  still(worldSprite(root, "rug", "shop/rug.svg", L::doorPos + Vec3{0, 0.1f, 0}, {200, 100},
+                    pivot::centre, 1));
   for (size_t i = 0; i < L::plantFoot.size(); ++i)
     worldSprite(root, "plant" + std::to_string(i), "shop/plant.svg", L::plantFoot[i], {90, 150},
                 pivot::bottomCentre, standingOrder, true);

@@ -49,9 +49,9 @@ void buildGround(engine::Object& root, ShopFloor& floor) {
   // look at a fraction of the drawing work. The map keeps its cells for the overlay and the
   // walking grid.
   map.setEnabled(false);
-  worldSprite(ground, "boards", "shop/floor_boards.svg", {0, L::floorRows, 0},
-              {L::floorColumns * L::pixelsPerUnit, L::floorRows * L::pixelsPerUnit}, pivot::topLeft,
-              floorOrder);
+  still(worldSprite(ground, "boards", "shop/floor_boards.svg", {0, L::floorRows, 0},
+                    {L::floorColumns * L::pixelsPerUnit, L::floorRows * L::pixelsPerUnit},
+                    pivot::topLeft, floorOrder));
   floor.ground = &map;
   floor.overlayContainer = &root.addChild("overlayContainer");
 
@@ -85,7 +85,8 @@ void buildLine(engine::Object& root, ShopFloor& floor) {
   floor.places.push_back(&line);
   for (size_t k = 0; k < L::linePos.size(); ++k) {
     engine::Object& spot = marker(root, "linePos" + std::to_string(k), L::linePos[k]);
-    worldSprite(spot, "mark", "shop/line_spot.svg", {}, {80, 40}, pivot::centre, floorMarkOrder);
+    still(worldSprite(spot, "mark", "shop/line_spot.svg", {}, {80, 40}, pivot::centre,
+                      floorMarkOrder));
     floor.linePos.push_back(&spot);
   }
 }

@@ -16,5 +16,12 @@ engine::SpriteRenderer& worldSprite(engine::Object& parent, const std::string& n
                                     engine::Vec2 canvasSize, engine::Vec2 pivot, int order,
                                     bool ySort = false);
 
+// Marks a picture that rarely changes (the room, its fittings, the floor marks): it is drawn
+// into the cached backdrop rather than anew each frame.
+inline engine::SpriteRenderer& still(engine::SpriteRenderer& sprite) {
+  sprite.still = true;
+  return sprite;
+}
+
 // A child object `name` at `pos` with nothing on it: a position marker.
 engine::Object& marker(engine::Object& parent, const std::string& name, engine::Vec3 pos);

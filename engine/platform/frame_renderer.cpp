@@ -2,8 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <numeric>
 #include <variant>
 
 namespace engine::platform {
@@ -14,38 +16,73 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const PlatformOptions& opti
       fonts_(options.fontFile),
       pictures_(renderer, textures_, options.artDir),
       shapes_(renderer, textures_),
-      texts_(renderer, fonts_) {}
+      texts_(renderer, fonts_),
+      backdrop_(renderer) {}
+
+namespace {
+
+Uint8 byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
+}
+
+}  // namespace
 
 void FrameRenderer::draw(const DrawList& frame, int outputWidth, int outputHeight) {
   Letterbox box = Letterbox::fit(static_cast<float>(outputWidth), static_cast<float>(outputHeight));
-  auto byte = [](float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-  };
+  BackdropPlan plan = planBackdrop(frame.items, previousStill_);
+  collectStill(frame.items, previousStill_);
+  if (plan.layer.empty() || !showBackdrop(frame, plan.layer, box, outputWidth, outputHeight)) {
+    clear(frame.clear);
+    plan.live.resize(frame.items.size());
+    std::iota(plan.live.begin(), plan.live.end(), size_t{0});
+  }
+  beginCanvas(box);
+  for (size_t i : plan.live) drawItem(frame.items[i], box);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, byte(frame.clear.r), byte(frame.clear.g), byte(frame.clear.b),
-                         255);
+  texts_.endFrame();
+}
+
+bool FrameRenderer::showBackdrop(const DrawList& frame, const std::vector<size_t>& layer,
+                                 const Letterbox& box, int outputWidth, int outputHeight) {
+  if (!backdrop_.holds(frame.items, layer, frame.clear, outputWidth, outputHeight)) {
+    if (!backdrop_.beginPaint(frame.items, layer, frame.clear, outputWidth, outputHeight))
+      return false;
+    clear(frame.clear);
+    beginCanvas(box);
+    for (size_t i : layer) pictures_.draw(std::get<DrawPicture>(frame.items[i]), box);
+    backdrop_.endPaint();
+  }
+  backdrop_.copy();
+  return true;
+}
+
+void FrameRenderer::clear(Color colour) {
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, byte(colour.r), byte(colour.g), byte(colour.b), 255);
   SDL_RenderClear(renderer_);
-  // Nothing spills into the bars.
+}
+
+// Nothing spills into the bars.
+void FrameRenderer::beginCanvas(const Letterbox& box) {
   SDL_Rect canvas{static_cast<int>(std::lround(box.offset.x)),
                   static_cast<int>(std::lround(box.offset.y)),
                   static_cast<int>(std::lround(kCanvasWidth * box.scale)),
                   static_cast<int>(std::lround(kCanvasHeight * box.scale))};
   SDL_RenderSetClipRect(renderer_, &canvas);
-  for (const DrawItem& item : frame.items) {
-    std::visit(
-        [&](const auto& it) {
-          using T = std::decay_t<decltype(it)>;
-          if constexpr (std::is_same_v<T, DrawPicture>)
-            pictures_.draw(it, box);
-          else if constexpr (std::is_same_v<T, DrawShape>)
-            shapes_.draw(it, box);
-          else
-            texts_.draw(it, box);
-        },
-        item);
-  }
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  texts_.endFrame();
+}
+
+void FrameRenderer::drawItem(const DrawItem& item, const Letterbox& box) {
+  std::visit(
+      [&](const auto& it) {
+        using T = std::decay_t<decltype(it)>;
+        if constexpr (std::is_same_v<T, DrawPicture>)
+          pictures_.draw(it, box);
+        else if constexpr (std::is_same_v<T, DrawShape>)
+          shapes_.draw(it, box);
+        else
+          texts_.draw(it, box);
+      },
+      item);
 }
 
 bool FrameRenderer::savePng(const std::string& path, int width, int height) {

@@ -2,9 +2,12 @@
 // Draws a DrawList onto an SDL renderer's current target, letterboxed, and reads frames
 // back as PNG files. Shared by the windowed and the headless backend.
 #include <string>
+#include <vector>
 
 #include "engine/draw_list.h"
 #include "engine/platform.h"
+#include "engine/platform/backdrop_layer.h"
+#include "engine/platform/backdrop_plan.h"
 #include "engine/platform/font_library.h"
 #include "engine/platform/picture_painter.h"
 #include "engine/platform/shape_painter.h"
@@ -23,13 +26,26 @@ class FrameRenderer {
   // Saves the current target (which must be `width` x `height`) as PNG; false on failure.
   bool savePng(const std::string& path, int width, int height);
 
+  // The GPU lost what it had drawn into textures: cached layers are painted again.
+  void forgetDrawnLayers() { backdrop_.forget(); }
+
  private:
+  // Copies the cached backdrop of `frame.items[layer]`, painting it first if it changed; false
+  // when there is no layer to draw into.
+  bool showBackdrop(const DrawList& frame, const std::vector<size_t>& layer, const Letterbox& box,
+                    int outputWidth, int outputHeight);
+  void clear(Color colour);
+  void beginCanvas(const Letterbox& box);
+  void drawItem(const DrawItem& item, const Letterbox& box);
+
   SDL_Renderer* renderer_;
   TextureCache textures_;
   FontLibrary fonts_;
   PicturePainter pictures_;
   ShapePainter shapes_;
   TextPainter texts_;
+  BackdropLayer backdrop_;
+  std::vector<DrawPicture> previousStill_;
 };
 
 }  // namespace engine::platform

@@ -48,6 +48,8 @@ class SdlPlatform : public Platform {
     Letterbox box = Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+        frames_->forgetDrawnLayers();
       input_.apply(event, input, box, {static_cast<float>(w), static_cast<float>(h)});
     }
   }

@@ -1,0 +1,110 @@
+#include "engine/platform/frame_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/platform/sdl_session.h"
+
+namespace engine::platform {
+namespace {
+
+// Two software renderers on plain surfaces: one draws frames as given, with their still
+// pictures from the cached backdrop, the other draws the same frames with nothing still.
+// Whatever the backdrop does, the pixels must come out the same.
+class BackdropFrames : public ::testing::Test {
+ protected:
+  struct Output {
+    SurfacePtr surface;
+    RendererPtr renderer;
+    std::unique_ptr<FrameRenderer> frames;
+  };
+
+  BackdropFrames() : session_(SDL_INIT_VIDEO) {}
+
+  static Output open(int width, int height) {
+    PlatformOptions options;
+    options.artDir = (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    Output out;
+    out.surface.reset(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    out.renderer.reset(SDL_CreateSoftwareRenderer(out.surface.get()));
+    out.frames = std::make_unique<FrameRenderer>(out.renderer.get(), options);
+    return out;
+  }
+
+  // Draws `frame` both ways into the top-left `w` x `h` pixels, and then again, as the
+  // backdrop is painted on one frame and reused on the next.
+  void expectSameBothWays(const DrawList& frame, int w = 1920, int h = 1080) {
+    DrawList nothingStill = frame;
+    for (DrawItem& item : nothingStill.items)
+      if (auto* p = std::get_if<DrawPicture>(&item)) p->still = false;
+    for (int pass = 0; pass < 2; ++pass) {
+      cached_.frames->draw(frame, w, h);
+      plain_.frames->draw(nothingStill, w, h);
+      SDL_RenderFlush(cached_.renderer.get());
+      SDL_RenderFlush(plain_.renderer.get());
+      for (int y = 0; y < h; ++y) {
+        const size_t row = static_cast<size_t>(cached_.surface->pitch) * y;
+        ASSERT_EQ(std::memcmp(static_cast<const char*>(cached_.surface->pixels) + row,
+                              static_cast<const char*>(plain_.surface->pixels) + row,
+                              static_cast<size_t>(w) * 4),
+                  0)
+            << "frame " << frames_ << ", pass " << pass << ", row " << y;
+      }
+    }
+    ++frames_;
+  }
+
+  static DrawPicture picture(const char* file, Rect dst, bool still, Color tint = {}) {
+    DrawPicture p;
+    p.picture = file;
+    p.dst = dst;
+    p.tint = tint;
+    p.still = still;
+    return p;
+  }
+
+  SdlSession session_;
+  Output cached_ = open(1920, 1080);
+  Output plain_ = open(1920, 1080);
+  int frames_ = 0;
+};
+
+TEST_F(BackdropFrames, LookTheSameAsFramesDrawnPictureByPicture) {
+  DrawShape panel;
+  panel.dst = {40, 40, 300, 90};
+  panel.fill = Color::hex(0xfff4e0, 0.9f);
+  panel.radius = 20;
+  DrawList frame;
+  frame.items = {picture("wide.svg", {0, 0, 1920, 480}, true),
+                 picture("disc.svg", {530, 260, 300, 200}, true),
+                 picture("halves.svg", {600, 300, 120, 120}, false),  // a car under the window
+                 picture("disc.svg", {520, 250, 400, 220}, true, Color::hex(0xffffff, 0.6f)),
+                 picture("wide.svg", {0, 480, 1920, 600}, true, Color::hex(0xc08040)),
+                 picture("halves.svg", {900, 700, 100, 170}, false),  // a figure
+                 picture("disc.svg", {950, 760, 200, 150}, true),     // a table in front of it
+                 panel,
+                 picture("disc.svg", {60, 50, 70, 70}, true)};
+  expectSameBothWays(frame);
+
+  auto& car = std::get<DrawPicture>(frame.items[2]);
+  car.dst.x += 37.5f;
+  expectSameBothWays(frame);
+
+  car.tint.a = 0;  // the car has gone; the window joins the layer again
+  expectSameBothWays(frame);
+  expectSameBothWays(frame);
+
+  std::get<DrawPicture>(frame.items[3]).tint = Color::hex(0x80ff80, 0.6f);  // the sign switches
+  expectSameBothWays(frame);
+  expectSameBothWays(frame);
+
+  expectSameBothWays(frame, 1000, 1000);  // letterboxed, with bars above and below
+  frame.clear = Color::hex(0x102030);
+  expectSameBothWays(frame, 1000, 1000);
+}
+
+}  // namespace
+}  // namespace engine::platform
