@@ -8,6 +8,8 @@
 #include <numeric>
 #include <variant>
 
+#include "engine/platform/colour_channel.h"
+
 namespace engine::platform {
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const PlatformOptions& options)
@@ -18,14 +20,6 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const PlatformOptions& opti
       shapes_(renderer, textures_),
       texts_(renderer, fonts_),
       backdrop_(renderer) {}
-
-namespace {
-
-Uint8 byte(float v) {
-  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255));
-}
-
-}  // namespace
 
 void FrameRenderer::draw(const DrawList& frame, int outputWidth, int outputHeight) {
   Letterbox box = Letterbox::fit(static_cast<float>(outputWidth), static_cast<float>(outputHeight));
@@ -58,7 +52,8 @@ bool FrameRenderer::showBackdrop(const DrawList& frame, const std::vector<size_t
 
 void FrameRenderer::clear(Color colour) {
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, byte(colour.r), byte(colour.g), byte(colour.b), 255);
+  SDL_SetRenderDrawColor(renderer_, channelByte(colour.r), channelByte(colour.g),
+                         channelByte(colour.b), 255);
   SDL_RenderClear(renderer_);
 }
 

@@ -5,17 +5,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/platform/colour_channel.h"
 #include "engine/platform/svg_rasteriser.h"
 
 namespace engine::platform {
-namespace {
-
-Uint8 channel(float value) {
-  return static_cast<Uint8>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
-
-}  // namespace
-
 int rasterSize(float pixels) {
   int wanted = std::max(1, static_cast<int>(std::ceil(pixels)));
   // Layout sizes are mostly round numbers: those are rasterised exactly, so they can be shown
@@ -26,8 +19,9 @@ int rasterSize(float pixels) {
 }
 
 void setTint(SDL_Texture* texture, const Color& tint) {
-  SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
-  SDL_SetTextureAlphaMod(texture, channel(tint.a));
+  SDL_SetTextureColorMod(texture, channelByte(tint.r), channelByte(tint.g),
+                         channelByte(tint.b));
+  SDL_SetTextureAlphaMod(texture, channelByte(tint.a));
 }
 
 PicturePainter::PicturePainter(SDL_Renderer* renderer, TextureCache& cache, std::string artDir)

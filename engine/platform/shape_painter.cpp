@@ -4,19 +4,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/platform/colour_channel.h"
 #include "engine/platform/picture_painter.h"
 #include "engine/platform/svg_rasteriser.h"
 
 namespace engine::platform {
 namespace {
 
-int byte(float value) {
-  return static_cast<int>(std::lround(std::clamp(value, 0.0f, 1.0f) * 255));
-}
-
 std::string paint(const Color& c) {
   char hex[8];
-  std::snprintf(hex, sizeof hex, "#%02x%02x%02x", byte(c.r), byte(c.g), byte(c.b));
+  std::snprintf(hex, sizeof hex, "#%02x%02x%02x", channelByte(c.r), channelByte(c.g), channelByte(c.b));
   return hex;
 }
 
@@ -49,8 +46,8 @@ void ShapePainter::draw(const DrawShape& shape, const Letterbox& box) {
   if (radius < 0.5f && stroke < 0.5f) {
     if (shape.fill.a <= 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, byte(shape.fill.r), byte(shape.fill.g), byte(shape.fill.b),
-                           byte(shape.fill.a));
+    SDL_SetRenderDrawColor(renderer_, channelByte(shape.fill.r), channelByte(shape.fill.g), channelByte(shape.fill.b),
+                           channelByte(shape.fill.a));
     SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderFillRectF(renderer_, &rect);
     return;
