@@ -9,11 +9,11 @@
 #include "app/autoplay_waiters.h"
 #include "app/game_session.h"
 #include "app/script_runner.h"
-#include "shopday/CharBehaviour.h"
-#include "shopday/LevelManager.h"
-#include "shopday/PlayerController.h"
-#include "shopday/sInteractiveObj.h"
-#include "state/GameManager.h"
+#include "shopday/day_controller.h"
+#include "shopday/interactive_object.h"
+#include "shopday/waiter.h"
+#include "shopday/waiter_commands.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -40,10 +40,10 @@ class Autoplayer {
       startNewGame();
       while (true) {
         playDay();
-        if (GameManager::gm->progress > 10) break;
+        if (GameState::gm->progress > 10) break;
         tap("bContinue");  // the preparation screen: on to the next day
       }
-      out_ << "cake tiers: " << GameManager::gm->CakeLayer() << "\n";
+      out_ << "cake tiers: " << GameState::gm->CakeLayer() << "\n";
       return 0;
     } catch (const Stuck& e) {
       std::cerr << "autoplay: " << e.what() << "\n";
@@ -82,16 +82,16 @@ class Autoplayer {
     if (!ready) throw Stuck("the work assignment did not open");
     assign();
     serveUntilSummary();
-    LevelManager& level = *LevelManager::level;
-    out_ << "day " << GameManager::gm->progress - 1 << ": served " << level.numOfCustomersServed
-         << ", income " << level.CalculateMoneyEarned() << ", money " << GameManager::gm->money
+    DayController& level = *DayController::level;
+    out_ << "day " << GameState::gm->progress - 1 << ": served " << level.numOfCustomersServed
+         << ", income " << level.CalculateMoneyEarned() << ", money " << GameState::gm->money
          << "\n";
     tap("wSummary/bContinue");
     waitFor("bContinue");
   }
 
   void assign() {
-    GameManager& gm = *GameManager::gm;
+    GameState& gm = *GameState::gm;
     bool found = false;
     const SlotAssignment slots =
         chooseAssignment(*gm.stamina, *gm.ingredientAmt, gm.progress > 9, found);
@@ -102,7 +102,7 @@ class Autoplayer {
       tap("wInitWnd/bConfirm");
     }
     tap("wInitWnd/bStartGame");
-    if (!s_.runUntil([] { return LevelManager::level && LevelManager::level->levelStarted; },
+    if (!s_.runUntil([] { return DayController::level && DayController::level->levelStarted; },
                      kScreenTimeout))
       throw Stuck("the day did not start");
   }
@@ -118,7 +118,7 @@ class Autoplayer {
   }
 
   void send(int w, eIndividualObjs place) {
-    if (PlayerController::player->activeWaiterIdx != w)
+    if (WaiterCommands::player->activeWaiterIdx != w)
       r_.key(w == 0 ? engine::Key::num1 : engine::Key::num2);
     std::string why;
     if (!r_.tapObject(placeName(place), 0.5f, 0.5f, &why)) throw Stuck(why);
@@ -131,7 +131,7 @@ class Autoplayer {
     sent_ = {false, false};
     while (!shown("wSummary")) {
       if (s_.runtime().time().unscaledTime() > end) throw Stuck("the day did not end");
-      if (LevelManager::level->levelStarted) {
+      if (DayController::level->levelStarted) {
         for (int w = 0; w < style_.waiters; ++w) {
           if (auto place = nextTask(look(), w)) send(w, *place);
         }

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "shopday/CharBehaviour.h"
-#include "shopday/LevelManager.h"
-#include "shopday/PlayerController.h"
-#include "shopday/sInteractiveObj.h"
+#include "shopday/day_controller.h"
+#include "shopday/interactive_object.h"
+#include "shopday/waiter.h"
+#include "shopday/waiter_commands.h"
 
 namespace {
 
@@ -16,11 +16,11 @@ bool headingTo(const FloorView::Waiter& w, eIndividualObjs place) {
 }  // namespace
 
 FloorView lookAtFloor() {
-  const LevelManager& level = *LevelManager::level;
-  const PlayerController& player = *PlayerController::player;
+  const DayController& level = *DayController::level;
+  const WaiterCommands& player = *WaiterCommands::player;
   FloorView view;
   for (int w = 0; w < 2; ++w) {
-    const CharBehaviour& c = *level.waiter[w];
+    const Waiter& c = *level.waiter[w];
     view.waiters[w] = {c.isCarryingFood, c.foodIdx, c.isBringingCustomerToTable,
                        !player.hasPerformedTaskAtCurTarget[w], player.taskObj[w]};
   }

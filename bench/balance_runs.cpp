@@ -10,7 +10,7 @@
 #include "app/autoplay.h"
 #include "app/game_session.h"
 #include "scenes/persistent_core.h"
-#include "state/GameManager.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -51,8 +51,8 @@ Outcome playCampaign(const AutoplayStyle& style, std::uint32_t seed) {
   {
     GameSession session(options, SessionBackend::none);
     o.ended = runAutoplay(session, out, style) == 0;
-    o.money = GameManager::gm->money;
-    o.goals = GameManager::gm->CakeLayer();
+    o.money = GameState::gm->money;
+    o.goals = GameState::gm->CakeLayer();
   }
   o.served = servedIn(out.str());
   fs::remove_all(dir);

@@ -18,12 +18,12 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/path_agent.h"
-#include "shopday/CharBehaviour.h"
-#include "shopday/DecorManager.h"
-#include "shopday/LevelManager.h"
-#include "shopday/PlayerController.h"
-#include "shopday/sInteractiveObj.h"
-#include "state/GameManager.h"
+#include "shopday/day_controller.h"
+#include "shopday/decor_manager.h"
+#include "shopday/interactive_object.h"
+#include "shopday/waiter.h"
+#include "shopday/waiter_commands.h"
+#include "state/game_state.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -63,16 +63,16 @@ struct Bench {
   // Main menu → Continue → the work-assignment window, then what its Start does.
   void startDay() {
     runner->run("wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10");
-    GameManager& gm = *GameManager::gm;
-    LevelManager& lm = *LevelManager::level;
-    PlayerController& pc = *PlayerController::player;
+    GameState& gm = *GameState::gm;
+    DayController& lm = *DayController::level;
+    WaiterCommands& pc = *WaiterCommands::player;
     gm.positions = {ePosition::waiter, ePosition::waiter, ePosition::chef,
                     ePosition::rest,   ePosition::rest,   ePosition::explorer};
     for (int j = 0; j < 2; ++j) {
       engine::Object* marker = pc.waiterTargetPos[j];
       auto& w = engine::instantiateAt(gm.pWaiters[j], marker->worldPosition());
       lm.waiterChars[j] = static_cast<eChar>(j);
-      lm.waiter[j] = w.get<CharBehaviour>();
+      lm.waiter[j] = w.get<Waiter>();
       lm.waiter[j]->target = marker;
     }
     lm.chefChar = eChar::pem;
@@ -92,7 +92,7 @@ struct Bench {
     for (int w = 0; w < 2; ++w) {
       const auto place = nextTask(view, w);
       if (!place) continue;
-      if (PlayerController::player->activeWaiterIdx != w)
+      if (WaiterCommands::player->activeWaiterIdx != w)
         runner->key(w == 0 ? engine::Key::num1 : engine::Key::num2);
       runner->tapObject(placeName(*place));
     }
@@ -108,17 +108,17 @@ void BM_ShopDayServedFull(benchmark::State& state) {
     b.startDay();
     const auto t0 = std::chrono::steady_clock::now();
     const long before = engine::time().frameCount();
-    while (!LevelManager::level->levelCompleted) {
+    while (!DayController::level->levelCompleted) {
       b.steerWaiters();
       b.session->frames(6);
-      if (LevelManager::level->totalCustomers.size() == 6) fullFrames += 6;
+      if (DayController::level->totalCustomers.size() == 6) fullFrames += 6;
     }
     const double took =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     state.SetIterationTime(took);
     seconds += took;
     frames += engine::time().frameCount() - before;
-    served += LevelManager::level->numOfCustomersServed;
+    served += DayController::level->numOfCustomersServed;
   }
   const double days = static_cast<double>(state.iterations());
   state.counters["frames"] = frames / days;
@@ -135,7 +135,7 @@ void BM_ShopDayStandingFull(benchmark::State& state) {
     Bench b(SessionBackend::none);
     b.startDay();
     const auto t0 = std::chrono::steady_clock::now();
-    b.session->runUntil([] { return LevelManager::level->levelCompleted; }, kDaySeconds + 5);
+    b.session->runUntil([] { return DayController::level->levelCompleted; }, kDaySeconds + 5);
     const double took =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     state.SetIterationTime(took);
@@ -186,10 +186,10 @@ void BM_ShopSceneIdleSameFrames(benchmark::State& state) {
 void BM_ShopFrameAllWalking(benchmark::State& state) {
   Bench b(SessionBackend::headless, true);
   b.startDay();
-  b.session->runUntil([] { return LevelManager::level->totalCustomers.size() == 6; }, 40);
+  b.session->runUntil([] { return DayController::level->totalCustomers.size() == 6; }, 40);
   b.session->frames(300);  // everyone in line
-  LevelManager& lm = *LevelManager::level;
-  PlayerController& pc = *PlayerController::player;
+  DayController& lm = *DayController::level;
+  WaiterCommands& pc = *WaiterCommands::player;
 
   // Each customer walks between its line spot and a table across the floor, its follower at
   // its side; the waiters cross between two far corners. Whoever arrives turns back.
@@ -201,7 +201,7 @@ void BM_ShopFrameAllWalking(benchmark::State& state) {
   };
   std::vector<Walker> walkers;
   for (size_t k = 0; k < lm.customersInLine.size(); ++k) {
-    sInteractiveObj* c = lm.customersInLine[k];
+    InteractiveObject* c = lm.customersInLine[k];
     walkers.push_back({c->agent(),
                        c->destinationSetter(),
                        {lm.linePos[k], lm.interactiveObjs[6 - k]->cusObjStandPos[1]}});

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <string>
 
-#include "planning/cPrep.h"
+#include "planning/prep_screen.h"
 #include "scenes/prep_scene.h"
 #include "scenes/ui_kit.h"
 
@@ -69,9 +69,9 @@ float curve(const TierShape& t, float dx) {
 
 // One row of three decorations of `picture` round the tier's side, `rowY` below the tier's
 // top at the front.
-cPrep::DecorList sideRow(Object& tier, const TierShape& t, const std::string& name,
-                         const std::string& picture, Vec2 size, Pivot pivot, float rowY) {
-  cPrep::DecorList list;
+PrepScreen::DecorList sideRow(Object& tier, const TierShape& t, const std::string& name,
+                              const std::string& picture, Vec2 size, Pivot pivot, float rowY) {
+  PrepScreen::DecorList list;
   const Vec2 s{size.x * t.itemScale, size.y * t.itemScale};
   int k = 0;
   for (float dx : rowOffsets(t))
@@ -91,7 +91,7 @@ Object& tierObject(Object& root, const std::string& name, const TierShape& t) {
 // The side rows: chocolate pieces high, candies in the middle, a piped cream border standing
 // on the plate or the tier below. The fractions are of the side's height at the front.
 struct SideLists {
-  cPrep::DecorList candy, choco, cream;
+  PrepScreen::DecorList candy, choco, cream;
 };
 SideLists sideRows(Object& tier, const TierShape& t) {
   const float front = t.face + t.ry, bottom = t.base + t.ry, h = bottom - front;
@@ -103,7 +103,7 @@ SideLists sideRows(Object& tier, const TierShape& t) {
   return s;
 }
 
-void buildBottomTier(Object& root, cPrep& prep) {
+void buildBottomTier(Object& root, PrepScreen& prep) {
   const TierShape& t = kBottom;
   Object& tier = tierObject(root, "plainCake2", t);
   prep.plainCake[2] = &tier;
@@ -118,7 +118,7 @@ void buildBottomTier(Object& root, cPrep& prep) {
   prep.creamBot = s.cream;
 }
 
-void buildMiddleTier(Object& root, cPrep& prep) {
+void buildMiddleTier(Object& root, PrepScreen& prep) {
   const TierShape& t = kMiddle;
   Object& tier = tierObject(root, "plainCake1", t);
   prep.plainCake[1] = &tier;
@@ -131,7 +131,7 @@ void buildMiddleTier(Object& root, cPrep& prep) {
   prep.creamMid = s.cream;
 }
 
-void buildTopTier(Object& root, cPrep& prep) {
+void buildTopTier(Object& root, PrepScreen& prep) {
   const TierShape& t = kTop;
   Object& tier = tierObject(root, "plainCake0", t);
   prep.plainCake[0] = &tier;
@@ -164,7 +164,7 @@ Object& marker(Object& area, int k, float drop) {
                      {kAreaSize.x / 2, kAreaSize.y / 2 + drop}, {8, 8}, kTopLeft);
 }
 
-void buildNoCake(Object& root, cPrep& prep) {
+void buildNoCake(Object& root, PrepScreen& prep) {
   // The empty stand's plate lies where the stand's plate is.
   Object& card = ui::element(root, "noCake", {260, kAreaTop - 80 + 100}, {520, 200}, kTopLeft);
   ui::image(card, "plate", "cake/no_cake.svg", {0, 0}, {520, 200});
@@ -177,7 +177,7 @@ void buildNoCake(Object& root, cPrep& prep) {
 
 }  // namespace
 
-void buildCake(Object& parent, cPrep& prep, Vec2 pos, float scale) {
+void buildCake(Object& parent, PrepScreen& prep, Vec2 pos, float scale) {
   Object& area = ui::element(parent, "cakeArea", pos, kAreaSize);
   area.scale = {scale, scale, 1};
   prep.cakeArea = &area;

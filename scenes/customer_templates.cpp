@@ -5,8 +5,8 @@
 #include "scenes/shop_layout.h"
 #include "scenes/shop_templates.h"
 #include "scenes/world_sprite.h"
-#include "shopday/sCharAnimation.h"
-#include "shopday/sInteractiveObj.h"
+#include "shopday/figure_animation.h"
+#include "shopday/interactive_object.h"
 
 namespace {
 constexpr float customerSpeed = 2.4f;  // world units per second: an unhurried stroll
@@ -21,8 +21,8 @@ engine::Object& buildCustomer(engine::Object* parent, int look) {
   engine::Object& seatFront = worldSprite(root, "sitFrontGFX", base + "_sit_front.svg", {},
                                           {110, 140}, pivot::bottomCentre, frontSeatOrder, true)
                                   .object();
-  engine::Object& seatBack = worldSprite(root, "sitBackGFX", base + "_sit_back.svg", {},
-                                         {110, 140}, pivot::bottomCentre, backSeatOrder, true)
+  engine::Object& seatBack = worldSprite(root, "sitBackGFX", base + "_sit_back.svg", {}, {110, 140},
+                                         pivot::bottomCentre, backSeatOrder, true)
                                  .object();
   seatFront.setActive(false);
   seatBack.setActive(false);
@@ -36,11 +36,11 @@ engine::Object& buildCustomer(engine::Object* parent, int look) {
   agent.repathDistance = 0.2f;
   root.add<engine::DestinationSetter>();
 
-  auto& animation = root.add<sCharAnimation>();
+  auto& animation = root.add<FigureAnimation>();
   animation.charGFX = &body.object();
   animation.charAnimator = &addFigureAnimator(body.object(), "", {base, false});
 
-  auto& customer = root.add<sInteractiveObj>();
+  auto& customer = root.add<InteractiveObject>();
   customer.obj = eIndividualObjs::waitLine;
   customer.followerInLinePos = &besideMe;
   customer.sitFrontGFX = &seatFront;
@@ -52,8 +52,7 @@ engine::Object& buildCustomer(engine::Object* parent, int look) {
 std::vector<engine::Template> makeCustomerTemplates() {
   std::vector<engine::Template> looks;
   for (int look = 0; look < kCustomerLooks; ++look)
-    looks.push_back([look](engine::Object* parent) -> engine::Object& {
-      return buildCustomer(parent, look);
-    });
+    looks.push_back(
+        [look](engine::Object* parent) -> engine::Object& { return buildCustomer(parent, look); });
   return looks;
 }

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "planning/wInitWnd.h"
-#include "scenes/AssignPanelStatus.h"
-#include "scenes/ViewedChoiceMark.h"
+#include "planning/assignment_window.h"
+#include "scenes/assign_panel_status.h"
 #include "scenes/character_texts.h"
 #include "scenes/templates.h"
 #include "scenes/ui_kit.h"
+#include "scenes/viewed_choice_mark.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ std::string ofChar(const char* folder, int c, const char* suffix) {
   return std::string(folder) + std::string(texts::charIds[c]) + suffix;
 }
 
-void buildStatusStrip(wInitWnd& w, Object& frame) {
+void buildStatusStrip(AssignmentWindow& w, Object& frame) {
   engine::Panel& strip = ui::panel(frame, "status", {0, -346}, {1600, 112}, pal::creamDeep, 30);
   Object& s = strip.object();
   ui::image(s, "moneyIcon", "ui/coin.svg", {-740, 0}, {64, 64}, 1.0f);
@@ -70,7 +70,7 @@ void buildStatusStrip(wInitWnd& w, Object& frame) {
   }
 }
 
-void buildSlots(wInitWnd& w, Object& frame) {
+void buildSlots(AssignmentWindow& w, Object& frame) {
   for (int i = 0; i < 6; ++i) {
     const SlotText& t = kSlots[i];
     const float x = -650 + 260 * i;
@@ -103,7 +103,8 @@ Object& choiceTag(Object& choice) {
   return tag.object();
 }
 
-void buildChoices(wInitWnd& w, Object& frame, ViewedChoiceMark& mark, AssignPanelStatus& status) {
+void buildChoices(AssignmentWindow& w, Object& frame, ViewedChoiceMark& mark,
+                  AssignPanelStatus& status) {
   for (int i = 0; i < 7; ++i) {
     const bool nobody = i == 6;
     // Four to a row on the left of the frame, clear of the info panel on the right.
@@ -136,7 +137,7 @@ void buildChoices(wInitWnd& w, Object& frame, ViewedChoiceMark& mark, AssignPane
   }
 }
 
-void buildInfo(wInitWnd& w, Object& frame) {
+void buildInfo(AssignmentWindow& w, Object& frame) {
   engine::Panel& box = ui::panel(frame, "info", {420, -30}, {600, 600}, pal::creamDeep, 30);
   Object& info = box.object();
   w.tHint = &ui::label(info, "tHint", kHint, {0, 0}, {560, 200}, 40, pal::textSoft);
@@ -165,7 +166,7 @@ void buildInfo(wInitWnd& w, Object& frame) {
   go.setActive(false);
 }
 
-void buildAssignPanel(wInitWnd& w, Object& root) {
+void buildAssignPanel(AssignmentWindow& w, Object& root) {
   Object& panel = ui::stretched(root, "assignPanel");
   panel.add<engine::Image>().color = pal::backdrop;
   panel.add<engine::InputBlocker>();
@@ -198,7 +199,7 @@ void buildAssignPanel(wInitWnd& w, Object& root) {
 
 Object& buildInitWnd(Object* parent) {
   Object& root = ui::window(*parent, "wInitWnd", "今日工作分配", {1680, 940});
-  auto& w = root.add<wInitWnd>();
+  auto& w = root.add<AssignmentWindow>();
   for (int c = 0; c < kCharCount; ++c) {
     w.stringName[c] = texts::charNames[c];
     w.stringIngName[c] = texts::ingredientNames[c];

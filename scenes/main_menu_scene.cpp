@@ -7,9 +7,9 @@
 #include "scenes/persistent_core.h"
 #include "scenes/templates.h"
 #include "scenes/ui_kit.h"
-#include "screens/TEST.h"
-#include "screens/cMain.h"
-#include "state/GameManager.h"
+#include "screens/debug_panel.h"
+#include "screens/main_menu.h"
+#include "state/game_state.h"
 
 using engine::Object;
 using engine::Vec2;
@@ -79,7 +79,7 @@ void buildTitle(Object& root) {
 
 // The panel with New game, Continue and Options; tLoading takes their place while a new game
 // starts.
-void buildButtonPanel(Object& root, cMain& menu) {
+void buildButtonPanel(Object& root, MainMenu& menu) {
   engine::Panel& panel =
       ui::panel(root, "buttonPanel", {kColumnX, 60}, {mainmenu::panelWidth, mainmenu::panelHeight});
   Object& p = panel.object();
@@ -107,7 +107,7 @@ void buildVolumeRow(Object& frame, const char* icon, const char* text, float y,
   slider = &ui::slider(frame, sliderName, {110, y}, 540);
 }
 
-void buildOptionsWindow(Object& root, cMain& menu) {
+void buildOptionsWindow(Object& root, MainMenu& menu) {
   Object& wnd = ui::window(root, "optionsWnd", "设置", {1000, 620});
   Object& frame = ui::frameOf(wnd);
   buildVolumeRow(frame, "ui/music.svg", "音乐", -110, menu.musicSlider, "musicSlider");
@@ -133,7 +133,7 @@ constexpr CreditRow kCreditRows[] = {
     {"字体", "文泉驿微米黑"},
 };
 
-void buildCreditWindow(Object& root, cMain& menu) {
+void buildCreditWindow(Object& root, MainMenu& menu) {
   Object& wnd = ui::window(root, "creditWnd", "制作人员", {1100, 800});
   Object& frame = ui::frameOf(wnd);
   ui::image(frame, "creditLogo", "menu/logo.svg", {-300, -250}, {150, 150}, 1.0f);
@@ -164,14 +164,14 @@ void buildCreditWindow(Object& root, cMain& menu) {
 
 void buildTestElement(Object& root) {
   engine::Panel& panel = ui::panel(root, "TEST", {880, -250}, {100, 100}, ui::palette::butter, 12);
-  auto& test = panel.object().add<TEST>();
+  auto& test = panel.object().add<DebugPanel>();
   test.height = &ui::label(panel.object(), "height", "100", {0, 0}, {96, 60}, ui::textSize::small);
 }
 
 }  // namespace
 
 void buildMainMenuScene() {
-  auto& gm = *buildPersistentCore().get<GameManager>();
+  auto& gm = *buildPersistentCore().get<GameState>();
   gm.pInitWnd = makeInitWndTemplate();
   gm.pSummaryWnd = makeSummaryWndTemplate();
   for (int c = 0; c < kCharCount; ++c) gm.pWaiters[c] = makeWaiterTemplate(static_cast<eChar>(c));
@@ -180,7 +180,7 @@ void buildMainMenuScene() {
 
   Object& root = engine::createObject("cMain");
   root.add<engine::RectTransform>().stretch = true;
-  auto& menu = root.add<cMain>();
+  auto& menu = root.add<MainMenu>();
   menu.debugKeys = debugInputs();
 
   ui::image(root, "bg", "menu/bg.svg", {0, 0}, {engine::canvasWidth, engine::canvasHeight});

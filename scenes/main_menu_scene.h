@@ -12,5 +12,5 @@ constexpr float panelWidth = 580, panelHeight = 316;
 }  // namespace mainmenu
 
 // Builds scene 0: the persistent object with the window templates, the menu canvas with
-// cMain, its windows, and, with the debug inputs on, the TEST element.
+// MainMenu, its windows, and, with the debug inputs on, the DebugPanel element.
 void buildMainMenuScene();

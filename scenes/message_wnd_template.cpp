@@ -3,13 +3,13 @@
 #include "engine/engine.h"
 #include "scenes/templates.h"
 #include "scenes/ui_kit.h"
-#include "screens/wConfirm.h"
+#include "screens/confirm_dialog.h"
 
 engine::Template makeMessageWndTemplate() {
   return [](engine::Object* parent) -> engine::Object& {
     engine::Object& wnd = ui::window(*parent, "wConfirm", "", {1040, 560});
     engine::Object& frame = ui::frameOf(wnd);
-    auto& dialog = wnd.add<wConfirm>();
+    auto& dialog = wnd.add<ConfirmDialog>();
     // The ribbon's label is the dialog's title; scripts address it by the field's name.
     engine::Object& title = *frame.find("ribbon/title");
     title.setName("tTitle");

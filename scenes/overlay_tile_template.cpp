@@ -2,7 +2,7 @@
 #include "engine/sprite.h"
 #include "scenes/shop_layout.h"
 #include "scenes/shop_templates.h"
-#include "shopday/OverlayTile.h"
+#include "shopday/overlay_tile.h"
 
 namespace {
 constexpr int highlightOrder = 2;  // just over the floor boards

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "audio/AudioManager.h"
+#include "audio/audio_manager.h"
 #include "engine/engine.h"
-#include "state/GameManager.h"
-#include "state/PlayerData.h"
+#include "state/game_state.h"
+#include "state/save_files.h"
 
 using engine::Object;
 
@@ -33,7 +33,7 @@ Object& buildPersistentCore() {
   am.aMusic = {clip("cafe"), clip("heartbeat"), clip("bday")};
   am.aSFX = {clip("click"), clip("doorbell"), clip("foodready"), clip("typing")};
 
-  auto& gm = trio.add<GameManager>();
+  auto& gm = trio.add<GameState>();
   gm.moneyGoals = core::moneyGoals;
   gm.originalLevel = core::originalLevel;
   gm.originalIngredient = core::originalIngredient;
@@ -41,7 +41,7 @@ Object& buildPersistentCore() {
   gm.originalStamina = core::originalStamina;
   gm.cakeLayers = {"cake/tier_bottom.svg", "cake/tier_middle.svg", "cake/tier_top.svg"};
 
-  auto& data = trio.add<PlayerData>();
+  auto& data = trio.add<SaveFiles>();
   data.volDataFileName = core::volDataFileName;
   data.progDataFileName = core::progDataFileName;
   data.charDataFileName = core::charDataFileName;

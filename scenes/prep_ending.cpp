@@ -2,7 +2,7 @@
 // front of it the confetti and the caption frame. All start hidden; the ending shows them.
 #include <string>
 
-#include "planning/cEnding.h"
+#include "planning/ending_screen.h"
 #include "scenes/prep_confetti.h"
 #include "scenes/prep_scene.h"
 #include "scenes/prep_texts.h"
@@ -21,7 +21,7 @@ constexpr float kCakeAreaHalfHeight = 200;  // the cake area below its centre, b
 
 }  // namespace
 
-void buildEndingTable(Object& root, cEnding& ending, float cakeScale) {
+void buildEndingTable(Object& root, EndingScreen& ending, float cakeScale) {
   engine::Image& table =
       ui::image(root, "tableImage", "ending/table.svg", {0, kTableTop + 150}, {1400, 300});
   table.object().setActive(false);
@@ -31,7 +31,7 @@ void buildEndingTable(Object& root, cEnding& ending, float cakeScale) {
   for (int k = 0; k < 4; ++k) ending.cakeTextContent[k] = std::string(preptexts::endingCaptions[k]);
 }
 
-void buildEndingFront(Object& root, cEnding& ending) {
+void buildEndingFront(Object& root, EndingScreen& ending) {
   Object& particles = ui::stretched(root, "particles");
   particles.add<Confetti>();
   particles.setActive(false);

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "planning/cEnding.h"
-#include "planning/cPrep.h"
+#include "planning/ending_screen.h"
+#include "planning/prep_screen.h"
 #include "scenes/character_texts.h"
 #include "scenes/game_scenes.h"
 #include "scenes/prep_texts.h"
@@ -44,7 +44,7 @@ engine::Label& infoCell(Object& panel, const std::string& name, const char* icon
 }
 
 // The info panel belongs to the screen's background: the ending has no day figures.
-void buildInfo(Object& background, cPrep& prep) {
+void buildInfo(Object& background, PrepScreen& prep) {
   engine::Panel& panel = ui::panel(background, "infoPanel", {kLeftX, -455}, {kLeftWidth, 124});
   Object& p = panel.object();
   prep.infoPanel = &p;
@@ -55,7 +55,7 @@ void buildInfo(Object& background, cPrep& prep) {
   prep.tNextGoal = &infoCell(p, "tNextGoal", "ui/flag.svg", "下一个目标", 330);
 }
 
-void buildInventory(Object& root, cPrep& prep) {
+void buildInventory(Object& root, PrepScreen& prep) {
   engine::Panel& panel = ui::panel(root, "inventoryPanel", {kLeftX, -285}, {kLeftWidth, 180});
   Object& p = panel.object();
   prep.inventoryPanel = &p;
@@ -76,7 +76,7 @@ void buildInventory(Object& root, cPrep& prep) {
 }
 
 // A friend's card: head, name and stamina; tapping it fills the character corner.
-void buildCharButton(Object& panel, cPrep& prep, int c) {
+void buildCharButton(Object& panel, PrepScreen& prep, int c) {
   const float x = -390 + 160 * (c % 3);
   const float y = c < 3 ? -120 : 130;
   engine::Button& b = ui::button(panel, "bChar" + std::to_string(c), "", {x, y}, {148, 232});
@@ -92,7 +92,7 @@ void buildCharButton(Object& panel, cPrep& prep, int c) {
 }
 
 // A ring in the friend's colour round the card of the friend the corner is showing.
-void buildCardRings(cPrep& prep) {
+void buildCardRings(PrepScreen& prep) {
   std::array<Object*, kCharCount> rings{};
   for (int c = 0; c < kCharCount; ++c) {
     Object& ring = ui::element(prep.bChar[c]->object(), "selected", {0, 0}, {164, 248});
@@ -112,7 +112,7 @@ void buildCardRings(cPrep& prep) {
 
 // The corner beside the cards: a speech bubble, the tapped friend's picture, their cake and
 // their ingredient.
-void buildCorner(Object& panel, cPrep& prep) {
+void buildCorner(Object& panel, PrepScreen& prep) {
   Object& corner = ui::element(panel, "charBodyContainer", {250, 20}, {470, 560});
   prep.charBodyContainer = &corner;
   ui::panel(corner, "bubble", {0, -180}, {450, 190}, pal::white, 36);
@@ -144,7 +144,7 @@ void buildCorner(Object& panel, cPrep& prep) {
   }
 }
 
-void buildCharPanel(Object& root, cPrep& prep) {
+void buildCharPanel(Object& root, PrepScreen& prep) {
   engine::Panel& panel = ui::panel(root, "charPanel", {kLeftX, 125}, {kLeftWidth, 600});
   Object& p = panel.object();
   prep.charPanel = &p;
@@ -155,14 +155,14 @@ void buildCharPanel(Object& root, cPrep& prep) {
   buildCorner(p, prep);
 }
 
-void setDialogLines(cPrep& prep) {
+void setDialogLines(PrepScreen& prep) {
   std::array<std::array<std::string, 3>*, kCharCount> lines{
       &prep.myText, &prep.oraText, &prep.pemText, &prep.tuvText, &prep.nisaText, &prep.kadoText};
   for (int c = 0; c < kCharCount; ++c)
     for (int k = 0; k < 3; ++k) (*lines[c])[k] = std::string(preptexts::dialogLines[c][k]);
 }
 
-void buildCakeBackdrop(Object& root, cPrep& prep) {
+void buildCakeBackdrop(Object& root, PrepScreen& prep) {
   prep.cakeBG = &ui::image(root, "cakeBG", "prep/cake_bg.svg", {kCakePos.x, -10}, {800, 800}, 1.0f);
   Object& title = ui::element(root, "cakeTitle", {kCakePos.x, -440}, {600, 120});
   ui::image(title, "ribbon", "ui/ribbon.svg", {0, 0}, {600, 120});
@@ -177,11 +177,11 @@ void buildCakeBackdrop(Object& root, cPrep& prep) {
 void buildPrepScene() {
   Object& root = engine::createObject("cPrep");
   root.add<engine::RectTransform>().stretch = true;
-  cPrep& prep = root.add<cPrep>();
+  PrepScreen& prep = root.add<PrepScreen>();
   setDialogLines(prep);
 
   Object& endingObj = ui::stretched(root, "cEnding");
-  cEnding& ending = endingObj.add<cEnding>();
+  EndingScreen& ending = endingObj.add<EndingScreen>();
 
   ui::image(root, "endingBG", "ending/bg.svg", {0, 0}, {engine::canvasWidth, engine::canvasHeight});
   Object& prepBG = ui::stretched(root, "prepBG");

@@ -5,11 +5,11 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/path_agent.h"
-#include "shopday/CharBehaviour.h"
-#include "shopday/LevelManager.h"
-#include "shopday/PlayerController.h"
-#include "shopday/sCharAnimation.h"
-#include "shopday/sInteractiveObj.h"
+#include "shopday/day_controller.h"
+#include "shopday/figure_animation.h"
+#include "shopday/interactive_object.h"
+#include "shopday/waiter.h"
+#include "shopday/waiter_commands.h"
 
 namespace {
 using Problems = std::vector<std::string>;
@@ -44,15 +44,15 @@ Problems inspectTemplate(const engine::Template& tmpl, const std::string& what, 
 void checkFigure(engine::Object& root, Problems& out) {
   need(out, "path agent", root.get<engine::PathAgent>());
   need(out, "destination setter", root.get<engine::DestinationSetter>());
-  auto* anim = root.get<sCharAnimation>();
-  need(out, "sCharAnimation", anim);
+  auto* anim = root.get<FigureAnimation>();
+  need(out, "figure animation", anim);
   if (anim) {
     need(out, "charGFX", anim->charGFX);
     need(out, "charAnimator", anim->charAnimator);
   }
 }
 
-void checkTable(const sInteractiveObj& table, const std::string& name, Problems& out) {
+void checkTable(const InteractiveObject& table, const std::string& name, Problems& out) {
   needCount(out, name + " cusObjStandPos", table.cusObjStandPos, 2);
   needCount(out, name + " seatPos", table.seatPos, 2);
   need(out, name + " foodPos", table.foodPos);
@@ -64,8 +64,8 @@ void checkTable(const sInteractiveObj& table, const std::string& name, Problems&
 Problems checkCustomerTemplate(const engine::Template& tmpl) {
   return inspectTemplate(tmpl, "customer template", [](engine::Object& root, Problems& out) {
     checkFigure(root, out);
-    auto* customer = root.get<sInteractiveObj>();
-    need(out, "sInteractiveObj", customer);
+    auto* customer = root.get<InteractiveObject>();
+    need(out, "interactive object", customer);
     if (!customer) return;
     need(out, "followerInLinePos", customer->followerInLinePos);
     need(out, "sitFrontGFX", customer->sitFrontGFX);
@@ -76,8 +76,8 @@ Problems checkCustomerTemplate(const engine::Template& tmpl) {
 Problems checkWaiterTemplate(const engine::Template& tmpl) {
   return inspectTemplate(tmpl, "waiter template", [](engine::Object& root, Problems& out) {
     checkFigure(root, out);
-    auto* waiter = root.get<CharBehaviour>();
-    need(out, "CharBehaviour", waiter);
+    auto* waiter = root.get<Waiter>();
+    need(out, "waiter", waiter);
     if (!waiter) return;
     need(out, "foodContainer", waiter->foodContainer);
     need(out, "tTableNum", waiter->tTableNum);
@@ -85,10 +85,11 @@ Problems checkWaiterTemplate(const engine::Template& tmpl) {
   });
 }
 
-Problems checkShopData(const LevelManager& level, const PlayerController& player) {
+Problems checkShopData(const DayController& level, const WaiterCommands& player) {
   Problems out;
   const auto& places = level.interactiveObjs;
-  if (places.size() != 8) out.push_back("interactiveObjs: " + std::to_string(places.size()) + " of 8");
+  if (places.size() != 8)
+    out.push_back("interactiveObjs: " + std::to_string(places.size()) + " of 8");
   for (size_t i = 0; i < places.size() && i < 8; ++i) {
     const std::string name = "interactiveObjs" + std::to_string(i);
     if (!places[i]) {
@@ -100,10 +101,12 @@ Problems checkShopData(const LevelManager& level, const PlayerController& player
   }
   needCount(out, "cookingProgressLights", level.cookingProgressLights, 6);
   if (level.cookingProgress.size() < 3)
-    out.push_back("cookingProgress: " + std::to_string(level.cookingProgress.size()) + " of 3 colours");
+    out.push_back("cookingProgress: " + std::to_string(level.cookingProgress.size()) +
+                  " of 3 colours");
   needCount(out, "linePos", level.linePos, 6);
   need(out, "doorPos", level.doorPos);
-  if (level.pFood.size() < 6) out.push_back("pFood: " + std::to_string(level.pFood.size()) + " of 6");
+  if (level.pFood.size() < 6)
+    out.push_back("pFood: " + std::to_string(level.pFood.size()) + " of 6");
   if (level.pCustomer.empty()) out.push_back("pCustomer: no customer template");
   for (const auto& tmpl : level.pCustomer)
     for (auto& p : checkCustomerTemplate(tmpl)) out.push_back(p);

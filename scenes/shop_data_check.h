@@ -7,12 +7,12 @@
 
 #include "engine/templates.h"
 
-class LevelManager;
-class PlayerController;
+class DayController;
+class WaiterCommands;
 
 // Problems of the scene's places, markers, lights and colours and of its templates; empty
 // when everything is there.
-std::vector<std::string> checkShopData(const LevelManager& level, const PlayerController& player);
+std::vector<std::string> checkShopData(const DayController& level, const WaiterCommands& player);
 // Problems of one customer template ("customer template: no sitBackGFX").
 std::vector<std::string> checkCustomerTemplate(const engine::Template& tmpl);
 // Problems of one waiter template.

@@ -8,8 +8,8 @@
 #include "scenes/shop_layout.h"
 #include "scenes/shop_templates.h"
 #include "scenes/world_sprite.h"
-#include "shopday/DecorManager.h"
-#include "shopday/sDecorAnim.h"
+#include "shopday/decor_manager.h"
+#include "shopday/window_cars.h"
 
 namespace {
 namespace L = shoplayout;
@@ -23,7 +23,9 @@ constexpr int wallOrder = -20, wallDecorOrder = -15, streetOrder = -14, carOrder
               standingOrder = 10, caseOrder = 14, caseCakeOrder = 15, caseFrontOrder = 16;
 
 // A canvas offset (x right, y down) as a world offset.
-constexpr Vec3 down(float x, float y) { return {L::units(x), -L::units(y), 0}; }
+constexpr Vec3 down(float x, float y) {
+  return {L::units(x), -L::units(y), 0};
+}
 
 // Glass opening of the window (canvas units from its top-left) and the car's road line.
 constexpr float glassLeft = 20, glassRight = 500, carWheelsY = 200, carScale = 0.75f;
@@ -37,7 +39,8 @@ engine::AnimationClip carClip(const std::string& car, const std::string& endCall
   clip.name = car;
   clip.length = carPassTime;
   clip.loop = false;
-  clip.tracks.push_back({car, engine::AnimProperty::position, {{0, from}, {carPassTime, to}}, {}, {}});
+  clip.tracks.push_back(
+      {car, engine::AnimProperty::position, {{0, from}, {carPassTime, to}}, {}, {}});
   clip.tracks.push_back({car,
                          engine::AnimProperty::alpha,
                          {},
@@ -62,7 +65,7 @@ engine::AnimationClip parkedClip() {
 void buildWindow(engine::Object& root, DecorManager& decor) {
   engine::Object& window = marker(root, "window", L::windowTopLeft);
   still(worldSprite(window, "street", "shop/street.svg", down(10, 10), {500, 200}, pivot::topLeft,
-              streetOrder));
+                    streetOrder));
   auto& red = worldSprite(window, "carRed", "shop/car_red.svg", down(glassLeft, carWheelsY),
                           {200, 90}, pivot::bottomCentre, carOrder);
   auto& black = worldSprite(window, "carBlack", "shop/car_black.svg", down(glassLeft, carWheelsY),
@@ -72,15 +75,16 @@ void buildWindow(engine::Object& root, DecorManager& decor) {
     car->color = {1, 1, 1, 0};
   }
   black.object().scale.x = -carScale;  // the black car drives the other way
-  still(worldSprite(window, "frame", "shop/window.svg", {}, {520, 220}, pivot::topLeft,
-                    windowOrder));
+  still(
+      worldSprite(window, "frame", "shop/window.svg", {}, {520, 220}, pivot::topLeft, windowOrder));
 
   auto& anim = window.add<engine::Animator>();
-  anim.states.push_back({"redCar", {{"isRedCar", true}}, carClip("carRed", "SetRedCarFalse", true)});
+  anim.states.push_back(
+      {"redCar", {{"isRedCar", true}}, carClip("carRed", "SetRedCarFalse", true)});
   anim.states.push_back(
       {"blackCar", {{"isBlackCar", true}}, carClip("carBlack", "SetBlackCarFalse", false)});
   anim.states.push_back({"noCar", {}, parkedClip()});
-  window.add<sDecorAnim>();
+  window.add<WindowCars>();
   decor.window = &window;
 }
 
@@ -89,8 +93,8 @@ void buildNeonSign(engine::Object& root, DecorManager& decor) {
   still(worldSprite(sign, "board", "shop/neon_board.svg", {}, {300, 110}, pivot::topLeft,
                     neonBoardOrder));
   // The sign changes colour once a second: each change paints the backdrop again.
-  decor.neonSignHalo = &still(worldSprite(sign, "neonSignHalo", "shop/neon_halo.svg",
-                                          down(150, 55), {360, 170}, pivot::centre, haloOrder));
+  decor.neonSignHalo = &still(worldSprite(sign, "neonSignHalo", "shop/neon_halo.svg", down(150, 55),
+                                          {360, 170}, pivot::centre, haloOrder));
   decor.neonSignExpand = &still(worldSprite(sign, "neonSignExpand", "shop/neon_sign.svg", {},
                                             {300, 110}, pivot::topLeft, neonOrder));
   for (int c = 0; c < kCharCount; ++c) {
@@ -115,9 +119,9 @@ ShopDecor buildKitchen(engine::Object& root, DecorManager& decor) {
   still(worldSprite(root, "kitchenBack", "shop/kitchen.svg", L::kitchenTopLeft, {560, 260},
                     pivot::topLeft, wallDecorOrder));
   for (int i = 0; i < 6; ++i) {
-    auto& light = worldSprite(root, "cookingProgressLights" + std::to_string(i),
-                              "shop/kitchen_light.svg", L::fromCanvas(L::lightX0 + L::lightDX * i, L::lightY),
-                              {50, 50}, pivot::centre, lightOrder);
+    auto& light = worldSprite(
+        root, "cookingProgressLights" + std::to_string(i), "shop/kitchen_light.svg",
+        L::fromCanvas(L::lightX0 + L::lightDX * i, L::lightY), {50, 50}, pivot::centre, lightOrder);
     light.color = shopcolours::cookingProgress[2];
     light.still = true;  // changes colour only when an order starts or finishes cooking
     out.kitchenLights.push_back(&light);
@@ -145,15 +149,17 @@ void buildDisplayCase(engine::Object& root, DecorManager& decor) {
   still(worldSprite(glass, "case", "shop/display_case.svg", {}, {360, 200}, pivot::bottomCentre,
                     caseOrder));
   for (int i = 0; i < 3; ++i) {
-    auto& cake = worldSprite(glass, "displayCake" + std::to_string(i), "",
-                             down(-110 + 110 * i, -64), {81, 72}, pivot::bottomCentre, caseCakeOrder);
+    auto& cake =
+        worldSprite(glass, "displayCake" + std::to_string(i), "", down(-110 + 110 * i, -64),
+                    {81, 72}, pivot::bottomCentre, caseCakeOrder);
     cake.setEnabled(false);
     cake.still = true;
     decor.displayCake.push_back(&cake);
   }
   still(worldSprite(glass, "caseFront", "shop/display_case_front.svg", {}, {360, 200},
                     pivot::bottomCentre, caseFrontOrder));
-  for (int c = 0; c < kCharCount; ++c) decor.spriteCake.push_back(cakePicture(static_cast<eChar>(c)));
+  for (int c = 0; c < kCharCount; ++c)
+    decor.spriteCake.push_back(cakePicture(static_cast<eChar>(c)));
 }
 
 void buildRoom(engine::Object& root) {

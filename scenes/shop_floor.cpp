@@ -9,7 +9,7 @@
 #include "scenes/shop_colours.h"
 #include "scenes/shop_layout.h"
 #include "scenes/world_sprite.h"
-#include "shopday/sInteractiveObj.h"
+#include "shopday/interactive_object.h"
 
 namespace {
 namespace L = shoplayout;
@@ -27,14 +27,14 @@ void obstacle(engine::Object& parent, const std::string& name, engine::Vec2 cent
 }
 
 // A place the player taps to send the selected waiter to its waiter spot.
-sInteractiveObj& place(engine::Object& parent, const std::string& name, eIndividualObjs obj,
-                       engine::Vec3 pos, engine::Vec2 areaOffset, engine::Vec2 areaSize) {
+InteractiveObject& place(engine::Object& parent, const std::string& name, eIndividualObjs obj,
+                         engine::Vec3 pos, engine::Vec2 areaOffset, engine::Vec2 areaSize) {
   engine::Object& o = marker(parent, name, pos);
   o.layer = placeLayer;
   auto& area = o.add<engine::BoxCollider2D>();
   area.offset = areaOffset;
   area.size = areaSize;
-  auto& io = o.add<sInteractiveObj>();
+  auto& io = o.add<InteractiveObject>();
   io.obj = obj;
   return io;
 }
@@ -79,7 +79,7 @@ void buildObstacles(engine::Object& root) {
 
 void buildLine(engine::Object& root, ShopFloor& floor) {
   floor.doorPos = &marker(root, "doorPos", L::doorPos);
-  sInteractiveObj& line =
+  InteractiveObject& line =
       place(root, "waitLine", eIndividualObjs::waitLine, {}, L::lineAreaCentre, L::lineAreaSize);
   line.isWaitArea = true;
   floor.places.push_back(&line);
@@ -91,9 +91,9 @@ void buildLine(engine::Object& root, ShopFloor& floor) {
   }
 }
 
-sInteractiveObj& buildTable(engine::Object& root, int t) {
+InteractiveObject& buildTable(engine::Object& root, int t) {
   const engine::Vec3 foot = L::tableFoot[t];
-  sInteractiveObj& table =
+  InteractiveObject& table =
       place(root, "table" + std::to_string(t), static_cast<eIndividualObjs>(t + 1), foot,
             {0, L::tableSize.y / 2}, L::tableSize);
   engine::Object& o = table.object();
@@ -126,7 +126,7 @@ sInteractiveObj& buildTable(engine::Object& root, int t) {
 
 void buildKitchen(engine::Object& root, ShopFloor& floor) {
   const engine::Vec3 centre{L::kitchenAreaCentre.x, L::kitchenAreaCentre.y, 0};
-  sInteractiveObj& kitchen =
+  InteractiveObject& kitchen =
       place(root, "kitchen", eIndividualObjs::kitchen, centre, {}, L::kitchenAreaSize);
   floor.places.push_back(&kitchen);
 }

@@ -10,12 +10,12 @@ class SpriteRenderer;
 class TileMap;
 }  // namespace engine
 
-class sInteractiveObj;
+class InteractiveObject;
 
 struct ShopFloor {
   engine::TileMap* ground = nullptr;
   engine::Object* overlayContainer = nullptr;
-  std::vector<sInteractiveObj*> places;        // eIndividualObjs order
+  std::vector<InteractiveObject*> places;       // eIndividualObjs order
   std::vector<engine::Object*> waiterAtObjPos;  // eIndividualObjs order
   std::vector<engine::Object*> waiterTargetPos;
   std::vector<engine::Object*> linePos;

@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "scenes/shop_screens.h"
 #include "scenes/ui_kit.h"
-#include "screens/IntroManager.h"
+#include "screens/intro_sequence.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ void buildOpening(Object& root) {
   ui::image(stage, "shutter", "intro/shutter.svg", {0, 0}, {1920, 1080});
 }
 
-void buildStory(IntroManager& intro) {
+void buildStory(IntroSequence& intro) {
   Object& root = intro.object();
   Object& bg = ui::stretched(root, "introBG");
   bg.add<engine::Image>().picture = "intro/bg.svg";
@@ -126,12 +126,12 @@ void buildStory(IntroManager& intro) {
 
 }  // namespace
 
-IntroManager& buildIntro(Object& root) {
+IntroSequence& buildIntro(Object& root) {
   Object& obj = ui::stretched(root, "IntroManager");
   auto& animator = obj.add<engine::Animator>();
   animator.states.push_back({"opening", {}, openingClip()});
   animator.setEnabled(false);
-  IntroManager& intro = obj.add<IntroManager>();
+  IntroSequence& intro = obj.add<IntroSequence>();
 
   buildOpening(obj);
   buildStory(intro);

@@ -10,10 +10,10 @@
 #include "scenes/shop_layout.h"
 #include "scenes/shop_screens.h"
 #include "scenes/shop_templates.h"
-#include "shopday/DecorManager.h"
-#include "shopday/LevelManager.h"
-#include "shopday/MapManager.h"
-#include "shopday/PlayerController.h"
+#include "shopday/day_controller.h"
+#include "shopday/decor_manager.h"
+#include "shopday/floor_overlay.h"
+#include "shopday/waiter_commands.h"
 
 namespace {
 // The day's designer-set numbers.
@@ -36,16 +36,16 @@ void buildShopScene() {
   const ShopDecor room = buildShopDecor(floorRoot, decor);
   const ShopFloor floor = buildShopFloor(floorRoot);
 
-  auto& map = engine::createObject("MapManager").add<MapManager>();
+  auto& map = engine::createObject("MapManager").add<FloorOverlay>();
   map.pOverlayTilePrefab = makeOverlayTileTemplate();
   map.overlayContainer = floor.overlayContainer;
   map.ground = floor.ground;
 
-  auto& player = engine::createObject("PlayerController").add<PlayerController>();
+  auto& player = engine::createObject("PlayerController").add<WaiterCommands>();
   player.waiterAtObjPos = floor.waiterAtObjPos;
   player.waiterTargetPos = floor.waiterTargetPos;
 
-  auto& level = engine::createObject("LevelManager").add<LevelManager>();
+  auto& level = engine::createObject("LevelManager").add<DayController>();
   level.pCustomer = makeCustomerTemplates();
   level.pFood = makeDishTemplates();
   level.totalTableNum = totalTableNum;
@@ -63,5 +63,6 @@ void buildShopScene() {
   buildShopHud(screens);
   level.intro = &buildIntro(screens);
 
-  for (const auto& problem : checkShopData(level, player)) engine::logError("shop scene: " + problem);
+  for (const auto& problem : checkShopData(level, player))
+    engine::logError("shop scene: " + problem);
 }

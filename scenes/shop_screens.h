@@ -5,14 +5,14 @@ namespace engine {
 class Object;
 }
 
-class IntroManager;
-class cInGame;
+class IntroSequence;
+class ShopHud;
 
-// Builds the HUD (cInGame, its tabs, top bar, pause window and, with debug inputs, the three
+// Builds the HUD (ShopHud, its tabs, top bar, pause window and, with debug inputs, the three
 // debug buttons) under `root` and returns it. Its object is named "cInGame".
-cInGame& buildShopHud(engine::Object& root);
+ShopHud& buildShopHud(engine::Object& root);
 
-// Builds the intro (IntroManager with its background, text, Skip, Continue and animation) under
+// Builds the intro (IntroSequence with its background, text, Skip, Continue and animation) under
 // `root`, hidden; the day controller shows it on a new game. Its object is named "IntroManager".
-// Set LevelManager::intro to the result.
-IntroManager& buildIntro(engine::Object& root);
+// Set DayController::intro to the result.
+IntroSequence& buildIntro(engine::Object& root);

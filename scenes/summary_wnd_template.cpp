@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "planning/wSummary.h"
-#include "scenes/SummaryGoalHint.h"
+#include "planning/day_summary.h"
 #include "scenes/character_texts.h"
 #include "scenes/persistent_core.h"
+#include "scenes/summary_goal_hint.h"
 #include "scenes/templates.h"
 #include "scenes/ui_kit.h"
 #include "scenes/ui_pin_bottom.h"
@@ -39,13 +39,13 @@ engine::Label& statCard(Object& frame, const std::string& name, const char* capt
   return value;
 }
 
-void buildNumbers(wSummary& w, Object& frame) {
+void buildNumbers(DaySummary& w, Object& frame) {
   w.tIncomeCurTurn = &statCard(frame, "tIncomeCurTurn", "今日收入", "ui/coin.svg", -560);
   w.tIncomeTotal = &statCard(frame, "tIncomeTotal", "当前资金", "ui/coin.svg", -230);
   w.tCustomersServed = &statCard(frame, "tCustomersServed", "服务顾客", "ui/customer.svg", 100);
 }
 
-void buildIngredients(wSummary& w, Object& frame) {
+void buildIngredients(DaySummary& w, Object& frame) {
   ui::label(frame, "ingredientsTitle", "食材库存", {-230, -100}, {400, 60}, ui::textSize::heading)
       .bold = true;
   for (int i = 0; i < kIngredientCount; ++i) {
@@ -69,7 +69,7 @@ void buildIngredients(wSummary& w, Object& frame) {
   }
 }
 
-void buildGauge(wSummary& w, Object& frame) {
+void buildGauge(DaySummary& w, Object& frame) {
   w.goals = gaugeGoals();
   ui::label(frame, "gaugeTitle", "目标进度", {kGaugeX + 60, -330}, {300, 60}, ui::textSize::heading)
       .bold = true;
@@ -104,7 +104,7 @@ void buildGauge(wSummary& w, Object& frame) {
 
 Object& buildSummaryWnd(Object* parent) {
   Object& root = ui::window(*parent, "wSummary", "今日营业总结", {1560, 920});
-  auto& w = root.add<wSummary>();
+  auto& w = root.add<DaySummary>();
   Object& frame = ui::frameOf(root);
   buildNumbers(w, frame);
   buildIngredients(w, frame);

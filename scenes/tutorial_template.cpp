@@ -6,7 +6,7 @@
 #include "scenes/templates.h"
 #include "scenes/ui_kit.h"
 #include "scenes/ui_page_dots.h"
-#include "screens/Tutorial.h"
+#include "screens/tutorial.h"
 
 namespace {
 

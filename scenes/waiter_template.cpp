@@ -7,8 +7,8 @@
 #include "scenes/templates.h"
 #include "scenes/world_label.h"
 #include "scenes/world_sprite.h"
-#include "shopday/CharBehaviour.h"
-#include "shopday/sCharAnimation.h"
+#include "shopday/figure_animation.h"
+#include "shopday/waiter.h"
 
 namespace {
 constexpr float waiterSpeed = 3.2f;        // world units per second: brisk, not running
@@ -48,11 +48,11 @@ engine::Template makeWaiterTemplate(eChar character) {
     agent.endReachedDistance = waiterEndReached;
     root.add<engine::DestinationSetter>();
 
-    auto& animation = root.add<sCharAnimation>();
+    auto& animation = root.add<FigureAnimation>();
     animation.charGFX = &body.object();
     animation.charAnimator = &addFigureAnimator(body.object(), "", {"chars/" + id, true});
 
-    auto& waiter = root.add<CharBehaviour>();
+    auto& waiter = root.add<Waiter>();
     waiter.charGFX = &body.object();
     waiter.foodContainer = &tray;
     waiter.tTableNum = &number;

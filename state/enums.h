@@ -16,7 +16,7 @@ enum class eIngredient {
   none = 6
 };
 
-// The shop's eight places, in the order of LevelManager::interactiveObjs.
+// The shop's eight places, in the order of DayController::interactiveObjs.
 enum class eIndividualObjs {
   waitLine = 0,
   table0 = 1,

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "planning/wSummary.h"
-#include "shopday/CharBehaviour.h"
-#include "shopday/LevelManager.h"
-#include "state/GameManager.h"
+#include "planning/day_summary.h"
+#include "shopday/day_controller.h"
+#include "shopday/waiter.h"
+#include "state/game_state.h"
 #include "tests/flow/day_session.h"
 
 namespace {
@@ -67,7 +67,7 @@ TEST(FirstDayFlow, AWholeDayFromNewGameToTheSummaryAndTheFilesItLeaves) {
   ASSERT_TRUE(s.assign(kCrew));
   ASSERT_TRUE(s.run("tap bStartGame\nwait 0.1"));
   EXPECT_FALSE(DaySession::shown("wInitWnd"));
-  ASSERT_TRUE(LevelManager::level->levelStarted);
+  ASSERT_TRUE(DayController::level->levelStarted);
   EXPECT_EQ(DaySession::text("waiterTabs0/tWaiterNameTag"), "莓莓");
   EXPECT_EQ(DaySession::text("waiterTabs1/tWaiterNameTag"), "小橘");
   EXPECT_EQ(DaySession::text("customerNum"), "0");
@@ -75,7 +75,7 @@ TEST(FirstDayFlow, AWholeDayFromNewGameToTheSummaryAndTheFilesItLeaves) {
 
   ASSERT_TRUE(s.run(kServeOneCustomer));
   EXPECT_EQ(DaySession::text("tCurTurnMoney"), "10");
-  EXPECT_EQ(LevelManager::level->numOfCustomersServed, 1);
+  EXPECT_EQ(DayController::level->numOfCustomersServed, 1);
 
   ASSERT_TRUE(s.run("tap bComplete\nwait-for wSummary 5\nwait 0.1"));
   EXPECT_EQ(DaySession::text("tIncomeCurTurn"), "10");
@@ -87,11 +87,11 @@ TEST(FirstDayFlow, AWholeDayFromNewGameToTheSummaryAndTheFilesItLeaves) {
     EXPECT_EQ(DaySession::text("tIngredientEarned" + n), i == 5 ? "(+1)" : "(+0)") << i;
     EXPECT_EQ(DaySession::text("tIngredientTotal" + n), i == 5 ? "1" : "0") << i;
   }
-  const auto& goals = GameManager::gm->moneyGoals;
+  const auto& goals = GameState::gm->moneyGoals;
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(DaySession::text("tMoneyGoals" + std::to_string(i)), std::to_string(goals[i]));
   // The goal heights follow the money goals, so the fill is the money's share of the third.
-  const wSummary& summary = *engine::findObjectOfType<wSummary>();
+  const DaySummary& summary = *engine::findObjectOfType<DaySummary>();
   EXPECT_NEAR(summary.gaugeMask->size.y, summary.goals[2] * 10.0f / goals[2], 1e-3f);
 
   EXPECT_EQ(s.read("/chars.json"), R"({"stamina":[4,4,3,6,6,6]})");

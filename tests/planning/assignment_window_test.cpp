@@ -1,5 +1,7 @@
 // The work-assignment window in the real shop scene: who may take which slot, the info panel,
 // the money and next goal, Start only with all six placed, the next-day warning and the commit.
+#include "planning/assignment_window.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,13 +9,12 @@
 #include <vector>
 
 #include "engine/engine.h"
-#include "planning/wInitWnd.h"
 #include "scenes/persistent_core.h"
-#include "shopday/CharBehaviour.h"
-#include "shopday/DecorManager.h"
-#include "shopday/LevelManager.h"
-#include "shopday/PlayerController.h"
-#include "state/GameManager.h"
+#include "shopday/day_controller.h"
+#include "shopday/decor_manager.h"
+#include "shopday/waiter.h"
+#include "shopday/waiter_commands.h"
+#include "state/game_state.h"
 #include "tests/flow/day_session.h"
 
 namespace {
@@ -39,13 +40,13 @@ struct OpenWindow {
                       int levelNum = 2) {
     s.load(progressOn(levelNum), staminaOf(stamina), moneyOf(money));
     opened = s.continueToAssignment();
-    w = engine::findObjectOfType<wInitWnd>();
+    w = engine::findObjectOfType<AssignmentWindow>();
   }
   bool choosable(int c) const { return w->bNeedAssign[c]->interactable; }
   bool startEnabled() const { return w->bStartGame->interactable; }
   DaySession s;
   bool opened = false;
-  wInitWnd* w = nullptr;
+  AssignmentWindow* w = nullptr;
 };
 
 TEST(AssignmentWindow, StaminaDecidesWhoMayTakeEachSlot) {
@@ -177,7 +178,7 @@ TEST(AssignmentWindow, StartOnlyWithAllSixPlaced) {
     EXPECT_EQ(o.startEnabled(), st.start) << st.why;
     // The slot shows its occupant's head, or the empty-slot picture.
     EXPECT_EQ(o.w->iPositions[2]->picture, o.w->spriteChars[idx(st.inSlot)]) << st.why;
-    EXPECT_EQ(GameManager::gm->positions[idx(eChar::pem)],
+    EXPECT_EQ(GameState::gm->positions[idx(eChar::pem)],
               st.inSlot == eChar::pem ? ePosition::chef : ePosition::none)
         << st.why;
   }
@@ -187,10 +188,10 @@ TEST(AssignmentWindow, StartOnlyWithAllSixPlaced) {
   ASSERT_TRUE(o.s.run("tap bPositions3\ntap bNeedAssign6\ntap bConfirm"));
   ASSERT_TRUE(o.s.run("tap bPositions2\ntap bNeedAssign3\ntap bConfirm"));
   EXPECT_EQ(o.w->CharAtPosition(2), eChar::tuv);
-  EXPECT_EQ(GameManager::gm->positions[idx(eChar::pem)], ePosition::none);
+  EXPECT_EQ(GameState::gm->positions[idx(eChar::pem)], ePosition::none);
   EXPECT_FALSE(o.startEnabled());
   ASSERT_TRUE(o.s.run("tap bPositions3\ntap bNeedAssign2\ntap bConfirm"));
-  EXPECT_EQ(GameManager::gm->positions[idx(eChar::pem)], ePosition::rest);
+  EXPECT_EQ(GameState::gm->positions[idx(eChar::pem)], ePosition::rest);
   EXPECT_TRUE(o.startEnabled());
 }
 
@@ -214,9 +215,9 @@ TEST(AssignmentWindow, AnAssignmentThatSpoilsTomorrowIsRefusedWithAWarning) {
   ASSERT_TRUE(o.s.run("tap wConfirm/bCancel\nwait 0.1"));
   EXPECT_FALSE(DaySession::shown("wConfirm"));
   EXPECT_TRUE(DaySession::shown("wInitWnd"));
-  EXPECT_FALSE(LevelManager::level->levelStarted);
-  EXPECT_EQ(LevelManager::level->waiter[0], nullptr);
-  EXPECT_TRUE(engine::findObjectsOfType<CharBehaviour>().empty());
+  EXPECT_FALSE(DayController::level->levelStarted);
+  EXPECT_EQ(DayController::level->waiter[0], nullptr);
+  EXPECT_TRUE(engine::findObjectsOfType<Waiter>().empty());
 
   // Sending tuv exploring and resting nisa instead leaves 0 1 0 2 3 3: playable.
   ASSERT_TRUE(
@@ -225,7 +226,7 @@ TEST(AssignmentWindow, AnAssignmentThatSpoilsTomorrowIsRefusedWithAWarning) {
               "tap bPositions5\ntap bNeedAssign3\ntap bConfirm\n"
               "tap bStartGame\nwait 0.1"));
   EXPECT_FALSE(DaySession::shown("wConfirm"));
-  EXPECT_TRUE(LevelManager::level->levelStarted);
+  EXPECT_TRUE(DayController::level->levelStarted);
 }
 
 TEST(AssignmentWindow, OnTheLastDayNoWarning) {
@@ -234,7 +235,7 @@ TEST(AssignmentWindow, OnTheLastDayNoWarning) {
   ASSERT_TRUE(o.s.assign(kTiringCrew));
   ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
   EXPECT_FALSE(DaySession::any("wConfirm"));
-  EXPECT_TRUE(LevelManager::level->levelStarted);
+  EXPECT_TRUE(DayController::level->levelStarted);
 }
 
 TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero) {
@@ -242,7 +243,7 @@ TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero
   ASSERT_TRUE(o.opened);
   // Slot 0 gets nisa, slot 1 ora; kado cooks, me and tuv rest, pem explores.
   ASSERT_TRUE(o.s.startDay({4, 1, 5, 0, 3, 2}));
-  LevelManager& lm = *LevelManager::level;
+  DayController& lm = *DayController::level;
   EXPECT_FALSE(DaySession::shown("wInitWnd"));
   EXPECT_TRUE(lm.levelStarted);
   EXPECT_EQ(lm.waiterChars[0], eChar::ora);
@@ -253,13 +254,13 @@ TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero
   EXPECT_EQ(lm.exploreChar, eChar::pem);
   const std::array<ePosition, 6> positions{ePosition::rest, ePosition::waiter, ePosition::explorer,
                                            ePosition::rest, ePosition::waiter, ePosition::chef};
-  EXPECT_EQ(GameManager::gm->positions, positions);
+  EXPECT_EQ(GameState::gm->positions, positions);
 
   // Two waiter figures, each at its own marker, heading for it; the HUD tabs in the same order.
-  EXPECT_EQ(engine::findObjectsOfType<CharBehaviour>().size(), 2u);
+  EXPECT_EQ(engine::findObjectsOfType<Waiter>().size(), 2u);
   for (int j = 0; j < 2; ++j) {
     ASSERT_NE(lm.waiter[j], nullptr);
-    engine::Object* marker = PlayerController::player->waiterTargetPos[j];
+    engine::Object* marker = WaiterCommands::player->waiterTargetPos[j];
     EXPECT_EQ(lm.waiter[j]->target, marker);
     EXPECT_EQ(lm.waiter[j]->charIdx, j);
   }

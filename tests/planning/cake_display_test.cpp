@@ -7,13 +7,13 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "planning/cPrep.h"
+#include "planning/prep_screen.h"
 #include "prep_session.h"
 #include "state/enums.h"
 
 namespace {
 
-using List = cPrep::DecorList;
+using List = PrepScreen::DecorList;
 
 // How many objects from the front of a list are shown for a decoration amount n (0..3):
 // index [tier 0 top, 1 middle, 2 bottom][ingredient][n].
@@ -26,7 +26,7 @@ constexpr int kExpected[3][6][4] = {
 
 // The lists by [tier][ingredient]; ice cream and cookie below the top are the lists the
 // screen never shows.
-std::array<std::array<const List*, 6>, 3> lists(const cPrep& p) {
+std::array<std::array<const List*, 6>, 3> lists(const PrepScreen& p) {
   return {{{&p.decorTop, &p.candyTop, &p.icTop, &p.cookieTop, &p.chocoTop, &p.creamTop},
            {&p.decorMid, &p.candyMid, &p.icMid, &p.cookieMid, &p.chocoMid, &p.creamMid},
            {&p.decorBot, &p.candyBot, &p.icBot, &p.cookieBot, &p.chocoBot, &p.creamBot}}};
@@ -42,7 +42,7 @@ int shownFromFront(const List& list, std::string& why) {
 }
 
 void expectCake(PrepSession& s, int layers, const std::array<int, 6>& amounts) {
-  const cPrep& p = *s.prep;
+  const PrepScreen& p = *s.prep;
   for (int t = 0; t < 3; ++t)
     EXPECT_EQ(p.plainCake[t]->activeSelf(), t < layers) << "tier " << t + 1;
   EXPECT_EQ(PrepSession::shown(p.cakeStand), layers > 0);

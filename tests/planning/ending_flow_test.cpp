@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "flow/day_session.h"
 #include "scenes/prep_texts.h"
-#include "state/GameManager.h"
+#include "state/game_state.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(EndingFlow, AnEarlierDayLeadsToThePreparationScreenAndOnToTheNextDay) {
   EXPECT_FALSE(DaySession::any("bStartGame")->get<engine::Button>()->interactable);
   const std::array<ePosition, 6> positions{ePosition::rest, ePosition::none, ePosition::none,
                                            ePosition::none, ePosition::none, ePosition::none};
-  EXPECT_EQ(GameManager::gm->positions, positions);
+  EXPECT_EQ(GameState::gm->positions, positions);
 }
 
 }  // namespace

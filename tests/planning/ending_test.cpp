@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "planning/cEnding.h"
-#include "planning/cPrep.h"
+#include "planning/ending_screen.h"
+#include "planning/prep_screen.h"
 #include "prep_session.h"
 #include "scenes/prep_texts.h"
 
@@ -28,8 +28,8 @@ TEST(Ending, CaptionCakeAndConfettiByTheNumberOfTiers) {
     SCOPED_TRACE("tiers " + std::to_string(layers));
     PrepSession s(finishedGame(layers));
     ASSERT_TRUE(s.enterPrep());
-    const cPrep& p = *s.prep;
-    const cEnding& e = *s.ending;
+    const PrepScreen& p = *s.prep;
+    const EndingScreen& e = *s.ending;
     EXPECT_EQ(e.caption->text, preptexts::endingCaptions[layers]);
     EXPECT_TRUE(PrepSession::shown(e.endingTextFrame));
     EXPECT_TRUE(PrepSession::shown(e.tableImage));

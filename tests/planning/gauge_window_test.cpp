@@ -5,20 +5,20 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "planning/wSummary.h"
+#include "planning/day_summary.h"
 #include "scenes/persistent_core.h"
 #include "tests/flow/day_session.h"
 
 namespace {
 
 // The summary of an abandoned day (nothing recorded), so the gauge shows `money` as saved.
-float fillFor(DaySession& s, int money, const wSummary** window) {
+float fillFor(DaySession& s, int money, const DaySummary** window) {
   s.load(R"({"levelNum":3,"isNewGame":false,"haveReadTutorial":true})",
          R"({"stamina":[6,6,6,6,6,6]})",
          R"({"money":)" + std::to_string(money) + R"(,"ingredients":[0,0,0,0,0,0]})");
   EXPECT_TRUE(s.continueToAssignment() && s.startDay() &&
               s.run("tap bFail\nwait-for wSummary 5\nwait 0.1"));
-  *window = engine::findObjectOfType<wSummary>();
+  *window = engine::findObjectOfType<DaySummary>();
   EXPECT_EQ(DaySession::text("tIncomeTotal"), std::to_string(money));
   // Nobody served: no income; only the explorer (kado, cream) brings a gain.
   EXPECT_EQ(DaySession::text("tIncomeCurTurn"), "0");
@@ -40,7 +40,7 @@ TEST(GaugeWindow, FillFollowsTheMoneyAndStopsAtTheTop) {
                                    {g[1], "second goal"}, {g[2] - 1, "third band"},
                                    {g[2], "third goal"}};
   for (const Case& c : upToTheThirdGoal) {
-    const wSummary* w = nullptr;
+    const DaySummary* w = nullptr;
     const float h = fillFor(s, c.money, &w);
     ASSERT_NE(w, nullptr);
     // The goal heights follow the money goals: the fill is the money's share of the third.
@@ -48,7 +48,7 @@ TEST(GaugeWindow, FillFollowsTheMoneyAndStopsAtTheTop) {
     EXPECT_FLOAT_EQ(w->gaugeMask->size.x, 100.0f);
   }
 
-  const wSummary* w = nullptr;
+  const DaySummary* w = nullptr;
   // Above the third goal the last stretch divides by g2 + 500.
   const int halfway = g[2] + (g[2] + 500) / 2;
   const float h = fillFor(s, halfway, &w);

@@ -1,12 +1,13 @@
 // The preparation screen through the real scene: its figures, the character corner's lines by
 // stamina, and its two ways out.
+#include "planning/prep_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/engine.h"
-#include "planning/cEnding.h"
-#include "planning/cPrep.h"
+#include "planning/ending_screen.h"
 #include "prep_session.h"
 #include "scenes/prep_texts.h"
 
@@ -140,7 +141,7 @@ TEST(PrepScreen, BeforeTheLastDayTheEndingStaysHiddenAndInert) {
     game.money = moneyForLayers(3);
     PrepSession s(game);
     ASSERT_TRUE(s.enterPrep());
-    const cEnding& e = *s.ending;
+    const EndingScreen& e = *s.ending;
     EXPECT_FALSE(PrepSession::shown(e.endingTextFrame));
     EXPECT_FALSE(PrepSession::shown(e.tableImage));
     EXPECT_FALSE(PrepSession::shown(e.particles));

@@ -12,8 +12,8 @@
 #include "app/game_session.h"
 #include "app/script_runner.h"
 #include "engine/engine.h"
-#include "planning/cEnding.h"
-#include "planning/cPrep.h"
+#include "planning/ending_screen.h"
+#include "planning/prep_screen.h"
 #include "scenes/persistent_core.h"
 #include "tests/save_folder.h"
 
@@ -59,8 +59,8 @@ class PrepSession : public SaveFolder {
     engine::clearLog();
     if (!run("wait-for bNewGame 5\nhold o\nkey x\nrelease o\nwait-for bBackToMain 5\nwait 0.1"))
       return false;
-    prep = engine::findObjectOfType<cPrep>();
-    ending = engine::findObjectOfType<cEnding>();
+    prep = engine::findObjectOfType<PrepScreen>();
+    ending = engine::findObjectOfType<EndingScreen>();
     return prep && ending && engine::activeScene() == 2;
   }
 
@@ -82,8 +82,8 @@ class PrepSession : public SaveFolder {
     return n;
   }
 
-  cPrep* prep = nullptr;
-  cEnding* ending = nullptr;
+  PrepScreen* prep = nullptr;
+  EndingScreen* ending = nullptr;
 
  private:
   std::optional<GameSession> session_;

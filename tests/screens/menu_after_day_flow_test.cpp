@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "shopday/LevelManager.h"
-#include "state/GameManager.h"
-#include "state/PlayerData.h"
+#include "shopday/day_controller.h"
+#include "state/game_state.h"
+#include "state/save_files.h"
 #include "tests/flow/day_session.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST(MenuAfterDay, OptionsOpenAtTheVolumesSetDuringTheShopDay) {
             "wait-for optionsWnd 1"));
   EXPECT_FLOAT_EQ(sliderValue("optionsWnd/musicSlider"), music);
   EXPECT_FLOAT_EQ(sliderValue("optionsWnd/sfxSlider"), sfx);
-  EXPECT_EQ(PlayerData::data->volData.musicVol, music) << "the menu's fresh records hold them";
+  EXPECT_EQ(SaveFiles::data->volData.musicVol, music) << "the menu's fresh records hold them";
 
   // A restart opens the options at the same place: the pause window saved them.
   s.restart();
@@ -60,15 +60,15 @@ TEST(MenuAfterDay, TheTutorialClosedOnTheMenuAfterADayStillOnlyCloses) {
   const std::string unread = progress(false);
   s.load(unread, kChars, kInventory);
   ASSERT_TRUE(s.run("wait-for bContinue 5\ntap bContinue\nwait-for Tutorial/bClose 10"));
-  ASSERT_NE(LevelManager::level, nullptr);
+  ASSERT_NE(DayController::level, nullptr);
   // Back to the menu with the day's tutorial still open, as quitting the day would.
-  GameManager::gm->LoadScene(0);
+  GameState::gm->LoadScene(0);
   ASSERT_TRUE(s.run("wait-for bTutorial 5"));
-  EXPECT_EQ(LevelManager::level, nullptr);
+  EXPECT_EQ(DayController::level, nullptr);
 
   ASSERT_TRUE(s.run("tap bTutorial\nwait-for cMain/Tutorial 1\ntap Tutorial/bClose\nwait 0.1"));
   EXPECT_FALSE(DaySession::shown("Tutorial"));
-  EXPECT_FALSE(GameManager::gm->haveReadTutorial);
+  EXPECT_FALSE(GameState::gm->haveReadTutorial);
   EXPECT_EQ(s.read("/progress.json"), unread);
 
   ASSERT_TRUE(s.run("tap bContinue\nwait-for Tutorial/bClose 10"));

@@ -14,7 +14,7 @@ int doorbells(ShopSession& s) {
   return n;
 }
 
-engine::Object* destinationOf(sInteractiveObj* figure) {
+engine::Object* destinationOf(InteractiveObject* figure) {
   return figure->destinationSetter()->target;
 }
 }  // namespace
@@ -41,7 +41,8 @@ TEST(ArrivalAndLine, PairsArriveOnTheTimerUpToTheCap) {
   s.seconds(21.0);  // four more timer calls
   EXPECT_EQ(s.level().totalCustomers.size(), 6u);
   EXPECT_EQ(doorbells(s) - bellsBefore, 6);
-  EXPECT_EQ(s.findAll<sInteractiveObj>([](sInteractiveObj& o) { return o.isFollower; }).size(), 6u);
+  EXPECT_EQ(s.findAll<InteractiveObject>([](InteractiveObject& o) { return o.isFollower; }).size(),
+            6u);
 }
 
 // Pair k takes spot k; its follower walks to the point beside it; both get there and stand
@@ -56,16 +57,16 @@ TEST(ArrivalAndLine, EachPairTakesTheNextSpotAndStandsThere) {
   EXPECT_EQ(lm.customersInLine, lm.totalCustomers);
   for (int k = 0; k < 6; ++k) {
     SCOPED_TRACE("spot " + std::to_string(k));
-    sInteractiveObj* c = lm.customersInLine[k];
+    InteractiveObject* c = lm.customersInLine[k];
     EXPECT_TRUE(lm.linePosHasCustomer[k]);
     EXPECT_EQ(destinationOf(c), lm.linePos[k]);
     EXPECT_EQ(c->cusStatus, eCustomerStatus::waitAtDoor);
-    sInteractiveObj* f = c->followerObj();
+    InteractiveObject* f = c->followerObj();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isFollower);
     EXPECT_EQ(destinationOf(f), c->followerInLinePos);
     EXPECT_LT((c->object().worldPosition() - lm.linePos[k]->worldPosition()).length(), 0.3f);
-    for (sInteractiveObj* figure : {c, f}) {
+    for (InteractiveObject* figure : {c, f}) {
       EXPECT_EQ(figure->charAnimation()->charGFX->scale.x, -1.0f);
       EXPECT_FALSE(figure->charAnimation()->charAnimator->getBool("isUp"));
     }
@@ -81,11 +82,11 @@ TEST(ArrivalAndLine, TakingTheFrontCustomerMovesTheLineUp) {
   s.seconds(3.0 + 5 * 3 + 2.0);  // four pairs in line
   auto& lm = s.level();
   ASSERT_EQ(lm.customersInLine.size(), 4u);
-  const std::vector<sInteractiveObj*> before = lm.customersInLine;
+  const std::vector<InteractiveObject*> before = lm.customersInLine;
 
   ASSERT_TRUE(s.run("key 1\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.waiter(0).isBringingCustomerToTable; }, 10));
-  sInteractiveObj* led = before[0];
+  InteractiveObject* led = before[0];
   EXPECT_EQ(s.waiter(0).curCustomer, led);
   EXPECT_EQ(led->cusStatus, eCustomerStatus::toTable);
   EXPECT_EQ(led->followerObj()->cusStatus, eCustomerStatus::toTable);
@@ -106,11 +107,11 @@ TEST(ArrivalAndLine, TakingTheFrontCustomerMovesTheLineUp) {
   ASSERT_TRUE(s.until([&] { return lm.customersInLine.size() == 4; }, 6));
   EXPECT_EQ(destinationOf(lm.customersInLine[3]), lm.linePos[3]);
 
-  // Sent to the floor by the kitchen, the waiter is trailed by its customer, and the customer by its
-  // follower, each about a unit behind.
+  // Sent to the floor by the kitchen, the waiter is trailed by its customer, and the customer by
+  // its follower, each about a unit behind.
   ASSERT_TRUE(s.run("tap-world 12.2 2.0"));
   s.seconds(6.0);
-  const auto at = [](sInteractiveObj* o) { return o->object().worldPosition(); };
+  const auto at = [](InteractiveObject* o) { return o->object().worldPosition(); };
   EXPECT_LT((at(led) - s.waiter(0).object().worldPosition()).length(), 1.0f + 0.25f);
   EXPECT_LT((at(led->followerObj()) - at(led)).length(), 1.0f + 0.25f);
   EXPECT_LT(at(led).y, 3.6f);  // it left the line

@@ -33,7 +33,7 @@ TEST(DayEnd, OneMinuteLastsSixtyOneSeconds) {
       EXPECT_EQ(s.level().TimeRemain(), step.shown);
     }
     if (step.t >= 1) {
-      EXPECT_EQ(cInGame::canvas->tCountdown->text, step.shown);
+      EXPECT_EQ(ShopHud::canvas->tCountdown->text, step.shown);
     }
     EXPECT_EQ(s.level().levelCompleted, step.completed);
   }
@@ -73,7 +73,7 @@ TEST(DayEnd, RecordsTheDayIntoTheThreeFiles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SaveFiles files;
+    DaySaves files;
     files.progress = R"({"levelNum":3,"isNewGame":false,"haveReadTutorial":true})";
     files.chars = R"({"stamina":)" + c.stamina + "}";
     files.inventory = R"({"money":50,"ingredients":)" + c.ingredients + "}";
@@ -88,7 +88,7 @@ TEST(DayEnd, RecordsTheDayIntoTheThreeFiles) {
     EXPECT_EQ(s.read("/progress.json"),
               R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})");
     // The summary reads the state's own stock, already grown.
-    EXPECT_EQ(*s.level().startingIngredient, *GameManager::gm->ingredientAmt);
+    EXPECT_EQ(*s.level().startingIngredient, *GameState::gm->ingredientAmt);
   }
 }
 
@@ -102,11 +102,11 @@ TEST(DayEnd, EndingHalfWaySavesNothing) {
   ASSERT_TRUE(s.until([&] { return s.waiter(0).isBringingCustomerToTable; }, 15));
   ASSERT_TRUE(s.run("tap table1"));
   ASSERT_TRUE(s.until([&] { return s.table(1).tableTaken; }, 15));
-  const SaveFiles before;
+  const DaySaves before;
   const auto stamps =
       std::array{s.stamp("/chars.json"), s.stamp("/inventory.json"), s.stamp("/progress.json")};
-  const int progress = GameManager::gm->progress;
-  const int money = GameManager::gm->money;
+  const int progress = GameState::gm->progress;
+  const int money = GameState::gm->money;
 
   ASSERT_TRUE(s.run("tap bFail\nwait-for wSummary 2"));
   s.seconds(25.0);  // the cooking that was under way never finishes
@@ -118,9 +118,9 @@ TEST(DayEnd, EndingHalfWaySavesNothing) {
   EXPECT_EQ(s.read("/progress.json"), before.progress);
   EXPECT_EQ(stamps, (std::array{s.stamp("/chars.json"), s.stamp("/inventory.json"),
                                 s.stamp("/progress.json")}));
-  EXPECT_EQ(GameManager::gm->progress, progress);
-  EXPECT_EQ(GameManager::gm->money, money);
-  EXPECT_EQ(*GameManager::gm->stamina, (std::vector<int>{6, 6, 6, 6, 6, 6}));
+  EXPECT_EQ(GameState::gm->progress, progress);
+  EXPECT_EQ(GameState::gm->money, money);
+  EXPECT_EQ(*GameState::gm->stamina, (std::vector<int>{6, 6, 6, 6, 6, 6}));
   EXPECT_FALSE(s.logged("progress added"));
 }
 
@@ -128,7 +128,7 @@ TEST(DayEnd, EndingHalfWaySavesNothing) {
 // customer to a table, fetch the dish, serve it, see one customer served, let the day run out,
 // and find the three files as the day left them.
 TEST(DayEnd, AWholeFirstDayPlayedThroughTapsAndKeys) {
-  SaveFiles none;
+  DaySaves none;
   none.fresh = true;
   ShopSession s(none);
   s.enterShopAsNewGame();

@@ -9,7 +9,7 @@
 #include "scenes/shop_data_check.h"
 #include "scenes/shop_templates.h"
 #include "scenes/templates.h"
-#include "shopday/MapManager.h"
+#include "shopday/floor_overlay.h"
 #include "tests/shopday/shop_session.h"
 
 namespace {
@@ -38,7 +38,7 @@ TEST(ScenePieces, OverlayTilesTopRowFirstHolesSkipped) {
   ground.setTile(3, 0, "shop/floor_wood.svg");
   ground.setTile(1, 2, "shop/floor_wood.svg");  // row 1 is empty
   engine::Object& container = engine::createObject("testOverlay");
-  auto& map = engine::createObject("testMap").add<MapManager>();
+  auto& map = engine::createObject("testMap").add<FloorOverlay>();
   map.pOverlayTilePrefab = makeOverlayTileTemplate();
   map.overlayContainer = &container;
   map.ground = &ground;
@@ -73,7 +73,7 @@ TEST(ScenePieces, DataCheckNamesWhatIsMissing) {
   auto& lm = s.level();
   auto& pc = s.player();
   EXPECT_TRUE(checkShopData(lm, pc).empty()) << joined(checkShopData(lm, pc));
-  for (const auto& tmpl : GameManager::gm->pWaiters)
+  for (const auto& tmpl : GameState::gm->pWaiters)
     EXPECT_TRUE(checkWaiterTemplate(tmpl).empty()) << joined(checkWaiterTemplate(tmpl));
 
   struct Case {
@@ -112,7 +112,7 @@ TEST(ScenePieces, DataCheckNamesWhatIsMissing) {
          const engine::Template real = templates[0];
          lm.pCustomer[0] = [real](engine::Object* parent) -> engine::Object& {
            engine::Object& o = real(parent);
-           o.get<sInteractiveObj>()->sitBackGFX = nullptr;
+           o.get<InteractiveObject>()->sitBackGFX = nullptr;
            return o;
          };
        },
@@ -132,10 +132,10 @@ TEST(ScenePieces, DataCheckNamesWhatIsMissing) {
 TEST(ScenePieces, DataCheckNamesWhatAWaiterTemplateLacks) {
   ShopSession s;
   s.enterShop();
-  const engine::Template real = GameManager::gm->pWaiters[0];
+  const engine::Template real = GameState::gm->pWaiters[0];
   const engine::Template noLabel = [real](engine::Object* parent) -> engine::Object& {
     engine::Object& o = real(parent);
-    o.get<CharBehaviour>()->tTableNum = nullptr;
+    o.get<Waiter>()->tTableNum = nullptr;
     return o;
   };
   EXPECT_TRUE(mentions(checkWaiterTemplate(noLabel), "waiter template: tTableNum missing"));

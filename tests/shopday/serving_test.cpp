@@ -48,8 +48,8 @@ TEST(Serving, OneCustomerFromLineToDoor) {
   s.startDay();
   ASSERT_TRUE(s.until([&] { return s.level().customersInLine.size() == 1; }, 5));
   s.seconds(2.0);
-  sInteractiveObj* customer = s.level().customersInLine.front();
-  sInteractiveObj* companion = customer->followerObj();
+  InteractiveObject* customer = s.level().customersInLine.front();
+  InteractiveObject* companion = customer->followerObj();
 
   EXPECT_EQ(lightOf(s, 2), status(s, eCookingStatus::none));
   const double assigned = seatFrontCustomer(s, 0, 2);
@@ -113,8 +113,8 @@ TEST(Serving, OneCustomerFromLineToDoor) {
   ASSERT_TRUE(s.until([&] { return s.level().numOfCustomersServed == 1; }, 15));
   EXPECT_NEAR(s.gameTime() - served, 10.0, 0.05);
   EXPECT_EQ(s.level().CalculateMoneyEarned(), 10);
-  EXPECT_EQ(cInGame::canvas->customerNum->text, "1");
-  EXPECT_EQ(cInGame::canvas->tCurTurnMoney->text, "10");
+  EXPECT_EQ(ShopHud::canvas->customerNum->text, "1");
+  EXPECT_EQ(ShopHud::canvas->tCurTurnMoney->text, "10");
   EXPECT_FALSE(table.tableTaken);
   EXPECT_FALSE(shown(table.plate));
   EXPECT_TRUE(shown(table.tableNumberGFX));
@@ -128,8 +128,8 @@ TEST(Serving, OneCustomerFromLineToDoor) {
 
   // Both are removed once the customer is at the door.
   const auto figures = [&] {
-    return s.findAll<sInteractiveObj>(
-        [&](sInteractiveObj& o) { return &o == customer || &o == companion; });
+    return s.findAll<InteractiveObject>(
+        [&](InteractiveObject& o) { return &o == customer || &o == companion; });
   };
   EXPECT_EQ(figures().size(), 2u);
   ASSERT_TRUE(s.until([&] { return figures().empty(); }, 20));
@@ -183,7 +183,7 @@ TEST(Serving, TakenTableAndKitchenRefuseALedPair) {
   seatFrontCustomer(s, 0, 0);
   ASSERT_TRUE(s.run("key 2\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.waiter(1).isBringingCustomerToTable; }, 15));
-  sInteractiveObj* led = s.waiter(1).curCustomer;
+  InteractiveObject* led = s.waiter(1).curCustomer;
 
   for (const char* place : {"table0", "kitchen"}) {
     SCOPED_TRACE(place);
@@ -219,7 +219,7 @@ TEST(Serving, PauseFreezesCountdownTimerCookingAndEating) {
   engine::time().setTimeScale(0);
   s.seconds(30.0);
   EXPECT_EQ(s.level().TimeRemain(), shownTime);
-  EXPECT_EQ(cInGame::canvas->tCountdown->text, shownTime);
+  EXPECT_EQ(ShopHud::canvas->tCountdown->text, shownTime);
   EXPECT_EQ(s.level().totalCustomers.size(), customers);
   EXPECT_NEAR(table.customerEatCount, eaten, 0.02);
   EXPECT_FALSE(s.kitchen().orderReady[3]);

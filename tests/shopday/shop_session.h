@@ -13,23 +13,23 @@
 #include "app/script_runner.h"
 #include "engine/animator.h"
 #include "engine/engine.h"
-#include "tests/save_folder.h"
 #include "engine/path_agent.h"
 #include "engine/sprite.h"
 #include "engine/ui_label.h"
 #include "scenes/shop_scene.h"
-#include "screens/cInGame.h"
-#include "shopday/CharBehaviour.h"
-#include "shopday/DecorManager.h"
-#include "shopday/LevelManager.h"
-#include "shopday/OverlayTile.h"
-#include "shopday/PlayerController.h"
-#include "shopday/sCharAnimation.h"
-#include "shopday/sInteractiveObj.h"
-#include "state/GameManager.h"
+#include "screens/shop_hud.h"
+#include "shopday/day_controller.h"
+#include "shopday/decor_manager.h"
+#include "shopday/figure_animation.h"
+#include "shopday/interactive_object.h"
+#include "shopday/overlay_tile.h"
+#include "shopday/waiter.h"
+#include "shopday/waiter_commands.h"
+#include "state/game_state.h"
+#include "tests/save_folder.h"
 
 // Save files of a game in progress on day 2: intro and tutorial are behind the player.
-struct SaveFiles {
+struct DaySaves {
   std::string progress = R"({"levelNum":1,"isNewGame":false,"haveReadTutorial":true})";
   std::string chars = R"({"stamina":[6,6,6,6,6,6]})";
   std::string inventory = R"({"money":50,"ingredients":[1,2,3,4,5,6]})";
@@ -44,7 +44,7 @@ inline constexpr std::array<ePosition, 6> kDefaultPositions{ePosition::waiter, e
 class ShopSession : public SaveFolder {
  public:
   // `debug` gives the HUD its debug buttons (the tests use them to end a day at once).
-  explicit ShopSession(const SaveFiles& files = {}, SessionBackend backend = SessionBackend::none,
+  explicit ShopSession(const DaySaves& files = {}, SessionBackend backend = SessionBackend::none,
                        bool debug = true)
       : SaveFolder("cakecafe-shop-") {
     if (!files.fresh) {
@@ -83,8 +83,8 @@ class ShopSession : public SaveFolder {
   // What the work-assignment window's Start does: the positions, the waiters created at their
   // markers in character order, the day's roles, levelStarted, the decor, StartGame.
   void startDay(const std::array<ePosition, 6>& positions = kDefaultPositions) {
-    GameManager& gm = *GameManager::gm;
-    LevelManager& lm = level();
+    GameState& gm = *GameState::gm;
+    DayController& lm = level();
     gm.positions = positions;
     int j = 0, r = 0;
     for (int k = 0; k < 6; ++k) {
@@ -94,7 +94,7 @@ class ShopSession : public SaveFolder {
           engine::Object* markerObj = player().waiterTargetPos[j];
           auto& w = engine::instantiateAt(gm.pWaiters[k], markerObj->worldPosition());
           lm.waiterChars[j] = c;
-          lm.waiter[j] = w.get<CharBehaviour>();
+          lm.waiter[j] = w.get<Waiter>();
           lm.waiter[j]->target = markerObj;
           ++j;
           break;
@@ -136,12 +136,12 @@ class ShopSession : public SaveFolder {
 
   GameSession& session() { return *session_; }
   ScriptRunner& runner() { return *runner_; }
-  LevelManager& level() { return *LevelManager::level; }
-  PlayerController& player() { return *PlayerController::player; }
-  sInteractiveObj& place(eIndividualObjs o) { return *level().interactiveObjs[idx(o)]; }
-  sInteractiveObj& kitchen() { return place(eIndividualObjs::kitchen); }
-  sInteractiveObj& table(int t) { return *level().interactiveObjs[t + 1]; }
-  CharBehaviour& waiter(int j) { return *level().waiter[j]; }
+  DayController& level() { return *DayController::level; }
+  WaiterCommands& player() { return *WaiterCommands::player; }
+  InteractiveObject& place(eIndividualObjs o) { return *level().interactiveObjs[idx(o)]; }
+  InteractiveObject& kitchen() { return place(eIndividualObjs::kitchen); }
+  InteractiveObject& table(int t) { return *level().interactiveObjs[t + 1]; }
+  Waiter& waiter(int j) { return *level().waiter[j]; }
   double gameTime() const { return engine::time().gameTime(); }
 
   // Every behaviour of type T in the scene that `keep` accepts.

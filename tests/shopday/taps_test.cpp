@@ -6,7 +6,7 @@
 
 #include "engine/nav_grid.h"
 #include "engine/sprite.h"
-#include "shopday/OverlayTile.h"
+#include "shopday/overlay_tile.h"
 #include "tests/shopday/shop_session.h"
 
 namespace {
@@ -54,7 +54,7 @@ TEST(Taps, WhatATapSendsTheWaiterTo) {
     const char* log;       // a line the tap logs, or ""
   };
   const auto& spot = [](int place) {
-    return PlayerController::player->waiterAtObjPos[place]->worldPosition();
+    return WaiterCommands::player->waiterAtObjPos[place]->worldPosition();
   };
   ShopSession s;
   s.enterShop();

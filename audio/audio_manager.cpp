@@ -1,0 +1,54 @@
+#include "audio/audio_manager.h"
+
+#include "engine/input.h"
+
+AudioManager* AudioManager::am = nullptr;
+
+namespace {
+
+// The clip of an enumeration value, or nullptr for `none` and anything out of range.
+template <class Clips, class E>
+const engine::AudioClip* clipOf(const Clips& clips, E value) {
+  const int i = idx(value);
+  if (i < 0 || i >= static_cast<int>(clips.size())) return nullptr;
+  return &clips[i];
+}
+
+}  // namespace
+
+AudioManager::~AudioManager() {
+  if (am == this) am = nullptr;
+}
+
+void AudioManager::start() {
+  if (!am) am = this;
+}
+
+void AudioManager::update() {
+  if (engine::input().primaryPressed()) PlayClickSound();
+}
+
+void AudioManager::StartMusic(eMusic _music) {
+  const engine::AudioClip* clip = clipOf(aMusic, _music);
+  if (!clip || !musicSource) return;
+  musicSource->setClip(*clip);
+  musicSource->play();
+}
+
+void AudioManager::PlaySFX(eSFX _sfx) {
+  const engine::AudioClip* clip = clipOf(aSFX, _sfx);
+  if (!clip || !sfxSource) return;
+  sfxSource->playOneShot(*clip);
+}
+
+void AudioManager::PlayClickSound() {
+  PlaySFX(eSFX::click);
+}
+
+void AudioManager::ChangeMusicVolume(float _newVol) {
+  engine::mixer().setFloat("musicVol", engine::linearToDecibels(_newVol));
+}
+
+void AudioManager::ChangeSFXVolume(float _newVol) {
+  engine::mixer().setFloat("sfxVol", engine::linearToDecibels(_newVol));
+}

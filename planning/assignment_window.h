@@ -1,0 +1,98 @@
+#pragma once
+// The work-assignment window that opens before every shop day: the player places the six
+// characters into two waiter, one chef, two rest and one explorer slot; Start refuses an
+// assignment that would leave tomorrow unplayable, else it commits the day's roles, creates
+// the two waiters and starts the day.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "state/enums.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+class GameState;
+class DayController;
+
+class AssignmentWindow : public engine::Behaviour {
+ private:
+  DayController* level = nullptr;  // DayController::level, on the first frame
+  GameState* gm = nullptr;         // GameState::gm, on the first frame
+
+ public:
+  // Designer-set
+  engine::Button* bStartGame = nullptr;
+  std::array<engine::Button*, 6> bPositions{};   // one per slot
+  std::array<engine::Button*, 7> bNeedAssign{};  // the six characters, then nobody
+  engine::Button* bAssignBack = nullptr;
+  engine::Button* bConfirm = nullptr;
+  std::array<engine::Image*, 6> iPositions{};      // picture on each slot
+  std::array<engine::Label*, 6> tIngredientNum{};  // by eIngredient
+  engine::Label* tTotalIncome = nullptr;
+  engine::Label* tNextGoal = nullptr;
+  engine::Object* goInfo = nullptr;              // info about the viewed character
+  std::array<engine::Label*, 6> tIndiStamina{};  // by eChar, on the assignment panel
+  engine::Label* tHint = nullptr;                // shown instead of goInfo while nobody is viewed
+  engine::Label* tName = nullptr;
+  engine::Label* tStamina = nullptr;
+  engine::Label* tIngredientName = nullptr;
+  engine::Image* iCharHead = nullptr;
+  std::array<engine::Image*, 6> iCake{};  // by eChar; only the viewed one is shown
+  engine::Image* iIngredient = nullptr;
+  std::array<std::string, 6> stringName;     // character names, by eChar
+  std::array<std::string, 6> stringIngName;  // ingredient names, by character
+  std::vector<std::string> spriteCake;       // not read: the panel uses iCake
+  std::array<std::string, 6> spriteIngre;    // ingredient pictures, by character
+
+ private:
+  bool willStartGame = false;  // not read
+  bool nextRoundPlayable = false;
+  eChar curViewChar = eChar::none;
+
+ public:
+  std::array<std::string, 7> spriteChars;  // character pictures by eChar; 6: an empty slot
+  engine::Object* assignPanel = nullptr;
+
+ private:
+  std::array<bool, 7> charSufficientStamina{true, true, true, true, true, true, true};  // not read
+  std::array<bool, 6> charNotInUse{true, true, true, true, true, true};
+  int curSelectedPos = 0;
+  std::array<eChar, 6> charsAtPosition{eChar::none, eChar::none, eChar::none,
+                                       eChar::none, eChar::none, eChar::none};
+
+ public:
+  // Per character: may it be placed into slot curSelectedPos?
+  std::array<bool, 6> CheckCharAvailability() const;
+  void InitAssignInfo(int _posIdx);
+  void OnCharSelect(eChar _char);
+  void OnPositionClick(int _positionIdx);
+  void OnConfirmClick();
+  void OnAssignBackClick();
+  void OnStartGameClick();
+  void CheckNextTurnPlayability();
+  void DisplayConfirmMessage();
+
+  // Read-only views for tests and the autoplay player.
+  bool NextRoundPlayable() const { return nextRoundPlayable; }
+  eChar CurViewChar() const { return curViewChar; }
+  eChar CharAtPosition(int _posIdx) const { return charsAtPosition.at(_posIdx); }
+  int CurSelectedPos() const { return curSelectedPos; }
+
+ protected:
+  void start() override;
+
+ private:
+  void InitUI();
+  void InitBtn();
+  void InitIncome();
+  void InitCharData();
+  void InitAssignPanel();
+  // Commits the assignment and starts the day; also the named action "StartGame".
+  void StartGame();
+};

@@ -1,0 +1,53 @@
+#include "planning/day_summary.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/engine.h"
+#include "planning/gauge_rules.h"
+#include "shopday/day_controller.h"
+#include "state/game_state.h"
+
+void DaySummary::start() {
+  gm = GameState::gm;
+  level = DayController::level;
+  InitUI();
+}
+
+void DaySummary::InitUI() {
+  bContinue->onClick.add([this] { OnContinueClick(); });
+  InitNumbers();
+  InitTexts();
+  InitGauge();
+}
+
+void DaySummary::InitNumbers() {
+  incomeCurTurn = level->oneCustomerEarning * level->numOfCustomersServed;
+  incomeTotal = gm->money;
+  customersServed = level->numOfCustomersServed;
+  ingredientEarned = level->CalculateCurTurnIngredient();
+}
+
+void DaySummary::InitTexts() {
+  tIncomeCurTurn->setText(std::to_string(incomeCurTurn));
+  tIncomeTotal->setText(std::to_string(incomeTotal));
+  tCustomersServed->setText(std::to_string(customersServed));
+  for (std::size_t i = 0; i < tIngredientEarned.size(); ++i) {
+    tIngredientEarned[i]->setText("(+" + std::to_string(ingredientEarned[i]) + ")");
+    // The state's own array: after a recorded day it already holds the new totals.
+    tIngredientTotal[i]->setText(std::to_string((*level->startingIngredient)[i]));
+  }
+}
+
+void DaySummary::InitGauge() {
+  for (std::size_t i = 0; i < tMoneyGoals.size(); ++i)
+    tMoneyGoals[i]->setText(std::to_string(gm->moneyGoals[i]));
+  float h = gaugeFillHeight(goals, gm->moneyGoals, gm->money, gm->CakeLayer());
+  // Above the third goal the fill would keep growing past the gauge; it stops at the top.
+  h = std::min(h, gaugeBG->size.y);
+  gaugeMask->setSize(100, h);
+}
+
+void DaySummary::OnContinueClick() {
+  gm->LoadScene(2);
+}

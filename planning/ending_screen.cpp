@@ -1,0 +1,42 @@
+#include "planning/ending_screen.h"
+
+#include "engine/engine.h"
+#include "planning/prep_screen.h"
+#include "state/game_state.h"
+#include "state/save_files.h"
+
+namespace {
+
+constexpr int kMainMenuScene = 0;
+constexpr int kLastDayProgress = 10;  // above it the game is over and the ending shows
+
+}  // namespace
+
+void EndingScreen::start() {
+  gm = GameState::gm;
+  // The same test as the preparation screen's ending: a counter pushed past 11 (a hand-edited
+  // save) shows the ending too, and must not leave it without its one way out.
+  if (gm->progress <= kLastDayProgress) return;
+  bBackToMain->onClick.add([this] { OnBackToMainClick(); });
+  engine::log("added listener on cEnding");
+  InitUI();
+}
+
+void EndingScreen::InitUI() {
+  caption->setText(cakeTextContent[gm->CakeLayer()]);
+}
+
+void EndingScreen::OnBackToMainClick() {
+  startRoutine(ResetData());
+}
+
+engine::Task EndingScreen::ResetData() {
+  tLoading->object().setActive(true);
+  SaveFiles* data = SaveFiles::data;
+  data->ResetGameData();
+  if (PrepScreen* prep = engine::findObjectOfType<PrepScreen>())
+    prep->bBackToMain->object().setActive(false);
+  engine::log(std::string("new game: ") + (data->progData.isNewGame ? "True" : "False"));
+  co_await engine::seconds(1.0f);
+  gm->LoadScene(kMainMenuScene);
+}

@@ -1,0 +1,166 @@
+#include "planning/prep_screen.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "planning/cake_rules.h"
+#include "planning/ending_screen.h"
+#include "state/game_state.h"
+
+namespace {
+
+constexpr int kShopDayScene = 1;
+constexpr int kMainMenuScene = 0;
+constexpr int kLastDayProgress = 10;  // above it the game is over and the ending shows
+
+void show(engine::Object* o, bool shown) {
+  if (o) o->setActive(shown);
+}
+
+// Puts `o` where `marker` is; both are UI elements under the same parent.
+void moveOnto(engine::Object& o, const engine::Object& marker) {
+  auto* rect = o.get<engine::RectTransform>();
+  auto* markerRect = marker.get<engine::RectTransform>();
+  if (rect && markerRect) {
+    rect->pos = markerRect->pos;
+    rect->anchor = markerRect->anchor;
+  } else {
+    o.position = marker.position;
+  }
+}
+
+}  // namespace
+
+std::optional<int> dialogLineFor(int stamina) {
+  if (stamina >= 0 && stamina <= 1) return 0;
+  if (stamina >= 2 && stamina <= 4) return 1;
+  if (stamina >= 5 && stamina <= 6) return 2;
+  return std::nullopt;
+}
+
+void PrepScreen::start() {
+  gm = GameState::gm;
+  dialogText = {myText, oraText, pemText, tuvText, nisaText, kadoText};
+  InitIngredientArrays();
+  if (gm->progress > kLastDayProgress) {
+    ShowEnding();
+    return;
+  }
+  InitBtn();
+  InitData();
+  InitLargeCake();
+}
+
+void PrepScreen::InitIngredientArrays() {
+  ingBot = {&decorBot, &candyBot, nullptr, nullptr, &chocoBot, &creamBot};
+  ingMid = {&decorMid, &candyMid, nullptr, nullptr, &chocoMid, &creamMid};
+  ingTop = {&decorTop, &candyTop, &icTop, &cookieTop, &chocoTop, &creamTop};
+}
+
+void PrepScreen::InitBtn() {
+  for (int i = 0; i < kCharCount; ++i) bChar[i]->onClick.add([this, i] { OnCharClick(i); });
+  bContinue->onClick.add([this] { OnContinueClick(); });
+  if (gm->progress != kLastDayProgress + 1)
+    bBackToMain->onClick.add([this] { OnBackToMainClick(); });
+}
+
+void PrepScreen::InitData() {
+  tDate->setText(dateBefore + std::to_string(gm->progress - 1) + dateAfter);
+  tIncome->setText(std::to_string(gm->money));
+  tCharDialog->setText("");
+  InitMoneyGoal();
+  for (int i = 0; i < kIngredientCount; ++i)
+    tIngredient[i]->setText(std::to_string((*gm->ingredientAmt)[i]));
+  for (int c = 0; c < kCharCount; ++c)
+    tStamina[c]->setText(std::to_string((*gm->stamina)[c]) + "/" +
+                         std::to_string(gm->originalStamina));
+}
+
+void PrepScreen::InitMoneyGoal() {
+  const int k = gm->CakeLayer();
+  tNextGoal->setText(k < 3 ? std::to_string(gm->moneyGoals[k]) : "已完成目标");
+}
+
+void PrepScreen::OnCharClick(int _charIdx) {
+  iChar->picture = spriteChars[_charIdx];
+  iChar->object().setActive(true);
+  if (tCharBodyHint->object().activeSelf()) tCharBodyHint->object().setActive(false);
+  for (engine::Object* cake : iCharCake) show(cake, false);
+  show(iCharCake[_charIdx], true);
+  iIng->picture = spriteIng[_charIdx];
+  iIng->object().setActive(true);
+  if (auto line = dialogLineFor((*gm->stamina)[_charIdx]))
+    tCharDialog->setText(dialogText[_charIdx][*line]);
+}
+
+void PrepScreen::OnContinueClick() {
+  gm->LoadScene(kShopDayScene);
+}
+
+void PrepScreen::OnBackToMainClick() {
+  gm->LoadScene(kMainMenuScene);
+}
+
+void PrepScreen::InitLargeCake() {
+  const int layers = gm->CakeLayer();
+  moveOnto(*cakeParentTransform, *cakeTierPos[cakeTierMarker(layers)]);
+  show(cakeStand, layers > 0);
+  if (layers == 0) {
+    show(noCake, true);
+    // The ending says it in its caption; the card's own words would repeat it.
+    if (gm->progress > kLastDayProgress)
+      if (auto* text = noCake->getInChildren<engine::Label>()) text->object().setActive(false);
+  }
+  DisplayLayerIng(layers);
+}
+
+void PrepScreen::DisplayLayerIng(int _layerNum) {
+  for (int t = 1; t <= _layerNum; ++t) {
+    show(plainCake[t - 1], true);
+    for (int i = 0; i < kIngredientCount; ++i) {
+      const int a = (*gm->ingredientAmt)[i];
+      if (a <= 0) continue;
+      if (a <= kMaxDecorationAmount)
+        engine::log("layer: " + std::to_string(t - 1) + ", ing: " +
+                    ingredientName(static_cast<eIngredient>(i)) + ", amt: " + std::to_string(a));
+      ShowIndiLayer(t, i, decorationAmount(a));
+    }
+  }
+}
+
+void PrepScreen::ShowIndiLayer(int _layerNum, int _ingIdx, int _ingAmt) {
+  const DecorList* list = nullptr;
+  switch (_layerNum) {
+    case 1:
+      list = ingTop[_ingIdx];
+      break;
+    case 2:
+      list = ingMid[_ingIdx];
+      break;
+    case 3:
+      list = ingBot[_ingIdx];
+      break;
+    default:
+      return;
+  }
+  if (!list) return;
+  const int n = shownDecorations(_layerNum, static_cast<eIngredient>(_ingIdx), _ingAmt);
+  for (int k = 0; k < n && k < static_cast<int>(list->size()); ++k) show((*list)[k], true);
+}
+
+void PrepScreen::ShowEnding() {
+  show(inventoryPanel, false);
+  show(charPanel, false);
+  if (cakeBG) cakeBG->setEnabled(false);
+  show(cakeTitle, false);
+  EndingScreen* ending = engine::findObjectOfType<EndingScreen>();
+  if (ending) {
+    show(ending->endingTextFrame, true);
+    show(ending->tableImage, true);
+    if (cakeArea && ending->cakeOnTable) moveOnto(*cakeArea, *ending->cakeOnTable);
+  }
+  show(prepBG, false);
+  if (ending && gm->CakeLayer() != 0) show(ending->particles, true);
+  InitLargeCake();
+  show(&bContinue->object(), false);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The preparation screen between two shop days: the day, the money and the next goal, the
+// ingredient stock, each friend's stamina, the character corner with a line by stamina, and
+// the festival cake built so far. Continue starts the next day; Back returns to the main menu.
+// After the last day the same screen turns into the ending (see EndingScreen).
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "state/enums.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class Object;
+}  // namespace engine
+
+class GameState;
+
+// The dialog line of a friend with stamina `stamina`: 0 for 0..1, 1 for 2..4, 2 for 5..6;
+// none for any other value (the line shown before stays).
+std::optional<int> dialogLineFor(int stamina);
+
+class PrepScreen : public engine::Behaviour {
+ public:
+  // One ingredient's decorations on one tier, hidden until shown.
+  using DecorList = std::vector<engine::Object*>;
+
+  engine::Object* infoPanel = nullptr;
+  engine::Object* inventoryPanel = nullptr;  // hidden in the ending
+  engine::Object* charPanel = nullptr;       // hidden in the ending
+  engine::Image* cakeBG = nullptr;           // switched off in the ending
+  engine::Object* cakeTitle = nullptr;       // hidden in the ending
+  engine::Object* prepBG = nullptr;          // hidden in the ending
+
+  engine::Label* tDate = nullptr;
+  // The words around the day number in tDate.
+  std::string dateBefore = "第", dateAfter = "天";
+  engine::Label* tIncome = nullptr;
+  engine::Label* tNextGoal = nullptr;
+  std::array<engine::Label*, kIngredientCount> tIngredient{};  // eIngredient order
+  std::array<engine::Button*, kCharCount> bChar{};             // eChar order
+  std::array<engine::Label*, kCharCount> tStamina{};           // eChar order
+
+  engine::Object* charBodyContainer = nullptr;
+  engine::Label* tCharDialog = nullptr;
+  engine::Label* tCharBodyHint = nullptr;  // shown until a friend is tapped
+  engine::Image* iChar = nullptr;
+  std::array<engine::Object*, kCharCount> iCharCake{};  // eChar order
+  engine::Image* iIng = nullptr;
+  std::array<std::string, kCharCount> spriteChars;  // eChar order
+  std::array<std::string, kCharCount> spriteIng;    // indexed by character
+
+  // Dialog lines: 0 low stamina, 1 middle, 2 high.
+  std::array<std::string, 3> myText, oraText, pemText, tuvText, nisaText, kadoText;
+
+ private:
+  std::array<std::array<std::string, 3>, kCharCount> dialogText;  // the six above, eChar order
+
+ public:
+  engine::Image* iCake = nullptr;
+  engine::Object* cakeArea = nullptr;  // the stand, the markers and the cake root together
+  std::array<engine::Object*, 3> cakeTierPos{};  // where the cake stands with 1, 2, 3 tiers
+  engine::Object* cakeParentTransform = nullptr;
+  std::array<engine::Object*, 3> plainCake{};  // 0 top, 1 middle, 2 bottom
+  engine::Object* cakeStand = nullptr;         // the stand under any cake; hidden with none
+  engine::Object* noCake = nullptr;            // shown without a cake; holds a text label
+
+ private:
+  // Per tier, each ingredient's list in eIngredient order; null where a tier has none.
+  std::array<const DecorList*, kIngredientCount> ingBot{}, ingMid{}, ingTop{};
+
+ public:
+  DecorList decorBot, candyBot, chocoBot, creamBot;
+  DecorList icBot, cookieBot;  // never shown: ice cream and cookie top the cake only
+  DecorList decorMid, candyMid, chocoMid, creamMid;
+  DecorList icMid, cookieMid;
+  DecorList decorTop, candyTop, icTop, cookieTop, chocoTop, creamTop;
+
+  engine::Button* bContinue = nullptr;
+  engine::Button* bBackToMain = nullptr;
+
+ private:
+  GameState* gm = nullptr;
+
+ public:
+  void InitIngredientArrays();
+  void InitBtn();
+  void InitData();
+  void InitMoneyGoal();
+  void InitLargeCake();
+  void DisplayLayerIng(int _layerNum);
+  void ShowIndiLayer(int _layerNum, int _ingIdx, int _ingAmt);
+  void OnCharClick(int _charIdx);
+  void OnContinueClick();
+  void OnBackToMainClick();
+
+ protected:
+  void start() override;
+
+ private:
+  void ShowEnding();
+};

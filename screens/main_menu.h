@@ -1,0 +1,61 @@
+#pragma once
+// The main menu (scene 0): version line, New game (confirmed when a game is in progress),
+// Continue, Options with the two volume sliders, Credits and Tutorial; with debug inputs on,
+// holding O and pressing X jumps to the preparation scene.
+#include "engine/behaviour.h"
+#include "engine/object.h"
+#include "engine/ui_button.h"
+#include "engine/ui_label.h"
+#include "engine/ui_slider.h"
+
+class AudioManager;
+class GameState;
+class SaveFiles;
+
+class MainMenu : public engine::Behaviour {
+ private:
+  GameState* gm = nullptr;
+  AudioManager* am = nullptr;
+  SaveFiles* data = nullptr;
+
+ public:
+  // Designer-set widgets of the scene.
+  engine::Button* bNewGame = nullptr;
+  engine::Button* bContinue = nullptr;  // hidden until the state manager shows it
+  engine::Button* bOptions = nullptr;
+  engine::Label* tVersion = nullptr;
+  engine::Label* tLoading = nullptr;  // hidden until a new game is being started
+  engine::Object* buttonPanel = nullptr;
+  engine::Object* optionsWnd = nullptr;
+  engine::Object* creditWnd = nullptr;
+  engine::Slider* musicSlider = nullptr;
+  engine::Slider* sfxSlider = nullptr;
+  engine::Button* bCredit = nullptr;
+  engine::Button* bOptionsBack = nullptr;
+  engine::Button* bCreditBack = nullptr;
+  engine::Button* bTutorial = nullptr;
+
+  // Whether the hold-O-press-X jump exists (only with the debug inputs).
+  bool debugKeys = false;
+
+  // Bound to the sliders' value-changed notifications in the scene.
+  void OnMusicVolChange();
+  void OnSFXVolChange();
+
+ protected:
+  void start() override;
+  void update() override;
+
+ private:
+  void InitOptions();
+  float SetSliderValues(engine::Slider* _slider);
+  void StartNewGame();
+  engine::Task NewGame();
+  void OnNewGameClick();
+  void OnContinueClick();
+  void OnOptionsClick();
+  void OnCreditClick();
+  void OnOptionsBack();
+  void OnCreditBack();
+  void OnTutorialClick();
+};

@@ -1,0 +1,149 @@
+#include "screens/shop_hud.h"
+
+#include <algorithm>
+
+#include "audio/audio_manager.h"
+#include "engine/engine.h"
+#include "screens/confirm_dialog.h"
+#include "shopday/day_controller.h"
+#include "shopday/waiter.h"
+#include "shopday/waiter_commands.h"
+#include "state/game_state.h"
+#include "state/save_files.h"
+
+ShopHud* ShopHud::canvas = nullptr;
+
+namespace {
+constexpr int kFestivalDay = 10;  // progress at which the festival is the next day
+}
+
+ShopHud::~ShopHud() {
+  if (canvas == this) canvas = nullptr;
+}
+
+void ShopHud::awake() {
+  canvas = this;
+  publish("GoToMain", [this] { GoToMain(); });
+}
+
+void ShopHud::InitCanvas() {
+  level = DayController::level;
+  player = WaiterCommands::player;
+  am = AudioManager::am;
+  customerNum->setText("0");
+
+  if (bComplete) bComplete->onClick.add([this] { OnCompleteClick(); });
+  if (bFail) bFail->onClick.add([this] { OnFailClick(); });
+  if (bAddCustomer) bAddCustomer->onClick.add([this] { OnAddCustomerClick(); });
+  bSettings->onClick.add([this] { OnSettingsClick(); });
+  bResume->onClick.add([this] { OnResumeClick(); });
+  bBackToMain->onClick.add([this] { OnBackToMainClick(); });
+  waiterTabs[0]->get<engine::Button>()->onClick.add([this] { OnWaiterTabClick(0); });
+  waiterTabs[1]->get<engine::Button>()->onClick.add([this] { OnWaiterTabClick(1); });
+
+  startRoutine(InitUI());
+  InitPauseMenu();
+}
+
+engine::Task ShopHud::InitUI() {
+  co_await engine::until([this] { return level != nullptr; });
+  tCurTurnMoney->setText("0");
+  engine::log("gm progress: " + std::to_string(GameState::gm->progress));
+  // A counter past the last day (a hand-edited save) still reads 0, never a negative count.
+  const int daysLeft = std::max(0, kFestivalDay - GameState::gm->progress);
+  tCurTurn->setText("距离蛋糕节还有" + std::to_string(daysLeft) + "天");
+  for (std::size_t i = 0; i < waiterTabsFull.size(); ++i)
+    tWaiterStatus[i]->setText(stringStatus[idx(eCarrying::none)]);
+  UpdateTimeDisplay();
+}
+
+void ShopHud::InitPauseMenu() {
+  musicSlider->setValue(SetSliderValues(musicSlider));
+  sfxSlider->setValue(SetSliderValues(sfxSlider));
+}
+
+float ShopHud::SetSliderValues(engine::Slider* _slider) const {
+  return _slider == musicSlider ? am->musVol : am->sfxVol;
+}
+
+void ShopHud::UpdateTimeDisplay() {
+  tCountdown->setText(level->TimeRemain());
+}
+
+void ShopHud::UpdateWaiterTabDisplay(int _charIdx, eCarrying _targetState) {
+  const int s = idx(_targetState);
+  iWaiterStatusActive[_charIdx]->picture = spriteStatus[s];
+  iWaiterStatusInactive[_charIdx]->picture = spriteStatus[s];
+  tWaiterStatus[_charIdx]->setText(stringStatus[s]);
+}
+
+void ShopHud::OnWaiterTabClick(int _waiterIdx) {
+  // Only the two waiter slots exist; any other index would point past the waiters.
+  if (_waiterIdx != 0 && _waiterIdx != 1) return;
+  player->activeWaiterIdx = _waiterIdx;
+  UpdateTabStatus(_waiterIdx == 0);
+  level->waiter[player->activeWaiterIdx]->activeIndicator->setActive(true);
+}
+
+void ShopHud::UpdateTabStatus(bool _waiter0Active) {
+  const bool w = _waiter0Active;
+  waiterTabs[0]->setActive(!w);
+  waiterTabs[1]->setActive(w);
+  level->waiter[0]->activeIndicator->setActive(w);
+  level->waiter[1]->activeIndicator->setActive(!w);
+  waiterTabsFull[0]->setActive(w);
+  waiterTabsFull[1]->setActive(!w);
+}
+
+void ShopHud::OnMusicVolChange() {
+  const float v = musicSlider->value();
+  am->ChangeMusicVolume(v);
+  am->musVol = v;
+  auto* data = engine::findObjectOfType<SaveFiles>();
+  data->volData.musicVol = v;
+  data->SavePrefData();
+}
+
+void ShopHud::OnSFXVolChange() {
+  const float v = sfxSlider->value();
+  am->ChangeSFXVolume(v);
+  am->sfxVol = v;
+  auto* data = engine::findObjectOfType<SaveFiles>();
+  data->volData.SFXVol = v;
+  data->SavePrefData();
+}
+
+void ShopHud::OnCompleteClick() {
+  level->CompleteLevel();
+}
+void ShopHud::OnFailClick() {
+  level->EndGameHalfWay();
+}
+void ShopHud::OnAddCustomerClick() {
+  level->ServeOneCustomer();
+}
+
+void ShopHud::OnSettingsClick() {
+  engine::time().setTimeScale(0);
+  player->setEnabled(false);
+  pauseWnd->setActive(true);
+}
+
+void ShopHud::OnResumeClick() {
+  engine::time().setTimeScale(1);
+  player->setEnabled(true);
+  pauseWnd->setActive(false);
+}
+
+void ShopHud::OnBackToMainClick() {
+  engine::Object& dialog = engine::instantiate(GameState::gm->pMessageWnd, &object());
+  dialog.getInChildren<ConfirmDialog>()->InitUI(
+      "真的要离开吗？", "中途退出游戏将不会储存任何游戏进度。确定返回主界面？", "GoToMain",
+      &object());
+}
+
+void ShopHud::GoToMain() {
+  // The time scale is global and outlives the scene: never leave the menu paused.
+  engine::time().setTimeScale(1);
+  GameState::gm->LoadScene(0);
+}

@@ -1,0 +1,259 @@
+#include "shopday/day_controller.h"
+
+#include <algorithm>
+
+#include "audio/audio_manager.h"
+#include "engine/log.h"
+#include "engine/object.h"
+#include "engine/path_agent.h"
+#include "engine/random.h"
+#include "engine/sprite.h"
+#include "engine/task.h"
+#include "engine/ui_image.h"
+#include "engine/ui_label.h"
+#include "screens/intro_sequence.h"
+#include "screens/shop_hud.h"
+#include "shopday/decor_manager.h"
+#include "shopday/interactive_object.h"
+#include "shopday/waiter.h"
+#include "shopday/waiter_commands.h"
+#include "state/game_state.h"
+#include "state/save_files.h"
+#include "state/stamina_rules.h"
+
+DayController* DayController::level = nullptr;
+
+namespace {
+const char* flag(bool b) {
+  return b ? "True" : "False";
+}
+}  // namespace
+
+DayController::~DayController() {
+  if (level == this) level = nullptr;
+}
+
+void DayController::awake() {
+  level = this;
+}
+
+void DayController::start() {
+  gm = GameState::gm;
+  data = SaveFiles::data;
+  canvas = ShopHud::canvas;
+  player = WaiterCommands::player;
+  startRoutine(CheckIntroAndInitLevel());
+}
+
+// --- Bringing the day in ---
+
+engine::Task DayController::CheckIntroAndInitLevel() {
+  gm->LoadData();
+  co_await engine::until([this] { return gm->doneInit; });
+  engine::log(std::string("gm new game: ") + flag(gm->isNewGame));
+  engine::log(std::string("data new game: ") + flag(data->progData.isNewGame));
+
+  if (gm->isNewGame && intro) {
+    introFinished = false;
+    canvas->object().setActive(false);
+    intro->object().setActive(true);
+    co_await engine::until([this] { return introFinished; });
+    intro->object().setActive(false);
+    canvas->object().setActive(true);
+  }
+
+  canvas->InitCanvas();
+
+  if (!gm->haveReadTutorial) {
+    engine::instantiate(gm->pTutorial, &canvas->object());
+    co_await engine::until([this] { return tutorialFinished; });
+  }
+
+  engine::instantiate(gm->pInitWnd, canvas->initPos);
+
+  for (auto* light : cookingProgressLights)
+    light->color = cookingProgress[idx(eCookingStatus::none)];
+  if (player)
+    for (auto* marker : player->waiterTargetPos)
+      if (auto* picture = marker->get<engine::SpriteRenderer>()) picture->setEnabled(false);
+}
+
+void DayController::StartGame() {
+  startRoutine(StartLevel());
+}
+
+engine::Task DayController::StartLevel() {
+  co_await engine::until([this] { return levelStarted; });
+  if (DecorManager::decor) DecorManager::decor->InitCounterFood();
+  for (int i = 0; i < static_cast<int>(waiter.size()); ++i)
+    if (waiter[i]) waiter[i]->charIdx = i;
+  startRoutine(StartCountdown());
+  numOfCustomersServed = 0;
+  startingIngredient = gm->ingredientAmt;
+  InitLine();
+
+  int slot = 0;
+  for (int c = 0; c < kCharCount && slot < 2; ++c) {
+    if (gm->positions[c] != ePosition::waiter) continue;
+    if (auto* full = canvas->waiterTabsFull[slot]->get<engine::Image>())
+      full->picture = canvas->spriteIDs[c];
+    if (auto* compact = canvas->waiterTabs[slot]->get<engine::Image>())
+      compact->picture = canvas->spriteNames[c];
+    if (canvas->tWaiterName[slot]) canvas->tWaiterName[slot]->setText(canvas->stringNames[c]);
+    if (canvas->tWaiterNameTag[slot]) canvas->tWaiterNameTag[slot]->setText(canvas->stringNames[c]);
+    canvas->waiterTabs[slot]->setActive(true);
+    ++slot;
+  }
+
+  spawnTimer = repeat([this] { SpawnCustomer(); }, 3.0f, 5.0f);
+}
+
+// --- The countdown ---
+
+engine::Task DayController::StartCountdown() {
+  while (!levelCompleted) {
+    co_await engine::seconds(1.0f);
+    if (!TickCountdown()) {  // time is up: keep the last display
+      CompleteLevel();
+      co_return;
+    }
+    canvas->UpdateTimeDisplay();
+  }
+}
+
+bool DayController::TickCountdown() {
+  if (--timeDigit[3] >= 0) return true;
+  timeDigit[3] = 9;
+  if (--timeDigit[2] >= 0) return true;
+  timeDigit[2] = 5;
+  return --timeDigit[1] >= 0;
+}
+
+std::string DayController::TimeRemain() const {
+  return std::to_string(timeDigit[0]) + std::to_string(timeDigit[1]) + ":" +
+         std::to_string(timeDigit[2]) + std::to_string(timeDigit[3]);
+}
+
+// --- Economy and the end of the day ---
+
+void DayController::ServeOneCustomer() {
+  numOfCustomersServed += 1;
+  if (!canvas) return;
+  if (canvas->customerNum) canvas->customerNum->setText(std::to_string(numOfCustomersServed));
+  if (canvas->tCurTurnMoney) canvas->tCurTurnMoney->setText(std::to_string(CalculateMoneyEarned()));
+}
+
+void DayController::CompleteLevel() {
+  spawnTimer.cancel();
+  stopAll();
+  gm->progress += 1;
+  engine::log("progress added");
+  RecordData();
+  levelStarted = false;
+  levelCompleted = true;
+  engine::instantiate(gm->pSummaryWnd, &canvas->object());
+}
+
+void DayController::RecordData() {
+  CalculateStamina();
+  data->charData.stamina = gm->stamina;
+  data->SaveChar();
+
+  const auto gained = CalculateCurTurnIngredient();
+  auto& stock = *gm->ingredientAmt;
+  for (size_t i = 0; i < stock.size() && i < gained.size(); ++i) stock[i] += gained[i];
+  data->inventoryData.ingredients = gm->ingredientAmt;
+  gm->money += CalculateMoneyEarned();
+  data->inventoryData.money = gm->money;
+  data->SaveInventory();
+
+  if (gm->isNewGame) {
+    gm->isNewGame = false;
+    data->progData.isNewGame = false;
+  }
+  data->progData.levelNum = gm->progress;
+  data->progData.haveReadTutorial = gm->haveReadTutorial;
+  data->SaveProgress();
+}
+
+void DayController::CalculateStamina() {
+  auto& stamina = *gm->stamina;
+  for (size_t c = 0; c < stamina.size(); ++c) {
+    const ePosition pos = c < gm->positions.size() ? gm->positions[c] : ePosition::none;
+    const int v = stamina[c] + staminaChange(pos);
+    stamina[c] = std::clamp(v, 0, gm->originalStamina);
+  }
+}
+
+std::array<int, 6> DayController::CalculateCurTurnIngredient() const {
+  std::array<int, 6> gained{};
+  for (int c = 0; c < kCharCount; ++c)
+    if (gm->positions[c] == ePosition::explorer) gained[c] += singleExploreAmt;
+  return gained;
+}
+
+int DayController::CalculateMoneyEarned() const {
+  return oneCustomerEarning * numOfCustomersServed;
+}
+
+void DayController::EndGameHalfWay() {
+  spawnTimer.cancel();
+  stopAll();
+  for (auto* place : interactiveObjs) place->StopAllCurCoroutine();
+  levelStarted = false;
+  levelCompleted = false;
+  engine::instantiate(gm->pSummaryWnd, &canvas->object());
+}
+
+// --- Arrival and the waiting line ---
+
+void DayController::InitLine() {
+  linePosHasCustomer = {};
+}
+
+void DayController::SpawnCustomer() {
+  if (static_cast<int>(totalCustomers.size()) >= totalTableNum || levelCompleted || !levelStarted)
+    return;
+  if (pCustomer.empty() || !doorPos) return;
+  const engine::Vec3 door = doorPos->worldPosition();
+  const int count = static_cast<int>(pCustomer.size());
+
+  auto* customer = engine::instantiateAt(pCustomer[engine::random().range(0, count)], door)
+                       .get<InteractiveObject>();
+  customer->cusStatus = eCustomerStatus::waitAtDoor;
+  engine::Object& companionObj =
+      engine::instantiateAt(pCustomer[engine::random().range(0, count)], door);
+  customer->follower = &companionObj;
+  auto* companion = companionObj.get<InteractiveObject>();
+  companion->isFollower = true;
+  if (AudioManager::am) AudioManager::am->PlaySFX(eSFX::doorbell);
+  companion->cusStatus = eCustomerStatus::waitAtDoor;
+  companion->destinationSetter()->target = customer->followerInLinePos;
+
+  for (size_t k = 0; k < linePosHasCustomer.size() && k < linePos.size(); ++k) {
+    if (linePosHasCustomer[k]) continue;
+    customer->destinationSetter()->target = linePos[k];
+    linePosHasCustomer[k] = true;
+    totalCustomers.push_back(customer);
+    customersInLine.push_back(customer);
+    break;
+  }
+}
+
+void DayController::MoveCustomerUp() {
+  for (size_t k = 0; k < customersInLine.size() && k < linePos.size(); ++k) {
+    customersInLine[k]->destinationSetter()->target = linePos[k];
+    linePosHasCustomer[k] = true;
+    if (k + 1 < linePosHasCustomer.size()) linePosHasCustomer[k + 1] = false;
+  }
+}
+
+void DayController::UpdateCustomerSetTarget(InteractiveObject* _customer, float _followerDistance,
+                                            engine::Object* _followerTarget,
+                                            engine::Object* _customerTarget) {
+  if (auto* companion = _customer->followerObj()) {
+    if (auto* a = companion->agent()) a->endReachedDistance = _followerDistance;
+    companion->destinationSetter()->target = _followerTarget;
+  }
+  _customer->destinationSetter()->target = _customerTarget;
+}

@@ -1,0 +1,100 @@
+#pragma once
+// The day controller of the shop scene: brings the day in (intro, tutorial, work assignment),
+// runs the countdown and the customer timer, keeps the waiting line, counts the customers
+// served and records the day when the countdown runs out.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "engine/templates.h"
+#include "state/enums.h"
+#include "state/records.h"
+
+namespace engine {
+class Object;
+class SpriteRenderer;
+}  // namespace engine
+
+class Waiter;
+class GameState;
+class IntroSequence;
+class WaiterCommands;
+class SaveFiles;
+class ShopHud;
+class InteractiveObject;
+
+class DayController : public engine::Behaviour {
+ public:
+  static DayController* level;
+
+  ~DayController() override;
+
+  // --- In Game Data (designer-set in the shop scene) ---
+  IntroSequence* intro = nullptr;
+  std::vector<engine::Template> pCustomer;          // a customer and its follower each pick one
+  engine::Template pCustomerFollower;               // unused: followers come from pCustomer
+  std::vector<engine::Template> pFood;              // the dish each chef cooks, indexed by eChar
+  std::vector<InteractiveObject*> totalCustomers;   // every customer in the shop, arrival order
+  std::vector<InteractiveObject*> customersInLine;  // the waiting line, front first
+  std::array<Waiter*, 2> waiter{};                  // the day's waiters in slot order
+  int totalTableNum = 6;                            // most customers in the shop at once (<= 6)
+  std::vector<engine::Object*> linePos;             // six line spots, front first
+  engine::Object* doorPos = nullptr;                // where pairs appear and leave to
+  unsigned interactiveObjLayer = 1u << 7;           // unused by the logic: layers are fixed
+  std::vector<engine::Color> cookingProgress;       // kitchen light colours by eCookingStatus
+  std::vector<engine::SpriteRenderer*> cookingProgressLights;  // one per table index
+  int singleExploreAmt = 1;     // units one explorer brings from a day
+  int oneCustomerEarning = 10;  // money per customer served
+
+  // --- Game Progress ---
+  int numOfCustomersServed = 0;
+  SharedInts startingIngredient;  // GameState::ingredientAmt itself, for the summary
+  std::array<eChar, 2> waiterChars{eChar::none, eChar::none};
+  eChar chefChar = eChar::none;
+  std::array<eChar, 2> restChar{eChar::none, eChar::none};
+  eChar exploreChar = eChar::none;
+  std::array<bool, 6> linePosHasCustomer{};
+  bool levelStarted = false;
+  bool levelCompleted = false;
+  std::array<int, 4> timeDigit{0, 3, 0, 0};         // mm:ss as four digits; the first stays 0
+  std::vector<InteractiveObject*> interactiveObjs;  // eight places in eIndividualObjs order
+  bool introFinished = false;
+  bool tutorialFinished = false;
+
+  // Day flow.
+  void StartGame();
+  std::string TimeRemain() const;
+  void ServeOneCustomer();
+  void CompleteLevel();
+  void RecordData();
+  void EndGameHalfWay();
+  std::array<int, 6> CalculateCurTurnIngredient() const;
+  int CalculateMoneyEarned() const;
+
+  // Arrival and the waiting line.
+  void InitLine();
+  void SpawnCustomer();
+  void MoveCustomerUp();
+  void UpdateCustomerSetTarget(InteractiveObject* _customer, float _followerDistance,
+                               engine::Object* _followerTarget, engine::Object* _customerTarget);
+
+ protected:
+  void awake() override;
+  void start() override;
+
+ private:
+  engine::Task CheckIntroAndInitLevel();
+  engine::Task StartLevel();
+  engine::Task StartCountdown();
+  void CalculateStamina();
+  // One second off the countdown; false when the time is up.
+  bool TickCountdown();
+
+  WaiterCommands* player = nullptr;
+  GameState* gm = nullptr;
+  SaveFiles* data = nullptr;
+  ShopHud* canvas = nullptr;
+  engine::RepeatHandle spawnTimer;
+};

@@ -1,0 +1,50 @@
+#pragma once
+// The shop's decoration: the neon sign in the waiters' colours, the cars passing the window,
+// the chef's menu board, the finished orders on the counter and the display cakes.
+#include <string>
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+#include "state/enums.h"
+
+namespace engine {
+class Object;
+class SpriteRenderer;
+}  // namespace engine
+
+class DayController;
+
+class DecorManager : public engine::Behaviour {
+ public:
+  static DecorManager* decor;
+
+  ~DecorManager() override;
+
+  std::vector<engine::Color> neonSignColor;      // by eChar
+  std::vector<engine::Color> neonSignHaloColor;  // by eChar
+  engine::SpriteRenderer* neonSignExpand = nullptr;
+  engine::SpriteRenderer* neonSignHalo = nullptr;
+  float signColorSwitchTime = 1.0f;  // seconds each waiter's colours stay on the sign
+  engine::Object* window = nullptr;  // its Animator has "isRedCar" and "isBlackCar"
+  engine::SpriteRenderer* menuBoardInfo = nullptr;
+  std::vector<std::string> menuBoardContent;          // pictures by eChar
+  std::vector<engine::SpriteRenderer*> counterFood;   // one per table index
+  std::vector<engine::SpriteRenderer*> counterPlate;  // one per table index
+  std::vector<std::string> spriteCake;                // pictures by eChar
+  std::vector<engine::SpriteRenderer*> displayCake;
+
+  void SetNeonSignColor(eChar _waiter0, eChar _waiter1);
+  void SetMenuSignContent(eChar _chef);
+  void InitCounterFood();
+  void UpdateCounterFoodDisplay(int _tableIdx, bool _turnOn);
+
+ protected:
+  void start() override;
+
+ private:
+  engine::Task ShowCar();
+  engine::Task FlashNeonSign(eChar _waiter0, eChar _waiter1);
+
+  DayController* level = nullptr;
+};

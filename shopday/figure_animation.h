@@ -1,0 +1,35 @@
+#pragma once
+// The figure animation of every walking figure (waiters, customers, followers): turns the
+// figure towards where it walks and stops the walking animation when it has arrived.
+#include "engine/behaviour.h"
+
+namespace engine {
+class Animator;
+class DestinationSetter;
+class Object;
+class PathAgent;
+}  // namespace engine
+
+class FigureAnimation : public engine::Behaviour {
+ public:
+  engine::Object* charGFX = nullptr;         // x scale 1 faces right, -1 left
+  engine::Animator* charAnimator = nullptr;  // "isMoving", "isUp", waiters also "hasFood"
+  float distanceToTarget = 0;                // last arrival test, for inspection
+
+  engine::Task CheckMoving();
+  bool ReachedEndOfPath();
+  void CheckGFXMatchDirection();
+  // The agent stands at the end of its path without reaching the target: the target lies
+  // where no figure can stand, and this is as close as it gets.
+  bool StandsAtClosestPoint() const;
+
+ protected:
+  void start() override;
+
+ private:
+  bool isFlip = false;
+  bool isFront = false;
+  // The figure's walking parts, looked up once: the checks run every frame for every figure.
+  engine::PathAgent* agent_ = nullptr;
+  engine::DestinationSetter* setter_ = nullptr;
+};

@@ -1,0 +1,17 @@
+#include "shopday/floor_overlay.h"
+
+#include "engine/object.h"
+#include "engine/tilemap.h"
+
+void FloorOverlay::start() {
+  if (!ground || !pOverlayTilePrefab) return;
+  const engine::BoundsInt b = ground->cellBounds();
+  // Top row first, left to right; the max row lies outside the bounds and holds no tile.
+  for (int y = b.max.y; y >= b.min.y; --y) {
+    for (int x = b.min.x; x < b.max.x; ++x) {
+      if (!ground->hasTile(x, y, 0)) continue;
+      engine::Object& tile = engine::instantiate(pOverlayTilePrefab, overlayContainer);
+      tile.setWorldPosition(ground->cellCenterWorld(x, y, 0));
+    }
+  }
+}

@@ -1,0 +1,194 @@
+#include "shopday/interactive_object.h"
+
+#include <algorithm>
+
+#include "audio/audio_manager.h"
+#include "engine/animator.h"
+#include "engine/object.h"
+#include "engine/path_agent.h"
+#include "engine/sprite.h"
+#include "engine/task.h"
+#include "engine/time.h"
+#include "screens/shop_hud.h"
+#include "shopday/day_controller.h"
+#include "shopday/decor_manager.h"
+#include "shopday/figure_animation.h"
+
+namespace {
+// The one picture of a figure's walking body.
+engine::SpriteRenderer* walkingPicture(const InteractiveObject& figure) {
+  auto* anim = figure.charAnimation();
+  return anim && anim->charGFX ? anim->charGFX->get<engine::SpriteRenderer>() : nullptr;
+}
+
+void playSFX(eSFX sfx) {
+  if (AudioManager::am) AudioManager::am->PlaySFX(sfx);
+}
+}  // namespace
+
+void InteractiveObject::findParts() const {
+  if (partsFound_) return;
+  agent_ = object().get<engine::PathAgent>();
+  setter_ = object().get<engine::DestinationSetter>();
+  partsFound_ = true;
+}
+
+engine::PathAgent* InteractiveObject::agent() const {
+  findParts();
+  return agent_;
+}
+
+engine::DestinationSetter* InteractiveObject::destinationSetter() const {
+  findParts();
+  return setter_;
+}
+
+FigureAnimation* InteractiveObject::charAnimation() const {
+  return object().get<FigureAnimation>();
+}
+
+InteractiveObject* InteractiveObject::followerObj() const {
+  return follower ? follower->get<InteractiveObject>() : nullptr;
+}
+
+void InteractiveObject::start() {
+  level = DayController::level;
+  canvas = ShopHud::canvas;
+  decor = DecorManager::decor;
+  orderReady = {};
+  if (obj == eIndividualObjs::waitLine && !isWaitArea) startRoutine(CheckCustomerMoving());
+}
+
+engine::Task InteractiveObject::CheckCustomerMoving() {
+  if (!level || !level->levelStarted) co_return;
+  co_await engine::seconds(0.01f);
+  auto* anim = charAnimation();
+  auto* a = agent();
+  if (!anim || !a) co_return;
+  while (true) {
+    if (a->velocity().length() >= 0.1f) {
+      if (anim->charAnimator) anim->charAnimator->setBool("isMoving", true);
+      isMoving = true;
+    } else {
+      isMoving = false;
+      if (CustomerStopInLine()) {
+        if (anim->charAnimator) anim->charAnimator->setBool("isUp", false);
+        if (anim->charGFX) anim->charGFX->scale = {-1, 1, 1};
+      }
+    }
+    if (!level->levelStarted) co_return;
+    co_await engine::seconds(0.01f);
+  }
+}
+
+bool InteractiveObject::CustomerStopInLine() {
+  return !isWaitArea && !isMoving && ReachedEndOfPath(this);
+}
+
+bool InteractiveObject::ReachedEndOfPath(InteractiveObject* _checkedObj) {
+  if (!_checkedObj) return false;
+  auto* setter = _checkedObj->destinationSetter();
+  auto* a = _checkedObj->agent();
+  if (!setter || !setter->target || !a) return false;
+  distanceToTarget =
+      (setter->target->worldPosition() - _checkedObj->object().worldPosition()).length();
+  return distanceToTarget <= a->endReachedDistance + 0.6f;
+}
+
+void InteractiveObject::CustomerWaitingForFood(int _tableIdx) {
+  InteractiveObject* table = level->interactiveObjs[_tableIdx + 1];
+  InteractiveObject* customer = table->seatedCustomer;
+  if (customer) {
+    customer->startRoutine(customer->CheckCustomerSeated(_tableIdx));
+    if (auto* f = customer->followerObj()) f->startRoutine(f->CheckCustomerSeated(_tableIdx));
+  }
+  startRoutine(StartCookingProgress(_tableIdx));
+}
+
+engine::Task InteractiveObject::CheckCustomerSeated(int _tableIdx) {
+  auto* a = agent();
+  if (!a) co_return;
+  co_await engine::until([a] { return a->reachedEndOfPath(); });
+  co_await engine::seconds(1.3f);
+  startRoutine(UpdateCusGFX(true, _tableIdx));
+}
+
+engine::Task InteractiveObject::UpdateCusGFX(bool _showSit, int _tableIdx) {
+  if (auto* body = walkingPicture(*this)) body->setEnabled(!_showSit);
+  float timer = 0;
+  InteractiveObject* table = level->interactiveObjs[_tableIdx + 1];
+  engine::Object* picture = isFollower ? sitFrontGFX : sitBackGFX;
+  engine::Object* seat = table->seatPos[isFollower ? 0 : 1];
+  if (!picture || !seat) co_return;
+  do {
+    co_await engine::seconds(0.1f);
+    if ((picture->worldPosition() - seat->worldPosition()).sqrLength() >= 1e-10f) {
+      picture->setWorldPosition(seat->worldPosition());
+      if (!picture->activeSelf()) picture->setActive(_showSit);
+    }
+    timer += 0.1f;
+  } while (timer < 2.0f);
+}
+
+void InteractiveObject::CustomerGFXUpdate(int _tableIdx) {
+  startRoutine(CheckCustomerSeated(_tableIdx));
+}
+
+engine::Task InteractiveObject::StartCookingProgress(int _tableIdx) {
+  const float end = 1.0f;
+  float progress = 0.0f;
+  auto* light = level->cookingProgressLights[_tableIdx];
+  light->color = level->cookingProgress[idx(eCookingStatus::cooking)];
+  while (progress < end) {
+    progress += cookSpeed;
+    co_await engine::seconds(1.0f);
+  }
+  orderReady[_tableIdx] = true;
+  playSFX(eSFX::foodReady);
+  if (decor) decor->UpdateCounterFoodDisplay(_tableIdx, true);
+  if (!hasReadyOrder) hasReadyOrder = true;
+  light->color = level->cookingProgress[idx(eCookingStatus::done)];
+}
+
+engine::Task InteractiveObject::CustomerEat() {
+  customerEatCount = 0;
+  while (customerEatCount < totalTimeCustomerEat) {
+    co_await engine::seconds(engine::time().deltaTime());
+    customerEatCount += engine::time().deltaTime();
+  }
+  if (level->levelCompleted) co_return;  // the day is over: the pair stays, nobody is served
+
+  InteractiveObject* customer = seatedCustomer;
+  InteractiveObject* companion = customer ? customer->followerObj() : nullptr;
+  if (plate) plate->setActive(false);
+  if (tableNumberGFX) tableNumberGFX->setActive(true);
+  if (customer) {
+    if (auto* body = walkingPicture(*customer)) body->setEnabled(true);
+    if (customer->sitBackGFX) customer->sitBackGFX->setActive(false);
+  }
+  if (companion) {
+    if (auto* body = walkingPicture(*companion)) body->setEnabled(true);
+    if (companion->sitFrontGFX) companion->sitFrontGFX->setActive(false);
+  }
+  level->ServeOneCustomer();
+  if (customer) level->UpdateCustomerSetTarget(customer, 0.3f, &customer->object(), level->doorPos);
+  if (food) food->remove();
+  food = nullptr;
+  std::erase(level->totalCustomers, customer);
+  tableTaken = false;
+
+  InteractiveObject* leaving = customer;
+  if (!leaving) co_return;
+  co_await engine::until([this, leaving] { return ReachedEndOfPath(leaving); });
+  if (seatedCustomer == leaving) seatedCustomer = nullptr;  // never keep a removed customer
+  if (leaving->follower) leaving->follower->remove();
+  leaving->object().remove();
+}
+
+void InteractiveObject::CustomerStartEating() {
+  startRoutine(CustomerEat());
+}
+
+void InteractiveObject::StopAllCurCoroutine() {
+  stopAll();
+}

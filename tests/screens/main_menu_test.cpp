@@ -1,0 +1,218 @@
+#include "screens/main_menu.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "audio/audio_manager.h"
+#include "scenes/game_options.h"
+#include "scenes/main_menu_scene.h"
+#include "screens/confirm_dialog.h"
+#include "state/core_world.h"
+#include "state/game_state.h"
+#include "state/record_format.h"
+#include "state/save_files.h"
+
+namespace {
+
+using engine::Key;
+
+const char* kProgressInGame = R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})";
+const char* kChars = R"({"stamina":[1,2,3,4,5,6]})";
+const char* kInventory = R"({"money":420,"ingredients":[6,5,4,3,2,1]})";
+
+// The real main menu on a data directory holding `progress` (null: a fresh install).
+struct MenuWorld {
+  explicit MenuWorld(const char* progress = nullptr, bool debug = false)
+      : debugBefore(debugInputs()) {
+    setDebugInputs(debug);
+    world.emplace(buildMainMenuScene, /*withCore=*/false);
+    if (progress) {
+      world->write("/progress.json", progress);
+      world->write("/chars.json", kChars);
+      world->write("/inventory.json", kInventory);
+    }
+    world->boot();
+    menu = engine::findObjectOfType<MainMenu>();
+  }
+  ~MenuWorld() { setDebugInputs(debugBefore); }
+
+  bool shown(const std::string& name) const { return engine::findObject(name) != nullptr; }
+  engine::Vec2 panelSize() const { return menu->buttonPanel->get<engine::RectTransform>()->size; }
+
+  bool debugBefore;
+  std::optional<CoreWorld> world;
+  MainMenu* menu = nullptr;
+};
+
+TEST(MainMenu, VersionLineNamesTheVersion) {
+  MenuWorld m;
+  EXPECT_EQ(m.menu->tVersion->text, std::string("版本号：v") + CAKECAFE_VERSION);
+}
+
+TEST(MainMenu, ContinueShowsOnlyForAGameInProgress) {
+  struct Case {
+    const char* progress;
+    bool continueShown;
+    engine::Vec2 panel;
+  };
+  const Case cases[] = {
+      {nullptr, false, {580, 316}},
+      {kProgressInGame, true, {580, 450}},
+      {R"({"levelNum":11,"isNewGame":false,"haveReadTutorial":true})", false, {580, 316}},
+      {R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})", false, {580, 316}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.progress ? c.progress : "fresh install");
+    MenuWorld m(c.progress);
+    EXPECT_EQ(m.shown("bContinue"), c.continueShown);
+    EXPECT_EQ(m.panelSize(), c.panel);
+    EXPECT_TRUE(m.shown("bNewGame") && m.shown("bOptions") && m.shown("bCredit") &&
+                m.shown("bTutorial"));
+    EXPECT_FALSE(m.shown("tLoading"));
+  }
+}
+
+TEST(MainMenu, NewGameWithoutAGameInProgressStartsAtOnce) {
+  MenuWorld m;
+  ASSERT_TRUE(m.world->tap("bNewGame"));
+  EXPECT_FALSE(m.shown("wConfirm"));
+  EXPECT_EQ(m.world->files(),
+            (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
+  EXPECT_EQ(m.world->read("/progress.json"),
+            R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":false})");
+  EXPECT_FALSE(m.shown("bNewGame"));
+  EXPECT_FALSE(m.shown("bOptions"));
+  EXPECT_TRUE(m.shown("tLoading"));
+  EXPECT_TRUE(m.shown("bCredit") && m.shown("bTutorial"));
+
+  m.world->step(50);  // well inside the one-second pause
+  EXPECT_EQ(engine::activeScene(), 0);
+  m.world->step(15);
+  EXPECT_EQ(engine::activeScene(), 1);
+}
+
+TEST(MainMenu, NewGameDuringAGameAsksFirstAndCancelKeepsEverything) {
+  MenuWorld m(kProgressInGame);
+  GameState& gm = *GameState::gm;
+  ASSERT_TRUE(m.world->tap("bNewGame"));
+  ASSERT_TRUE(m.shown("cMain/wConfirm"));
+  auto* dialog = engine::findObject("wConfirm")->get<ConfirmDialog>();
+  EXPECT_EQ(dialog->tTitle->text, "新游戏");
+  EXPECT_EQ(dialog->tMessage->text, "将会抹去旧数据。确认开启新游戏？");
+
+  ASSERT_TRUE(m.world->tap("wConfirm/bCancel"));
+  m.world->step(70);
+  EXPECT_FALSE(m.shown("wConfirm"));
+  EXPECT_EQ(engine::activeScene(), 0);
+  EXPECT_EQ(gm.progress, 4);
+  EXPECT_EQ(gm.money, 420);
+  EXPECT_EQ(*gm.stamina, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(*gm.ingredientAmt, (std::vector<int>{6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(m.world->read("/progress.json"), kProgressInGame);
+  EXPECT_EQ(m.world->read("/chars.json"), kChars);
+  EXPECT_EQ(m.world->read("/inventory.json"), kInventory);
+  EXPECT_TRUE(m.shown("bNewGame") && m.shown("bContinue"));
+}
+
+TEST(MainMenu, ConfirmedNewGameResetsSavesAndLoadsTheShopDay) {
+  MenuWorld m(kProgressInGame);
+  ASSERT_TRUE(m.world->tap("bNewGame"));
+  ASSERT_TRUE(m.world->tap("wConfirm/bConfirm"));
+  EXPECT_EQ(m.world->read("/progress.json"),
+            R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
+  EXPECT_EQ(m.world->read("/chars.json"), R"({"stamina":[6,6,6,6,6,6]})");
+  EXPECT_EQ(m.world->read("/inventory.json"), R"({"money":0,"ingredients":[0,0,0,0,0,0]})");
+  EXPECT_FALSE(m.shown("bContinue"));
+  EXPECT_TRUE(m.shown("tLoading"));
+  m.world->step(65);
+  EXPECT_EQ(engine::activeScene(), 1);
+}
+
+TEST(MainMenu, ContinueLoadsTheShopDayWithTheSavedState) {
+  MenuWorld m(kProgressInGame);
+  ASSERT_TRUE(m.world->tap("bContinue"));
+  m.world->step();
+  EXPECT_EQ(engine::activeScene(), 1);
+  EXPECT_EQ(GameState::gm->progress, 4);
+  EXPECT_EQ(m.world->read("/progress.json"), kProgressInGame);
+}
+
+TEST(MainMenu, OptionsOpenAtTheCurrentVolumesAndSliderMovesSaveThem) {
+  MenuWorld m;
+  AudioManager::am->musVol = 0.3f;  // as a change in the shop day would leave it
+  ASSERT_TRUE(m.world->tap("bOptions"));
+  ASSERT_TRUE(m.shown("optionsWnd"));
+  EXPECT_FLOAT_EQ(m.menu->musicSlider->value(), 0.3f);
+  EXPECT_FLOAT_EQ(m.menu->sfxSlider->value(), 0.5f);
+  EXPECT_FALSE(m.world->exists("/vol.json")) << "setting the sliders by code saves nothing";
+
+  auto rect = engine::screenRectOf(m.menu->musicSlider->object());
+  m.world->tap(engine::Vec2{rect->x + rect->w * 0.8f, rect->y + rect->h / 2});
+  const float music = m.menu->musicSlider->value();
+  EXPECT_GT(music, 0.6f);
+  EXPECT_EQ(AudioManager::am->musVol, music);
+  EXPECT_EQ(SaveFiles::data->volData.musicVol, music);
+  EXPECT_NEAR(m.world->audio().gain(engine::AudioGroup::music), 20 * std::log10(music), 1e-3);
+  VolPref saved;
+  EXPECT_EQ(fromJson(m.world->read("/vol.json"), saved), "");
+  EXPECT_EQ(saved.musicVol, music);
+  EXPECT_EQ(saved.SFXVol, 0.5f);
+
+  rect = engine::screenRectOf(m.menu->sfxSlider->object());
+  m.world->tap(engine::Vec2{rect->x + rect->w * 0.2f, rect->y + rect->h / 2});
+  const float sfx = m.menu->sfxSlider->value();
+  EXPECT_LT(sfx, 0.4f);
+  EXPECT_EQ(AudioManager::am->sfxVol, sfx);
+  EXPECT_EQ(fromJson(m.world->read("/vol.json"), saved), "");
+  EXPECT_EQ(saved.SFXVol, sfx);
+  EXPECT_EQ(saved.musicVol, music);
+  EXPECT_EQ(m.world->files(), (std::vector<std::string>{"vol.json"}));
+
+  ASSERT_TRUE(m.world->tap("bOptionsBack"));
+  EXPECT_FALSE(m.shown("optionsWnd"));
+}
+
+TEST(MainMenu, CreditsOpenAndClose) {
+  MenuWorld m;
+  ASSERT_TRUE(m.world->tap("bCredit"));
+  EXPECT_TRUE(m.shown("creditWnd"));
+  ASSERT_TRUE(m.world->tap("bCreditBack"));
+  EXPECT_FALSE(m.shown("creditWnd"));
+}
+
+TEST(MainMenu, TutorialOpensUnderTheMenuAndClosesWithoutSaving) {
+  MenuWorld m;
+  ASSERT_TRUE(m.world->tap("bTutorial"));
+  ASSERT_TRUE(m.shown("cMain/Tutorial"));
+  ASSERT_TRUE(m.world->tap("Tutorial/bClose"));
+  m.world->step();
+  EXPECT_FALSE(m.shown("Tutorial"));
+  EXPECT_TRUE(m.world->files().empty());
+}
+
+TEST(MainMenu, HoldOAndPressXJumpsToPreparationOnlyWithDebugInputs) {
+  struct Case {
+    bool debug;
+    Key first, second;
+    int scene;
+  };
+  const Case cases[] = {
+      {true, Key::o, Key::x, 2},
+      {true, Key::x, Key::o, 0},
+      {false, Key::o, Key::x, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "debug " << c.debug << ", hold " << int(c.first));
+    MenuWorld m(kProgressInGame, c.debug);
+    m.world->hold(c.first);
+    m.world->key(c.second);
+    m.world->step();
+    EXPECT_EQ(engine::activeScene(), c.scene);
+    EXPECT_EQ(GameState::gm->progress, 4) << "the jump neither resets nor saves";
+    EXPECT_EQ(m.world->read("/progress.json"), kProgressInGame);
+  }
+}
+
+}  // namespace

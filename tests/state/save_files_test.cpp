@@ -1,0 +1,226 @@
+#include "state/save_files.h"
+
+#include <gtest/gtest.h>
+
+#include "state/core_world.h"
+#include "state/game_state.h"
+
+namespace {
+
+const std::vector<int> kSix(int v) {
+  return std::vector<int>(6, v);
+}
+
+TEST(SaveFiles, FreshInstallLoadsNewGameValuesAndWritesNothing) {
+  CoreWorld world;
+  world.boot();
+  SaveFiles& data = *SaveFiles::data;
+  ASSERT_TRUE(data.doneInit);
+  EXPECT_EQ(data.volData.SFXVol, 0.5f);
+  EXPECT_EQ(data.volData.musicVol, 0.5f);
+  EXPECT_EQ(data.progData.levelNum, core::originalLevel);
+  EXPECT_TRUE(data.progData.isNewGame);
+  EXPECT_FALSE(data.progData.haveReadTutorial);
+  EXPECT_EQ(*data.charData.stamina, kSix(core::originalStamina));
+  EXPECT_EQ(*data.inventoryData.ingredients, kSix(core::originalIngredient));
+  EXPECT_EQ(data.inventoryData.money, core::originalMoney);
+  EXPECT_TRUE(world.files().empty());
+}
+
+TEST(SaveFiles, ReadsTheFilesThatExistAndDefaultsOnlyTheMissingOne) {
+  CoreWorld world;
+  world.write("/progress.json", R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})");
+  world.write("/chars.json", R"({"stamina":[1,2,3,4,5,6]})");
+  world.write("/inventory.json", R"({"money":420,"ingredients":[6,5,4,3,2,1]})");
+  world.boot();
+  SaveFiles& data = *SaveFiles::data;
+  EXPECT_EQ(data.progData.levelNum, 4);
+  EXPECT_FALSE(data.progData.isNewGame);
+  EXPECT_TRUE(data.progData.haveReadTutorial);
+  EXPECT_EQ(*data.charData.stamina, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(data.inventoryData.money, 420);
+  EXPECT_EQ(*data.inventoryData.ingredients, (std::vector<int>{6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(data.volData.SFXVol, 0.5f);
+  EXPECT_EQ(data.volData.musicVol, 0.5f);
+  EXPECT_FALSE(world.exists("/vol.json")) << "the default volume record stays unsaved";
+  EXPECT_EQ(world.files().size(), 3u);
+}
+
+TEST(SaveFiles, EachSaveWritesItsRecordByteExactly) {
+  CoreWorld world;
+  world.boot();
+  SaveFiles& data = *SaveFiles::data;
+  data.volData.musicVol = 0.25f;
+  data.SavePrefData();
+  EXPECT_EQ(world.files(), (std::vector<std::string>{"vol.json"}));
+  EXPECT_EQ(world.read("/vol.json"), R"({"SFXVol":0.5,"musicVol":0.25})");
+
+  data.progData.haveReadTutorial = true;
+  data.SaveProgress();
+  EXPECT_EQ(world.read("/progress.json"),
+            R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
+  (*data.charData.stamina)[idx(eChar::nisa)] = 2;
+  data.SaveChar();
+  EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,6,6,6,2,6]})");
+  data.inventoryData.money = 35;
+  data.SaveInventory();
+  EXPECT_EQ(world.read("/inventory.json"), R"({"money":35,"ingredients":[0,0,0,0,0,0]})");
+}
+
+TEST(SaveFiles, NameWithoutSeparatorLandsBesideTheDataDirectory) {
+  CoreWorld world;
+  world.boot();
+  SaveFiles& data = *SaveFiles::data;
+  data.volDataFileName = "vol.json";
+  data.SavePrefData();
+  const std::string beside = world.dataDir().string() + "vol.json";
+  EXPECT_TRUE(std::filesystem::exists(beside));
+  EXPECT_TRUE(world.files().empty());
+  std::filesystem::remove(beside);
+}
+
+// A damaged file never crashes the load, is kept as NAME.bad, is named in one log line, and
+// what could not be read takes its new-game value.
+TEST(SaveFiles, DamagedFilesAreKeptAsideAndReadAsFarAsTheyAreSound) {
+  struct Case {
+    const char* file;
+    const char* text;
+    std::function<void(const SaveFiles&)> check;
+  };
+  const Case cases[] = {
+      {"/vol.json", "{\"SFXVol\":0.3,",
+       [](const SaveFiles& d) {
+         EXPECT_EQ(d.volData.SFXVol, 0.5f);
+         EXPECT_EQ(d.volData.musicVol, 0.5f);
+       }},
+      {"/vol.json", R"({"SFXVol":"loud","musicVol":0.8})",
+       [](const SaveFiles& d) {
+         EXPECT_EQ(d.volData.SFXVol, 0.5f);
+         EXPECT_EQ(d.volData.musicVol, 0.8f);
+       }},
+      {"/progress.json", "\xEF\xBB\xBF garbage",
+       [](const SaveFiles& d) {
+         EXPECT_EQ(d.progData.levelNum, core::originalLevel);
+         EXPECT_TRUE(d.progData.isNewGame);
+       }},
+      {"/progress.json", R"({"levelNum":5,"haveReadTutorial":true})",
+       [](const SaveFiles& d) {
+         EXPECT_EQ(d.progData.levelNum, 5);
+         EXPECT_TRUE(d.progData.isNewGame) << "missing member: new-game value";
+         EXPECT_TRUE(d.progData.haveReadTutorial);
+       }},
+      {"/chars.json", R"({"stamina":[1,2,3]})",
+       [](const SaveFiles& d) {
+         EXPECT_EQ(*d.charData.stamina, (std::vector<int>{1, 2, 3, 6, 6, 6}));
+       }},
+      {"/chars.json", R"({"stamina":[1,2,3,4,5,6,7,8]})",
+       [](const SaveFiles& d) {
+         EXPECT_EQ(*d.charData.stamina, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+       }},
+      {"/chars.json", "", [](const SaveFiles& d) { EXPECT_EQ(*d.charData.stamina, kSix(6)); }},
+      {"/inventory.json", R"({"money":12.5,"ingredients":[1,1,1,1,1,1]})",
+       [](const SaveFiles& d) {
+         EXPECT_EQ(d.inventoryData.money, core::originalMoney);
+         EXPECT_EQ(*d.inventoryData.ingredients, kSix(1));
+       }},
+      {"/inventory.json", R"({"money":80})",
+       [](const SaveFiles& d) {
+         EXPECT_EQ(d.inventoryData.money, 80);
+         EXPECT_EQ(*d.inventoryData.ingredients, kSix(core::originalIngredient));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " holding " + c.text);
+    CoreWorld world;
+    world.write(c.file, c.text);
+    world.boot();
+    ASSERT_TRUE(SaveFiles::data && SaveFiles::data->doneInit);
+    c.check(*SaveFiles::data);
+    EXPECT_EQ(world.read(std::string(c.file) + ".bad"), c.text);
+    EXPECT_EQ(world.read(c.file), c.text) << "the player's file itself is not touched";
+    int lines = 0;
+    for (const std::string& line : CoreWorld::log()) {
+      if (line.find(c.file) != std::string::npos) ++lines;
+    }
+    EXPECT_EQ(lines, 1);
+  }
+}
+
+// When even the copy cannot be made the load still finishes on new-game values, the
+// player's file stays as it was, and the one line says so.
+TEST(SaveFiles, ADamagedFileThatCannotBeCopiedAsideIsStillLeftAlone) {
+  CoreWorld world;
+  world.write("/chars.json", "{\"stamina\":[1,2");
+  std::filesystem::create_directories(world.path("/chars.json.bad") / "in-the-way");
+  world.boot();
+  ASSERT_TRUE(SaveFiles::data && SaveFiles::data->doneInit);
+  EXPECT_EQ(*SaveFiles::data->charData.stamina, kSix(core::originalStamina));
+  EXPECT_EQ(world.read("/chars.json"), "{\"stamina\":[1,2");
+  int lines = 0;
+  for (const std::string& line : CoreWorld::log()) {
+    if (line.find("/chars.json") == std::string::npos) continue;
+    ++lines;
+    EXPECT_NE(line.find("could not keep a copy"), std::string::npos) << line;
+    EXPECT_NE(line.find(world.path("/chars.json").string()), std::string::npos) << line;
+  }
+  EXPECT_EQ(lines, 1);
+}
+
+TEST(SaveFiles, ResetGameDataWritesNewGameValuesAndLogsEachStep) {
+  CoreWorld world;
+  world.write("/vol.json", R"({"SFXVol":0.2,"musicVol":0.9})");
+  world.write("/progress.json", R"({"levelNum":11,"isNewGame":false,"haveReadTutorial":true})");
+  world.write("/chars.json", R"({"stamina":[0,1,2,3,4,5]})");
+  world.write("/inventory.json", R"({"money":950,"ingredients":[3,0,2,5,1,4]})");
+  world.boot();
+  GameState& gm = *GameState::gm;
+  engine::clearLog();
+
+  SaveFiles::data->ResetGameData();
+
+  const std::vector<std::string> expected{"level num: 1",
+                                          "is new game: True",
+                                          "char0 stamina: 6",
+                                          "ingredient0: 0",
+                                          "char1 stamina: 6",
+                                          "ingredient1: 0",
+                                          "char2 stamina: 6",
+                                          "ingredient2: 0",
+                                          "char3 stamina: 6",
+                                          "ingredient3: 0",
+                                          "char4 stamina: 6",
+                                          "ingredient4: 0",
+                                          "char5 stamina: 6",
+                                          "ingredient5: 0",
+                                          "money: 0",
+                                          "recheck: level num: 1",
+                                          "recheck: is new game: True",
+                                          "recheck: char0 stamina: 6",
+                                          "recheck: ingredient0: 0",
+                                          "recheck: char1 stamina: 6",
+                                          "recheck: ingredient1: 0",
+                                          "recheck: char2 stamina: 6",
+                                          "recheck: ingredient2: 0",
+                                          "recheck: char3 stamina: 6",
+                                          "recheck: ingredient3: 0",
+                                          "recheck: char4 stamina: 6",
+                                          "recheck: ingredient4: 0",
+                                          "recheck: char5 stamina: 6",
+                                          "recheck: ingredient5: 0",
+                                          "recheck: money: 0"};
+  EXPECT_EQ(CoreWorld::log(), expected);
+  EXPECT_EQ(world.read("/progress.json"),
+            R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
+  EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,6,6,6,6,6]})");
+  EXPECT_EQ(world.read("/inventory.json"), R"({"money":0,"ingredients":[0,0,0,0,0,0]})");
+  EXPECT_EQ(world.read("/vol.json"), R"({"SFXVol":0.2,"musicVol":0.9})");
+
+  // The state manager keeps its own numbers but shares the arrays with the records.
+  EXPECT_EQ(gm.money, 950);
+  EXPECT_EQ(gm.progress, 11);
+  EXPECT_FALSE(gm.isNewGame);
+  EXPECT_EQ(*gm.stamina, kSix(6));
+  EXPECT_EQ(*gm.ingredientAmt, kSix(0));
+}
+
+}  // namespace
