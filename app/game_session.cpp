@@ -6,6 +6,7 @@
 #include "engine/platform/backends.h"
 #include "scenes/game_options.h"
 #include "scenes/game_scenes.h"
+#include "state/settings_file.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
   setDebugInputs(options.debug);
   setAppVersion(CAKECAFE_VERSION);
   if (!options.dataDir.empty()) runtime_->storage().setDataDir(options.dataDir);
+  currentSettings() = SettingsFile::read(runtime_->storage());
   runtime_->random().seed(options.seed);
   renderEveryFrame_ = backend == SessionBackend::window;
   registerGameScenes();

@@ -1,0 +1,106 @@
+#include "state/settings_file.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/log.h"
+#include "engine/storage.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr int kLargestSide = 16384;  // pixels; a remembered size beyond this is not believed
+
+void addProblem(std::string& problems, const std::string& what) {
+  problems += (problems.empty() ? "" : "; ") + what;
+}
+
+void readSide(const Json& object, const char* name, int& field, std::string& problems) {
+  auto it = object.find(name);
+  if (it == object.end()) return;
+  if (!it->is_number_integer() || it->get<long long>() < 0 || it->get<long long>() > kLargestSide) {
+    addProblem(problems, std::string(name) + " is not a window size");
+    return;
+  }
+  field = it->get<int>();
+}
+
+void readFlag(const Json& object, const char* name, bool& field, std::string& problems) {
+  auto it = object.find(name);
+  if (it == object.end()) return;
+  if (!it->is_boolean()) {
+    addProblem(problems, std::string(name) + " is not true or false");
+    return;
+  }
+  field = it->get<bool>();
+}
+
+void readLanguage(const Json& object, std::string& field, std::string& problems) {
+  auto it = object.find("language");
+  if (it == object.end()) return;
+  if (!it->is_string() || (*it != "zh" && *it != "en")) {
+    addProblem(problems, "language is not \"zh\" or \"en\"");
+    return;
+  }
+  field = it->get<std::string>();
+}
+
+}  // namespace
+
+std::string SettingsFile::toJson(const Settings& s) {
+  Json object;
+  object["windowWidth"] = s.windowWidth;
+  object["windowHeight"] = s.windowHeight;
+  object["fullscreen"] = s.fullscreen;
+  object["language"] = s.language;
+  object["largeText"] = s.largeText;
+  object["reducedMotion"] = s.reducedMotion;
+  return object.dump(2) + "\n";
+}
+
+Settings SettingsFile::fromJson(const std::string& text, std::string* problem) {
+  Settings s;
+  std::string problems;
+  const Json object = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (object.is_discarded()) {
+    addProblem(problems, "not valid JSON");
+  } else if (!object.is_object()) {
+    addProblem(problems, "not a JSON object");
+  } else {
+    readSide(object, "windowWidth", s.windowWidth, problems);
+    readSide(object, "windowHeight", s.windowHeight, problems);
+    // A size is only kept whole: one side alone cannot place a window.
+    if ((s.windowWidth == 0) != (s.windowHeight == 0)) s.windowWidth = s.windowHeight = 0;
+    readFlag(object, "fullscreen", s.fullscreen, problems);
+    readLanguage(object, s.language, problems);
+    readFlag(object, "largeText", s.largeText, problems);
+    readFlag(object, "reducedMotion", s.reducedMotion, problems);
+  }
+  if (problem) *problem = problems;
+  return s;
+}
+
+Settings SettingsFile::read(engine::Storage& storage) {
+  if (!storage.exists(fileName)) return {};
+  const auto text = storage.readText(fileName);
+  std::string problem;
+  Settings s = fromJson(text.value_or(""), &problem);
+  if (!text) problem = "cannot be read";
+  if (problem.empty()) return s;
+  std::string why;
+  const bool kept = storage.copyAside(fileName, ".bad", &why);
+  const std::string path = storage.pathOf(fileName);
+  engine::log("settings file " + path + " is damaged (" + problem + "): " +
+              (kept ? "kept a copy as " + path + ".bad" : "could not keep a copy (" + why + ")") +
+              ", defaults used for what could not be read");
+  return s;
+}
+
+bool SettingsFile::write(engine::Storage& storage, const Settings& settings) {
+  return storage.writeText(fileName, toJson(settings));
+}
+
+Settings& currentSettings() {
+  static Settings settings;
+  return settings;
+}

@@ -1,0 +1,89 @@
+#include "state/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "engine/storage.h"
+#include "save_folder.h"
+
+namespace {
+
+struct SettingsFileTest : ::testing::Test {
+  SaveFolder folder{"cc_settings_"};
+  engine::Storage storage;
+  SettingsFileTest() {
+    engine::setLogToStderr(false);
+    storage.setDataDir(folder.dataDir().string());
+  }
+  ~SettingsFileTest() override { engine::setLogToStderr(true); }
+};
+
+TEST_F(SettingsFileTest, NoFileGivesTheDefaultsAndWritesNothing) {
+  EXPECT_EQ(SettingsFile::read(storage), Settings{});
+  EXPECT_EQ(Settings{}.language, "zh");
+  EXPECT_FALSE(folder.exists("/settings.json"));
+}
+
+TEST_F(SettingsFileTest, WhatIsWrittenReadsBack) {
+  Settings s;
+  s.windowWidth = 1600;
+  s.windowHeight = 900;
+  s.fullscreen = true;
+  s.language = "en";
+  s.largeText = true;
+  s.reducedMotion = true;
+  ASSERT_TRUE(SettingsFile::write(storage, s));
+  EXPECT_EQ(SettingsFile::read(storage), s);
+  EXPECT_FALSE(folder.exists("/settings.json.bad"));
+}
+
+// Each damaged file is kept aside; what could still be read is kept, the rest is the default.
+TEST_F(SettingsFileTest, ADamagedFileIsKeptAsideAndTheDefaultsStand) {
+  struct Case {
+    const char* text;
+    Settings expected;
+  };
+  Settings wideEnglish;
+  wideEnglish.windowWidth = 1280;
+  wideEnglish.windowHeight = 720;
+  wideEnglish.language = "en";
+  Settings onlyFullscreen;
+  onlyFullscreen.fullscreen = true;
+  const Case cases[] = {
+      {"{\"windowWidth\": 12", {}},
+      {"[1, 2]", {}},
+      {"", {}},
+      {R"({"windowWidth":1280,"windowHeight":720,"language":"fr","largeText":"yes"})",
+       [] {
+         Settings s;
+         s.windowWidth = 1280;
+         s.windowHeight = 720;
+         return s;
+       }()},
+      {R"({"windowWidth":-5,"windowHeight":720,"fullscreen":true})", onlyFullscreen},
+      {R"({"windowWidth":1280,"windowHeight":720,"language":"en","reducedMotion":1})", wideEnglish},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    folder.write("/settings.json", c.text);
+    std::filesystem::remove(folder.dataDir() / "settings.json.bad");
+    engine::clearLog();
+    EXPECT_EQ(SettingsFile::read(storage), c.expected);
+    ASSERT_TRUE(folder.exists("/settings.json.bad"));
+    EXPECT_EQ(folder.read("/settings.json.bad"), c.text);
+    ASSERT_EQ(engine::logLines().size(), 1u);
+    EXPECT_NE(engine::logLines()[0].find("settings.json.bad"), std::string::npos);
+  }
+}
+
+TEST_F(SettingsFileTest, UnknownMembersAndAHalfSizeAreIgnoredQuietly) {
+  folder.write("/settings.json", R"({"windowWidth":800,"volume":3,"fullscreen":true})");
+  engine::clearLog();
+  Settings s = SettingsFile::read(storage);
+  EXPECT_EQ(s.windowWidth, 0) << "one side alone is not a size";
+  EXPECT_TRUE(s.fullscreen);
+  EXPECT_TRUE(engine::logLines().empty());
+  EXPECT_FALSE(folder.exists("/settings.json.bad"));
+}
+
+}  // namespace
