@@ -10,6 +10,7 @@
 #include "screens/debug_panel.h"
 #include "screens/main_menu.h"
 #include "state/game_state.h"
+#include "state/texts.h"
 
 using engine::Object;
 using engine::Vec2;
@@ -58,13 +59,13 @@ void buildTitle(Object& root) {
   const engine::Vec2 cup{(176 - 130) * 200.0f / 260, (110 - 130) * 200.0f / 260 - 30};
   animate(ui::image(logo.object(), "steam", "menu/steam.svg", cup, {26, 52}, 0.5f).object(),
           rise(cup, 2.4f));
-  engine::Label& title = ui::label(root, "tTitle", "蛋糕咖啡馆", {kColumnX + 170, -370}, {460, 110},
-                                   64, ui::palette::text, engine::HAlign::left);
+  engine::Label& title = ui::label(root, "tTitle", texts::get("game.title"), {kColumnX + 170, -370},
+                                   {460, 110}, 64, ui::palette::text, engine::HAlign::left);
   title.bold = true;
   title.outline = ui::palette::cream;
   title.outlineWidth = 4;
   engine::Label& motto =
-      ui::label(root, "tMotto", "和伙伴们一起，为蛋糕节做准备！", {kColumnX + 170, -295}, {460, 48},
+      ui::label(root, "tMotto", texts::get("game.motto"), {kColumnX + 170, -295}, {460, 48},
                 ui::textSize::small, ui::palette::text, engine::HAlign::left);
   motto.outline = ui::palette::cream;
   motto.outlineWidth = 3;
@@ -88,18 +89,18 @@ void buildButtonPanel(Object& root, MainMenu& menu) {
   layout.padTop = layout.padBottom = 36;
 
   menu.buttonPanel = &p;
-  menu.bNewGame =
-      &ui::button(p, "bNewGame", "新游戏", {0, 0}, kMainButtonSize, ui::ButtonStyle::primary);
-  menu.bContinue =
-      &ui::button(p, "bContinue", "继续游戏", {0, 0}, kMainButtonSize, ui::ButtonStyle::positive);
+  menu.bNewGame = &ui::button(p, "bNewGame", texts::get("menu.newGame"), {0, 0}, kMainButtonSize,
+                              ui::ButtonStyle::primary);
+  menu.bContinue = &ui::button(p, "bContinue", texts::get("menu.continue"), {0, 0}, kMainButtonSize,
+                               ui::ButtonStyle::positive);
   menu.bContinue->object().setActive(false);
-  menu.bOptions = &ui::button(p, "bOptions", "设置", {0, 0}, kMainButtonSize);
-  menu.tLoading = &ui::label(p, "tLoading", "正在开店，请稍候……", {0, 0}, kMainButtonSize,
+  menu.bOptions = &ui::button(p, "bOptions", texts::get("menu.options"), {0, 0}, kMainButtonSize);
+  menu.tLoading = &ui::label(p, "tLoading", texts::get("menu.loading"), {0, 0}, kMainButtonSize,
                              ui::textSize::heading);
   menu.tLoading->object().setActive(false);
 }
 
-void buildVolumeRow(Object& frame, const char* icon, const char* text, float y,
+void buildVolumeRow(Object& frame, const char* icon, const std::string& text, float y,
                     engine::Slider*& slider, const char* sliderName) {
   ui::image(frame, std::string(sliderName) + "Icon", icon, {-380, y}, {72, 72}, 1.0f);
   ui::label(frame, std::string(sliderName) + "Label", text, {-270, y}, {130, 72},
@@ -108,56 +109,48 @@ void buildVolumeRow(Object& frame, const char* icon, const char* text, float y,
 }
 
 void buildOptionsWindow(Object& root, MainMenu& menu) {
-  Object& wnd = ui::window(root, "optionsWnd", "设置", {1000, 620});
+  Object& wnd = ui::window(root, "optionsWnd", texts::get("options.title"), {1000, 620});
   Object& frame = ui::frameOf(wnd);
-  buildVolumeRow(frame, "ui/music.svg", "音乐", -110, menu.musicSlider, "musicSlider");
-  buildVolumeRow(frame, "ui/sfx.svg", "音效", 40, menu.sfxSlider, "sfxSlider");
-  menu.bOptionsBack =
-      &ui::button(frame, "bOptionsBack", "返回", {0, 200}, {320, 100}, ui::ButtonStyle::positive);
+  buildVolumeRow(frame, "ui/music.svg", texts::get("options.music"), -110, menu.musicSlider,
+                 "musicSlider");
+  buildVolumeRow(frame, "ui/sfx.svg", texts::get("options.sfx"), 40, menu.sfxSlider, "sfxSlider");
+  menu.bOptionsBack = &ui::button(frame, "bOptionsBack", texts::get("options.back"), {0, 200},
+                                  {320, 100}, ui::ButtonStyle::positive);
   menu.musicSlider->onValueChanged.add([&menu](float) { menu.OnMusicVolChange(); });
   menu.sfxSlider->onValueChanged.add([&menu](float) { menu.OnSFXVolChange(); });
   menu.optionsWnd = &wnd;
   wnd.setActive(false);
 }
 
-// Who made the game: one row per craft, the craft on the left in the soft colour.
-struct CreditRow {
-  const char* craft;
-  const char* who;
-};
-constexpr CreditRow kCreditRows[] = {
-    {"游戏设计", "蛋糕咖啡馆制作组 · 策划组"},
-    {"程序", "蛋糕咖啡馆制作组 · 程序组"},
-    {"美术", "蛋糕咖啡馆制作组 · 美术组"},
-    {"音乐与音效", "蛋糕咖啡馆制作组 · 音乐组"},
-    {"字体", "文泉驿微米黑"},
-};
+// Who made the game: one row per craft, the craft on the left in the soft colour; the rows are
+// the texts credits.craftN and credits.whoN.
+constexpr int kCreditRows = 5;
 
 void buildCreditWindow(Object& root, MainMenu& menu) {
-  Object& wnd = ui::window(root, "creditWnd", "制作人员", {1100, 800});
+  Object& wnd = ui::window(root, "creditWnd", texts::get("credits.title"), {1100, 800});
   Object& frame = ui::frameOf(wnd);
   ui::image(frame, "creditLogo", "menu/logo.svg", {-300, -250}, {150, 150}, 1.0f);
-  engine::Label& name = ui::label(frame, "tCreditTitle", "蛋糕咖啡馆", {60, -270}, {520, 80},
-                                  ui::textSize::title, ui::palette::text, engine::HAlign::left);
+  engine::Label& name =
+      ui::label(frame, "tCreditTitle", texts::get("game.title"), {60, -270}, {520, 80},
+                ui::textSize::title, ui::palette::text, engine::HAlign::left);
   name.bold = true;
-  ui::label(frame, "tCreditMotto", "和伙伴们一起，为蛋糕节做准备！", {60, -210}, {520, 44},
+  ui::label(frame, "tCreditMotto", texts::get("game.motto"), {60, -210}, {520, 44},
             ui::textSize::small, ui::palette::textSoft, engine::HAlign::left);
   float y = -130;
-  int row = 0;
-  for (const CreditRow& r : kCreditRows) {
-    const std::string suffix = std::to_string(row++);
-    ui::label(frame, "tCraft" + suffix, r.craft, {-250, y}, {300, 52}, ui::textSize::body,
-              ui::palette::textSoft, engine::HAlign::right);
-    ui::label(frame, "tWho" + suffix, r.who, {190, y}, {540, 52}, ui::textSize::body,
-              ui::palette::text, engine::HAlign::left);
+  for (int row = 0; row < kCreditRows; ++row) {
+    const std::string suffix = std::to_string(row);
+    ui::label(frame, "tCraft" + suffix, texts::get("credits.craft" + suffix), {-250, y}, {300, 52},
+              ui::textSize::body, ui::palette::textSoft, engine::HAlign::right);
+    ui::label(frame, "tWho" + suffix, texts::get("credits.who" + suffix), {190, y}, {540, 52},
+              ui::textSize::body, ui::palette::text, engine::HAlign::left);
     y += 56;
   }
-  ui::label(frame, "tMadeHere", "每一幅图画、每一段音乐都由制作组原创", {0, y + 4}, {900, 44},
+  ui::label(frame, "tMadeHere", texts::get("credits.madeHere"), {0, y + 4}, {900, 44},
             ui::textSize::small, ui::palette::textSoft);
-  ui::label(frame, "tThanks", "谢谢每一位来店里坐坐的你！", {0, y + 62}, {900, 52},
+  ui::label(frame, "tThanks", texts::get("credits.thanks"), {0, y + 62}, {900, 52},
             ui::textSize::body, ui::palette::strawberryDeep);
-  menu.bCreditBack =
-      &ui::button(frame, "bCreditBack", "返回", {0, 310}, {320, 100}, ui::ButtonStyle::positive);
+  menu.bCreditBack = &ui::button(frame, "bCreditBack", texts::get("credits.back"), {0, 310},
+                                 {320, 100}, ui::ButtonStyle::positive);
   menu.creditWnd = &wnd;
   wnd.setActive(false);
 }
@@ -186,9 +179,10 @@ void buildMainMenuScene() {
   ui::image(root, "bg", "menu/bg.svg", {0, 0}, {engine::canvasWidth, engine::canvasHeight});
   buildTitle(root);
   buildButtonPanel(root, menu);
-  menu.bCredit = &ui::button(root, "bCredit", "制作人员", {kColumnX - 150, 400}, kSmallButtonSize);
-  menu.bTutorial =
-      &ui::button(root, "bTutorial", "新手教程", {kColumnX + 150, 400}, kSmallButtonSize);
+  menu.bCredit = &ui::button(root, "bCredit", texts::get("menu.credits"), {kColumnX - 150, 400},
+                             kSmallButtonSize);
+  menu.bTutorial = &ui::button(root, "bTutorial", texts::get("menu.tutorial"),
+                               {kColumnX + 150, 400}, kSmallButtonSize);
   menu.tVersion = &ui::label(root, "tVersion", "", {740, 505}, {400, 48}, ui::textSize::small,
                              ui::palette::cream, engine::HAlign::right);
   menu.tVersion->outline = ui::palette::text;

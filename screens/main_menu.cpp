@@ -7,6 +7,7 @@
 #include "screens/confirm_dialog.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void MainMenu::start() {
   bCreditBack->onClick.add([this] { OnCreditBack(); });
   bTutorial->onClick.add([this] { OnTutorialClick(); });
 
-  tVersion->setText(std::string("版本号：v") + CAKECAFE_VERSION);
+  tVersion->setText(texts::format("menu.version", {{"version", CAKECAFE_VERSION}}));
   publish("StartNewGame", [this] { StartNewGame(); });
 }
 
@@ -49,7 +50,8 @@ void MainMenu::OnNewGameClick() {
   if (!data->progData.isNewGame && gm->progress != kFinishedProgress) {
     engine::Object& dialog = engine::instantiate(gm->pMessageWnd, &object());
     if (ConfirmDialog* confirm = dialog.get<ConfirmDialog>()) {
-      confirm->InitUI("新游戏", "将会抹去旧数据。确认开启新游戏？", "StartNewGame", &object());
+      confirm->InitUI(texts::get("menu.newGameTitle"), texts::get("menu.newGameQuestion"),
+                      "StartNewGame", &object());
     }
     return;
   }
