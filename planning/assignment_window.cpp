@@ -8,12 +8,13 @@
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
 #include "state/game_state.h"
+#include "state/texts.h"
 
 namespace {
 
 std::string staminaText(int stamina) {
   // Always out of 6, the stamina maximum the game's texts are written for.
-  return "体力" + std::to_string(stamina) + "/6";
+  return texts::format("assign.stamina", {{"stamina", stamina}});
 }
 
 }  // namespace
@@ -54,7 +55,7 @@ void AssignmentWindow::InitIncome() {
   } else if (gm->money < goals[2]) {
     tNextGoal->setText(std::to_string(goals[2]));
   } else {
-    tNextGoal->setText("已完成目标");
+    tNextGoal->setText(texts::get("goal.allDone"));
   }
 }
 
@@ -156,8 +157,8 @@ void AssignmentWindow::DisplayConfirmMessage() {
   confirm->bConfirm->object().setActive(false);
   // A notice with one button: Cancel stands alone in the middle.
   confirm->bCancel->object().get<engine::RectTransform>()->pos.x = 0;
-  confirm->InitUI("工作分配问题", "当前工作分配方式会造成下一轮游戏无法开始，请重新分配",
-                  "StartGame", &object());
+  confirm->InitUI(texts::get("assign.problemTitle"), texts::get("assign.problemText"), "StartGame",
+                  &object());
 }
 
 void AssignmentWindow::StartGame() {

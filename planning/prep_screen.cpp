@@ -6,6 +6,7 @@
 #include "planning/cake_rules.h"
 #include "planning/ending_screen.h"
 #include "state/game_state.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void PrepScreen::InitBtn() {
 }
 
 void PrepScreen::InitData() {
-  tDate->setText(dateBefore + std::to_string(gm->progress - 1) + dateAfter);
+  tDate->setText(texts::format("prep.day", {{"day", gm->progress - 1}}));
   tIncome->setText(std::to_string(gm->money));
   tCharDialog->setText("");
   InitMoneyGoal();
@@ -78,7 +79,7 @@ void PrepScreen::InitData() {
 
 void PrepScreen::InitMoneyGoal() {
   const int k = gm->CakeLayer();
-  tNextGoal->setText(k < 3 ? std::to_string(gm->moneyGoals[k]) : "已完成目标");
+  tNextGoal->setText(k < 3 ? std::to_string(gm->moneyGoals[k]) : texts::get("goal.allDone"));
 }
 
 void PrepScreen::OnCharClick(int _charIdx) {

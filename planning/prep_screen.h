@@ -37,8 +37,6 @@ class PrepScreen : public engine::Behaviour {
   engine::Object* prepBG = nullptr;          // hidden in the ending
 
   engine::Label* tDate = nullptr;
-  // The words around the day number in tDate.
-  std::string dateBefore = "第", dateAfter = "天";
   engine::Label* tIncome = nullptr;
   engine::Label* tNextGoal = nullptr;
   std::array<engine::Label*, kIngredientCount> tIngredient{};  // eIngredient order

@@ -49,8 +49,6 @@ void buildInfo(Object& background, PrepScreen& prep) {
   Object& p = panel.object();
   prep.infoPanel = &p;
   prep.tDate = &infoCell(p, "tDate", "ui/calendar.svg", "营业结束", -330);
-  prep.dateBefore = "第 ";
-  prep.dateAfter = " 天";
   prep.tIncome = &infoCell(p, "tIncome", "ui/coin.svg", "当前资金", 0);
   prep.tNextGoal = &infoCell(p, "tNextGoal", "ui/flag.svg", "下一个目标", 330);
 }

@@ -10,6 +10,7 @@
 #include "shopday/waiter_commands.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
+#include "state/texts.h"
 
 ShopHud* ShopHud::canvas = nullptr;
 
@@ -51,7 +52,7 @@ engine::Task ShopHud::InitUI() {
   engine::log("gm progress: " + std::to_string(GameState::gm->progress));
   // A counter past the last day (a hand-edited save) still reads 0, never a negative count.
   const int daysLeft = std::max(0, kFestivalDay - GameState::gm->progress);
-  tCurTurn->setText("距离蛋糕节还有" + std::to_string(daysLeft) + "天");
+  tCurTurn->setText(texts::count("hud.daysLeft", daysLeft));
   for (std::size_t i = 0; i < waiterTabsFull.size(); ++i)
     tWaiterStatus[i]->setText(stringStatus[idx(eCarrying::none)]);
   UpdateTimeDisplay();
@@ -138,8 +139,7 @@ void ShopHud::OnResumeClick() {
 void ShopHud::OnBackToMainClick() {
   engine::Object& dialog = engine::instantiate(GameState::gm->pMessageWnd, &object());
   dialog.getInChildren<ConfirmDialog>()->InitUI(
-      "真的要离开吗？", "中途退出游戏将不会储存任何游戏进度。确定返回主界面？", "GoToMain",
-      &object());
+      texts::get("hud.leaveTitle"), texts::get("hud.leaveQuestion"), "GoToMain", &object());
 }
 
 void ShopHud::GoToMain() {

@@ -62,6 +62,11 @@ std::string format(std::string_view key, std::initializer_list<Arg> args) {
   return out;
 }
 
+std::string count(std::string_view key, int n) {
+  const std::string full = std::string(key) + (n == 1 ? ".one" : ".other");
+  return format(full, {{"n", n}});
+}
+
 void setLanguage(Language language) {
   current = language;
 }

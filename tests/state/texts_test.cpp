@@ -24,8 +24,8 @@ struct LanguageGuard {
   ~LanguageGuard() { texts::setLanguage(was); }
 };
 
-// Every language has a text for every key, no text is empty, and each names the same places
-// as its Chinese text, so a format call fills every language alike.
+// Every language has a text for every key, no text is empty, and each names only places its
+// Chinese text has, so a format call fills every language (English "1 day" may leave {n} out).
 TEST(Texts, EveryLanguageHasEveryKeyWithTheSamePlaces) {
   LanguageGuard guard;
   const auto zhKeys = texts::keys(Language::zh);
@@ -39,7 +39,7 @@ TEST(Texts, EveryLanguageHasEveryKeyWithTheSamePlaces) {
       texts::setLanguage(l);
       const std::string& text = texts::get(key);
       EXPECT_FALSE(text.empty()) << key;
-      EXPECT_EQ(placesOf(text), zhPlaces) << key;
+      for (const std::string& place : placesOf(text)) EXPECT_TRUE(zhPlaces.count(place)) << key;
     }
   }
 }
@@ -52,6 +52,10 @@ TEST(Texts, FormatFillsNamedPlacesAndLeavesOthers) {
   EXPECT_EQ(texts::format("menu.version", {{"version", 7}}), "Version v7");
   EXPECT_EQ(texts::format("menu.version", {{"other", 7}}), "Version v{version}");
   EXPECT_EQ(texts::get("menu.options"), "Settings");
+  EXPECT_EQ(texts::count("hud.daysLeft", 1), "1 day to the cake festival");
+  EXPECT_EQ(texts::count("hud.daysLeft", 9), "9 days to the cake festival");
+  texts::setLanguage(Language::zh);
+  EXPECT_EQ(texts::count("hud.daysLeft", 1), "距离蛋糕节还有1天");
 }
 
 TEST(Texts, MissingKeyLogsAndShowsTheKey) {
