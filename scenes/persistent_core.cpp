@@ -12,7 +12,7 @@ using engine::Object;
 namespace {
 
 engine::AudioClip clip(const char* name) {
-  return {std::string(CAKECAFE_AUDIO_DIR) + "/" + name + ".wav"};
+  return {std::string(CAKECAFE_AUDIO_DIR) + "/" + name + ".ogg"};
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 namespace engine::platform {
 namespace {
 
-constexpr int kMusicChannel = 0;
 constexpr int kEffectChannels = 16;
 
 }  // namespace
@@ -26,14 +25,15 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
     // without sound that held the first frame back by 0.1 s.
     return nullptr;
   }
-  Mix_AllocateChannels(1 + kEffectChannels);
-  Mix_ReserveChannels(1);  // effects never take the music channel
+  Mix_AllocateChannels(kEffectChannels);
   return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+  Mix_HaltMusic();
   Mix_HaltChannel(-1);
-  chunks_.clear();
+  music_.reset();
+  clips_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -41,29 +41,47 @@ MixerAudioDevice::~MixerAudioDevice() {
 
 ClipId MixerAudioDevice::load(const std::string& path) {
   if (auto it = ids_.find(path); it != ids_.end()) return it->second;
-  ChunkPtr loaded(Mix_LoadWAV(path.c_str()));
-  if (!loaded) {
-    std::fprintf(stderr, "sound %s cannot be read: %s\n", path.c_str(), Mix_GetError());
+  // Only the file's presence is checked now; it is opened when played.
+  if (SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb")) {
+    SDL_RWclose(file);
+  } else {
+    std::fprintf(stderr, "sound %s cannot be read: %s\n", path.c_str(), SDL_GetError());
     return -1;
   }
-  ClipId id = static_cast<ClipId>(chunks_.size());
-  chunks_.push_back(std::move(loaded));
+  ClipId id = static_cast<ClipId>(clips_.size());
+  clips_.push_back({path, nullptr});
   ids_.emplace(path, id);
   return id;
 }
 
-Mix_Chunk* MixerAudioDevice::chunk(ClipId clip) const {
-  if (clip < 0 || static_cast<size_t>(clip) >= chunks_.size()) return nullptr;
-  return chunks_[static_cast<size_t>(clip)].get();
+Mix_Chunk* MixerAudioDevice::chunk(ClipId clip) {
+  if (clip < 0 || static_cast<size_t>(clip) >= clips_.size()) return nullptr;
+  Clip& c = clips_[static_cast<size_t>(clip)];
+  if (!c.chunk && !c.failed) {
+    c.chunk.reset(Mix_LoadWAV(c.path.c_str()));
+    if (!c.chunk) {
+      c.failed = true;
+      std::fprintf(stderr, "sound %s cannot be read: %s\n", c.path.c_str(), Mix_GetError());
+    }
+  }
+  return c.chunk.get();
 }
 
 void MixerAudioDevice::playMusic(ClipId clip, bool loop) {
-  Mix_HaltChannel(kMusicChannel);
-  if (Mix_Chunk* c = chunk(clip)) Mix_PlayChannel(kMusicChannel, c, loop ? -1 : 0);
+  stopMusic();
+  if (clip < 0 || static_cast<size_t>(clip) >= clips_.size()) return;
+  const std::string& path = clips_[static_cast<size_t>(clip)].path;
+  music_.reset(Mix_LoadMUS(path.c_str()));
+  if (!music_) {
+    std::fprintf(stderr, "music %s cannot be read: %s\n", path.c_str(), Mix_GetError());
+    return;
+  }
+  Mix_PlayMusic(music_.get(), loop ? -1 : 0);
 }
 
 void MixerAudioDevice::stopMusic() {
-  Mix_HaltChannel(kMusicChannel);
+  Mix_HaltMusic();
+  music_.reset();
 }
 
 void MixerAudioDevice::playEffect(ClipId clip) {
@@ -74,10 +92,10 @@ void MixerAudioDevice::playEffect(ClipId clip) {
 void MixerAudioDevice::setGroupGain(AudioGroup group, float decibels) {
   int volume = mixerVolumeFromDecibels(decibels);
   if (group == AudioGroup::music) {
-    Mix_Volume(kMusicChannel, volume);
+    Mix_VolumeMusic(volume);
     return;
   }
-  for (int channel = 1; channel <= kEffectChannels; ++channel) Mix_Volume(channel, volume);
+  Mix_Volume(-1, volume);
 }
 
 }  // namespace engine::platform

@@ -1,6 +1,7 @@
 #pragma once
-// Sound through SDL2_mixer: 44100 Hz stereo, channel 0 kept for music, 16 channels for
-// effects. Clips are decoded whole into memory when loaded.
+// Sound through SDL2_mixer: 44100 Hz stereo, the mixer's music stream for music, 16 channels
+// for effects. A clip is only opened when it is first played: music is streamed from its file
+// while it plays (only the playing piece is open), an effect is decoded whole into memory.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -25,10 +26,17 @@ class MixerAudioDevice : public AudioDevice {
 
  private:
   MixerAudioDevice() = default;
-  Mix_Chunk* chunk(ClipId clip) const;
+  // The decoded effect, decoding it on first use; null when it cannot be read.
+  Mix_Chunk* chunk(ClipId clip);
 
+  struct Clip {
+    std::string path;
+    ChunkPtr chunk;       // decoded once played as an effect
+    bool failed = false;  // reported once, not tried again
+  };
   std::unordered_map<std::string, ClipId> ids_;
-  std::vector<ChunkPtr> chunks_;
+  std::vector<Clip> clips_;
+  MusicPtr music_;  // the piece streaming now
 };
 
 }  // namespace engine::platform

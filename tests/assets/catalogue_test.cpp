@@ -13,10 +13,10 @@
 
 namespace {
 
-// The files the build wrote with cc_synth, read back as the game will load them.
+// The WAV files the build wrote with cc_synth, sample for sample what was encoded for the game.
 WavFile shipped(const std::string& name) {
   std::string error;
-  const auto wav = parseWav(readBytes(std::filesystem::path(CAKECAFE_AUDIO_DIR) / name), error);
+  const auto wav = parseWav(readBytes(std::filesystem::path(CAKECAFE_WAV_DIR) / name), error);
   if (!wav) ADD_FAILURE() << name << ": " << error;
   return wav.value_or(WavFile{});
 }
