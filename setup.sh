@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian (sudo when not root), then configures and builds.
-# Sourced by ./play and ./test.
+# Sourced by ./play (the game alone) and ./test (the game, its tests and its benchmarks):
+#   source setup.sh [game|all] [extra cmake options...]
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
+what="${1:-game}"
+shift || true
+
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-          libsdl2-mixer-dev libvorbis-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
-          fonts-wqy-microhei fontconfig)
+          libsdl2-mixer-dev libvorbis-dev nlohmann-json3-dev fonts-wqy-microhei fontconfig)
+if [ "$what" = all ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -19,5 +25,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ "$what" = all ]; then
+  options=(-DCAKECAFE_TESTS=ON -DCAKECAFE_BENCH=ON)
+else
+  options=(-DCAKECAFE_TESTS=OFF -DCAKECAFE_BENCH=OFF)
+fi
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" "$@" >/dev/null
 cmake --build build -j"$(nproc)"

@@ -9,7 +9,7 @@ namespace {
 // The clip of an enumeration value, or nullptr for `none` and anything out of range.
 template <class Clips, class E>
 const engine::AudioClip* clipOf(const Clips& clips, E value) {
-  const int i = idx(value);
+  const int i = static_cast<int>(value);
   if (i < 0 || i >= static_cast<int>(clips.size())) return nullptr;
   return &clips[i];
 }

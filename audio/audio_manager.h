@@ -3,9 +3,9 @@
 // of the primary pointer button, anywhere, also while the game is paused.
 #include <array>
 
+#include "audio/sounds.h"
 #include "engine/audio.h"
 #include "engine/behaviour.h"
-#include "state/enums.h"
 
 class AudioManager : public engine::Behaviour {
  public:

@@ -10,6 +10,8 @@
 #include "scenes/shop_layout.h"
 #include "scenes/shop_screens.h"
 #include "scenes/shop_templates.h"
+#include "screens/intro_sequence.h"
+#include "screens/shop_hud.h"
 #include "shopday/day_controller.h"
 #include "shopday/decor_manager.h"
 #include "shopday/floor_overlay.h"
@@ -60,8 +62,10 @@ void buildShopScene() {
   level.interactiveObjs = floor.places;
 
   engine::Object& screens = engine::createObject("ShopScreens");
-  buildShopHud(screens);
-  level.intro = &buildIntro(screens);
+  ShopHud& hud = buildShopHud(screens);
+  level.hud = &hud.object();
+  level.initPos = hud.initPos;
+  level.intro = &buildIntro(screens).object();
 
   for (const auto& problem : checkShopData(level, player))
     engine::logError("shop scene: " + problem);

@@ -4,6 +4,7 @@
 #include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/templates.h"
+#include "engine/ui_rect.h"
 #include "screens/confirm_dialog.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
@@ -13,7 +14,9 @@ namespace {
 
 constexpr int kShopDayScene = 1;
 constexpr int kPreparationScene = 2;
-constexpr int kFinishedProgress = 11;
+// The button panel grows to make room for Continue.
+constexpr float kPanelWidthWithContinue = 580;
+constexpr float kPanelHeightWithContinue = 450;
 constexpr float kLoadingPause = 1.0f;  // seconds between the reset and the shop day
 
 void show(engine::Behaviour* widget, bool on) {
@@ -37,6 +40,23 @@ void MainMenu::start() {
 
   tVersion->setText(texts::format("menu.version", {{"version", CAKECAFE_VERSION}}));
   publish("StartNewGame", [this] { StartNewGame(); });
+
+  if (gm->savedStateLoaded)
+    ShowSavedState();
+  else
+    savedStateSubscription_ = gm->savedStateReady.add([this] { ShowSavedState(); });
+}
+
+MainMenu::~MainMenu() {
+  if (savedStateSubscription_ >= 0 && GameState::gm)
+    GameState::gm->savedStateReady.remove(savedStateSubscription_);
+}
+
+void MainMenu::ShowSavedState() {
+  if (!gm->GameInProgress()) return;
+  if (auto* panel = buttonPanel ? buttonPanel->get<engine::RectTransform>() : nullptr)
+    panel->setSize(kPanelWidthWithContinue, kPanelHeightWithContinue);
+  show(bContinue, true);
 }
 
 void MainMenu::update() {
@@ -47,7 +67,7 @@ void MainMenu::update() {
 }
 
 void MainMenu::OnNewGameClick() {
-  if (!data->progData.isNewGame && gm->progress != kFinishedProgress) {
+  if (gm->GameInProgress()) {
     engine::Object& dialog = engine::instantiate(gm->pMessageWnd, &object());
     if (ConfirmDialog* confirm = dialog.get<ConfirmDialog>()) {
       confirm->InitUI(texts::get("menu.newGameTitle"), texts::get("menu.newGameQuestion"),

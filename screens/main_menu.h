@@ -13,6 +13,9 @@ class GameState;
 class SaveFiles;
 
 class MainMenu : public engine::Behaviour {
+ public:
+  ~MainMenu() override;
+
  private:
   GameState* gm = nullptr;
   AudioManager* am = nullptr;
@@ -47,6 +50,9 @@ class MainMenu : public engine::Behaviour {
   void update() override;
 
  private:
+  // Continue and the larger button panel when a saved game can be picked up.
+  void ShowSavedState();
+  int savedStateSubscription_ = -1;
   void InitOptions();
   float SetSliderValues(engine::Slider* _slider);
   void StartNewGame();

@@ -20,11 +20,35 @@ constexpr int kFestivalDay = 10;  // progress at which the festival is the next 
 
 ShopHud::~ShopHud() {
   if (canvas == this) canvas = nullptr;
+  if (DayController::level)
+    for (auto& stop : unsubscribe_) stop();
 }
 
 void ShopHud::awake() {
   canvas = this;
   publish("GoToMain", [this] { GoToMain(); });
+}
+
+void ShopHud::start() {
+  ListenToTheDay();
+}
+
+void ShopHud::ListenToTheDay() {
+  DayController* day = DayController::level;
+  if (!day) return;
+  DayEvents& e = day->events;
+  auto keep = [this, day](auto& event, int id) {
+    unsubscribe_.push_back([day, &event, id] {
+      if (DayController::level == day) event.remove(id);
+    });
+  };
+  keep(e.opened, e.opened.add([this] { InitCanvas(); }));
+  keep(e.waiterChosen, e.waiterChosen.add([this](int s, eChar c) { ShowWaiterTab(s, c); }));
+  keep(e.waiterSelected, e.waiterSelected.add([this](int s) { UpdateTabStatus(s == 0); }));
+  keep(e.waiterCarries,
+       e.waiterCarries.add([this](int s, eCarrying what) { UpdateWaiterTabDisplay(s, what); }));
+  keep(e.clockTicked, e.clockTicked.add([this] { UpdateTimeDisplay(); }));
+  keep(e.customerServed, e.customerServed.add([this](int n, int m) { ShowServed(n, m); }));
 }
 
 void ShopHud::InitCanvas() {
@@ -78,20 +102,28 @@ void ShopHud::UpdateWaiterTabDisplay(int _charIdx, eCarrying _targetState) {
   tWaiterStatus[_charIdx]->setText(stringStatus[s]);
 }
 
+void ShopHud::ShowWaiterTab(int _slot, eChar _char) {
+  const int c = idx(_char);
+  if (auto* full = waiterTabsFull[_slot]->get<engine::Image>()) full->picture = spriteIDs[c];
+  if (auto* compact = waiterTabs[_slot]->get<engine::Image>()) compact->picture = spriteNames[c];
+  if (tWaiterName[_slot]) tWaiterName[_slot]->setText(stringNames[c]);
+  if (tWaiterNameTag[_slot]) tWaiterNameTag[_slot]->setText(stringNames[c]);
+  waiterTabs[_slot]->setActive(true);
+}
+
+void ShopHud::ShowServed(int _customers, int _money) {
+  if (customerNum) customerNum->setText(std::to_string(_customers));
+  if (tCurTurnMoney) tCurTurnMoney->setText(std::to_string(_money));
+}
+
 void ShopHud::OnWaiterTabClick(int _waiterIdx) {
-  // Only the two waiter slots exist; any other index would point past the waiters.
-  if (_waiterIdx != 0 && _waiterIdx != 1) return;
-  player->activeWaiterIdx = _waiterIdx;
-  UpdateTabStatus(_waiterIdx == 0);
-  level->waiter[player->activeWaiterIdx]->activeIndicator->setActive(true);
+  player->SelectWaiter(_waiterIdx);
 }
 
 void ShopHud::UpdateTabStatus(bool _waiter0Active) {
   const bool w = _waiter0Active;
   waiterTabs[0]->setActive(!w);
   waiterTabs[1]->setActive(w);
-  level->waiter[0]->activeIndicator->setActive(w);
-  level->waiter[1]->activeIndicator->setActive(!w);
   waiterTabsFull[0]->setActive(w);
   waiterTabsFull[1]->setActive(!w);
 }

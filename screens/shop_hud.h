@@ -7,6 +7,7 @@
 // Its object is the parent of the tutorial, the summary and the dialogs; `initPos` is the
 // parent of the work-assignment window.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,16 +79,17 @@ class ShopHud : public engine::Behaviour {
  private:
   DayController* level = nullptr;  // set by InitCanvas
   AudioManager* am = nullptr;      // set by InitCanvas
+  std::vector<std::function<void()>> unsubscribe_;
 
  public:
-  // Once per day, by the day controller after the intro: wires the buttons, fills the labels
-  // and the volume sliders.
+  // Once per day, when the day controller opens the day after the intro: wires the buttons,
+  // fills the labels and the volume sliders.
   void InitCanvas();
   // The countdown label shows DayController::TimeRemain().
   void UpdateTimeDisplay();
   // Both tabs of waiter `_charIdx` show what it carries.
   void UpdateWaiterTabDisplay(int _charIdx, eCarrying _targetState);
-  // Makes waiter `_waiterIdx` (0 or 1) the one that floor taps steer.
+  // The tab of waiter `_waiterIdx` selects it for floor taps.
   void OnWaiterTabClick(int _waiterIdx);
   // Bound to the sliders in the scene: apply the volume and save it at once.
   void OnMusicVolChange();
@@ -95,8 +97,13 @@ class ShopHud : public engine::Behaviour {
 
  protected:
   void awake() override;
+  void start() override;
 
  private:
+  // Listens to what the day tells; the subscriptions end with the day controller or the HUD.
+  void ListenToTheDay();
+  void ShowWaiterTab(int _slot, eChar _char);
+  void ShowServed(int _customers, int _money);
   engine::Task InitUI();
   void InitPauseMenu();
   void UpdateTabStatus(bool _waiter0Active);

@@ -9,10 +9,6 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/task.h"
-#include "engine/ui_image.h"
-#include "engine/ui_label.h"
-#include "screens/intro_sequence.h"
-#include "screens/shop_hud.h"
 #include "shopday/decor_manager.h"
 #include "shopday/interactive_object.h"
 #include "shopday/waiter.h"
@@ -40,7 +36,6 @@ void DayController::awake() {
 void DayController::start() {
   gm = GameState::gm;
   data = SaveFiles::data;
-  canvas = ShopHud::canvas;
   player = WaiterCommands::player;
   startRoutine(CheckIntroAndInitLevel());
 }
@@ -55,21 +50,21 @@ engine::Task DayController::CheckIntroAndInitLevel() {
 
   if (gm->isNewGame && intro) {
     introFinished = false;
-    canvas->object().setActive(false);
-    intro->object().setActive(true);
+    hud->setActive(false);
+    intro->setActive(true);
     co_await engine::until([this] { return introFinished; });
-    intro->object().setActive(false);
-    canvas->object().setActive(true);
+    intro->setActive(false);
+    hud->setActive(true);
   }
 
-  canvas->InitCanvas();
+  events.opened.invoke();
 
   if (!gm->haveReadTutorial) {
-    engine::instantiate(gm->pTutorial, &canvas->object());
+    engine::instantiate(gm->pTutorial, hud);
     co_await engine::until([this] { return tutorialFinished; });
   }
 
-  engine::instantiate(gm->pInitWnd, canvas->initPos);
+  engine::instantiate(gm->pInitWnd, initPos);
 
   for (auto* light : cookingProgressLights)
     light->color = cookingProgress[idx(eCookingStatus::none)];
@@ -95,13 +90,7 @@ engine::Task DayController::StartLevel() {
   int slot = 0;
   for (int c = 0; c < kCharCount && slot < 2; ++c) {
     if (gm->positions[c] != ePosition::waiter) continue;
-    if (auto* full = canvas->waiterTabsFull[slot]->get<engine::Image>())
-      full->picture = canvas->spriteIDs[c];
-    if (auto* compact = canvas->waiterTabs[slot]->get<engine::Image>())
-      compact->picture = canvas->spriteNames[c];
-    if (canvas->tWaiterName[slot]) canvas->tWaiterName[slot]->setText(canvas->stringNames[c]);
-    if (canvas->tWaiterNameTag[slot]) canvas->tWaiterNameTag[slot]->setText(canvas->stringNames[c]);
-    canvas->waiterTabs[slot]->setActive(true);
+    events.waiterChosen.invoke(slot, static_cast<eChar>(c));
     ++slot;
   }
 
@@ -117,7 +106,7 @@ engine::Task DayController::StartCountdown() {
       CompleteLevel();
       co_return;
     }
-    canvas->UpdateTimeDisplay();
+    events.clockTicked.invoke();
   }
 }
 
@@ -138,9 +127,7 @@ std::string DayController::TimeRemain() const {
 
 void DayController::ServeOneCustomer() {
   numOfCustomersServed += 1;
-  if (!canvas) return;
-  if (canvas->customerNum) canvas->customerNum->setText(std::to_string(numOfCustomersServed));
-  if (canvas->tCurTurnMoney) canvas->tCurTurnMoney->setText(std::to_string(CalculateMoneyEarned()));
+  events.customerServed.invoke(numOfCustomersServed, CalculateMoneyEarned());
 }
 
 void DayController::CompleteLevel() {
@@ -151,7 +138,7 @@ void DayController::CompleteLevel() {
   RecordData();
   levelStarted = false;
   levelCompleted = true;
-  engine::instantiate(gm->pSummaryWnd, &canvas->object());
+  engine::instantiate(gm->pSummaryWnd, hud);
 }
 
 void DayController::RecordData() {
@@ -202,7 +189,7 @@ void DayController::EndGameHalfWay() {
   for (auto* place : interactiveObjs) place->StopAllCurCoroutine();
   levelStarted = false;
   levelCompleted = false;
-  engine::instantiate(gm->pSummaryWnd, &canvas->object());
+  engine::instantiate(gm->pSummaryWnd, hud);
 }
 
 // --- Arrival and the waiting line ---

@@ -9,6 +9,7 @@
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/templates.h"
+#include "shopday/day_events.h"
 #include "state/enums.h"
 #include "state/records.h"
 
@@ -19,10 +20,8 @@ class SpriteRenderer;
 
 class Waiter;
 class GameState;
-class IntroSequence;
 class WaiterCommands;
 class SaveFiles;
-class ShopHud;
 class InteractiveObject;
 
 class DayController : public engine::Behaviour {
@@ -32,7 +31,9 @@ class DayController : public engine::Behaviour {
   ~DayController() override;
 
   // --- In Game Data (designer-set in the shop scene) ---
-  IntroSequence* intro = nullptr;
+  engine::Object* hud = nullptr;      // the HUD: hidden during the intro, parent of the windows
+  engine::Object* intro = nullptr;    // shown on the first day of a new game
+  engine::Object* initPos = nullptr;  // parent of the work-assignment window
   std::vector<engine::Template> pCustomer;          // a customer and its follower each pick one
   engine::Template pCustomerFollower;               // unused: followers come from pCustomer
   std::vector<engine::Template> pFood;              // the dish each chef cooks, indexed by eChar
@@ -62,6 +63,9 @@ class DayController : public engine::Behaviour {
   std::vector<InteractiveObject*> interactiveObjs;  // eight places in eIndividualObjs order
   bool introFinished = false;
   bool tutorialFinished = false;
+
+  // What happened, for the HUD.
+  DayEvents events;
 
   // Day flow.
   void StartGame();
@@ -95,6 +99,5 @@ class DayController : public engine::Behaviour {
   WaiterCommands* player = nullptr;
   GameState* gm = nullptr;
   SaveFiles* data = nullptr;
-  ShopHud* canvas = nullptr;
   engine::RepeatHandle spawnTimer;
 };

@@ -9,7 +9,6 @@
 #include "engine/sprite.h"
 #include "engine/task.h"
 #include "engine/time.h"
-#include "screens/shop_hud.h"
 #include "shopday/day_controller.h"
 #include "shopday/decor_manager.h"
 #include "shopday/figure_animation.h"
@@ -53,7 +52,6 @@ InteractiveObject* InteractiveObject::followerObj() const {
 
 void InteractiveObject::start() {
   level = DayController::level;
-  canvas = ShopHud::canvas;
   decor = DecorManager::decor;
   orderReady = {};
   if (obj == eIndividualObjs::waitLine && !isWaitArea) startRoutine(CheckCustomerMoving());

@@ -16,7 +16,6 @@ class PathAgent;
 
 class DecorManager;
 class DayController;
-class ShopHud;
 class FigureAnimation;
 
 class InteractiveObject : public engine::Behaviour {
@@ -81,6 +80,5 @@ class InteractiveObject : public engine::Behaviour {
   mutable bool partsFound_ = false;
   void findParts() const;
   DayController* level = nullptr;
-  ShopHud* canvas = nullptr;
   DecorManager* decor = nullptr;
 };

@@ -11,7 +11,6 @@
 #include "engine/sprite.h"
 #include "engine/templates.h"
 #include "engine/ui_label.h"
-#include "screens/shop_hud.h"
 #include "shopday/day_controller.h"
 #include "shopday/decor_manager.h"
 #include "shopday/figure_animation.h"
@@ -42,16 +41,24 @@ void WaiterCommands::awake() {
 
 void WaiterCommands::start() {
   level = DayController::level;
-  canvas = ShopHud::canvas;
   customersFollowing = {};
   activeWaiterIdx = -1;
   taskObj = {eIndividualObjs::none, eIndividualObjs::none};
 }
 
 void WaiterCommands::update() {
-  if (!level || !level->levelStarted || !canvas) return;
-  if (engine::input().keyPressed(engine::Key::num1)) canvas->OnWaiterTabClick(0);
-  if (engine::input().keyPressed(engine::Key::num2)) canvas->OnWaiterTabClick(1);
+  if (!level || !level->levelStarted) return;
+  if (engine::input().keyPressed(engine::Key::num1)) SelectWaiter(0);
+  if (engine::input().keyPressed(engine::Key::num2)) SelectWaiter(1);
+}
+
+void WaiterCommands::SelectWaiter(int _waiterIdx) {
+  // Only the two waiter slots exist; any other index would point past the waiters.
+  if (_waiterIdx != 0 && _waiterIdx != 1) return;
+  activeWaiterIdx = _waiterIdx;
+  for (int w = 0; w < 2; ++w)
+    if (level->waiter[w]) level->waiter[w]->activeIndicator->setActive(w == _waiterIdx);
+  level->events.waiterSelected.invoke(_waiterIdx);
 }
 
 void WaiterCommands::lateUpdate() {
@@ -143,7 +150,7 @@ void WaiterCommands::TakeCustomerFromLine(Waiter& _curWaiter) {
   level->MoveCustomerUp();
 
   _curWaiter.isBringingCustomerToTable = true;
-  if (canvas) canvas->UpdateWaiterTabDisplay(_curWaiter.charIdx, eCarrying::customer);
+  level->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::customer);
 }
 
 void WaiterCommands::ServeOrSeatAtTable(int _tableIdx, Waiter& _curWaiter) {
@@ -162,7 +169,7 @@ void WaiterCommands::ServeOrSeatAtTable(int _tableIdx, Waiter& _curWaiter) {
     table->startRoutine(table->CustomerEat());
     _curWaiter.isCarryingFood = false;
     if (_curWaiter.tTableNum) _curWaiter.tTableNum->object().setActive(false);
-    if (canvas) canvas->UpdateWaiterTabDisplay(_curWaiter.charIdx, eCarrying::none);
+    level->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::none);
     return;
   }
 
@@ -171,7 +178,7 @@ void WaiterCommands::ServeOrSeatAtTable(int _tableIdx, Waiter& _curWaiter) {
   if (auto* a = c->agent()) a->endReachedDistance = 0.2f;
   level->UpdateCustomerSetTarget(c, 0.2f, table->cusObjStandPos[0], table->cusObjStandPos[1]);
   _curWaiter.isBringingCustomerToTable = false;
-  if (canvas) canvas->UpdateWaiterTabDisplay(_curWaiter.charIdx, eCarrying::none);
+  level->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::none);
   table->tableTaken = true;
   table->seatedCustomer = c;
   level->interactiveObjs[idx(eIndividualObjs::kitchen)]->CustomerWaitingForFood(_tableIdx);
@@ -197,6 +204,6 @@ void WaiterCommands::PickUpFood(Waiter& _curWaiter) {
     _curWaiter.tTableNum->object().setActive(true);
   }
   if (DecorManager::decor) DecorManager::decor->UpdateCounterFoodDisplay(t, false);
-  if (canvas) canvas->UpdateWaiterTabDisplay(_curWaiter.charIdx, eCarrying::food);
+  level->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::food);
   level->cookingProgressLights[t]->color = level->cookingProgress[idx(eCookingStatus::none)];
 }

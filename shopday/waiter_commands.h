@@ -15,7 +15,6 @@ class Object;
 
 class Waiter;
 class DayController;
-class ShopHud;
 class InteractiveObject;
 
 class WaiterCommands : public engine::Behaviour {
@@ -37,7 +36,6 @@ class WaiterCommands : public engine::Behaviour {
 
  private:
   DayController* level = nullptr;
-  ShopHud* canvas = nullptr;
 
  public:
   int activeWaiterIdx = -1;  // selected waiter, -1 none
@@ -49,6 +47,9 @@ class WaiterCommands : public engine::Behaviour {
   std::array<eIndividualObjs, 2> taskObj{eIndividualObjs::none, eIndividualObjs::none};
   std::array<bool, 2> hasPerformedTaskAtCurTarget{};
 
+  // Makes waiter `_waiterIdx` (0 or 1) the one that floor taps steer: the HUD's tabs and the
+  // keys 1 and 2 come here.
+  void SelectWaiter(int _waiterIdx);
   void ClickOnTile();
   std::optional<engine::ColliderHit> GetFocusedOnTile();
   InteractiveObject* GetInteractingObj() const;

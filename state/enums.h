@@ -52,10 +52,6 @@ enum class eObjStatus {
   none = 4
 };
 
-enum class eMusic { cafe = 0, heartbeat = 1, bday = 2, none = 3 };
-
-enum class eSFX { click = 0, doorbell = 1, foodReady = 2, typing = 3, none = 4 };
-
 // Also the index of the kitchen light colours (2 is idle).
 enum class eCookingStatus { cooking = 0, done = 1, none = 2 };
 

@@ -4,8 +4,6 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene.h"
-#include "engine/ui_rect.h"
-#include "screens/main_menu.h"
 #include "state/save_files.h"
 
 GameState* GameState::gm = nullptr;
@@ -13,8 +11,6 @@ GameState* GameState::gm = nullptr;
 namespace {
 
 constexpr int kFinishedProgress = 11;  // the day counter once the last day is done
-constexpr float kPanelWidthWithContinue = 580;
-constexpr float kPanelHeightWithContinue = 450;
 
 }  // namespace
 
@@ -80,15 +76,12 @@ engine::Task GameState::InitButton() {
   co_await engine::until([this] { return doneInit; });
   if (!data) co_return;
   engine::log(std::string("is new game: ") + (data->progData.isNewGame ? "True" : "False"));
-  if (!data->progData.isNewGame && progress != kFinishedProgress) {
-    if (MainMenu* menu = engine::findObjectOfType<MainMenu>()) {
-      if (auto* panel =
-              menu->buttonPanel ? menu->buttonPanel->get<engine::RectTransform>() : nullptr) {
-        panel->setSize(kPanelWidthWithContinue, kPanelHeightWithContinue);
-      }
-      if (menu->bContinue) menu->bContinue->object().setActive(true);
-    }
-  }
+  savedStateLoaded = true;
+  savedStateReady.invoke();
+}
+
+bool GameState::GameInProgress() const {
+  return data && !data->progData.isNewGame && progress != kFinishedProgress;
 }
 
 void GameState::ResetData() {
@@ -117,6 +110,7 @@ void GameState::WriteData() {
 void GameState::OnSceneLoaded(int buildIndex) {
   switch (buildIndex) {
     case 0:
+      savedStateLoaded = false;
       startRoutine(InitButton());
       if (am) am->StartMusic(eMusic::heartbeat);
       break;

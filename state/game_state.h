@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/event.h"
 #include "engine/templates.h"
 #include "state/enums.h"
 #include "state/records.h"
@@ -58,6 +59,13 @@ class GameState : public engine::Behaviour {
   std::vector<std::string> cakeLayers;  // one picture per cake layer
 
   bool doneInit = false;  // the state has been copied from the records; false during a copy
+
+  // The main menu's saved state is loaded (each time the menu loads): whether to offer Continue
+  // is GameInProgress(). savedStateLoaded says it already happened.
+  engine::Event<> savedStateReady;
+  bool savedStateLoaded = false;
+  // A saved game that Continue can pick up: begun and not yet finished.
+  bool GameInProgress() const;
 
   // Starts the load routine InitData again (the shop day does, when it starts).
   void LoadData();

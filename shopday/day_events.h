@@ -1,0 +1,14 @@
+#pragma once
+// What the shop day tells the screens above it. The HUD listens to these instead of the day
+// controller and the waiter commands writing its widgets.
+#include "engine/event.h"
+#include "state/enums.h"
+
+struct DayEvents {
+  engine::Event<> opened;                       // the intro is over: the HUD fills itself
+  engine::Event<int, eChar> waiterChosen;       // waiter slot 0 or 1, who works in it today
+  engine::Event<int> waiterSelected;            // the slot that floor taps now steer
+  engine::Event<int, eCarrying> waiterCarries;  // waiter slot, what it carries now
+  engine::Event<> clockTicked;                  // DayController::TimeRemain() changed
+  engine::Event<int, int> customerServed;       // customers served today, money earned today
+};
