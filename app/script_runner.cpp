@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
@@ -11,10 +12,15 @@ namespace {
 
 constexpr double kDefaultTimeout = 10.0;  // seconds of real time for wait-for and wait-text
 
+// Every number of a script is a time, a position or a fraction: finite and not negative.
+// (A wait of nan or inf would never end, or end at once.)
 bool toFloat(const std::string& s, float& out) {
   const char* end = s.data() + s.size();
-  auto [ptr, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  float v = 0;
+  auto [ptr, ec] = std::from_chars(s.data(), end, v);
+  if (ec != std::errc() || ptr != end || !std::isfinite(v) || v < 0) return false;
+  out = v;
+  return true;
 }
 
 ScriptResult fail(int line, std::string reason) {
@@ -144,19 +150,19 @@ ScriptResult ScriptRunner::step(const std::string& line, int n) {
 
   if (cmd == "wait") {
     float s;
-    if (args != 1 || !number(1, s) || s < 0) return fail(n, "wait needs SECONDS");
+    if (args != 1 || !number(1, s)) return fail(n, "wait needs SECONDS, a number of 0 or more");
     session_.runFor(s);
   } else if (cmd == "wait-for") {
     float timeout = kDefaultTimeout;
     if (args < 1 || args > 2 || (args == 2 && !number(2, timeout)))
-      return fail(n, "wait-for needs NAME [TIMEOUT]");
+      return fail(n, "wait-for needs NAME [TIMEOUT], TIMEOUT a number of 0 or more");
     const std::string name = words[1];
     if (!session_.runUntil([&] { return engine::findObject(name) != nullptr; }, timeout))
       return fail(n, "timed out waiting for " + name);
   } else if (cmd == "wait-text") {
     float timeout = kDefaultTimeout;
     if (args < 2 || args > 3 || (args == 3 && !number(3, timeout)))
-      return fail(n, "wait-text needs NAME TEXT [TIMEOUT]");
+      return fail(n, "wait-text needs NAME TEXT [TIMEOUT], TIMEOUT a number of 0 or more");
     const std::string name = words[1], text = words[2];
     std::string seen = "(no such label)";
     auto shows = [&] {

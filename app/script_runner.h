@@ -9,7 +9,8 @@
 //   key KEY | hold KEY | release KEY   KEY: 1 2 o x [ ] escape space enter left right up down
 //   screenshot FILE.png
 //   quit
-// A step that cannot be done stops the run with its line number and the reason.
+// Numbers are finite and not negative. A step that cannot be done stops the run with its line
+// number and the reason.
 #include <optional>
 #include <string>
 #include <vector>

@@ -76,7 +76,8 @@ TEST_F(AutoplayCampaign, PlaysTenDaysToTheEndingWithFilesThatMatchThePrintedMone
   const fs::path data = base / "data";
   EXPECT_EQ(readJson(data / "inventory.json")["money"], money);
   EXPECT_EQ(readJson(data / "progress.json")["levelNum"], 11);
-  for (int s : readJson(data / "chars.json")["stamina"]) {
+  const nlohmann::json chars = readJson(data / "chars.json");
+  for (int s : chars["stamina"]) {
     EXPECT_GE(s, 0);
     EXPECT_LE(s, 6);
   }

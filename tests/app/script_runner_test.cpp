@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_session.h"
+
 namespace {
 
 TEST(ScriptRunner, SplitsWordsAndKeepsQuotedText) {
@@ -24,6 +26,23 @@ TEST(ScriptRunner, NamesKeys) {
   EXPECT_EQ(ScriptRunner::keyNamed("["), engine::Key::leftBracket);
   EXPECT_EQ(ScriptRunner::keyNamed("escape"), engine::Key::escape);
   EXPECT_FALSE(ScriptRunner::keyNamed("F13"));
+}
+
+TEST(ScriptRunner, RefusesNumbersThatAreNotFiniteOrAreNegative) {
+  SessionOptions options;
+  options.dataDir = ::testing::TempDir() + "cakecafe-script-numbers";
+  options.logToStderr = false;
+  GameSession session(options);
+  ScriptRunner runner(session);
+  for (const char* bad : {"wait nan", "wait inf", "wait -1", "wait -0.5", "wait-for bNewGame nan",
+                          "wait-for bNewGame inf", "wait-for bNewGame -2",
+                          "wait-text tVersion x infinity", "tap nan 3", "tap 3 -inf",
+                          "tap bNewGame 0.5 nan", "tap-world -1 2"}) {
+    const ScriptResult r = runner.run(std::string("wait 0\n") + bad);
+    EXPECT_FALSE(r.ok) << bad;
+    EXPECT_EQ(r.line, 2) << bad;
+  }
+  EXPECT_TRUE(runner.run("wait 0\nwait 0.05\nwait-for bNewGame 1").ok);
 }
 
 }  // namespace
