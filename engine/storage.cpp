@@ -3,7 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -15,6 +18,66 @@
 namespace engine {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Crash tests start the game with CAKECAFE_KILL_AT_STORAGE_STEP=N: the process kills itself
+// just before its Nth disk step of the run. Unset (as always outside those tests), no step
+// is ever counted against it.
+long killAtStep() {
+  static const long at = [] {
+    const char* text = std::getenv("CAKECAFE_KILL_AT_STORAGE_STEP");
+    long n = 0;
+    if (!text || std::from_chars(text, text + std::strlen(text), n).ec != std::errc()) return 0L;
+    return n;
+  }();
+  return at;
+}
+
+// Writes all of `text` to `fd`; false on any short or failed write.
+bool writeAll(int fd, const std::string& text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+// Closes a descriptor on every way out, including a simulated crash in a test.
+struct Fd {
+  int fd;
+  ~Fd() { close(); }
+  void close() {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+  }
+};
+
+WriteResult failure(int errorNumber) {
+  return {writeFaultOf(errorNumber), std::strerror(errorNumber)};
+}
+
+}  // namespace
+
+WriteFault writeFaultOf(int errorNumber) {
+  switch (errorNumber) {
+    case 0:
+      return WriteFault::none;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return WriteFault::noSpace;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return WriteFault::notAllowed;
+    default:
+      return WriteFault::other;
+  }
+}
 
 Storage::Storage() : dataDir_(defaultDataDir()) {}
 
@@ -44,62 +107,120 @@ std::optional<std::string> Storage::readText(const std::string& name) const {
   return text.str();
 }
 
-namespace {
-// Writes all of `text` to `fd`; false on any short or failed write.
-bool writeAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
+void Storage::step(Step s) {
+  static long stepsTaken = 0;
+  if (killAtStep() > 0 && ++stepsTaken == killAtStep()) std::raise(SIGKILL);
+  if (observer_) observer_(s);
 }
 
-// Closes a descriptor on every way out, including a simulated crash in a test.
-struct Fd {
-  int fd;
-  ~Fd() { close(); }
-  void close() {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-  }
-};
-}  // namespace
-
-bool Storage::writeText(const std::string& name, const std::string& text) {
-  const std::string path = pathOf(name);
+WriteResult Storage::ensureFolder(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
   std::error_code ec;
   if (!folder.empty()) fs::create_directories(folder, ec);
-  if (ec) {
-    log("cannot create " + folder.string() + ": " + ec.message());
-    return false;
-  }
-  // Same folder, so the rename never crosses file systems.
-  const std::string temp = path + ".tmp";
-  Fd file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-  if (file.fd < 0) {
-    log("cannot write " + temp + ": " + std::strerror(errno));
-    return false;
-  }
-  bool ok = writeAll(file.fd, text);
-  if (ok && observer_) observer_(WriteStep::tempWritten);
-  ok = ok && ::fsync(file.fd) == 0;
-  file.close();
-  if (ok && observer_) observer_(WriteStep::tempSynced);
-  if (ok && ::rename(temp.c_str(), path.c_str()) != 0) ok = false;
-  if (!ok) {
-    log("cannot write " + path + ": " + std::strerror(errno));
-    ::unlink(temp.c_str());
-    return false;
-  }
-  // The rename itself is durable once the folder's entry is on disk.
+  if (!ec) return {};
+  log("cannot create " + folder.string() + ": " + ec.message());
+  return {writeFaultOf(ec.value()), ec.message()};
+}
+
+void Storage::syncFolderOf(const std::string& path) {
+  const fs::path folder = fs::path(path).parent_path();
+  step(Step::syncFolder);
   Fd dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (dir.fd >= 0) ::fsync(dir.fd);
-  if (observer_) observer_(WriteStep::renamed);
-  return true;
+}
+
+WriteResult Storage::writeFile(const std::string& name, const std::string& text,
+                               bool syncFolder) {
+  const std::string path = pathOf(name);
+  if (WriteResult made = ensureFolder(path); !made) return made;
+  // Same folder, so the rename never crosses file systems.
+  const std::string temp = path + ".tmp";
+  step(Step::write);
+  Fd file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
+  if (file.fd < 0) {
+    const int e = errno;
+    log("cannot write " + temp + ": " + std::strerror(e));
+    return failure(e);
+  }
+  int error = 0;
+  errno = 0;
+  if (!writeAll(file.fd, text)) error = errno ? errno : ENOSPC;  // a short write: disk full
+  if (!error) {
+    step(Step::sync);
+    if (::fsync(file.fd) != 0) error = errno;
+  }
+  file.close();
+  if (!error) {
+    step(Step::rename);
+    if (::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+  }
+  if (error) {
+    log("cannot write " + path + ": " + std::strerror(error));
+    ::unlink(temp.c_str());
+    return failure(error);
+  }
+  // The rename itself is durable once the folder's entry is on disk.
+  if (syncFolder) syncFolderOf(path);
+  return {};
+}
+
+WriteResult Storage::writeText(const std::string& name, const std::string& text) {
+  return writeFile(name, text, true);
+}
+
+bool Storage::removeFile(const std::string& name) {
+  step(Step::remove);
+  return ::unlink(pathOf(name).c_str()) == 0 || errno == ENOENT;
+}
+
+WriteResult Storage::writeTogether(const std::string& commitName,
+                                   const std::vector<NamedText>& files) {
+  // Until the record is on disk the old set stands; from then on the new one does.
+  if (WriteResult r = writeFile(commitName, formatCommitRecord(files), true); !r) return r;
+  for (const NamedText& f : files) {
+    // A failure here leaves the record in place: the next start writes the set again.
+    if (WriteResult r = writeFile(f.name, f.text, false); !r) return r;
+  }
+  syncFolderOf(pathOf(commitName));
+  removeFile(commitName);
+  // Made durable, so that a crash later cannot bring back the record over newer files.
+  syncFolderOf(pathOf(commitName));
+  return {};
+}
+
+std::optional<std::vector<NamedText>> Storage::finishTogether(
+    const std::string& commitName, const std::vector<std::string>& names) {
+  // Temporary files of writes cut short: never renamed, so never part of any set.
+  for (const std::string& name : names)
+    if (exists(name + ".tmp")) removeFile(name + ".tmp");
+  if (exists(commitName + ".tmp")) removeFile(commitName + ".tmp");
+  if (!exists(commitName)) return std::nullopt;
+
+  const std::string path = pathOf(commitName);
+  auto files = parseCommitRecord(readText(commitName).value_or(""));
+  const bool known = files && std::all_of(files->begin(), files->end(), [&](const NamedText& f) {
+                       return std::find(names.begin(), names.end(), f.name) != names.end();
+                     });
+  if (!known) {
+    std::string why;
+    const bool kept = copyAside(commitName, ".bad", &why);
+    log("commit record " + path + " is damaged: " +
+        (kept ? "kept a copy as " + path + ".bad" : "could not keep a copy (" + why + ")") +
+        ", the files are read as they are");
+    removeFile(commitName);
+    return std::nullopt;
+  }
+  log("finishing the interrupted save of " + path);
+  for (const NamedText& f : *files) {
+    if (!writeFile(f.name, f.text, false)) {
+      log("the interrupted save stays in " + path + " until it can be finished");
+      return files;
+    }
+  }
+  syncFolderOf(path);
+  removeFile(commitName);
+  syncFolderOf(path);
+  return files;
 }
 
 bool Storage::copyAside(const std::string& name, const std::string& suffix, std::string* why) {

@@ -4,8 +4,28 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/commit_record.h"
 
 namespace engine {
+
+// Why a write did not happen, in terms a player can be told.
+enum class WriteFault {
+  none,
+  noSpace,     // the disk (or the quota) is full
+  notAllowed,  // the folder or the file may not be written (permissions, read-only disk)
+  other,
+};
+
+struct WriteResult {
+  WriteFault fault = WriteFault::none;
+  std::string detail;  // the system's own words, for the log
+  explicit operator bool() const { return fault == WriteFault::none; }
+};
+
+// The fault an errno value stands for.
+WriteFault writeFaultOf(int errorNumber);
 
 class Storage {
  public:
@@ -23,22 +43,40 @@ class Storage {
   // The whole file, or nullopt when it cannot be read.
   std::optional<std::string> readText(const std::string& name) const;
   // Writes the whole file atomically: a temporary file in the same folder, flushed to disk,
-  // then renamed over the old one. Creates the folder on the first write. False on failure,
-  // with one log line; the old file is then untouched.
-  bool writeText(const std::string& name, const std::string& text);
+  // then renamed over the old one. Creates the folder on the first write. On failure one log
+  // line, and the old file is untouched.
+  WriteResult writeText(const std::string& name, const std::string& text);
   // Copies the file to name + suffix (e.g. ".bad"), replacing an older copy. False on failure,
   // with the reason in `why` when given; logs nothing, the caller reports it in its own line.
   bool copyAside(const std::string& name, const std::string& suffix, std::string* why = nullptr);
 
-  // The steps of a write, for tests that simulate a crash between them (the observer throws).
-  enum class WriteStep { tempWritten, tempSynced, renamed };
-  void setWriteObserver(std::function<void(WriteStep)> observer) {
-    observer_ = std::move(observer);
-  }
+  // Writes several files as one: after a crash at any moment, the next start finds either
+  // every old file or every new one. The commit record `commitName` holds the whole new set
+  // while it is being written; finishTogether() applies or discards one left by a crash.
+  WriteResult writeTogether(const std::string& commitName, const std::vector<NamedText>& files);
+  // At start, before the files of a set are read. A commit record on disk means the set was
+  // decided but perhaps not all written: its files are written again and the record removed.
+  // It is returned, so that the set can be read from it even when writing fails again. A
+  // record that is damaged or names a file outside `names` is kept as NAME.bad, logged and
+  // dropped, as is the temporary file of a record that never reached the disk.
+  std::optional<std::vector<NamedText>> finishTogether(const std::string& commitName,
+                                                       const std::vector<std::string>& names);
+
+  // The steps a write takes on the disk. The observer is told before each one (a test may
+  // throw to simulate a crash there).
+  enum class Step { write, sync, rename, remove, syncFolder };
+  void setStepObserver(std::function<void(Step)> observer) { observer_ = std::move(observer); }
 
  private:
+  // Announces a disk step: the observer, and the crash tests' kill point.
+  void step(Step s);
+  WriteResult writeFile(const std::string& name, const std::string& text, bool syncFolder);
+  WriteResult ensureFolder(const std::string& path);
+  void syncFolderOf(const std::string& path);
+  bool removeFile(const std::string& name);
+
   std::string dataDir_;
-  std::function<void(WriteStep)> observer_;
+  std::function<void(Step)> observer_;
 };
 
 // The current runtime's storage.

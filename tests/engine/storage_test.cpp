@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "engine/log.h"
 
@@ -56,27 +59,101 @@ TEST_F(StorageTest, WritesCreateTheFolderAndReadBackWhole) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir / "data"), fs::directory_iterator{}), 1);
 }
 
-// A crash at any step of a write leaves either the old file or the new one, whole.
+// A crash before any step of a write leaves either the old file or the new one, whole.
 TEST_F(StorageTest, ACrashMidWriteLeavesTheOldOrTheNewFile) {
   struct Case {
-    Storage::WriteStep crashAt;
+    Storage::Step crashAt;
     const char* expected;
   };
-  for (Case c :
-       {Case{Storage::WriteStep::tempWritten, "old"}, Case{Storage::WriteStep::tempSynced, "old"},
-        Case{Storage::WriteStep::renamed, "new"}}) {
-    storage.setWriteObserver({});
+  for (Case c : {Case{Storage::Step::write, "old"}, Case{Storage::Step::sync, "old"},
+                 Case{Storage::Step::rename, "old"}, Case{Storage::Step::syncFolder, "new"}}) {
+    storage.setStepObserver({});
     ASSERT_TRUE(storage.writeText("/chars.json", "old"));
-    storage.setWriteObserver([&](Storage::WriteStep step) {
+    storage.setStepObserver([&](Storage::Step step) {
       if (step == c.crashAt) throw std::runtime_error("power cut");
     });
     EXPECT_THROW(storage.writeText("/chars.json", "new"), std::runtime_error);
     EXPECT_EQ(storage.readText("/chars.json"), c.expected);
   }
   // The next write after a crash goes through and replaces the leftover temporary file.
-  storage.setWriteObserver({});
+  storage.setStepObserver({});
   ASSERT_TRUE(storage.writeText("/chars.json", "newer"));
   EXPECT_EQ(storage.readText("/chars.json"), "newer");
+}
+
+const std::vector<std::string> kSet{"/a.json", "/b.json", "/c.json"};
+
+std::vector<NamedText> setOf(const std::string& tag) {
+  return {{"/a.json", "a-" + tag}, {"/b.json", "b-" + tag}, {"/c.json", "c-" + tag}};
+}
+
+// Crashed before its n-th step, then started again: every file of the set is old, or every
+// one is new, and nothing of the attempt is left.
+TEST_F(StorageTest, ASetWrittenTogetherIsWholeAfterACrashAtAnyStep) {
+  int steps = 0;
+  storage.setStepObserver([&](Storage::Step) { ++steps; });
+  ASSERT_TRUE(storage.writeTogether("/commit", setOf("old")));
+  const int total = steps;
+  EXPECT_EQ(total, 16);  // the record and three files: write, sync, rename; four folder syncs
+  int sawOld = 0, sawNew = 0;
+  for (int crashAt = 1; crashAt <= total; ++crashAt) {
+    SCOPED_TRACE("crash before step " + std::to_string(crashAt));
+    storage.setStepObserver({});
+    ASSERT_TRUE(storage.writeTogether("/commit", setOf("old")));
+    int n = 0;
+    storage.setStepObserver([&](Storage::Step) {
+      if (++n == crashAt) throw std::runtime_error("power cut");
+    });
+    EXPECT_THROW(storage.writeTogether("/commit", setOf("new")), std::runtime_error);
+    storage.setStepObserver({});
+    storage.finishTogether("/commit", kSet);
+    const std::string a = storage.readText("/a.json").value_or("");
+    const std::string tag = a.substr(2);
+    for (const NamedText& f : setOf(tag)) EXPECT_EQ(storage.readText(f.name), f.text);
+    (tag == "old" ? sawOld : sawNew) += 1;
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "data"), fs::directory_iterator{}), 3);
+  }
+  // Up to the record's rename the old set stands; from there the new one.
+  EXPECT_EQ(sawOld, 3);
+  EXPECT_EQ(sawNew, total - 3);
+}
+
+TEST_F(StorageTest, ARecordThatCannotBeTrustedIsKeptAsideAndTheFilesStay) {
+  ASSERT_TRUE(storage.writeTogether("/commit", setOf("old")));
+  for (const std::string& record :
+       {std::string("commit 1\n/a.json 3\nnew"), std::string("rubbish"),
+        formatCommitRecord({{"/../outside.json", "x"}})}) {
+    ASSERT_TRUE(storage.writeText("/commit", record));
+    EXPECT_FALSE(storage.finishTogether("/commit", kSet));
+    EXPECT_FALSE(storage.exists("/commit"));
+    EXPECT_EQ(storage.readText("/commit.bad"), record);
+    EXPECT_EQ(storage.readText("/a.json"), "a-old");
+    EXPECT_FALSE(fs::exists(dir / "outside.json"));
+  }
+}
+
+TEST_F(StorageTest, ARecordThatCannotBeAppliedIsStillReadFrom) {
+  ASSERT_TRUE(storage.writeText("/commit", formatCommitRecord(setOf("new"))));
+  fs::create_directories(dir / "data" / "b.json" / "in-the-way");
+  const auto files = storage.finishTogether("/commit", kSet);
+  ASSERT_TRUE(files);
+  EXPECT_EQ(*files, setOf("new"));
+  EXPECT_TRUE(storage.exists("/commit"));
+}
+
+TEST_F(StorageTest, FaultsAreNamedForThePlayer) {
+  EXPECT_EQ(writeFaultOf(ENOSPC), WriteFault::noSpace);
+  EXPECT_EQ(writeFaultOf(EDQUOT), WriteFault::noSpace);
+  EXPECT_EQ(writeFaultOf(EROFS), WriteFault::notAllowed);
+  EXPECT_EQ(writeFaultOf(EACCES), WriteFault::notAllowed);
+  EXPECT_EQ(writeFaultOf(EIO), WriteFault::other);
+  // A real full disk: the temporary file is the full device.
+  ASSERT_TRUE(storage.writeText("/vol.json", "old"));
+  fs::create_symlink("/dev/full", dir / "data" / "vol.json.tmp");
+  const WriteResult r = storage.writeText("/vol.json", "new");
+  EXPECT_EQ(r.fault, WriteFault::noSpace);
+  EXPECT_FALSE(r.detail.empty());
+  EXPECT_EQ(storage.readText("/vol.json"), "old");
 }
 
 TEST_F(StorageTest, AFailedRenameKeepsTheOldFileAndReportsFalse) {
