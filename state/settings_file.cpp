@@ -97,7 +97,7 @@ Settings SettingsFile::read(engine::Storage& storage) {
 }
 
 bool SettingsFile::write(engine::Storage& storage, const Settings& settings) {
-  return storage.writeText(fileName, toJson(settings));
+  return static_cast<bool>(storage.writeText(fileName, toJson(settings)));
 }
 
 Settings& currentSettings() {
