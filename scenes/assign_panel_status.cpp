@@ -4,6 +4,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_label.h"
 #include "planning/assignment_window.h"
+#include "state/texts.h"
 
 void AssignPanelStatus::lateUpdate() {
   const int slot = window->CurSelectedPos();
@@ -16,6 +17,7 @@ void AssignPanelStatus::lateUpdate() {
     bool placed = false;
     for (int s = 0; s < 6; ++s)
       placed = placed || window->CharAtPosition(s) == static_cast<eChar>(c);
-    tags[c]->child("text")->get<engine::Label>()->setText(placed ? "已安排" : "体力不足");
+    tags[c]->child("text")->get<engine::Label>()->setText(
+        texts::get(placed ? "assign.placed" : "assign.tooTired"));
   }
 }

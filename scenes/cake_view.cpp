@@ -12,6 +12,7 @@
 #include "planning/prep_screen.h"
 #include "scenes/prep_scene.h"
 #include "scenes/ui_kit.h"
+#include "state/texts.h"
 
 using engine::Object;
 using engine::Vec2;
@@ -168,8 +169,8 @@ void buildNoCake(Object& root, PrepScreen& prep) {
   // The empty stand's plate lies where the stand's plate is.
   Object& card = ui::element(root, "noCake", {260, kAreaTop - 80 + 100}, {520, 200}, kTopLeft);
   ui::image(card, "plate", "cake/no_cake.svg", {0, 0}, {520, 200});
-  engine::Label& text = ui::label(card, "tNoCake", "攒够第一个目标的钱，\n蛋糕就会出现在这里！",
-                                  {0, -170}, {560, 110}, ui::textSize::body);
+  engine::Label& text = ui::label(card, "tNoCake", texts::get("prep.noCake"), {0, -170}, {560, 110},
+                                  ui::textSize::body);
   text.bold = true;
   card.setActive(false);
   prep.noCake = &card;

@@ -9,6 +9,7 @@
 #include "scenes/templates.h"
 #include "scenes/ui_kit.h"
 #include "scenes/viewed_choice_mark.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -16,29 +17,26 @@ using engine::Object;
 using engine::Vec2;
 namespace pal = ui::palette;
 
-// Designer-set texts of the six slots, in slot order: the card's title, need and effect, and
-// the assignment panel's heading and rule line while that slot is being filled.
-struct SlotText {
-  const char* title;
-  const char* need;
-  const char* effect;
+// The six slots in slot order: the job whose texts they show (slot.<job>.title, .need and
+// .effect on the card, .heading and .rule on the assignment panel while that slot is being
+// filled) and the colour of the card's header.
+struct SlotLook {
+  const char* job;
   engine::Color accent;
-  const char* heading;
-  const char* rule;
 };
-const std::array<SlotText, 6> kSlots{{
-    {"服务员", "需要体力 2", "体力 −2", pal::strawberry, "选择服务员",
-     "服务员需要体力 2，营业后体力 −2"},
-    {"服务员", "需要体力 2", "体力 −2", pal::strawberry, "选择服务员",
-     "服务员需要体力 2，营业后体力 −2"},
-    {"厨师", "需要体力 3", "体力 −3", pal::butter, "选择厨师", "厨师需要体力 3，营业后体力 −3"},
-    {"休息", "不限体力", "体力 +3", pal::mint, "选择休息的伙伴", "谁都可以休息，休息后体力 +3"},
-    {"休息", "不限体力", "体力 +3", pal::mint, "选择休息的伙伴", "谁都可以休息，休息后体力 +3"},
-    {"探险", "不限体力", "+1 带回食材", engine::Color::hex(0x9cc7ef), "选择探险的伙伴",
-     "谁都可以探险，带回 1 份食材，体力 +1"},
+const std::array<SlotLook, 6> kSlots{{
+    {"waiter", pal::strawberry},
+    {"waiter", pal::strawberry},
+    {"chef", pal::butter},
+    {"rest", pal::mint},
+    {"rest", pal::mint},
+    {"explore", engine::Color::hex(0x9cc7ef)},
 }};
+
+const std::string& slotText(int slot, const char* part) {
+  return texts::get(std::string("slot.") + kSlots[slot].job + "." + part);
+}
 constexpr const char* kEmptySlot = "assign/empty_slot.svg";
-constexpr const char* kHint = "点选一位伙伴，\n看看 TA 的体力和特长";
 
 std::string ofChar(const char* folder, int c, const char* suffix) {
   return std::string(folder) + std::string(texts::charIds[c]) + suffix;
@@ -48,12 +46,14 @@ void buildStatusStrip(AssignmentWindow& w, Object& frame) {
   engine::Panel& strip = ui::panel(frame, "status", {0, -346}, {1600, 112}, pal::creamDeep, 30);
   Object& s = strip.object();
   ui::image(s, "moneyIcon", "ui/coin.svg", {-740, 0}, {64, 64}, 1.0f);
-  ui::label(s, "moneyCaption", "资金", {-660, 0}, {90, 56}, ui::textSize::small, pal::textSoft);
+  ui::label(s, "moneyCaption", texts::get("assign.money"), {-660, 0}, {90, 56}, ui::textSize::small,
+            pal::textSoft);
   w.tTotalIncome =
       &ui::label(s, "tTotalIncome", "0", {-550, 0}, {140, 80}, 44, pal::text, engine::HAlign::left);
   w.tTotalIncome->bold = true;
   ui::image(s, "goalIcon", "ui/flag.svg", {-420, 0}, {64, 64}, 1.0f);
-  ui::label(s, "goalCaption", "下一目标", {-320, 0}, {130, 56}, ui::textSize::small, pal::textSoft);
+  ui::label(s, "goalCaption", texts::get("assign.nextGoal"), {-320, 0}, {130, 56},
+            ui::textSize::small, pal::textSoft);
   w.tNextGoal =
       &ui::label(s, "tNextGoal", "", {-150, 0}, {200, 80}, 40, pal::text, engine::HAlign::left);
   w.tNextGoal->bold = true;
@@ -72,14 +72,15 @@ void buildStatusStrip(AssignmentWindow& w, Object& frame) {
 
 void buildSlots(AssignmentWindow& w, Object& frame) {
   for (int i = 0; i < 6; ++i) {
-    const SlotText& t = kSlots[i];
+    const SlotLook& t = kSlots[i];
     const float x = -650 + 260 * i;
     engine::Panel& card = ui::panel(frame, "slot" + std::to_string(i), {x, 24}, {240, 500});
     Object& c = card.object();
     engine::Panel& head = ui::panel(c, "header", {0, -196}, {200, 72}, t.accent, 36);
     head.stroke = pal::outline;
-    ui::label(head.object(), "title", t.title, {0, 0}, {190, 64}, ui::textSize::heading).bold =
-        true;
+    ui::label(head.object(), "title", slotText(i, "title"), {0, 0}, {190, 64},
+              ui::textSize::heading)
+        .bold = true;
 
     engine::Button& slot =
         ui::button(c, "bPositions" + std::to_string(i), "", {0, -20}, {204, 204});
@@ -88,8 +89,10 @@ void buildSlots(AssignmentWindow& w, Object& frame) {
         &ui::image(face, "iPositions" + std::to_string(i), kEmptySlot, {0, 0}, {172, 172}, 1.0f);
     w.bPositions[i] = &slot;
 
-    ui::label(c, "need", t.need, {0, 136}, {220, 48}, ui::textSize::small, pal::textSoft);
-    ui::label(c, "effect", t.effect, {0, 190}, {220, 52}, ui::textSize::body).bold = true;
+    ui::label(c, "need", slotText(i, "need"), {0, 136}, {220, 48}, ui::textSize::small,
+              pal::textSoft);
+    ui::label(c, "effect", slotText(i, "effect"), {0, 190}, {220, 52}, ui::textSize::body).bold =
+        true;
   }
 }
 
@@ -117,7 +120,7 @@ void buildChoices(AssignmentWindow& w, Object& frame, ViewedChoiceMark& mark,
         ui::image(face, "head", nobody ? kEmptySlot : ofChar("chars/", i, "_head.svg"), {0, -48},
                   {140, 140}, 1.0f);
     b.target = &head;
-    ui::label(face, "name", nobody ? "不安排" : std::string(texts::charNames[i]), {0, 50},
+    ui::label(face, "name", nobody ? texts::get("assign.nobody") : texts::charName(i), {0, 50},
               {170, 50}, ui::textSize::body)
         .bold = true;
     if (!nobody)
@@ -140,7 +143,8 @@ void buildChoices(AssignmentWindow& w, Object& frame, ViewedChoiceMark& mark,
 void buildInfo(AssignmentWindow& w, Object& frame) {
   engine::Panel& box = ui::panel(frame, "info", {420, -30}, {600, 600}, pal::creamDeep, 30);
   Object& info = box.object();
-  w.tHint = &ui::label(info, "tHint", kHint, {0, 0}, {560, 200}, 40, pal::textSoft);
+  w.tHint =
+      &ui::label(info, "tHint", texts::get("assign.hint"), {0, 0}, {560, 200}, 40, pal::textSoft);
 
   Object& go = ui::stretched(info, "goInfo");
   w.goInfo = &go;
@@ -152,13 +156,13 @@ void buildInfo(AssignmentWindow& w, Object& frame) {
   w.tStamina =
       &ui::label(go, "tStamina", "", {140, -130}, {260, 60}, 40, pal::text, engine::HAlign::left);
 
-  ui::label(go, "cakeCaption", "拿手蛋糕", {-150, -10}, {240, 48}, ui::textSize::small,
-            pal::textSoft);
+  ui::label(go, "cakeCaption", texts::get("assign.cakeCaption"), {-150, -10}, {240, 48},
+            ui::textSize::small, pal::textSoft);
   for (int c = 0; c < kCharCount; ++c)
     w.iCake[c] = &ui::image(go, "iCake" + std::to_string(c), ofChar("food/", c, "_cake.svg"),
                             {-150, 110}, {220, 196}, 90.0f / 80.0f);
-  ui::label(go, "ingredientCaption", "探险带回", {150, -10}, {240, 48}, ui::textSize::small,
-            pal::textSoft);
+  ui::label(go, "ingredientCaption", texts::get("assign.ingredientCaption"), {150, -10}, {240, 48},
+            ui::textSize::small, pal::textSoft);
   w.iIngredient = &ui::image(go, "iIngredient", "", {150, 96}, {150, 150}, 1.0f);
   w.tIngredientName =
       &ui::label(go, "tIngredientName", "", {150, 210}, {240, 56}, ui::textSize::heading);
@@ -173,8 +177,8 @@ void buildAssignPanel(AssignmentWindow& w, Object& root) {
   engine::Panel& box = ui::panel(panel, "frame", {0, 10}, {1520, 860}, pal::cream, 36);
   box.strokeWidth = 6;
   Object& frame = box.object();
-  engine::Label& heading =
-      ui::label(frame, "title", "选择伙伴", {0, -370}, {800, 80}, ui::textSize::title);
+  engine::Label& heading = ui::label(frame, "title", texts::get("assign.pickTitle"), {0, -370},
+                                     {800, 80}, ui::textSize::title);
   heading.bold = true;
 
   auto& mark = panel.add<ViewedChoiceMark>();
@@ -185,24 +189,25 @@ void buildAssignPanel(AssignmentWindow& w, Object& root) {
   status.rule =
       &ui::label(frame, "rule", "", {-334, 340}, {780, 56}, ui::textSize::body, pal::textSoft);
   for (int s = 0; s < 6; ++s) {
-    status.headings[s] = kSlots[s].heading;
-    status.rules[s] = kSlots[s].rule;
+    status.headings[s] = slotText(s, "heading");
+    status.rules[s] = slotText(s, "rule");
   }
   buildChoices(w, frame, mark, status);
   buildInfo(w, frame);
-  w.bAssignBack = &ui::button(frame, "bAssignBack", "返回", {240, 340}, {280, 104});
-  w.bConfirm =
-      &ui::button(frame, "bConfirm", "确定", {560, 340}, {280, 104}, ui::ButtonStyle::primary);
+  w.bAssignBack =
+      &ui::button(frame, "bAssignBack", texts::get("assign.back"), {240, 340}, {280, 104});
+  w.bConfirm = &ui::button(frame, "bConfirm", texts::get("assign.confirm"), {560, 340}, {280, 104},
+                           ui::ButtonStyle::primary);
   panel.setActive(false);
   w.assignPanel = &panel;
 }
 
 Object& buildInitWnd(Object* parent) {
-  Object& root = ui::window(*parent, "wInitWnd", "今日工作分配", {1680, 940});
+  Object& root = ui::window(*parent, "wInitWnd", texts::get("assign.title"), {1680, 940});
   auto& w = root.add<AssignmentWindow>();
   for (int c = 0; c < kCharCount; ++c) {
-    w.stringName[c] = texts::charNames[c];
-    w.stringIngName[c] = texts::ingredientNames[c];
+    w.stringName[c] = texts::charName(c);
+    w.stringIngName[c] = texts::ingredientName(c);
     w.spriteChars[c] = ofChar("chars/", c, "_head.svg");
     w.spriteIngre[c] = "ingredients/" + std::string(texts::ingredientIds[c]) + ".svg";
   }
@@ -211,10 +216,10 @@ Object& buildInitWnd(Object* parent) {
   Object& frame = ui::frameOf(root);
   buildStatusStrip(w, frame);
   buildSlots(w, frame);
-  ui::label(frame, "guide", "点击岗位，为六位伙伴安排今天的工作", {-260, 396}, {1000, 60},
-            ui::textSize::body, pal::textSoft);
-  w.bStartGame = &ui::button(frame, "bStartGame", "开始营业", {620, 396}, {360, 112},
-                             ui::ButtonStyle::primary);
+  ui::label(frame, "guide", texts::get("assign.guide"), {-260, 396}, {1000, 60}, ui::textSize::body,
+            pal::textSoft);
+  w.bStartGame = &ui::button(frame, "bStartGame", texts::get("assign.start"), {620, 396},
+                             {360, 112}, ui::ButtonStyle::primary);
   // Only a confirmed assignment of all six enables Start.
   w.bStartGame->interactable = false;
   buildAssignPanel(w, root);

@@ -4,6 +4,7 @@
 #include "scenes/templates.h"
 #include "scenes/ui_kit.h"
 #include "screens/confirm_dialog.h"
+#include "state/texts.h"
 
 engine::Template makeMessageWndTemplate() {
   return [](engine::Object* parent) -> engine::Object& {
@@ -15,9 +16,10 @@ engine::Template makeMessageWndTemplate() {
     title.setName("tTitle");
     dialog.tTitle = title.get<engine::Label>();
     dialog.tMessage = &ui::label(frame, "tMessage", "", {0, -40}, {880, 260}, ui::textSize::body);
-    dialog.bConfirm =
-        &ui::button(frame, "bConfirm", "确认", {-200, 170}, {320, 100}, ui::ButtonStyle::primary);
-    dialog.bCancel = &ui::button(frame, "bCancel", "取消", {200, 170}, {320, 100});
+    dialog.bConfirm = &ui::button(frame, "bConfirm", texts::get("dialog.confirm"), {-200, 170},
+                                  {320, 100}, ui::ButtonStyle::primary);
+    dialog.bCancel =
+        &ui::button(frame, "bCancel", texts::get("dialog.cancel"), {200, 170}, {320, 100});
     return wnd;
   };
 }

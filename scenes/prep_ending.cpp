@@ -7,6 +7,7 @@
 #include "scenes/prep_scene.h"
 #include "scenes/prep_texts.h"
 #include "scenes/ui_kit.h"
+#include "state/texts.h"
 
 using engine::Object;
 namespace pal = ui::palette;
@@ -28,7 +29,7 @@ void buildEndingTable(Object& root, EndingScreen& ending, float cakeScale) {
   ending.tableImage = &table.object();
   const float cakeY = kTableTop + kStandFoot - kCakeAreaHalfHeight * cakeScale;
   ending.cakeOnTable = &ui::element(root, "cakeOnTable", {0, cakeY}, {8, 8});
-  for (int k = 0; k < 4; ++k) ending.cakeTextContent[k] = std::string(preptexts::endingCaptions[k]);
+  for (int k = 0; k < 4; ++k) ending.cakeTextContent[k] = preptexts::endingCaption(k);
 }
 
 void buildEndingFront(Object& root, EndingScreen& ending) {
@@ -40,7 +41,8 @@ void buildEndingFront(Object& root, EndingScreen& ending) {
   engine::Panel& frame = ui::panel(root, "endingTextFrame", {0, -360}, {1240, 190});
   Object& f = frame.object();
   ui::image(f, "ribbon", "ui/ribbon.svg", {0, -92}, {460, 92});
-  engine::Label& title = ui::label(f, "title", "蛋糕节", {0, -99}, {300, 44}, 36, pal::white);
+  engine::Label& title =
+      ui::label(f, "title", texts::get("ending.title"), {0, -99}, {300, 44}, 36, pal::white);
   title.bold = true;
   ending.caption = &ui::label(f, "caption", "", {0, 24}, {1160, 130}, ui::textSize::heading);
   f.setActive(false);

@@ -15,6 +15,7 @@
 #include "scenes/prep_texts.h"
 #include "scenes/shop_colours.h"
 #include "scenes/ui_kit.h"
+#include "state/texts.h"
 
 using engine::Object;
 using engine::Vec2;
@@ -33,7 +34,7 @@ std::string charPicture(int c, const char* kind) {
 
 // One figure of the info panel: an icon, a caption and the value label.
 engine::Label& infoCell(Object& panel, const std::string& name, const char* icon,
-                        const char* caption, float x) {
+                        const std::string& caption, float x) {
   ui::image(panel, name + "Icon", icon, {x - 120, 0}, {72, 72}, 1.0f);
   ui::label(panel, name + "Caption", caption, {x + 30, -26}, {220, 40}, ui::textSize::small,
             pal::textSoft, engine::HAlign::left);
@@ -48,9 +49,9 @@ void buildInfo(Object& background, PrepScreen& prep) {
   engine::Panel& panel = ui::panel(background, "infoPanel", {kLeftX, -455}, {kLeftWidth, 124});
   Object& p = panel.object();
   prep.infoPanel = &p;
-  prep.tDate = &infoCell(p, "tDate", "ui/calendar.svg", "营业结束", -330);
-  prep.tIncome = &infoCell(p, "tIncome", "ui/coin.svg", "当前资金", 0);
-  prep.tNextGoal = &infoCell(p, "tNextGoal", "ui/flag.svg", "下一个目标", 330);
+  prep.tDate = &infoCell(p, "tDate", "ui/calendar.svg", texts::get("prep.dayOver"), -330);
+  prep.tIncome = &infoCell(p, "tIncome", "ui/coin.svg", texts::get("prep.money"), 0);
+  prep.tNextGoal = &infoCell(p, "tNextGoal", "ui/flag.svg", texts::get("prep.nextGoal"), 330);
 }
 
 void buildInventory(Object& root, PrepScreen& prep) {
@@ -68,8 +69,8 @@ void buildInventory(Object& root, PrepScreen& prep) {
         ui::label(c, "tIngredient" + std::to_string(i), "0", {42, -22}, {64, 60}, 44);
     amount.bold = true;
     prep.tIngredient[i] = &amount;
-    ui::label(c, "name", std::string(texts::ingredientNames[i]), {0, 46}, {140, 40},
-              ui::textSize::small, pal::textSoft);
+    ui::label(c, "name", texts::ingredientName(i), {0, 46}, {140, 40}, ui::textSize::small,
+              pal::textSoft);
   }
 }
 
@@ -80,7 +81,7 @@ void buildCharButton(Object& panel, PrepScreen& prep, int c) {
   engine::Button& b = ui::button(panel, "bChar" + std::to_string(c), "", {x, y}, {148, 232});
   Object& o = b.object();
   ui::image(o, "head", charPicture(c, "head"), {0, -42}, {124, 124}, 1.0f);
-  ui::label(o, "name", std::string(texts::charNames[c]), {0, 38}, {140, 40}, ui::textSize::small);
+  ui::label(o, "name", texts::charName(c), {0, 38}, {140, 40}, ui::textSize::small);
   ui::image(o, "heart", "ui/heart.svg", {-36, 82}, {40, 40}, 1.0f);
   engine::Label& stamina =
       ui::label(o, "tStamina" + std::to_string(c), "", {18, 82}, {90, 44}, ui::textSize::body);
@@ -118,9 +119,8 @@ void buildCorner(Object& panel, PrepScreen& prep) {
       ui::label(corner, "tCharDialog", "", {0, -180}, {410, 170}, ui::textSize::small);
   prep.tCharDialog = &dialog;
   // Until a friend is tapped the bubble holds the hint.
-  engine::Label& hint =
-      ui::label(corner, "tCharBodyHint", "点一点伙伴的卡片，\n听听大家想说什么吧！", {0, -180},
-                {410, 170}, ui::textSize::body, pal::textSoft);
+  engine::Label& hint = ui::label(corner, "tCharBodyHint", texts::get("prep.tapHint"), {0, -180},
+                                  {410, 170}, ui::textSize::body, pal::textSoft);
   prep.tCharBodyHint = &hint;
 
   engine::Image& body = ui::image(corner, "iChar", "", {20, 104}, {272, 340}, 0.8f);
@@ -146,8 +146,9 @@ void buildCharPanel(Object& root, PrepScreen& prep) {
   engine::Panel& panel = ui::panel(root, "charPanel", {kLeftX, 125}, {kLeftWidth, 600});
   Object& p = panel.object();
   prep.charPanel = &p;
-  ui::label(p, "charTitle", "伙伴们的体力", {-230, -265}, {440, 50}, ui::textSize::body).bold =
-      true;
+  ui::label(p, "charTitle", texts::get("prep.staminaTitle"), {-230, -265}, {440, 50},
+            ui::textSize::body)
+      .bold = true;
   for (int c = 0; c < kCharCount; ++c) buildCharButton(p, prep, c);
   buildCardRings(prep);
   buildCorner(p, prep);
@@ -157,14 +158,14 @@ void setDialogLines(PrepScreen& prep) {
   std::array<std::array<std::string, 3>*, kCharCount> lines{
       &prep.myText, &prep.oraText, &prep.pemText, &prep.tuvText, &prep.nisaText, &prep.kadoText};
   for (int c = 0; c < kCharCount; ++c)
-    for (int k = 0; k < 3; ++k) (*lines[c])[k] = std::string(preptexts::dialogLines[c][k]);
+    for (int k = 0; k < 3; ++k) (*lines[c])[k] = preptexts::dialogLine(c, k);
 }
 
 void buildCakeBackdrop(Object& root, PrepScreen& prep) {
   prep.cakeBG = &ui::image(root, "cakeBG", "prep/cake_bg.svg", {kCakePos.x, -10}, {800, 800}, 1.0f);
   Object& title = ui::element(root, "cakeTitle", {kCakePos.x, -440}, {600, 120});
   ui::image(title, "ribbon", "ui/ribbon.svg", {0, 0}, {600, 120});
-  engine::Label& text = ui::label(title, "text", "我们的节日蛋糕", {0, -8}, {400, 58},
+  engine::Label& text = ui::label(title, "text", texts::get("prep.cakeTitle"), {0, -8}, {400, 58},
                                   ui::textSize::heading, pal::white);
   text.bold = true;
   prep.cakeTitle = &title;
@@ -194,14 +195,15 @@ void buildPrepScene() {
   buildCake(root, prep, kCakePos, kCakeScale);
   buildEndingFront(root, ending);
 
-  prep.bBackToMain = &ui::button(root, "bBackToMain", "返回主菜单", {-770, 478}, {320, 100});
-  prep.bContinue = &ui::button(root, "bContinue", "开始下一天", {700, 470}, {420, 112},
-                               ui::ButtonStyle::primary);
+  prep.bBackToMain =
+      &ui::button(root, "bBackToMain", texts::get("prep.backToMain"), {-770, 478}, {320, 100});
+  prep.bContinue = &ui::button(root, "bContinue", texts::get("prep.nextDay"), {700, 470},
+                               {420, 112}, ui::ButtonStyle::primary);
   ending.bBackToMain = prep.bBackToMain;
   // The loading notice: a cream card with its words, on one object.
   Object& loading = ui::panel(root, "tLoading", {0, 470}, {660, 100}).object();
   engine::Label& notice = loading.add<engine::Label>();
-  notice.text = "正在收拾餐桌，马上回到主菜单……";
+  notice.text = texts::get("prep.leaving");
   notice.fontSize = ui::textSize::body;
   notice.color = pal::text;
   loading.setActive(false);

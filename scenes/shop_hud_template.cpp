@@ -8,6 +8,7 @@
 #include "scenes/shop_screens.h"
 #include "scenes/ui_kit.h"
 #include "screens/shop_hud.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -15,7 +16,8 @@ using engine::Object;
 using engine::Vec2;
 
 // Designer-set texts and pictures of the HUD.
-constexpr std::array<const char*, 3> kStatusTexts{"领位中", "送餐中", "空闲中"};  // by eCarrying
+constexpr std::array<const char*, 3> kStatusTexts{
+    "hud.waiterBusy.seating", "hud.waiterBusy.serving", "hud.waiterBusy.free"};  // by eCarrying
 constexpr std::array<const char*, 3> kStatusIcons{"status/customer.svg", "status/food.svg",
                                                   "status/none.svg"};
 // Centre heights of the two waiter tab slots, canvas units (the tab zone is y 760..1080).
@@ -41,13 +43,13 @@ void buildTopBar(ShopHud& hud) {
   hud.tCountdown->bold = true;
 
   Object& served = statPill(root, "served", {512, 64}, 336, "ui/customer.svg");
-  ui::label(served, "caption", "顾客", {-36, 0}, {88, 56}, ui::textSize::small,
+  ui::label(served, "caption", texts::get("hud.served"), {-36, 0}, {88, 56}, ui::textSize::small,
             ui::palette::textSoft);
   hud.customerNum = &ui::label(served, "customerNum", "0", {90, 0}, {150, 80}, 48);
   hud.customerNum->bold = true;
 
   Object& money = statPill(root, "money", {872, 64}, 352, "ui/coin.svg");
-  ui::label(money, "caption", "今日", {-36, 0}, {88, 56}, ui::textSize::small,
+  ui::label(money, "caption", texts::get("hud.today"), {-36, 0}, {88, 56}, ui::textSize::small,
             ui::palette::textSoft);
   hud.tCurTurnMoney = &ui::label(money, "tCurTurnMoney", "0", {98, 0}, {160, 80}, 48);
   hud.tCurTurnMoney->bold = true;
@@ -109,8 +111,8 @@ void buildExpandedTab(ShopHud& hud, int slot) {
   outline.radius = 26;
   auto& tag = ui::panel(tab, "tag", {118, -84}, {128, 46}, ui::palette::strawberry, 23);
   tag.stroke = ui::palette::strawberryDeep;
-  auto& tagText = ui::label(tag.object(), "text", "操作中", {0, 0}, {120, 42}, ui::textSize::small,
-                            ui::palette::white);
+  auto& tagText = ui::label(tag.object(), "text", texts::get("hud.selected"), {0, 0}, {120, 42},
+                            ui::textSize::small, ui::palette::white);
   tagText.bold = true;
   tab.setActive(false);
   hud.waiterTabsFull[slot] = &tab;
@@ -120,33 +122,34 @@ void buildExpandedTab(ShopHud& hud, int slot) {
 // shop window, where they hide neither the kitchen nor anyone walking on the floor.
 void buildDebugButtons(ShopHud& hud) {
   Object& root = hud.object();
-  auto debugButton = [&root](const char* name, const char* text, float y) {
+  auto debugButton = [&root](const char* name, const std::string& text, float y) {
     engine::Button& b = ui::button(root, name, text, {362, y}, {232, 88});
     b.object().get<engine::RectTransform>()->anchor = {0, 0};
     return &b;
   };
-  hud.bComplete = debugButton("bComplete", "完成今天", 170);
-  hud.bFail = debugButton("bFail", "放弃今天", 268);
-  hud.bAddCustomer = debugButton("bAddCustomer", "+1 顾客", 366);
+  hud.bComplete = debugButton("bComplete", texts::get("hud.debugComplete"), 170);
+  hud.bFail = debugButton("bFail", texts::get("hud.debugFail"), 268);
+  hud.bAddCustomer = debugButton("bAddCustomer", texts::get("hud.debugAddCustomer"), 366);
 }
 
 void buildPauseWindow(ShopHud& hud) {
-  Object& wnd = ui::window(hud.object(), "pauseWnd", "暂停", {920, 620});
+  Object& wnd = ui::window(hud.object(), "pauseWnd", texts::get("hud.pauseTitle"), {920, 620});
   Object& frame = ui::frameOf(wnd);
-  auto volumeRow = [&frame](const char* name, const char* icon, const char* text, float y) {
+  auto volumeRow = [&frame](const char* name, const char* icon, const std::string& text, float y) {
     ui::image(frame, std::string(name) + "Icon", icon, {-340, y}, {72, 72}, 1.0f);
     ui::label(frame, std::string(name) + "Label", text, {-228, y}, {120, 64}, ui::textSize::heading)
         .bold = true;
     return &ui::slider(frame, name, {100, y}, 500);
   };
-  hud.musicSlider = volumeRow("musicSlider", "ui/music.svg", "音乐", -110);
-  hud.sfxSlider = volumeRow("sfxSlider", "ui/sfx.svg", "音效", 20);
+  hud.musicSlider = volumeRow("musicSlider", "ui/music.svg", texts::get("hud.music"), -110);
+  hud.sfxSlider = volumeRow("sfxSlider", "ui/sfx.svg", texts::get("hud.sfx"), 20);
   hud.musicSlider->onValueChanged.add([&hud](float) { hud.OnMusicVolChange(); });
   hud.sfxSlider->onValueChanged.add([&hud](float) { hud.OnSFXVolChange(); });
 
-  hud.bResume =
-      &ui::button(frame, "bResume", "继续游戏", {-210, 190}, {360, 108}, ui::ButtonStyle::positive);
-  hud.bBackToMain = &ui::button(frame, "bBackToMain", "返回主界面", {210, 190}, {360, 108});
+  hud.bResume = &ui::button(frame, "bResume", texts::get("hud.resume"), {-210, 190}, {360, 108},
+                            ui::ButtonStyle::positive);
+  hud.bBackToMain =
+      &ui::button(frame, "bBackToMain", texts::get("hud.backToMain"), {210, 190}, {360, 108});
   wnd.setActive(false);
   hud.pauseWnd = &wnd;
 }
@@ -157,13 +160,13 @@ ShopHud& buildShopHud(Object& root) {
   Object& obj = ui::stretched(root, "cInGame");
   ShopHud& hud = obj.add<ShopHud>();
   for (int s = 0; s < 3; ++s) {
-    hud.stringStatus[s] = kStatusTexts[s];
+    hud.stringStatus[s] = texts::get(kStatusTexts[s]);
     hud.spriteStatus[s] = kStatusIcons[s];
   }
   for (int c = 0; c < kCharCount; ++c) {
     hud.spriteIDs[c] = charPicture(c, "_idcard.svg");
     hud.spriteNames[c] = charPicture(c, "_badge.svg");
-    hud.stringNames[c] = texts::charNames[c];
+    hud.stringNames[c] = texts::charName(c);
   }
 
   buildTopBar(hud);

@@ -5,6 +5,7 @@
 #include "scenes/shop_screens.h"
 #include "scenes/ui_kit.h"
 #include "screens/intro_sequence.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -14,14 +15,7 @@ using engine::Color;
 using engine::Object;
 using engine::Vec3;
 
-// Designer-set: the story, typed one character at a time.
-constexpr const char* kIntroText =
-    "清晨的阳光洒进小街，莓莓的蛋糕咖啡馆开门啦。\n"
-    "她和五位好朋友：小橘、薄荷、麦麦、可可和布丁，\n"
-    "一起招呼客人、烘焙蛋糕、外出寻找食材。\n"
-    "再营业十天，就是一年一度的蛋糕节！\n"
-    "大家约好了，要做出全镇最棒的蛋糕。\n"
-    "今天也要开开心心地营业哦！";
+// The story (the text intro.story) is typed one character at a time.
 constexpr float kTimeBtwCharacters = 0.05f;  // seconds after each character
 
 // The opening after Continue, seconds: outside the café at dawn the shutter rolls up, the sun
@@ -32,7 +26,6 @@ constexpr float kSunStart = 0.6f, kSunUp = 3.0f;
 constexpr float kBannerStart = 1.9f, kBannerIn = 2.5f;
 constexpr float kCaptionIn = 2.9f;
 constexpr float kFadeStart = 4.2f, kIntroLength = 5.0f;
-constexpr const char* kCaption = "蛋糕节倒计时，开始！";
 
 AnimTrack positionTrack(const std::string& target, std::vector<std::pair<float, Vec3>> keys) {
   AnimTrack t{target, AnimProperty::position, {}, {}, {}};
@@ -94,8 +87,8 @@ void buildOpening(Object& root) {
   ui::image(stage, "banner", "intro/festival_banner.svg", {0, -800}, {1200, 400}, 3.0f);
   engine::Image& ribbon = ui::image(stage, "caption", "ui/ribbon.svg", {0, 370}, {900, 180}, 5.0f);
   // The ribbon's writing space is its middle two thirds, a little above the centre.
-  engine::Label& text = ui::label(ribbon.object(), "captionText", kCaption, {0, -14}, {600, 90}, 56,
-                                  ui::palette::white);
+  engine::Label& text = ui::label(ribbon.object(), "captionText", texts::get("intro.caption"),
+                                  {0, -14}, {600, 90}, 56, ui::palette::white);
   text.bold = true;
   ribbon.color.a = 0;
   text.color.a = 0;
@@ -108,8 +101,8 @@ void buildStory(IntroSequence& intro) {
   bg.add<engine::Image>().picture = "intro/bg.svg";
   engine::Panel& paper = ui::panel(bg, "paper", {0, -40}, {1400, 520}, ui::palette::cream, 40);
   paper.fill.a = 0.92f;
-  engine::Label& text = ui::label(paper.object(), "introText", kIntroText, {0, 0}, {1280, 440}, 54,
-                                  ui::palette::text, engine::HAlign::left);
+  engine::Label& text = ui::label(paper.object(), "introText", texts::get("intro.story"), {0, 0},
+                                  {1280, 440}, 54, ui::palette::text, engine::HAlign::left);
   text.valign = engine::VAlign::top;
   text.shrinkToFit = false;
   intro.introText = &text;
@@ -117,8 +110,8 @@ void buildStory(IntroSequence& intro) {
   intro.introBG = &bg;
 
   // Under the page in the middle, clear of the notebook's drawings.
-  engine::Button& next =
-      ui::button(bg, "bContinue", "继续", {960, 916}, {320, 108}, ui::ButtonStyle::primary);
+  engine::Button& next = ui::button(bg, "bContinue", texts::get("intro.continue"), {960, 916},
+                                    {320, 108}, ui::ButtonStyle::primary);
   next.object().get<engine::RectTransform>()->anchor = {0, 0};
   next.object().setActive(false);
   intro.bContinue = &next;
@@ -135,7 +128,7 @@ IntroSequence& buildIntro(Object& root) {
 
   buildOpening(obj);
   buildStory(intro);
-  engine::Button& skip = ui::button(obj, "bSkip", "跳过", {1790, 70}, {220, 92});
+  engine::Button& skip = ui::button(obj, "bSkip", texts::get("intro.skip"), {1790, 70}, {220, 92});
   skip.object().get<engine::RectTransform>()->anchor = {0, 0};
   intro.bSkip = &skip;
   obj.setActive(false);

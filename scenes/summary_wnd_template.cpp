@@ -10,6 +10,7 @@
 #include "scenes/templates.h"
 #include "scenes/ui_kit.h"
 #include "scenes/ui_pin_bottom.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ std::array<float, 4> gaugeGoals() {
   return {perMoney * g[0], perMoney * g[1], kThirdGoalHeight, kGaugeHeight - kThirdGoalHeight};
 }
 
-engine::Label& statCard(Object& frame, const std::string& name, const char* caption,
+engine::Label& statCard(Object& frame, const std::string& name, const std::string& caption,
                         const char* icon, float x) {
   engine::Panel& card = ui::panel(frame, name + "Card", {x, -250}, {310, 190}, pal::creamDeep, 30);
   ui::image(card.object(), "icon", icon, {-100, -44}, {60, 60}, 1.0f);
@@ -40,13 +41,17 @@ engine::Label& statCard(Object& frame, const std::string& name, const char* capt
 }
 
 void buildNumbers(DaySummary& w, Object& frame) {
-  w.tIncomeCurTurn = &statCard(frame, "tIncomeCurTurn", "今日收入", "ui/coin.svg", -560);
-  w.tIncomeTotal = &statCard(frame, "tIncomeTotal", "当前资金", "ui/coin.svg", -230);
-  w.tCustomersServed = &statCard(frame, "tCustomersServed", "服务顾客", "ui/customer.svg", 100);
+  w.tIncomeCurTurn =
+      &statCard(frame, "tIncomeCurTurn", texts::get("summary.income"), "ui/coin.svg", -560);
+  w.tIncomeTotal =
+      &statCard(frame, "tIncomeTotal", texts::get("summary.money"), "ui/coin.svg", -230);
+  w.tCustomersServed =
+      &statCard(frame, "tCustomersServed", texts::get("summary.served"), "ui/customer.svg", 100);
 }
 
 void buildIngredients(DaySummary& w, Object& frame) {
-  ui::label(frame, "ingredientsTitle", "食材库存", {-230, -100}, {400, 60}, ui::textSize::heading)
+  ui::label(frame, "ingredientsTitle", texts::get("summary.ingredients"), {-230, -100}, {400, 60},
+            ui::textSize::heading)
       .bold = true;
   for (int i = 0; i < kIngredientCount; ++i) {
     const float x = -560 + 330 * (i % 3);
@@ -56,8 +61,8 @@ void buildIngredients(DaySummary& w, Object& frame) {
     Object& c = cell.object();
     ui::image(c, "icon", "ingredients/" + std::string(texts::ingredientIds[i]) + ".svg", {-92, -8},
               {96, 96}, 1.0f);
-    ui::label(c, "name", std::string(texts::ingredientNames[i]), {-92, 52}, {120, 40},
-              ui::textSize::small, pal::textSoft);
+    ui::label(c, "name", texts::ingredientName(i), {-92, 52}, {120, 40}, ui::textSize::small,
+              pal::textSoft);
     engine::Label& total =
         ui::label(c, "tIngredientTotal" + std::to_string(i), "0", {40, -14}, {110, 72}, 56);
     total.bold = true;
@@ -71,7 +76,8 @@ void buildIngredients(DaySummary& w, Object& frame) {
 
 void buildGauge(DaySummary& w, Object& frame) {
   w.goals = gaugeGoals();
-  ui::label(frame, "gaugeTitle", "目标进度", {kGaugeX + 60, -330}, {300, 60}, ui::textSize::heading)
+  ui::label(frame, "gaugeTitle", texts::get("summary.goals"), {kGaugeX + 60, -330}, {300, 60},
+            ui::textSize::heading)
       .bold = true;
   engine::Panel& bg =
       ui::panel(frame, "gaugeBG", {kGaugeX, kGaugeY}, {100, kGaugeHeight}, pal::creamDeep, 24);
@@ -103,7 +109,7 @@ void buildGauge(DaySummary& w, Object& frame) {
 }
 
 Object& buildSummaryWnd(Object* parent) {
-  Object& root = ui::window(*parent, "wSummary", "今日营业总结", {1560, 920});
+  Object& root = ui::window(*parent, "wSummary", texts::get("summary.title"), {1560, 920});
   auto& w = root.add<DaySummary>();
   Object& frame = ui::frameOf(root);
   buildNumbers(w, frame);
@@ -113,8 +119,8 @@ Object& buildSummaryWnd(Object* parent) {
   ui::image(line.object(), "icon", "ui/flag.svg", {-440, 0}, {56, 56}, 1.0f);
   root.add<SummaryGoalHint>().hint =
       &ui::label(line.object(), "tGoalHint", "", {30, 0}, {860, 64}, ui::textSize::heading);
-  w.bContinue =
-      &ui::button(frame, "bContinue", "继续", {560, 380}, {340, 112}, ui::ButtonStyle::primary);
+  w.bContinue = &ui::button(frame, "bContinue", texts::get("summary.continue"), {560, 380},
+                            {340, 112}, ui::ButtonStyle::primary);
   return root;
 }
 

@@ -33,7 +33,7 @@ TEST(EndingFlow, TheLastDaysSummaryLeadsToTheEnding) {
   loadGame(s, 10, 2000);
   ASSERT_TRUE(playDayToPrep(s));
   EXPECT_EQ(engine::activeScene(), 2);
-  EXPECT_EQ(DaySession::text("caption"), preptexts::endingCaptions[3]);
+  EXPECT_EQ(DaySession::text("caption"), preptexts::endingCaption(3));
   EXPECT_TRUE(DaySession::shown("tableImage"));
   EXPECT_TRUE(DaySession::shown("particles"));
   EXPECT_FALSE(DaySession::shown("bContinue"));

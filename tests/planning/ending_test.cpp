@@ -30,7 +30,7 @@ TEST(Ending, CaptionCakeAndConfettiByTheNumberOfTiers) {
     ASSERT_TRUE(s.enterPrep());
     const PrepScreen& p = *s.prep;
     const EndingScreen& e = *s.ending;
-    EXPECT_EQ(e.caption->text, preptexts::endingCaptions[layers]);
+    EXPECT_EQ(e.caption->text, preptexts::endingCaption(layers));
     EXPECT_TRUE(PrepSession::shown(e.endingTextFrame));
     EXPECT_TRUE(PrepSession::shown(e.tableImage));
     EXPECT_EQ(PrepSession::shown(e.particles), layers > 0);
@@ -123,7 +123,7 @@ TEST(Ending, ACounterPastTheEndStillEndsWithItsWayOut) {
     game.levelNum = levelNum;
     PrepSession s(game);
     ASSERT_TRUE(s.enterPrep());
-    EXPECT_EQ(s.ending->caption->text, preptexts::endingCaptions[0]);
+    EXPECT_EQ(s.ending->caption->text, preptexts::endingCaption(0));
     EXPECT_EQ(PrepSession::logged("added listener on cEnding"), 1);
     EXPECT_FALSE(PrepSession::shown(&s.prep->noCake->getInChildren<engine::Label>()->object()));
     EXPECT_FALSE(s.shown("bContinue"));

@@ -88,7 +88,7 @@ TEST(PrepScreen, TappedFriendShowsPictureCakeIngredientAndTheLineForTheirStamina
   for (int c = 0; c < 6; ++c) {
     SCOPED_TRACE("friend " + std::to_string(c));
     ASSERT_TRUE(s.run("tap bChar" + std::to_string(c)));
-    if (line[c] >= 0) said = std::string(preptexts::dialogLines[c][line[c]]);
+    if (line[c] >= 0) said = preptexts::dialogLine(c, line[c]);
     EXPECT_EQ(label("tCharDialog"), said);
     EXPECT_FALSE(s.shown("tCharBodyHint"));
     EXPECT_TRUE(s.shown("iChar"));
@@ -107,7 +107,8 @@ TEST(PrepScreen, TappedFriendShowsPictureCakeIngredientAndTheLineForTheirStamina
 
 TEST(PrepScreen, EveryFriendHasThreeDifferentLines) {
   for (int c = 0; c < 6; ++c) {
-    const auto& lines = preptexts::dialogLines[c];
+    const std::string lines[3] = {preptexts::dialogLine(c, 0), preptexts::dialogLine(c, 1),
+                                  preptexts::dialogLine(c, 2)};
     for (int k = 0; k < 3; ++k) EXPECT_FALSE(lines[k].empty());
     EXPECT_NE(lines[0], lines[1]);
     EXPECT_NE(lines[1], lines[2]);
