@@ -9,8 +9,8 @@ class GameSession;
 // How attentive the player is. The default is the built-in player of --autoplay; the balance
 // runs also try slower players and one who never serves.
 struct AutoplayStyle {
-  int waiters = 2;            // how many of the two waiters it steers (0: it only idles)
-  double lookEvery = 0.1;     // seconds between two looks at the floor
+  int waiters = 2;         // how many of the two waiters it steers (0: it only idles)
+  double lookEvery = 0.1;  // seconds between two looks at the floor
 };
 
 // Returns the process exit status: 0 when the ending was reached, 1 when play got stuck

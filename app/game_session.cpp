@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/language_choice.h"
 #include "engine/platform/backends.h"
 #include "scenes/game_options.h"
 #include "scenes/game_scenes.h"
@@ -19,17 +20,24 @@ std::unique_ptr<engine::Platform> makePlatform(SessionBackend backend,
   p.fontFile = options.fontFile;
   p.headlessAccelerated = options.headlessAccelerated;
   switch (backend) {
-    case SessionBackend::window: return engine::makeSdlPlatform(p);
-    case SessionBackend::headless: return engine::makeHeadlessPlatform(p);
-    case SessionBackend::none: break;
+    case SessionBackend::window:
+      return engine::makeSdlPlatform(p);
+    case SessionBackend::headless:
+      return engine::makeHeadlessPlatform(p);
+    case SessionBackend::none:
+      break;
   }
   return nullptr;
 }
 
 }  // namespace
 
-std::string artDirectory() { return CAKECAFE_ART_DIR; }
-std::string audioDirectory() { return CAKECAFE_AUDIO_DIR; }
+std::string artDirectory() {
+  return CAKECAFE_ART_DIR;
+}
+std::string audioDirectory() {
+  return CAKECAFE_AUDIO_DIR;
+}
 
 GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
     : platform_(makePlatform(backend, options)),
@@ -39,6 +47,11 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
   setAppVersion(CAKECAFE_VERSION);
   if (!options.dataDir.empty()) runtime_->storage().setDataDir(options.dataDir);
   currentSettings() = SettingsFile::read(runtime_->storage());
+  // The system's language counts for a player's window only: headless runs (tests, tools)
+  // speak the same on every machine.
+  texts::setLanguage(chooseLanguage(
+      options.language, currentSettings().language,
+      backend == SessionBackend::window ? engine::systemLanguages() : std::vector<std::string>{}));
   runtime_->random().seed(options.seed);
   renderEveryFrame_ = backend == SessionBackend::window;
   registerGameScenes();

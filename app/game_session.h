@@ -11,10 +11,11 @@
 #include "engine/null_audio_device.h"
 
 struct SessionOptions {
-  std::string dataDir;           // empty: the per-user data folder
-  bool debug = false;            // the debug inputs exist
+  std::string dataDir;  // empty: the per-user data folder
+  bool debug = false;   // the debug inputs exist
   std::uint32_t seed = 1;
-  std::string fontFile;          // empty: found through fontconfig
+  std::string fontFile;  // empty: found through fontconfig
+  std::string language;  // "zh" or "en"; empty: the settings' choice, else the system's
   bool logToStderr = true;
   bool headlessAccelerated = false;  // headless: draw with the accelerated off-screen renderer
 };
@@ -27,7 +28,8 @@ enum class SessionBackend {
 
 class GameSession {
  public:
-  explicit GameSession(const SessionOptions& options, SessionBackend backend = SessionBackend::none);
+  explicit GameSession(const SessionOptions& options,
+                       SessionBackend backend = SessionBackend::none);
   ~GameSession();
 
   engine::Runtime& runtime() { return *runtime_; }

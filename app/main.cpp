@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
   so.debug = o.debug;
   so.seed = seedFor(o);
   so.fontFile = o.font;
+  so.language = o.lang;
   // The built-in player prints its own day lines; the debug log would drown them.
   so.logToStderr = !o.autoplay;
   GameSession session(so, backendFor(o));

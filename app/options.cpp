@@ -16,7 +16,7 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usage() {
   return "usage: cakecafe [--data-dir DIR] [--headless] [--debug] [--seed N] [--script FILE]\n"
          "                [--autoplay] [--frames N] [--screenshot FILE.png] [--font FILE]\n"
-         "                [--log FILE] [--version]\n";
+         "                [--lang zh|en] [--log FILE] [--version]\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, OptionsError& error) {
@@ -49,6 +49,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, Option
       if (!value(o.screenshot)) return std::nullopt;
     } else if (a == "--font") {
       if (!value(o.font)) return std::nullopt;
+    } else if (a == "--lang") {
+      if (!value(o.lang)) return std::nullopt;
+      if (o.lang != "zh" && o.lang != "en") {
+        error.message = "--lang needs zh or en, not " + o.lang;
+        return std::nullopt;
+      }
     } else if (a == "--log") {
       if (!value(o.log)) return std::nullopt;
     } else if (a == "--seed") {

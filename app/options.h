@@ -6,16 +6,17 @@
 #include <vector>
 
 struct Options {
-  std::string dataDir;     // empty: the per-user data folder
+  std::string dataDir;  // empty: the per-user data folder
   bool headless = false;
   bool debug = false;
   std::uint32_t seed = 0;  // 0 with seedGiven false: seeded from the clock
   bool seedGiven = false;
   std::string script;
   bool autoplay = false;
-  long frames = -1;        // quit after this many frames; -1: run until quit
+  long frames = -1;  // quit after this many frames; -1: run until quit
   std::string screenshot;
   std::string font;
+  std::string lang;  // "zh" or "en"; empty: as chosen in the settings, else the system's
   std::string log;
   bool version = false;
 };

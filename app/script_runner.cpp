@@ -32,7 +32,9 @@ ScriptResult fail(int line, std::string reason) {
 }
 
 // The text of the first label on or below the object, if any.
-const engine::Label* labelOf(const engine::Object& o) { return o.getInChildren<engine::Label>(); }
+const engine::Label* labelOf(const engine::Object& o) {
+  return o.getInChildren<engine::Label>();
+}
 
 }  // namespace
 
@@ -65,7 +67,9 @@ ScriptRunner::ScriptRunner(GameSession& session) : session_(session) {
   });
 }
 
-ScriptRunner::~ScriptRunner() { session_.runtime().setInputHook({}); }
+ScriptRunner::~ScriptRunner() {
+  session_.runtime().setInputHook({});
+}
 
 std::vector<std::string> ScriptRunner::split(const std::string& line) {
   std::vector<std::string> words;
@@ -91,13 +95,14 @@ std::vector<std::string> ScriptRunner::split(const std::string& line) {
 std::optional<engine::Key> ScriptRunner::keyNamed(const std::string& name) {
   using engine::Key;
   static const std::pair<const char*, Key> names[] = {
-      {"1", Key::num1},         {"2", Key::num2},          {"o", Key::o},
-      {"x", Key::x},            {"[", Key::leftBracket},   {"]", Key::rightBracket},
-      {"escape", Key::escape},  {"space", Key::space},     {"enter", Key::enter},
-      {"left", Key::left},      {"right", Key::right},     {"up", Key::up},
+      {"1", Key::num1},        {"2", Key::num2},        {"o", Key::o},
+      {"x", Key::x},           {"[", Key::leftBracket}, {"]", Key::rightBracket},
+      {"escape", Key::escape}, {"space", Key::space},   {"enter", Key::enter},
+      {"left", Key::left},     {"right", Key::right},   {"up", Key::up},
       {"down", Key::down}};
   std::string lower = name;
-  std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   for (auto& [n, k] : names)
     if (lower == n) return k;
   return std::nullopt;

@@ -40,7 +40,8 @@ class ScriptRunner {
 
   // Input steps usable from code (the autoplay player).
   bool tap(engine::Vec2 canvas);
-  bool tapObject(const std::string& name, float fx = 0.5f, float fy = 0.5f, std::string* why = nullptr);
+  bool tapObject(const std::string& name, float fx = 0.5f, float fy = 0.5f,
+                 std::string* why = nullptr);
   void key(engine::Key k);
 
   // A word of a script line split like a shell: spaces separate, double quotes group.

@@ -38,8 +38,8 @@ void readFlag(const Json& object, const char* name, bool& field, std::string& pr
 void readLanguage(const Json& object, std::string& field, std::string& problems) {
   auto it = object.find("language");
   if (it == object.end()) return;
-  if (!it->is_string() || (*it != "zh" && *it != "en")) {
-    addProblem(problems, "language is not \"zh\" or \"en\"");
+  if (!it->is_string() || (*it != "" && *it != "zh" && *it != "en")) {
+    addProblem(problems, "language is not \"zh\", \"en\" or empty");
     return;
   }
   field = it->get<std::string>();

@@ -13,7 +13,7 @@ struct Settings {
   int windowWidth = 0;   // pixels; 0: not chosen yet, the window picks a size fitting the screen
   int windowHeight = 0;  // pixels; 0 as above
   bool fullscreen = false;
-  std::string language = "zh";  // "zh" or "en"
+  std::string language;  // "zh" or "en"; empty: not chosen yet, the system's language decides
   bool largeText = false;
   bool reducedMotion = false;
 

@@ -1,6 +1,8 @@
 #pragma once
 // Factories of the two backends.
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/platform.h"
 
@@ -15,5 +17,9 @@ std::unique_ptr<Platform> makeSdlPlatform(const PlatformOptions& options);
 // screenshots work, and records audio calls in a null device: its audio() is an
 // engine::platform::NullAudioDevice (engine/platform/null_audio_device.h).
 std::unique_ptr<Platform> makeHeadlessPlatform(const PlatformOptions& options);
+
+// The languages the person at this machine prefers, most wanted first, as "en_GB", "zh_CN" or
+// "en" (from the system's settings: the locale variables on Linux); empty when unknown.
+std::vector<std::string> systemLanguages();
 
 }  // namespace engine

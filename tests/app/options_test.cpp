@@ -12,9 +12,10 @@ std::optional<Options> parse(std::vector<std::string> args, std::string* why = n
 }
 
 TEST(Options, ReadsEveryOptionOfTheContract) {
-  auto o = parse({"--data-dir", "/tmp/d", "--headless", "--debug", "--seed", "42", "--script",
-                  "s.txt", "--autoplay", "--frames", "120", "--screenshot", "m.png", "--font",
-                  "f.ttf", "--log", "l.txt", "--version"});
+  auto o = parse({"--data-dir", "/tmp/d",       "--headless", "--debug",    "--seed",
+                  "42",         "--script",     "s.txt",      "--autoplay", "--frames",
+                  "120",        "--screenshot", "m.png",      "--font",     "f.ttf",
+                  "--lang",     "en",           "--log",      "l.txt",      "--version"});
   ASSERT_TRUE(o);
   EXPECT_EQ(o->dataDir, "/tmp/d");
   EXPECT_TRUE(o->headless && o->debug && o->autoplay && o->version && o->seedGiven);
@@ -23,6 +24,7 @@ TEST(Options, ReadsEveryOptionOfTheContract) {
   EXPECT_EQ(o->frames, 120);
   EXPECT_EQ(o->screenshot, "m.png");
   EXPECT_EQ(o->font, "f.ttf");
+  EXPECT_EQ(o->lang, "en");
   EXPECT_EQ(o->log, "l.txt");
 }
 
@@ -44,6 +46,8 @@ TEST(Options, RefusesBadInputWithAReason) {
       {{"--frames", "-3"}, "--frames needs a whole number of 0 or more, not -3"},
       {{"--seed", "1.5"}, "--seed needs a whole number from 0 to 4294967295, not 1.5"},
       {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--lang", "fr"}, "--lang needs zh or en, not fr"},
+      {{"--lang"}, "--lang needs a value"},
   };
   for (const auto& c : cases) {
     std::string why;
@@ -54,7 +58,7 @@ TEST(Options, RefusesBadInputWithAReason) {
 
 TEST(Options, UsageNamesEveryOption) {
   for (const char* o : {"--data-dir", "--headless", "--debug", "--seed", "--script", "--autoplay",
-                        "--frames", "--screenshot", "--font", "--log", "--version"})
+                        "--frames", "--screenshot", "--font", "--lang", "--log", "--version"})
     EXPECT_NE(usage().find(o), std::string::npos) << o;
 }
 

@@ -20,7 +20,7 @@ struct SettingsFileTest : ::testing::Test {
 
 TEST_F(SettingsFileTest, NoFileGivesTheDefaultsAndWritesNothing) {
   EXPECT_EQ(SettingsFile::read(storage), Settings{});
-  EXPECT_EQ(Settings{}.language, "zh");
+  EXPECT_EQ(Settings{}.language, "");
   EXPECT_FALSE(folder.exists("/settings.json"));
 }
 
