@@ -48,9 +48,11 @@ def _frosting(w, rx, ry, cy, drops, fill, seed):
         a = -math.pi * i / 8
         pts.append((cx + (rx + 2) * math.cos(a), cy + (ry + 1) * math.sin(a)))
     pts = pts[1:-1]
+    # The rim corners lead straight into the first and last drop: a point of the edge just
+    # beside a corner would make the curve double back on itself there, a spike in the outline.
     left = [(cx - rx - 2, cy + 2)]
     edge = []
-    for i in range(drops * 2 + 1):
+    for i in range(1, drops * 2):
         t = i / (drops * 2)
         x = cx - rx + 2 * rx * t
         rel = (x - cx) / rx

@@ -59,6 +59,34 @@ def stroke_path(d, color=OUT, sw=SW, **extra):
     return el("path", d=d, fill="none", **line_style(sw, color), **extra)
 
 
+def dashed_ellipse(cx, cy, rx, ry, dashes, dash_share, color=OUT, sw=SW, **extra):
+    """A ring of `dashes` equal dashes round an ellipse, each its own arc, evenly spread by
+    length; `dash_share` of every period is drawn. Rings are not drawn with stroke-dasharray:
+    nanosvg strokes the last dash of a dashed path from uninitialised memory, so stray lines
+    cross the ring and change from run to run."""
+    samples = 720
+    pts = [(cx + rx * math.cos(2 * math.pi * i / samples),
+            cy + ry * math.sin(2 * math.pi * i / samples)) for i in range(samples + 1)]
+    lengths = [0.0]
+    for (x0, y0), (x1, y1) in zip(pts, pts[1:]):
+        lengths.append(lengths[-1] + math.hypot(x1 - x0, y1 - y0))
+    total = lengths[-1]
+
+    def at(dist):
+        i = min(range(samples), key=lambda k: abs(lengths[k] - dist))
+        return pts[i]
+
+    period = total / dashes
+    d = []
+    for k in range(dashes):
+        # Each dash is centred on its place, so a gap, not a dash, meets the path's start.
+        start = period * (k + 0.5 * (1 - dash_share))
+        x0, y0 = at(start)
+        x1, y1 = at(start + period * dash_share)
+        d.append(f"M{x0:.2f},{y0:.2f} A{rx},{ry} 0 0 1 {x1:.2f},{y1:.2f}")
+    return el("path", d=" ".join(d), fill="none", stroke=color, stroke_width=sw, **extra)
+
+
 def poly(points, fill, stroke=True, sw=SW, **extra):
     style = line_style(sw) if stroke else {}
     pts = " ".join(f"{x:.1f},{y:.1f}" for x, y in points)

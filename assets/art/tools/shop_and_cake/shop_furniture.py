@@ -1,6 +1,6 @@
 """Furniture and floor pieces of the shop: tables, counter, kitchen, display case, plant."""
-from draw import (OUT, Defs, circle, el, ellipse, g, path, poly, rect, shadow, smooth,
-                  stroke_path, svg)
+from draw import (OUT, Defs, circle, dashed_ellipse, el, ellipse, g, path, poly, rect, shadow,
+                  smooth, stroke_path, svg)
 from palette import (CHAR_MAIN, CREAM, GLASS, LEAF, LEAF_DARK, METAL, METAL_DARK, POT, WOOD,
                      WOOD_DARK, WOOD_DEEP, WOOD_LIGHT)
 
@@ -225,8 +225,8 @@ def kitchen():
 def line_spot():
     parts = [
         ellipse(40, 20, 36, 16, "#fff6e6", stroke=False, opacity=0.55),
-        el("ellipse", cx=40, cy=20, rx=34, ry=15, fill="none", stroke="#ffffff",
-           stroke_width=3.5, stroke_dasharray="8 6", stroke_linecap="round", opacity=0.95),
+        dashed_ellipse(40, 20, 34, 15, 12, 8 / 14, color="#ffffff", sw=3.5,
+                       stroke_linecap="round", opacity=0.95),
     ]
     for fx, fy, tilt in [(31, 20, -12), (49, 19, 12)]:
         parts.append(el("ellipse", cx=fx, cy=fy, rx=4.5, ry=7, fill=OUT, opacity=0.35,

@@ -1,8 +1,8 @@
-"""Interface icons (64 x 64), the paper panel and the title ribbon."""
+"""Interface icons (64 x 64), the paper panel, the title ribbon and the empty work slot."""
 import math
 
-from draw import (OUT, Defs, circle, el, ellipse, g, heart_path, path, poly, rect,
-                  round_rect_path, shadow, smooth, star_points, stroke_path, svg)
+from draw import (OUT, Defs, circle, dashed_ellipse, el, ellipse, g, heart_path, path, poly,
+                  rect, round_rect_path, shadow, smooth, star_points, stroke_path, svg)
 from palette import CHAR_DEEP, CHAR_LIGHT, CHAR_MAIN, CREAM, CREAM_DEEP, PAPER, WOOD_DARK
 
 GOLD = "#f7cf5c"
@@ -189,8 +189,23 @@ def ribbon():
     return svg(w, h, g(*parts), d)
 
 
+def empty_slot():
+    """The empty work slot of the assignment window: a dashed ring round a plus."""
+    line = "#c9a385"
+    parts = [
+        circle(80, 80, 70, "#fbead6", stroke=False),
+        dashed_ellipse(80, 80, 70, 70, 18, 14 / 24, color=line, sw=5),
+        circle(80, 80, 30, "#ffffff", stroke=False),
+        el("circle", cx=80, cy=80, r=30, fill="none", stroke=line, stroke_width=4),
+        rect(74, 62, 12, 36, line, r=6, stroke=False),
+        rect(62, 74, 36, 12, line, r=6, stroke=False),
+    ]
+    return svg(160, 160, g(*parts))
+
+
 def pictures():
     return {
+        "assign/empty_slot.svg": empty_slot(),
         "ui/settings.svg": gear(),
         "ui/music.svg": music(),
         "ui/sfx.svg": sfx(),
