@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "planning/assignment_rules.h"
-#include "state/stamina_rules.h"
+#include "state/tuning.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ int score(const SlotAssignment& slots, std::span<const int> stamina,
   int waste = 0, weakest = kMaxStamina, total = 0;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     const int c = idx(slots[slot]);
-    const int next = stamina[c] + staminaChange(slotPosition(slot));
+    const int next = stamina[c] + tuning::staminaChange(slotPosition(slot));
     waste += std::max(0, next - kMaxStamina);
     const int kept = std::clamp(next, 0, kMaxStamina);
     weakest = std::min(weakest, kept);

@@ -11,6 +11,7 @@
 #include "app/game_session.h"
 #include "scenes/persistent_core.h"
 #include "state/game_state.h"
+#include "state/tuning.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ int main() {
       {"idle (never serves)", {0, 0.1}},
   };
   const std::uint32_t seeds[] = {1, 2, 3};
-  const auto& goals = core::moneyGoals;
+  const auto& goals = tuning::moneyGoals;
 
   std::cout << "Money goals: " << goals[0] << ", " << goals[1] << ", " << goals[2] << "\n\n"
             << "| player | seed | customers served | money at the end | goals reached |\n"

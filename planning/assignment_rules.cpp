@@ -2,16 +2,16 @@
 
 #include <cstddef>
 
-#include "state/stamina_rules.h"
+#include "state/tuning.h"
 
 bool nextDayPlayable(std::span<const int> stamina, std::span<const ePosition> positions) {
   int chefOk = 0;
-  int waiterOnly = 0;  // reach 2 but not 3
+  int waiterOnly = 0;  // enough to wait tables but not to cook
   for (std::size_t i = 0; i < stamina.size() && i < positions.size(); ++i) {
-    const int next = stamina[i] + staminaChange(positions[i]);
-    if (next >= 3) {
+    const int next = stamina[i] + tuning::staminaChange(positions[i]);
+    if (next >= tuning::chefStaminaNeeded) {
       ++chefOk;
-    } else if (next >= 2) {
+    } else if (next >= tuning::waiterStaminaNeeded) {
       ++waiterOnly;
     }
   }

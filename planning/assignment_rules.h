@@ -3,6 +3,7 @@
 #include <span>
 
 #include "state/enums.h"
+#include "state/tuning.h"
 
 constexpr int kSlotCount = 6;
 
@@ -26,14 +27,7 @@ constexpr ePosition slotPosition(int slot) {
 
 // Stamina a character needs today to be placed into `slot`.
 constexpr int slotStaminaNeeded(int slot) {
-  switch (slotPosition(slot)) {
-    case ePosition::waiter:
-      return 2;
-    case ePosition::chef:
-      return 3;
-    default:
-      return 0;
-  }
+  return tuning::staminaNeeded(slotPosition(slot));
 }
 
 // Whether a character with today's `stamina`, sitting in no slot yet, may take `slot`.
@@ -44,5 +38,5 @@ constexpr bool canTakeSlot(int stamina, bool notInUse, int slot) {
 }
 
 // After today's changes (unclamped), tomorrow's chef and both waiter slots must be fillable by
-// three different characters: one with 3 or more and two more with 2 or more.
+// three different characters: one with the chef's need and two more with the waiter's.
 bool nextDayPlayable(std::span<const int> stamina, std::span<const ePosition> positions);

@@ -4,11 +4,11 @@
 #include "planning/prep_screen.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
+#include "state/tuning.h"
 
 namespace {
 
 constexpr int kMainMenuScene = 0;
-constexpr int kLastDayProgress = 10;  // above it the game is over and the ending shows
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void EndingScreen::start() {
   gm = GameState::gm;
   // The same test as the preparation screen's ending: a counter pushed past 11 (a hand-edited
   // save) shows the ending too, and must not leave it without its one way out.
-  if (gm->progress <= kLastDayProgress) return;
+  if (gm->progress <= tuning::lastDay) return;
   bBackToMain->onClick.add([this] { OnBackToMainClick(); });
   engine::log("added listener on cEnding");
   InitUI();

@@ -7,12 +7,12 @@
 #include "planning/ending_screen.h"
 #include "state/game_state.h"
 #include "state/texts.h"
+#include "state/tuning.h"
 
 namespace {
 
 constexpr int kShopDayScene = 1;
 constexpr int kMainMenuScene = 0;
-constexpr int kLastDayProgress = 10;  // above it the game is over and the ending shows
 
 void show(engine::Object* o, bool shown) {
   if (o) o->setActive(shown);
@@ -43,7 +43,7 @@ void PrepScreen::start() {
   gm = GameState::gm;
   dialogText = {myText, oraText, pemText, tuvText, nisaText, kadoText};
   InitIngredientArrays();
-  if (gm->progress > kLastDayProgress) {
+  if (gm->progress > tuning::lastDay) {
     ShowEnding();
     return;
   }
@@ -61,7 +61,7 @@ void PrepScreen::InitIngredientArrays() {
 void PrepScreen::InitBtn() {
   for (int i = 0; i < kCharCount; ++i) bChar[i]->onClick.add([this, i] { OnCharClick(i); });
   bContinue->onClick.add([this] { OnContinueClick(); });
-  if (gm->progress != kLastDayProgress + 1)
+  if (gm->progress != tuning::finishedProgress)
     bBackToMain->onClick.add([this] { OnBackToMainClick(); });
 }
 
@@ -109,7 +109,7 @@ void PrepScreen::InitLargeCake() {
   if (layers == 0) {
     show(noCake, true);
     // The ending says it in its caption; the card's own words would repeat it.
-    if (gm->progress > kLastDayProgress)
+    if (gm->progress > tuning::lastDay)
       if (auto* text = noCake->getInChildren<engine::Label>()) text->object().setActive(false);
   }
   DisplayLayerIng(layers);

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
+#include "state/tuning.h"
 
 using engine::Object;
 
@@ -34,11 +35,11 @@ Object& buildPersistentCore() {
   am.aSFX = {clip("click"), clip("doorbell"), clip("foodready"), clip("typing")};
 
   auto& gm = trio.add<GameState>();
-  gm.moneyGoals = core::moneyGoals;
-  gm.originalLevel = core::originalLevel;
-  gm.originalIngredient = core::originalIngredient;
-  gm.originalMoney = core::originalMoney;
-  gm.originalStamina = core::originalStamina;
+  gm.moneyGoals = tuning::moneyGoals;
+  gm.originalLevel = tuning::originalLevel;
+  gm.originalIngredient = tuning::originalIngredient;
+  gm.originalMoney = tuning::originalMoney;
+  gm.originalStamina = tuning::originalStamina;
   gm.cakeLayers = {"cake/tier_bottom.svg", "cake/tier_middle.svg", "cake/tier_top.svg"};
 
   auto& data = trio.add<SaveFiles>();

@@ -16,13 +16,10 @@
 #include "shopday/decor_manager.h"
 #include "shopday/floor_overlay.h"
 #include "shopday/waiter_commands.h"
+#include "state/tuning.h"
 
 namespace {
 // The day's designer-set numbers.
-constexpr int totalTableNum = 6;
-constexpr int singleExploreAmt = 1;
-constexpr int oneCustomerEarning = 10;
-constexpr std::array<int, 4> dayLength{0, 3, 0, 0};  // 03:00
 }  // namespace
 
 void buildShopScene() {
@@ -50,15 +47,15 @@ void buildShopScene() {
   auto& level = engine::createObject("LevelManager").add<DayController>();
   level.pCustomer = makeCustomerTemplates();
   level.pFood = makeDishTemplates();
-  level.totalTableNum = totalTableNum;
+  level.totalTableNum = tuning::totalTableNum;
   level.linePos = floor.linePos;
   level.doorPos = floor.doorPos;
   level.cookingProgress.assign(shopcolours::cookingProgress.begin(),
                                shopcolours::cookingProgress.end());
   level.cookingProgressLights = room.kitchenLights;
-  level.singleExploreAmt = singleExploreAmt;
-  level.oneCustomerEarning = oneCustomerEarning;
-  level.timeDigit = dayLength;
+  level.singleExploreAmt = tuning::singleExploreAmt;
+  level.oneCustomerEarning = tuning::oneCustomerEarning;
+  level.timeDigit = tuning::timeDigit;
   level.interactiveObjs = floor.places;
 
   engine::Object& screens = engine::createObject("ShopScreens");

@@ -5,12 +5,12 @@
 #include "engine/engine.h"
 #include "planning/day_summary.h"
 #include "scenes/character_texts.h"
-#include "scenes/persistent_core.h"
 #include "scenes/summary_goal_hint.h"
 #include "scenes/templates.h"
 #include "scenes/ui_kit.h"
 #include "scenes/ui_pin_bottom.h"
 #include "state/texts.h"
+#include "state/tuning.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ constexpr float kGaugeHeight = 520, kThirdGoalHeight = 400;
 constexpr float kGaugeX = 470, kGaugeY = 40;  // centre of the gauge in the frame
 
 std::array<float, 4> gaugeGoals() {
-  const auto& g = core::moneyGoals;
+  const auto& g = tuning::moneyGoals;
   const float perMoney = kThirdGoalHeight / static_cast<float>(g[2]);
   return {perMoney * g[0], perMoney * g[1], kThirdGoalHeight, kGaugeHeight - kThirdGoalHeight};
 }

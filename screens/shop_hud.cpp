@@ -11,12 +11,9 @@
 #include "state/game_state.h"
 #include "state/save_files.h"
 #include "state/texts.h"
+#include "state/tuning.h"
 
 ShopHud* ShopHud::canvas = nullptr;
-
-namespace {
-constexpr int kFestivalDay = 10;  // progress at which the festival is the next day
-}
 
 ShopHud::~ShopHud() {
   if (canvas == this) canvas = nullptr;
@@ -75,7 +72,7 @@ engine::Task ShopHud::InitUI() {
   tCurTurnMoney->setText("0");
   engine::log("gm progress: " + std::to_string(GameState::gm->progress));
   // A counter past the last day (a hand-edited save) still reads 0, never a negative count.
-  const int daysLeft = std::max(0, kFestivalDay - GameState::gm->progress);
+  const int daysLeft = std::max(0, tuning::lastDay - GameState::gm->progress);
   tCurTurn->setText(texts::count("hud.daysLeft", daysLeft));
   for (std::size_t i = 0; i < waiterTabsFull.size(); ++i)
     tWaiterStatus[i]->setText(stringStatus[idx(eCarrying::none)]);

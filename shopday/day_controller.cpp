@@ -15,7 +15,7 @@
 #include "shopday/waiter_commands.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
-#include "state/stamina_rules.h"
+#include "state/tuning.h"
 
 DayController* DayController::level = nullptr;
 
@@ -94,7 +94,7 @@ engine::Task DayController::StartLevel() {
     ++slot;
   }
 
-  spawnTimer = repeat([this] { SpawnCustomer(); }, 3.0f, 5.0f);
+  spawnTimer = repeat([this] { SpawnCustomer(); }, tuning::firstArrival, tuning::arrivalPeriod);
 }
 
 // --- The countdown ---
@@ -167,7 +167,7 @@ void DayController::CalculateStamina() {
   auto& stamina = *gm->stamina;
   for (size_t c = 0; c < stamina.size(); ++c) {
     const ePosition pos = c < gm->positions.size() ? gm->positions[c] : ePosition::none;
-    const int v = stamina[c] + staminaChange(pos);
+    const int v = stamina[c] + tuning::staminaChange(pos);
     stamina[c] = std::clamp(v, 0, gm->originalStamina);
   }
 }

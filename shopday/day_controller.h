@@ -12,6 +12,7 @@
 #include "shopday/day_events.h"
 #include "state/enums.h"
 #include "state/records.h"
+#include "state/tuning.h"
 
 namespace engine {
 class Object;
@@ -40,14 +41,14 @@ class DayController : public engine::Behaviour {
   std::vector<InteractiveObject*> totalCustomers;   // every customer in the shop, arrival order
   std::vector<InteractiveObject*> customersInLine;  // the waiting line, front first
   std::array<Waiter*, 2> waiter{};                  // the day's waiters in slot order
-  int totalTableNum = 6;                            // most customers in the shop at once (<= 6)
+  int totalTableNum = tuning::totalTableNum;        // most customers in the shop at once (<= 6)
   std::vector<engine::Object*> linePos;             // six line spots, front first
   engine::Object* doorPos = nullptr;                // where pairs appear and leave to
   unsigned interactiveObjLayer = 1u << 7;           // unused by the logic: layers are fixed
   std::vector<engine::Color> cookingProgress;       // kitchen light colours by eCookingStatus
   std::vector<engine::SpriteRenderer*> cookingProgressLights;  // one per table index
-  int singleExploreAmt = 1;     // units one explorer brings from a day
-  int oneCustomerEarning = 10;  // money per customer served
+  int singleExploreAmt = tuning::singleExploreAmt;      // units one explorer brings from a day
+  int oneCustomerEarning = tuning::oneCustomerEarning;  // money per customer served
 
   // --- Game Progress ---
   int numOfCustomersServed = 0;
@@ -59,8 +60,8 @@ class DayController : public engine::Behaviour {
   std::array<bool, 6> linePosHasCustomer{};
   bool levelStarted = false;
   bool levelCompleted = false;
-  std::array<int, 4> timeDigit{0, 3, 0, 0};         // mm:ss as four digits; the first stays 0
-  std::vector<InteractiveObject*> interactiveObjs;  // eight places in eIndividualObjs order
+  std::array<int, 4> timeDigit = tuning::timeDigit;  // mm:ss as four digits; the first stays 0
+  std::vector<InteractiveObject*> interactiveObjs;   // eight places in eIndividualObjs order
   bool introFinished = false;
   bool tutorialFinished = false;
 

@@ -7,6 +7,7 @@
 
 #include "engine/behaviour.h"
 #include "state/enums.h"
+#include "state/tuning.h"
 
 namespace engine {
 class DestinationSetter;
@@ -37,15 +38,15 @@ class InteractiveObject : public engine::Behaviour {
   bool isFollower = false;
   engine::Object* follower = nullptr;
   engine::Object* followerInLinePos = nullptr;
-  float customerEatCount = 0;       // seconds eaten so far
-  float totalTimeCustomerEat = 10;  // seconds of game time a meal lasts
-  float distanceToTarget = 0;       // last arrival test, for inspection
+  float customerEatCount = 0;                                 // seconds eaten so far
+  float totalTimeCustomerEat = tuning::totalTimeCustomerEat;  // seconds of game time a meal lasts
+  float distanceToTarget = 0;                                 // last arrival test, for inspection
   engine::Object* sitFrontGFX = nullptr;
   engine::Object* sitBackGFX = nullptr;
   eCustomerStatus cusStatus = eCustomerStatus::enter;
 
   // --- Kitchen ---
-  float cookSpeed = 0.05f;  // progress per one-second step; 1.0 is cooked
+  float cookSpeed = tuning::cookSpeed;  // progress per one-second step; 1.0 is cooked
   float orderProgress = 0;
   std::array<bool, 6> orderReady{};
   bool hasReadyOrder = false;

@@ -5,14 +5,9 @@
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "state/save_files.h"
+#include "state/tuning.h"
 
 GameState* GameState::gm = nullptr;
-
-namespace {
-
-constexpr int kFinishedProgress = 11;  // the day counter once the last day is done
-
-}  // namespace
 
 GameState::~GameState() {
   if (sceneLoadedSubscription_ >= 0) engine::offSceneLoaded(sceneLoadedSubscription_);
@@ -81,7 +76,7 @@ engine::Task GameState::InitButton() {
 }
 
 bool GameState::GameInProgress() const {
-  return data && !data->progData.isNewGame && progress != kFinishedProgress;
+  return data && !data->progData.isNewGame && progress != tuning::finishedProgress;
 }
 
 void GameState::ResetData() {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "planning/assignment_rules.h"
-#include "state/stamina_rules.h"
+#include "state/tuning.h"
 
 namespace {
 

@@ -15,6 +15,7 @@
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
 #include "state/game_state.h"
+#include "state/tuning.h"
 #include "tests/flow/day_session.h"
 
 namespace {
@@ -107,7 +108,7 @@ TEST(AssignmentWindow, TheInfoPanelShowsTheViewedFriend) {
 }
 
 TEST(AssignmentWindow, MoneyAndTheNextGoal) {
-  const std::array<int, 3> g = core::moneyGoals;
+  const std::array<int, 3> g = tuning::moneyGoals;
   struct Case {
     int money;
     std::string goal;

@@ -9,6 +9,7 @@
 #include "planning/prep_screen.h"
 #include "prep_session.h"
 #include "scenes/prep_texts.h"
+#include "state/tuning.h"
 
 namespace {
 
@@ -89,18 +90,18 @@ TEST(Ending, BackResetsTheSavedGameAndReturnsToTheMainMenuAfterOneSecond) {
     EXPECT_FALSE(s.shown("bBackToMain"));
     EXPECT_EQ(PrepSession::logged("new game: True"), 1);
     const std::string six = [] {
-      std::string v = std::to_string(core::originalStamina);
+      std::string v = std::to_string(tuning::originalStamina);
       return v + "," + v + "," + v + "," + v + "," + v + "," + v;
     }();
     const std::string ing = [] {
-      std::string v = std::to_string(core::originalIngredient);
+      std::string v = std::to_string(tuning::originalIngredient);
       return v + "," + v + "," + v + "," + v + "," + v + "," + v;
     }();
-    EXPECT_EQ(s.read("/progress.json"), "{\"levelNum\":" + std::to_string(core::originalLevel) +
+    EXPECT_EQ(s.read("/progress.json"), "{\"levelNum\":" + std::to_string(tuning::originalLevel) +
                                             ",\"isNewGame\":true,\"haveReadTutorial\":" +
                                             (tutorialRead ? "true" : "false") + "}");
     EXPECT_EQ(s.read("/chars.json"), "{\"stamina\":[" + six + "]}");
-    EXPECT_EQ(s.read("/inventory.json"), "{\"money\":" + std::to_string(core::originalMoney) +
+    EXPECT_EQ(s.read("/inventory.json"), "{\"money\":" + std::to_string(tuning::originalMoney) +
                                              ",\"ingredients\":[" + ing + "]}");
     EXPECT_EQ(s.read("/vol.json"), volumes);
 
@@ -130,8 +131,9 @@ TEST(Ending, ACounterPastTheEndStillEndsWithItsWayOut) {
 
     ASSERT_TRUE(s.run("tap bBackToMain\nwait-for bNewGame 2"));
     EXPECT_EQ(engine::activeScene(), 0);
-    EXPECT_NE(s.read("/progress.json").find("\"levelNum\":" + std::to_string(core::originalLevel)),
-              std::string::npos);
+    EXPECT_NE(
+        s.read("/progress.json").find("\"levelNum\":" + std::to_string(tuning::originalLevel)),
+        std::string::npos);
   }
 }
 

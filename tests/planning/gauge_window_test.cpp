@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "planning/day_summary.h"
 #include "scenes/persistent_core.h"
+#include "state/tuning.h"
 #include "tests/flow/day_session.h"
 
 namespace {
@@ -29,7 +30,7 @@ float fillFor(DaySession& s, int money, const DaySummary** window) {
 }
 
 TEST(GaugeWindow, FillFollowsTheMoneyAndStopsAtTheTop) {
-  const auto g = core::moneyGoals;
+  const auto g = tuning::moneyGoals;
   DaySession s;
   struct Case {
     int money;

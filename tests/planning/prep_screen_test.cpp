@@ -10,6 +10,7 @@
 #include "planning/ending_screen.h"
 #include "prep_session.h"
 #include "scenes/prep_texts.h"
+#include "state/tuning.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST(PrepScreen, DateReadsOneLessThanTheDayCounter) {
 }
 
 TEST(PrepScreen, MoneyAndTheNextGoal) {
-  const auto& goals = core::moneyGoals;
+  const auto& goals = tuning::moneyGoals;
   const struct {
     int money;
     std::string nextGoal;

@@ -15,6 +15,7 @@
 #include "planning/ending_screen.h"
 #include "planning/prep_screen.h"
 #include "scenes/persistent_core.h"
+#include "state/tuning.h"
 #include "tests/save_folder.h"
 
 // The saved game the session starts from.
@@ -92,5 +93,5 @@ class PrepSession : public SaveFolder {
 
 // Money that reaches exactly `layers` goals (0..3), at the lowest amount that does.
 inline int moneyForLayers(int layers) {
-  return layers == 0 ? core::moneyGoals[0] - 1 : core::moneyGoals[layers - 1];
+  return layers == 0 ? tuning::moneyGoals[0] - 1 : tuning::moneyGoals[layers - 1];
 }

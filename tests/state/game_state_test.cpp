@@ -5,6 +5,7 @@
 #include "audio/audio_manager.h"
 #include "state/core_world.h"
 #include "state/save_files.h"
+#include "state/tuning.h"
 
 namespace {
 
@@ -72,11 +73,11 @@ TEST(GameState, FreshStartLogsNewGameAndKeepsDefaults) {
   world.boot();
   GameState& gm = *GameState::gm;
   EXPECT_TRUE(gm.doneInit);
-  EXPECT_EQ(gm.progress, core::originalLevel);
+  EXPECT_EQ(gm.progress, tuning::originalLevel);
   EXPECT_TRUE(gm.isNewGame);
-  EXPECT_EQ(gm.money, core::originalMoney);
-  EXPECT_EQ(*gm.stamina, std::vector<int>(6, core::originalStamina));
-  EXPECT_EQ(*gm.ingredientAmt, std::vector<int>(6, core::originalIngredient));
+  EXPECT_EQ(gm.money, tuning::originalMoney);
+  EXPECT_EQ(*gm.stamina, std::vector<int>(6, tuning::originalStamina));
+  EXPECT_EQ(*gm.ingredientAmt, std::vector<int>(6, tuning::originalIngredient));
   EXPECT_EQ(CoreWorld::countLog("is new game: True"), 1);
   EXPECT_TRUE(world.files().empty());
 }
@@ -115,9 +116,9 @@ TEST(GameState, ResetDataWritesTheThreeGameFilesAndKeepsTheTutorialFlag) {
 
   gm.ResetData();
 
-  EXPECT_EQ(gm.progress, core::originalLevel);
+  EXPECT_EQ(gm.progress, tuning::originalLevel);
   EXPECT_TRUE(gm.isNewGame);
-  EXPECT_EQ(gm.money, core::originalMoney);
+  EXPECT_EQ(gm.money, tuning::originalMoney);
   EXPECT_TRUE(gm.haveReadTutorial);
   EXPECT_EQ(gm.positions[idx(eChar::me)], ePosition::chef);
   EXPECT_EQ(gm.stamina, stamina) << "reset in place: the shared array stays shared";

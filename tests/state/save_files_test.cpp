@@ -4,6 +4,7 @@
 
 #include "state/core_world.h"
 #include "state/game_state.h"
+#include "state/tuning.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ TEST(SaveFiles, FreshInstallLoadsNewGameValuesAndWritesNothing) {
   ASSERT_TRUE(data.doneInit);
   EXPECT_EQ(data.volData.SFXVol, 0.5f);
   EXPECT_EQ(data.volData.musicVol, 0.5f);
-  EXPECT_EQ(data.progData.levelNum, core::originalLevel);
+  EXPECT_EQ(data.progData.levelNum, tuning::originalLevel);
   EXPECT_TRUE(data.progData.isNewGame);
   EXPECT_FALSE(data.progData.haveReadTutorial);
-  EXPECT_EQ(*data.charData.stamina, kSix(core::originalStamina));
-  EXPECT_EQ(*data.inventoryData.ingredients, kSix(core::originalIngredient));
-  EXPECT_EQ(data.inventoryData.money, core::originalMoney);
+  EXPECT_EQ(*data.charData.stamina, kSix(tuning::originalStamina));
+  EXPECT_EQ(*data.inventoryData.ingredients, kSix(tuning::originalIngredient));
+  EXPECT_EQ(data.inventoryData.money, tuning::originalMoney);
   EXPECT_TRUE(world.files().empty());
 }
 
@@ -100,7 +101,7 @@ TEST(SaveFiles, DamagedFilesAreKeptAsideAndReadAsFarAsTheyAreSound) {
        }},
       {"/progress.json", "\xEF\xBB\xBF garbage",
        [](const SaveFiles& d) {
-         EXPECT_EQ(d.progData.levelNum, core::originalLevel);
+         EXPECT_EQ(d.progData.levelNum, tuning::originalLevel);
          EXPECT_TRUE(d.progData.isNewGame);
        }},
       {"/progress.json", R"({"levelNum":5,"haveReadTutorial":true})",
@@ -120,13 +121,13 @@ TEST(SaveFiles, DamagedFilesAreKeptAsideAndReadAsFarAsTheyAreSound) {
       {"/chars.json", "", [](const SaveFiles& d) { EXPECT_EQ(*d.charData.stamina, kSix(6)); }},
       {"/inventory.json", R"({"money":12.5,"ingredients":[1,1,1,1,1,1]})",
        [](const SaveFiles& d) {
-         EXPECT_EQ(d.inventoryData.money, core::originalMoney);
+         EXPECT_EQ(d.inventoryData.money, tuning::originalMoney);
          EXPECT_EQ(*d.inventoryData.ingredients, kSix(1));
        }},
       {"/inventory.json", R"({"money":80})",
        [](const SaveFiles& d) {
          EXPECT_EQ(d.inventoryData.money, 80);
-         EXPECT_EQ(*d.inventoryData.ingredients, kSix(core::originalIngredient));
+         EXPECT_EQ(*d.inventoryData.ingredients, kSix(tuning::originalIngredient));
        }},
   };
   for (const Case& c : cases) {
@@ -154,7 +155,7 @@ TEST(SaveFiles, ADamagedFileThatCannotBeCopiedAsideIsStillLeftAlone) {
   std::filesystem::create_directories(world.path("/chars.json.bad") / "in-the-way");
   world.boot();
   ASSERT_TRUE(SaveFiles::data && SaveFiles::data->doneInit);
-  EXPECT_EQ(*SaveFiles::data->charData.stamina, kSix(core::originalStamina));
+  EXPECT_EQ(*SaveFiles::data->charData.stamina, kSix(tuning::originalStamina));
   EXPECT_EQ(world.read("/chars.json"), "{\"stamina\":[1,2");
   int lines = 0;
   for (const std::string& line : CoreWorld::log()) {
