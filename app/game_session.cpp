@@ -43,8 +43,6 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
     : platform_(makePlatform(backend, options)),
       runtime_(std::make_unique<engine::Runtime>(platform_.get())) {
   engine::setLogToStderr(options.logToStderr);
-  setDebugInputs(options.debug);
-  setAppVersion(CAKECAFE_VERSION);
   if (!options.dataDir.empty()) runtime_->storage().setDataDir(options.dataDir);
   currentSettings() = SettingsFile::read(runtime_->storage());
   // The system's language counts for a player's window only: headless runs (tests, tools)
@@ -54,7 +52,7 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
       backend == SessionBackend::window ? engine::systemLanguages() : std::vector<std::string>{}));
   runtime_->random().seed(options.seed);
   renderEveryFrame_ = backend == SessionBackend::window;
-  registerGameScenes();
+  registerGameScenes(GameOptions{options.debug, CAKECAFE_VERSION});
   // A scene load takes effect at the end of a frame: build the main menu in one frame that is
   // not drawn, so the first frame anyone sees already shows it.
   runtime_->setRendering(false);

@@ -5,8 +5,9 @@ constexpr int kMainMenuSceneIndex = 0;
 // kShopSceneIndex (1) is in scenes/shop_scene.h.
 constexpr int kPrepSceneIndex = 2;
 
-void buildMainMenuScene();  // scenes/main_menu_scene.cpp
-void buildPrepScene();      // scenes/prep_scene.cpp
+struct GameOptions;
 
-// Registers the three builders with the engine.
-void registerGameScenes();
+void buildPrepScene();  // scenes/prep_scene.cpp
+
+// Registers the three builders with the engine; they read `options` as it is now.
+void registerGameScenes(const GameOptions& options);

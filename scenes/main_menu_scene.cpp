@@ -163,7 +163,7 @@ void buildTestElement(Object& root) {
 
 }  // namespace
 
-void buildMainMenuScene() {
+void buildMainMenuScene(const GameOptions& options) {
   auto& gm = *buildPersistentCore().get<GameState>();
   gm.pInitWnd = makeInitWndTemplate();
   gm.pSummaryWnd = makeSummaryWndTemplate();
@@ -174,7 +174,8 @@ void buildMainMenuScene() {
   Object& root = engine::createObject("cMain");
   root.add<engine::RectTransform>().stretch = true;
   auto& menu = root.add<MainMenu>();
-  menu.debugKeys = debugInputs();
+  menu.debugKeys = options.debugInputs;
+  menu.version = options.version;
 
   ui::image(root, "bg", "menu/bg.svg", {0, 0}, {engine::canvasWidth, engine::canvasHeight});
   buildTitle(root);
@@ -189,5 +190,5 @@ void buildMainMenuScene() {
   menu.tVersion->outlineWidth = 2;
   buildOptionsWindow(root, menu);
   buildCreditWindow(root, menu);
-  if (debugInputs()) buildTestElement(root);
+  if (options.debugInputs) buildTestElement(root);
 }

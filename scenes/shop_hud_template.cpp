@@ -4,7 +4,6 @@
 
 #include "engine/engine.h"
 #include "scenes/character_texts.h"
-#include "scenes/game_options.h"
 #include "scenes/shop_screens.h"
 #include "scenes/ui_kit.h"
 #include "screens/shop_hud.h"
@@ -156,7 +155,7 @@ void buildPauseWindow(ShopHud& hud) {
 
 }  // namespace
 
-ShopHud& buildShopHud(Object& root) {
+ShopHud& buildShopHud(Object& root, bool debugButtons) {
   Object& obj = ui::stretched(root, "cInGame");
   ShopHud& hud = obj.add<ShopHud>();
   for (int s = 0; s < 3; ++s) {
@@ -174,7 +173,7 @@ ShopHud& buildShopHud(Object& root) {
     buildCompactTab(hud, slot);
     buildExpandedTab(hud, slot);
   }
-  if (debugInputs()) buildDebugButtons(hud);
+  if (debugButtons) buildDebugButtons(hud);
   hud.initPos = &ui::stretched(obj, "initPos");
   buildPauseWindow(hud);
   return hud;

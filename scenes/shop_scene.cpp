@@ -3,6 +3,7 @@
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "scenes/game_options.h"
 #include "scenes/shop_colours.h"
 #include "scenes/shop_data_check.h"
 #include "scenes/shop_decor.h"
@@ -22,7 +23,7 @@ namespace {
 // The day's designer-set numbers.
 }  // namespace
 
-void buildShopScene() {
+void buildShopScene(const GameOptions& options) {
   engine::Object& cameraObj = engine::createObject("Main Camera");
   cameraObj.position = shoplayout::cameraCentre;
   cameraObj.add<engine::Camera>().pixelsPerUnit = shoplayout::pixelsPerUnit;
@@ -59,7 +60,7 @@ void buildShopScene() {
   level.interactiveObjs = floor.places;
 
   engine::Object& screens = engine::createObject("ShopScreens");
-  ShopHud& hud = buildShopHud(screens);
+  ShopHud& hud = buildShopHud(screens, options.debugInputs);
   level.hud = &hud.object();
   level.initPos = hud.initPos;
   level.intro = &buildIntro(screens).object();

@@ -4,5 +4,7 @@
 
 constexpr int kShopSceneIndex = 1;
 
+struct GameOptions;
+
 // Builds every object of scene 1 (called by the scene registry when scene 1 loads).
-void buildShopScene();
+void buildShopScene(const GameOptions& options);

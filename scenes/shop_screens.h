@@ -10,7 +10,7 @@ class ShopHud;
 
 // Builds the HUD (ShopHud, its tabs, top bar, pause window and, with debug inputs, the three
 // debug buttons) under `root` and returns it. Its object is named "cInGame".
-ShopHud& buildShopHud(engine::Object& root);
+ShopHud& buildShopHud(engine::Object& root, bool debugButtons);
 
 // Builds the intro (IntroSequence with its background, text, Skip, Continue and animation) under
 // `root`, hidden; the day controller shows it on a new game. Its object is named "IntroManager".

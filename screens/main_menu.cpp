@@ -38,7 +38,7 @@ void MainMenu::start() {
   bCreditBack->onClick.add([this] { OnCreditBack(); });
   bTutorial->onClick.add([this] { OnTutorialClick(); });
 
-  tVersion->setText(texts::format("menu.version", {{"version", CAKECAFE_VERSION}}));
+  tVersion->setText(texts::format("menu.version", {{"version", version}}));
   publish("StartNewGame", [this] { StartNewGame(); });
 
   if (gm->savedStateLoaded)

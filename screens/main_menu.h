@@ -2,6 +2,8 @@
 // The main menu (scene 0): version line, New game (confirmed when a game is in progress),
 // Continue, Options with the two volume sliders, Credits and Tutorial; with debug inputs on,
 // holding O and pressing X jumps to the preparation scene.
+#include <string>
+
 #include "engine/behaviour.h"
 #include "engine/object.h"
 #include "engine/ui_button.h"
@@ -40,6 +42,7 @@ class MainMenu : public engine::Behaviour {
 
   // Whether the hold-O-press-X jump exists (only with the debug inputs).
   bool debugKeys = false;
+  std::string version;  // the application's version string for the version line
 
   // Bound to the sliders' value-changed notifications in the scene.
   void OnMusicVolChange();

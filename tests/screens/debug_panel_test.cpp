@@ -11,14 +11,12 @@ namespace {
 using engine::Key;
 
 TEST(DebugPanel, ExistsOnlyWithDebugInputs) {
-  const bool before = debugInputs();
   for (bool debug : {false, true}) {
-    setDebugInputs(debug);
-    CoreWorld world(buildMainMenuScene, /*withCore=*/false);
+    CoreWorld world([debug] { buildMainMenuScene(GameOptions{.debugInputs = debug}); },
+                    /*withCore=*/false);
     world.boot();
     EXPECT_EQ(engine::findObjectOfType<DebugPanel>() != nullptr, debug);
   }
-  setDebugInputs(before);
 }
 
 TEST(DebugPanel, BracketKeysSetTheSizeAndShowTheHeight) {

@@ -24,10 +24,12 @@ const char* kInventory = R"({"money":420,"ingredients":[6,5,4,3,2,1]})";
 
 // The real main menu on a data directory holding `progress` (null: a fresh install).
 struct MenuWorld {
-  explicit MenuWorld(const char* progress = nullptr, bool debug = false)
-      : debugBefore(debugInputs()) {
-    setDebugInputs(debug);
-    world.emplace(buildMainMenuScene, /*withCore=*/false);
+  explicit MenuWorld(const char* progress = nullptr, bool debug = false) {
+    world.emplace(
+        [debug] {
+          buildMainMenuScene(GameOptions{debug, CAKECAFE_VERSION});
+        },
+        /*withCore=*/false);
     if (progress) {
       world->write("/progress.json", progress);
       world->write("/chars.json", kChars);
@@ -36,12 +38,9 @@ struct MenuWorld {
     world->boot();
     menu = engine::findObjectOfType<MainMenu>();
   }
-  ~MenuWorld() { setDebugInputs(debugBefore); }
-
   bool shown(const std::string& name) const { return engine::findObject(name) != nullptr; }
   engine::Vec2 panelSize() const { return menu->buttonPanel->get<engine::RectTransform>()->size; }
 
-  bool debugBefore;
   std::optional<CoreWorld> world;
   MainMenu* menu = nullptr;
 };

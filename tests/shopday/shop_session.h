@@ -16,6 +16,7 @@
 #include "engine/path_agent.h"
 #include "engine/sprite.h"
 #include "engine/ui_label.h"
+#include "scenes/game_options.h"
 #include "scenes/shop_scene.h"
 #include "screens/shop_hud.h"
 #include "shopday/day_controller.h"
@@ -58,7 +59,8 @@ class ShopSession : public SaveFolder {
     options.seed = 7;
     options.logToStderr = false;
     session_.emplace(options, backend);
-    engine::registerScene(kShopSceneIndex, buildShopScene);
+    engine::registerScene(kShopSceneIndex,
+                          [debug] { buildShopScene(GameOptions{.debugInputs = debug}); });
     runner_.emplace(*session_);
     engine::clearLog();
   }
