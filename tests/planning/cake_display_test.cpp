@@ -97,7 +97,7 @@ TEST(CakeDisplay, TiersAndDecorationsForEveryAmountAndTierCount) {
 TEST(CakeDisplay, EachIngredientDecoratesByItsOwnAmount) {
   const std::array<int, 6> mixes[] = {{3, 2, 0, 5, 1, 2}, {2, 0, 3, 1, 5, 0}, {1, 5, 1, 0, 0, 3}};
   for (const auto& mix : mixes) {
-    SCOPED_TRACE(jsonInts(mix));
+    SCOPED_TRACE(SavedGame::ints(mix));
     SavedGame game;
     game.money = moneyForLayers(3) + 55;
     game.ingredients = mix;

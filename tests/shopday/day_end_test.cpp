@@ -48,36 +48,36 @@ TEST(DayEnd, RecordsTheDayIntoTheThreeFiles) {
   struct Case {
     const char* name;
     std::array<ePosition, 6> positions;
-    std::string stamina, ingredients;  // before
+    std::array<int, 6> stamina, ingredients;  // before
     std::string staminaAfter, ingredientsAfter;
   };
   const Case cases[] = {
       {"clamped at both ends",
        {W, W, C, R, R, E},
-       "[1,6,5,5,6,0]",
-       "[1,2,3,4,5,6]",
+       {1, 6, 5, 5, 6, 0},
+       {1, 2, 3, 4, 5, 6},
        "[0,4,2,6,6,1]",
        "[1,2,3,4,5,7]"},
       {"first character explores",
        {E, W, W, C, R, R},
-       "[6,2,3,3,4,3]",
-       "[0,0,0,0,0,0]",
+       {6, 2, 3, 3, 4, 3},
+       {0, 0, 0, 0, 0, 0},
        "[6,0,1,0,6,6]",
        "[1,0,0,0,0,0]"},
       {"nobody explores, one unplaced",
        {W, W, C, R, R, N},
-       "[2,3,3,0,1,4]",
-       "[9,9,9,9,9,9]",
+       {2, 3, 3, 0, 1, 4},
+       {9, 9, 9, 9, 9, 9},
        "[0,1,0,3,4,4]",
        "[9,9,9,9,9,9]"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    DaySaves files;
-    files.progress = R"({"levelNum":3,"isNewGame":false,"haveReadTutorial":true})";
-    files.chars = R"({"stamina":)" + c.stamina + "}";
-    files.inventory = R"({"money":50,"ingredients":)" + c.ingredients + "}";
-    ShopSession s(files);
+    SavedGame game = secondDay();
+    game.levelNum = 3;
+    game.stamina = c.stamina;
+    game.ingredients = c.ingredients;
+    ShopSession s(game);
     s.enterShop();
     s.startDay(c.positions);
     s.seconds(2.0);
@@ -102,7 +102,7 @@ TEST(DayEnd, EndingHalfWaySavesNothing) {
   ASSERT_TRUE(s.until([&] { return s.waiter(0).isBringingCustomerToTable; }, 15));
   ASSERT_TRUE(s.run("tap table1"));
   ASSERT_TRUE(s.until([&] { return s.table(1).tableTaken; }, 15));
-  const DaySaves before;
+  const SavedGame before = secondDay();
   const auto stamps =
       std::array{s.stamp("/chars.json"), s.stamp("/inventory.json"), s.stamp("/progress.json")};
   const int progress = GameState::gm->progress;
@@ -113,9 +113,9 @@ TEST(DayEnd, EndingHalfWaySavesNothing) {
   EXPECT_FALSE(s.kitchen().orderReady[1]);
   EXPECT_FALSE(s.level().levelStarted);
   EXPECT_FALSE(s.level().levelCompleted);
-  EXPECT_EQ(s.read("/chars.json"), before.chars);
-  EXPECT_EQ(s.read("/inventory.json"), before.inventory);
-  EXPECT_EQ(s.read("/progress.json"), before.progress);
+  EXPECT_EQ(s.read("/chars.json"), before.charsJson());
+  EXPECT_EQ(s.read("/inventory.json"), before.inventoryJson());
+  EXPECT_EQ(s.read("/progress.json"), before.progressJson());
   EXPECT_EQ(stamps, (std::array{s.stamp("/chars.json"), s.stamp("/inventory.json"),
                                 s.stamp("/progress.json")}));
   EXPECT_EQ(GameState::gm->progress, progress);
@@ -128,11 +128,9 @@ TEST(DayEnd, EndingHalfWaySavesNothing) {
 // customer to a table, fetch the dish, serve it, see one customer served, let the day run out,
 // and find the three files as the day left them.
 TEST(DayEnd, AWholeFirstDayPlayedThroughTapsAndKeys) {
-  DaySaves none;
-  none.fresh = true;
-  ShopSession s(none);
-  s.enterShopAsNewGame();
-  s.startDay();
+  SceneSession s({.seed = 7});  // no save files: a first start
+  ASSERT_TRUE(s.newGameToAssignment());
+  s.startDayDirectly();
   ASSERT_TRUE(s.run(R"(
     wait 4
     key 1
