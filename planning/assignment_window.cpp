@@ -9,12 +9,12 @@
 #include "shopday/waiter_commands.h"
 #include "state/game_state.h"
 #include "state/texts.h"
+#include "state/tuning.h"
 
 namespace {
 
 std::string staminaText(int stamina) {
-  // Always out of 6, the stamina maximum the game's texts are written for.
-  return texts::format("assign.stamina", {{"stamina", stamina}});
+  return texts::format("assign.stamina", {{"stamina", stamina}, {"max", tuning::originalStamina}});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "planning/assignment_rules.h"
 #include "planning/assignment_window.h"
 #include "scenes/assign_panel_status.h"
 #include "scenes/character_texts.h"
@@ -10,6 +11,7 @@
 #include "scenes/ui_kit.h"
 #include "scenes/viewed_choice_mark.h"
 #include "state/texts.h"
+#include "state/tuning.h"
 
 namespace {
 
@@ -33,8 +35,16 @@ const std::array<SlotLook, 6> kSlots{{
     {"explore", engine::Color::hex(0x9cc7ef)},
 }};
 
-const std::string& slotText(int slot, const char* part) {
-  return texts::get(std::string("slot.") + kSlots[slot].job + "." + part);
+// A slot's text with its numbers from the tuning file: the stamina it needs, what the day costs
+// or gives back, and what an explorer brings home.
+std::string slotText(int slot, const char* part) {
+  const ePosition position = slotPosition(slot);
+  const int change = tuning::staminaChange(position);
+  return texts::format(std::string("slot.") + kSlots[slot].job + "." + part,
+                       {{"need", tuning::staminaNeeded(position)},
+                        {"cost", -change},
+                        {"gain", change},
+                        {"amount", tuning::singleExploreAmt}});
 }
 constexpr const char* kEmptySlot = "assign/empty_slot.svg";
 
