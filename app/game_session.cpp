@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/data_folder.h"
 #include "app/language_choice.h"
 #include "engine/platform/backends.h"
 #include "scenes/game_options.h"
@@ -33,10 +34,10 @@ std::unique_ptr<engine::Platform> makePlatform(SessionBackend backend,
 }  // namespace
 
 std::string artDirectory() {
-  return CAKECAFE_ART_DIR;
+  return dataFolder() + "/art";
 }
 std::string audioDirectory() {
-  return CAKECAFE_AUDIO_DIR;
+  return dataFolder() + "/audio";
 }
 
 GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
@@ -52,7 +53,7 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
       backend == SessionBackend::window ? engine::systemLanguages() : std::vector<std::string>{}));
   runtime_->random().seed(options.seed);
   renderEveryFrame_ = backend == SessionBackend::window;
-  registerGameScenes(GameOptions{options.debug, CAKECAFE_VERSION});
+  registerGameScenes(GameOptions{options.debug, CAKECAFE_VERSION, audioDirectory()});
   // A scene load takes effect at the end of a frame: build the main menu in one frame that is
   // not drawn, so the first frame anyone sees already shows it.
   runtime_->setRendering(false);

@@ -58,6 +58,7 @@ class GameSession {
   double nextFrameDue_ = 0;
 };
 
-// Where the game's files are: the art folder and the synthesised sounds.
+// Where the game's files are: the art folder and the synthesised sounds (app/data_folder.h;
+// both throw std::runtime_error when the data is missing).
 std::string artDirectory();
 std::string audioDirectory();

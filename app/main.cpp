@@ -1,5 +1,6 @@
 // cakecafe: starts the game in a window, or headless for tests and tools.
 #include <chrono>
+#include <exception>
 #include <iostream>
 #include <random>
 
@@ -39,9 +40,7 @@ int runFrames(GameSession& session, const Options& o) {
   return 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   OptionsError error;
   auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
@@ -49,6 +48,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   const Options& o = *options;
+  if (o.help) {
+    std::cout << help();
+    return 0;
+  }
   if (o.version) {
     std::cout << "cakecafe " << CAKECAFE_VERSION << "\n";
     return 0;
@@ -81,4 +84,17 @@ int main(int argc, char** argv) {
     return 0;
   }
   return runFrames(session, o);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Whatever goes wrong ends the game with one line saying what, not with an abort.
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "cakecafe: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "cakecafe: stopped by an unknown error\n";
+  }
+  return 1;
 }

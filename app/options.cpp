@@ -16,7 +16,32 @@ bool parseNumber(const std::string& text, T& out) {
 std::string usage() {
   return "usage: cakecafe [--data-dir DIR] [--headless] [--debug] [--seed N] [--script FILE]\n"
          "                [--autoplay] [--frames N] [--screenshot FILE.png] [--font FILE]\n"
-         "                [--lang zh|en] [--log FILE] [--version]\n";
+         "                [--lang zh|en] [--log FILE] [--version] [--help]\n";
+}
+
+std::string help() {
+  return usage() +
+         "\n"
+         "Cake Caf\u00e9: run a little cake shop and bake the festival cake.\n"
+         "\n"
+         "  --data-dir DIR         where the saves and settings live (default: the per-user\n"
+         "                         data folder, ~/.local/share/cakecafe)\n"
+         "  --headless             no window and no sound, fixed 1/60 s steps\n"
+         "  --debug                debug inputs, and debug lines on standard error\n"
+         "  --seed N               seed the random source so a run repeats exactly\n"
+         "  --script FILE          play a script of player input\n"
+         "  --autoplay             a built-in player plays the whole campaign\n"
+         "  --frames N             quit after N frames\n"
+         "  --screenshot FILE.png  save the last frame\n"
+         "  --font FILE            the Chinese font to use (default: asked of fontconfig)\n"
+         "  --lang zh|en           the language of this run (default: the settings, else the\n"
+         "                         system's)\n"
+         "  --log FILE             write the whole log, debug lines too, to FILE\n"
+         "  --version              print the version\n"
+         "  --help                 print this help\n"
+         "\n"
+         "In a window: F11 or Alt+Enter switches fullscreen, Esc closes the open window or\n"
+         "pauses the day.\n";
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, OptionsError& error) {
@@ -41,6 +66,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, Option
       o.autoplay = true;
     } else if (a == "--version") {
       o.version = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
     } else if (a == "--data-dir") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--script") {

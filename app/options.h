@@ -19,6 +19,7 @@ struct Options {
   std::string lang;  // "zh" or "en"; empty: as chosen in the settings, else the system's
   std::string log;
   bool version = false;
+  bool help = false;
 };
 
 struct OptionsError {
@@ -30,3 +31,5 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, Option
 
 // The usage text, ending in a line feed.
 std::string usage();
+// The usage followed by what every option does (--help).
+std::string help();

@@ -164,7 +164,7 @@ void buildTestElement(Object& root) {
 }  // namespace
 
 void buildMainMenuScene(const GameOptions& options) {
-  auto& gm = *buildPersistentCore().get<GameState>();
+  auto& gm = *buildPersistentCore(options.audioFolder).get<GameState>();
   gm.pInitWnd = makeInitWndTemplate();
   gm.pSummaryWnd = makeSummaryWndTemplate();
   for (int c = 0; c < kCharCount; ++c) gm.pWaiters[c] = makeWaiterTemplate(static_cast<eChar>(c));

@@ -12,13 +12,13 @@ using engine::Object;
 
 namespace {
 
-engine::AudioClip clip(const char* name) {
-  return {std::string(CAKECAFE_AUDIO_DIR) + "/" + name + ".ogg"};
+engine::AudioClip clip(const std::string& folder, const char* name) {
+  return {folder + "/" + name + ".ogg"};
 }
 
 }  // namespace
 
-Object& buildPersistentCore() {
+Object& buildPersistentCore(const std::string& audioFolder) {
   Object& trio = engine::createObject("GameManager");
 
   // The audio manager comes first: it claims AudioManager::am on its first frame, before the
@@ -31,8 +31,10 @@ Object& buildPersistentCore() {
   sfx.output = am.SFXMixer;
   am.musicSource = &music;
   am.sfxSource = &sfx;
-  am.aMusic = {clip("cafe"), clip("heartbeat"), clip("bday")};
-  am.aSFX = {clip("click"), clip("doorbell"), clip("foodready"), clip("typing")};
+  am.aMusic = {clip(audioFolder, "cafe"), clip(audioFolder, "heartbeat"),
+               clip(audioFolder, "bday")};
+  am.aSFX = {clip(audioFolder, "click"), clip(audioFolder, "doorbell"),
+             clip(audioFolder, "foodready"), clip(audioFolder, "typing")};
 
   auto& gm = trio.add<GameState>();
   gm.moneyGoals = tuning::moneyGoals;

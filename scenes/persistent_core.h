@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The persistent object of the main menu: the state manager, the save-file manager and the
 // audio manager on one object that is kept across every scene change, with their
 // designer-set values.
@@ -16,5 +17,6 @@ constexpr const char* inventoryDataFileName = "/inventory.json";
 
 // The object "GameManager" with the audio manager (and its music and effect sources), the
 // state manager and the save-file manager, in that order. The window templates are left to the
-// scene builder.
-engine::Object& buildPersistentCore();
+// scene builder. The sounds are the Ogg files in `audioFolder` (tests that only record what
+// is played leave it empty).
+engine::Object& buildPersistentCore(const std::string& audioFolder = {});

@@ -12,11 +12,11 @@ struct ProgramRun {
   std::string output;  // standard output, and standard error too unless it was sent elsewhere
 };
 
-// `args` are appended to the program's path as a shell command line; `redirect` decides what
-// happens to standard error (by default it joins the output).
-inline ProgramRun runProgram(const std::string& args, const std::string& redirect = "2>&1") {
+// Runs a shell command line; `redirect` decides what happens to standard error (by default it
+// joins the output).
+inline ProgramRun runCommand(const std::string& command, const std::string& redirect = "2>&1") {
   ProgramRun r;
-  const std::string cmd = std::string(CAKECAFE_BINARY) + " " + args + " " + redirect;
+  const std::string cmd = command + " " + redirect;
   FILE* p = popen(cmd.c_str(), "r");
   if (!p) return r;
   std::array<char, 4096> buf;
@@ -24,4 +24,9 @@ inline ProgramRun runProgram(const std::string& args, const std::string& redirec
   const int raw = pclose(p);
   r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
   return r;
+}
+
+// `args` are appended to the program's path.
+inline ProgramRun runProgram(const std::string& args, const std::string& redirect = "2>&1") {
+  return runCommand(std::string(CAKECAFE_BINARY) + " " + args, redirect);
 }

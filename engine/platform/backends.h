@@ -1,5 +1,5 @@
 #pragma once
-// Factories of the two backends.
+// Factories of the two backends, and where the running program is.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,5 +21,9 @@ std::unique_ptr<Platform> makeHeadlessPlatform(const PlatformOptions& options);
 // The languages the person at this machine prefers, most wanted first, as "en_GB", "zh_CN" or
 // "en" (from the system's settings: the locale variables on Linux); empty when unknown.
 std::vector<std::string> systemLanguages();
+
+// The folder holding the running program's executable, ending in a separator; empty when the
+// system cannot tell.
+std::string programFolder();
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The command-line contract, through the real program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -10,13 +11,16 @@ namespace fs = std::filesystem;
 
 namespace {
 
-ProgramRun run(const std::string& args) { return runProgram(args); }
+ProgramRun run(const std::string& args) {
+  return runProgram(args);
+}
 
 class CommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("cakecafe_cli_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("cakecafe_cli_" +
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }
@@ -43,8 +47,45 @@ TEST_F(CommandLine, VersionPrintsTheProjectVersion) {
   EXPECT_EQ(r.output, "cakecafe " CAKECAFE_VERSION "\n");
 }
 
+TEST_F(CommandLine, HelpPrintsTheUsageAndEveryOptionAndExits0) {
+  ProgramRun r = run("--help");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.output.rfind("usage: cakecafe", 0), 0u) << r.output;
+  for (const char* option : {"--data-dir", "--headless", "--script", "--log", "--help"}) {
+    EXPECT_NE(r.output.find(std::string("\n  ") + option), std::string::npos) << option;
+  }
+}
+
+// The program finds its data from where it is: copied elsewhere with its data at the same
+// relative place it runs; copied without it, it says so and fails.
+TEST_F(CommandLine, TheProgramRunsWhereverItIsPutWithItsData) {
+  const fs::path built(CAKECAFE_BINARY);
+  const fs::path data = fs::weakly_canonical(built.parent_path() / CAKECAFE_DATA_FROM_PROGRAM);
+  const fs::path alone = dir / "alone" / "bin" / "cakecafe";
+  fs::create_directories(alone.parent_path());
+  fs::copy_file(built, alone);
+  ProgramRun r = runCommand(alone.string() + " " + headless() + " --frames 2");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("cakecafe: the game's data is missing (no folder "), std::string::npos)
+      << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+
+  const fs::path moved = dir / "moved" / "bin" / "cakecafe";
+  const fs::path movedData = fs::weakly_canonical(moved.parent_path() / CAKECAFE_DATA_FROM_PROGRAM);
+  fs::create_directories(moved.parent_path());
+  fs::copy_file(built, moved);
+  fs::create_directories(movedData);
+  fs::create_directory_symlink(fs::canonical(data / "art"), movedData / "art");
+  fs::copy(data / "audio", movedData / "audio");
+  const auto png = dir / "moved.png";
+  r = runCommand(moved.string() + " " + headless() + " --frames 5 --screenshot " + png.string());
+  EXPECT_EQ(r.status, 0) << r.output;
+  EXPECT_GT(fs::file_size(png), 10000u);
+}
+
 TEST_F(CommandLine, ScriptStepThatCannotBeDoneNamesItsLineAndExits1) {
-  ProgramRun r = run(headless() + " --script " + script("wait 0.1\n# a comment\ntap noSuchButton\n"));
+  ProgramRun r =
+      run(headless() + " --script " + script("wait 0.1\n# a comment\ntap noSuchButton\n"));
   EXPECT_EQ(r.status, 1);
   EXPECT_NE(r.output.find("line 3: no shown object named noSuchButton"), std::string::npos)
       << r.output;

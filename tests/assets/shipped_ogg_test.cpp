@@ -61,7 +61,8 @@ TEST(ShippedOgg, EverySoundDecodesToItsWavWithTheSameFormatAndLength) {
     const auto original =
         parseWav(readBytes(std::filesystem::path(CAKECAFE_WAV_DIR) / recipe.file), error);
     ASSERT_TRUE(original) << error;
-    const auto decoded = decodeOgg(std::filesystem::path(CAKECAFE_AUDIO_DIR) / oggName(recipe.file), error);
+    const auto decoded =
+        decodeOgg(std::filesystem::path(CAKECAFE_AUDIO_DIR) / oggName(recipe.file), error);
     ASSERT_TRUE(decoded) << error;
     EXPECT_EQ(decoded->channels, recipe.channels);
     EXPECT_EQ(decoded->sampleRate, original->sampleRate);
@@ -75,9 +76,10 @@ TEST(ShippedOgg, TheMusicIsAFractionOfItsWav) {
   for (const synth::SoundRecipe& recipe : synth::soundRecipes()) {
     if (!recipe.loops) continue;
     SCOPED_TRACE(recipe.file);
-    const auto wavBytes = std::filesystem::file_size(std::filesystem::path(CAKECAFE_WAV_DIR) / recipe.file);
-    const auto oggBytes =
-        std::filesystem::file_size(std::filesystem::path(CAKECAFE_AUDIO_DIR) / oggName(recipe.file));
+    const auto wavBytes =
+        std::filesystem::file_size(std::filesystem::path(CAKECAFE_WAV_DIR) / recipe.file);
+    const auto oggBytes = std::filesystem::file_size(std::filesystem::path(CAKECAFE_AUDIO_DIR) /
+                                                     oggName(recipe.file));
     EXPECT_LT(oggBytes * 6, wavBytes);
   }
 }

@@ -75,7 +75,8 @@ std::vector<std::uint8_t> encodeOgg(std::span<const std::int16_t> interleaved, i
       for (std::size_t f = 0; f < count; ++f) {
         for (int c = 0; c < channels; ++c) {
           buffer[c][f] = interleaved[(done + f) * static_cast<std::size_t>(channels) +
-                                     static_cast<std::size_t>(c)] / 32768.0f;
+                                     static_cast<std::size_t>(c)] /
+                         32768.0f;
         }
       }
     }

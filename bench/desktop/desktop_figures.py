@@ -1,0 +1,199 @@
+#!/usr/bin/env python3
+"""Desktop figures of the game in a real window on a virtual X display with Mesa GL:
+idle CPU on the main menu, on an idle intro page and in a paused day, against a bare SDL
+program that clears and presents at 60 fps; frames presented while idle; start to the first
+presented frame; peak memory on the menu and in a day.
+
+  bench/desktop/desktop_figures.py [--game build/app/cakecafe] [--seconds 20] [--starts 7]
+
+Needs Xvfb (Debian: xvfb) and a C compiler for the present probe."""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+HERE = Path(__file__).resolve().parent
+TICKS = os.sysconf("SC_CLK_TCK")
+
+FIRST_DAY_START = """wait-for bNewGame 20
+tap bNewGame
+wait-for IntroManager/bSkip 20
+tap IntroManager/bSkip
+wait-for Tutorial/bClose 20
+tap Tutorial/bClose
+wait-for wInitWnd 20
+""" + "".join(f"tap bPositions{i}\ntap bNeedAssign{i}\ntap bConfirm\n" for i in range(6)) + """tap bStartGame
+wait 3
+"""
+
+SCENARIOS = {
+    "main menu": "wait-for bNewGame 20\nwait 1\n",
+    "intro page": "wait-for bNewGame 20\ntap bNewGame\nwait-for IntroManager/bSkip 20\nwait 10\n",
+    "paused day": FIRST_DAY_START + "tap bSettings\nwait-for bResume 10\nwait 1\n",
+}
+
+
+def cpu_seconds(pid):
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / TICKS
+
+
+def status_kb(pid, key):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith(key + ":"):
+            return int(line.split()[1])
+    return 0
+
+
+def probe_figures(path):
+    try:
+        first, count = path.read_text().split()
+        return float(first), int(count)
+    except (OSError, ValueError):
+        return -1.0, 0
+
+
+class Display:
+    def __init__(self, number):
+        self.name = f":{number}"
+        self.server = subprocess.Popen(
+            ["Xvfb", self.name, "-screen", "0", "1920x1080x24", "-nolisten", "tcp"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        for _ in range(100):
+            if Path(f"/tmp/.X11-unix/X{number}").exists():
+                return
+            time.sleep(0.05)
+        raise SystemExit("Xvfb did not start")
+
+    def close(self):
+        self.server.terminate()
+        self.server.wait()
+
+
+def build_probe(folder):
+    probe = folder / "present_probe.so"
+    subprocess.run(["cc", "-O2", "-shared", "-fPIC", "-o", probe, HERE / "present_probe.c", "-ldl"],
+                   check=True)
+    return probe
+
+
+def environment(display, probe, out, cache):
+    env = dict(os.environ, DISPLAY=display.name, SDL_AUDIODRIVER="dummy",
+               LD_PRELOAD=str(probe), PRESENT_PROBE_OUT=str(out), XDG_CACHE_HOME=str(cache))
+    env.pop("SDL_VIDEODRIVER", None)
+    return env
+
+
+def idle(command, env, ready, seconds, server):
+    """Starts `command`, waits until `ready()` holds, then measures `seconds` of it."""
+    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+    try:
+        deadline = time.monotonic() + 90
+        while not ready():
+            if proc.poll() is not None:
+                raise SystemExit(f"{command[0]} ended early: {proc.stderr.read().decode()[-400:]}")
+            if time.monotonic() > deadline:
+                raise SystemExit(f"{command[0]} never got ready")
+            time.sleep(0.05)
+        time.sleep(2)
+        out = Path(env["PRESENT_PROBE_OUT"])
+        cpu0, server0, (_, presents0), t0 = cpu_seconds(proc.pid), cpu_seconds(server.pid), \
+            probe_figures(out), time.monotonic()
+        time.sleep(seconds)
+        cpu1, server1, (_, presents1), t1 = cpu_seconds(proc.pid), cpu_seconds(server.pid), \
+            probe_figures(out), time.monotonic()
+        peak = status_kb(proc.pid, "VmHWM") / 1024
+        span = t1 - t0
+        return {"cpu": 100 * (cpu1 - cpu0) / span, "server": 100 * (server1 - server0) / span,
+                "fps": (presents1 - presents0) / span, "peak": peak}
+    finally:
+        proc.terminate()
+        try:
+            proc.wait(5)
+        except subprocess.TimeoutExpired:
+            proc.kill()
+            proc.wait()
+
+
+def game_idle(game, name, script_text, seconds, display, probe, work):
+    folder = Path(tempfile.mkdtemp(dir=work))
+    marker = folder / "ready.png"
+    script = folder / "scenario.script"
+    # The screenshot marks the state as reached; the long wait keeps it there.
+    script.write_text(script_text + f"screenshot {marker}\nwait 600\n")
+    env = environment(display, probe, folder / "probe.txt", folder / "cache")
+    command = [game, "--data-dir", str(folder / "data"), "--seed", "7", "--script", str(script)]
+    return idle(command, env, marker.exists, seconds, display.server)
+
+
+def bare_idle(seconds, display, probe, work):
+    folder = Path(tempfile.mkdtemp(dir=work))
+    env = environment(display, probe, folder / "probe.txt", folder / "cache")
+    started = time.monotonic()
+    return idle([sys.executable, HERE / "bare_present.py", str(seconds + 30)], env,
+                lambda: time.monotonic() - started > 1.5, seconds, display.server)
+
+
+def start_times(game, count, display, probe, work, cold):
+    """Seconds from starting the program to its first presented frame, one per start."""
+    times = []
+    cache = Path(tempfile.mkdtemp(dir=work)) / "cache"
+    for i in range(count):
+        folder = Path(tempfile.mkdtemp(dir=work))
+        out = folder / "probe.txt"
+        env = environment(display, probe, out, folder / "cache" if cold else cache)
+        started = time.monotonic()
+        proc = subprocess.Popen([game, "--data-dir", str(folder / "data")], env=env,
+                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        while probe_figures(out)[0] < 0 and proc.poll() is None and time.monotonic() - started < 30:
+            time.sleep(0.001)
+        first = probe_figures(out)[0]
+        proc.terminate()
+        proc.wait()
+        if first > 0 and (cold or i > 0):  # a warm series skips the run that filled the cache
+            times.append(first - started)
+    return times
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--game", default="build/app/cakecafe")
+    parser.add_argument("--seconds", type=float, default=20)
+    parser.add_argument("--starts", type=int, default=7)
+    parser.add_argument("--display", type=int, default=97)
+    args = parser.parse_args()
+    game = str(Path(args.game).resolve())
+
+    with tempfile.TemporaryDirectory(prefix="cc_desktop_") as tmp:
+        work = Path(tmp)
+        probe = build_probe(work)
+        display = Display(args.display)
+        try:
+            renderer = subprocess.run(["glxinfo", "-B"], env=dict(os.environ, DISPLAY=display.name),
+                                      capture_output=True, text=True).stdout
+            gl = next((l.split(":", 1)[1].strip() for l in renderer.splitlines()
+                       if "OpenGL renderer string" in l), "unknown (glxinfo missing)")
+            print(f"game {game}\nGL renderer: {gl}; window 1280 x 720; {args.seconds:g} s each\n")
+            print(f"{'idle':<12} {'CPU % core':>10} {'X server %':>10} {'frames/s':>9} {'peak MB':>8}")
+            rows = [("bare SDL", bare_idle(args.seconds, display, probe, work))]
+            for name, text in SCENARIOS.items():
+                rows.append((name, game_idle(game, name, text, args.seconds, display, probe, work)))
+            for name, r in rows:
+                print(f"{name:<12} {r['cpu']:>10.1f} {r['server']:>10.1f} {r['fps']:>9.1f} "
+                      f"{r['peak'] if name != 'bare SDL' else float('nan'):>8.1f}")
+            for cold in (True, False):
+                times = start_times(game, args.starts, display, probe, work, cold)
+                label = "cold picture cache" if cold else "warm picture cache"
+                if times:
+                    print(f"\nstart to first frame, {label}: median {statistics.median(times)*1000:.0f} ms"
+                          f" (min {min(times)*1000:.0f}, max {max(times)*1000:.0f}, {len(times)} starts)")
+        finally:
+            display.close()
+
+
+if __name__ == "__main__":
+    main()
