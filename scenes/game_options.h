@@ -8,5 +8,5 @@ struct GameOptions {
   // exist only when the game runs with --debug.
   bool debugInputs = false;
   std::string version = "0.0.0";  // the application's version string, shown on the main menu
-  std::string audioFolder;        // the folder of the game's sounds, without a trailing separator
+  std::string audioFolder = {};   // the folder of the game's sounds, without a trailing separator
 };

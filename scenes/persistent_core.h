@@ -1,8 +1,9 @@
 #pragma once
-#include <string>
 // The persistent object of the main menu: the state manager, the save-file manager and the
 // audio manager on one object that is kept across every scene change, with their
 // designer-set values.
+#include <string>
+
 #include "engine/object.h"
 
 namespace core {
