@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
+# Usage: check_layers.sh [ROOT] (default: the tree it lives in).
 # Fails when a source file includes a folder above its own in the layer order, when the
 # engine core includes its platform backends, or when SDL is included outside engine/platform.
 # The order is the one ARCHITECTURE.md describes; tests/ and bench/ sit on top of everything.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "${1:-$(dirname "$0")/..}"
 
 layers=(engine audio state shopday screens planning scenes app)
 rank() {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
+# Usage: check_sources.sh [ROOT] (default: the tree it lives in).
 # Fails when a .cpp file of the tree is named in no CMakeLists.txt: the source lists are
 # explicit, so a file left out would silently not be built.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "${1:-$(dirname "$0")/..}"
 
 missing=0
 while IFS= read -r file; do
