@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "planning/assignment_rules.h"
+#include "planning/goal_rules.h"
 #include "screens/confirm_dialog.h"
 #include "shopday/day_controller.h"
 #include "shopday/decor_manager.h"
@@ -47,16 +48,7 @@ void AssignmentWindow::InitBtn() {
 
 void AssignmentWindow::InitIncome() {
   tTotalIncome->setText(std::to_string(gm->money));
-  const auto& goals = gm->moneyGoals;
-  if (gm->money < goals[0]) {
-    tNextGoal->setText(std::to_string(goals[0]));
-  } else if (gm->money < goals[1]) {
-    tNextGoal->setText(std::to_string(goals[1]));
-  } else if (gm->money < goals[2]) {
-    tNextGoal->setText(std::to_string(goals[2]));
-  } else {
-    tNextGoal->setText(texts::get("goal.allDone"));
-  }
+  tNextGoal->setText(nextGoalText(gm->money, gm->moneyGoals));
 }
 
 void AssignmentWindow::InitCharData() {

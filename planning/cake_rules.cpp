@@ -36,3 +36,28 @@ int shownDecorations(int tier, eIngredient ingredient, int n) {
   }
   return 0;
 }
+
+IngredientStep nextIngredientStep(eIngredient ingredient, int amount) {
+  using Effect = IngredientStep::Effect;
+  if (amount >= kMaxDecorationAmount || ingredient == eIngredient::none) return {Effect::full, 0};
+  switch (ingredient) {
+    case eIngredient::iceCream:
+    case eIngredient::cookie:
+      return {Effect::topOnly, 1};
+    case eIngredient::decor:
+      // One and two decor look the same; the third adds the candles and the bunting.
+      if (amount <= 0) return {Effect::sprinkles, 1};
+      return {Effect::candles, kMaxDecorationAmount - amount};
+    default:
+      return {Effect::everyTier, 1};
+  }
+}
+
+std::optional<eIngredient> ingredientToSuggest(std::span<const int> amounts) {
+  std::optional<eIngredient> best;
+  for (int i = 0; i < static_cast<int>(amounts.size()) && i < kIngredientCount; ++i) {
+    if (amounts[i] >= kMaxDecorationAmount) continue;
+    if (!best || amounts[i] < amounts[idx(*best)]) best = static_cast<eIngredient>(i);
+  }
+  return best;
+}

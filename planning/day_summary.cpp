@@ -5,8 +5,10 @@
 
 #include "engine/engine.h"
 #include "planning/gauge_rules.h"
+#include "planning/goal_rules.h"
 #include "shopday/day_controller.h"
 #include "state/game_state.h"
+#include "state/texts.h"
 
 void DaySummary::start() {
   gm = GameState::gm;
@@ -40,8 +42,13 @@ void DaySummary::InitTexts() {
 }
 
 void DaySummary::InitGauge() {
-  for (std::size_t i = 0; i < tMoneyGoals.size(); ++i)
+  for (std::size_t i = 0; i < tMoneyGoals.size(); ++i) {
     tMoneyGoals[i]->setText(std::to_string(gm->moneyGoals[i]));
+    const bool reached = goalReached(gm->money, gm->moneyGoals, static_cast<int>(i));
+    tGoalTiers[i]->setText(texts::get("summary.tier" + std::to_string(i + 1)));
+    tGoalTiers[i]->color = reached ? reachedColour : aheadColour;
+    goalMarks[i]->setActive(reached);
+  }
   float h = gaugeFillHeight(goals, gm->moneyGoals, gm->money, gm->CakeLayer());
   // Above the third goal the fill would keep growing past the gauge; it stops at the top.
   h = std::min(h, gaugeBG->size.y);

@@ -1,11 +1,13 @@
 #pragma once
 // The window that closes a shop day: the day's income, the money held, the customers served,
-// each ingredient's gain and total, and a vertical gauge of the money against the three goals.
-// Continue goes to the preparation scene.
+// each ingredient's gain and total, and a vertical gauge of the money against the three goals,
+// each goal flagged with the cake tier it gives and marked once reached. Continue goes to the
+// preparation scene.
 #include <array>
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/math.h"
 
 namespace engine {
 class Button;
@@ -44,6 +46,9 @@ class DaySummary : public engine::Behaviour {
   std::array<engine::Label*, 6> tIngredientEarned{};
   std::array<engine::Label*, 6> tIngredientTotal{};
   std::array<engine::Label*, 3> tMoneyGoals{};
+  std::array<engine::Label*, 3> tGoalTiers{};  // the tier each goal gives
+  std::array<engine::Object*, 3> goalMarks{};  // a mark on each reached goal's flag
+  engine::Color reachedColour, aheadColour;    // of the tier labels
   engine::Button* bContinue = nullptr;
 
   void InitUI();

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "planning/cake_rules.h"
 #include "planning/ending_screen.h"
+#include "planning/goal_rules.h"
 #include "state/game_state.h"
 #include "state/texts.h"
 #include "state/tuning.h"
@@ -75,23 +76,55 @@ void PrepScreen::InitData() {
   for (int c = 0; c < kCharCount; ++c)
     tStamina[c]->setText(std::to_string((*gm->stamina)[c]) + "/" +
                          std::to_string(gm->originalStamina));
+  ShowIngredientHint(ingredientToSuggest(*gm->ingredientAmt));
+}
+
+void PrepScreen::ShowIngredientHint(std::optional<eIngredient> _ingredient) {
+  iNextIngredient->object().setActive(_ingredient.has_value());
+  if (!_ingredient) {
+    tNextIngredient->setText(texts::get("prep.next.allFull"));
+    return;
+  }
+  const int i = idx(*_ingredient);
+  iNextIngredient->picture = spriteIng[i];
+  const IngredientStep step = nextIngredientStep(*_ingredient, (*gm->ingredientAmt)[i]);
+  using Effect = IngredientStep::Effect;
+  switch (step.effect) {
+    case Effect::full:
+      tNextIngredient->setText(
+          texts::format("prep.next.full", {{"ingredient", ingredientNames[i]}}));
+      break;
+    case Effect::candles:
+      tNextIngredient->setText(texts::count("prep.next.candles", step.more));
+      break;
+    case Effect::sprinkles:
+      tNextIngredient->setText(texts::get("prep.next.sprinkles"));
+      break;
+    case Effect::everyTier:
+    case Effect::topOnly:
+      tNextIngredient->setText(
+          texts::get("prep.next." + std::string(ingredientName(*_ingredient))));
+      break;
+  }
 }
 
 void PrepScreen::InitMoneyGoal() {
-  const int k = gm->CakeLayer();
-  tNextGoal->setText(k < 3 ? std::to_string(gm->moneyGoals[k]) : texts::get("goal.allDone"));
+  tNextGoal->setText(nextGoalText(gm->money, gm->moneyGoals));
 }
 
 void PrepScreen::OnCharClick(int _charIdx) {
-  iChar->picture = spriteChars[_charIdx];
+  const std::optional<int> line = dialogLineFor((*gm->stamina)[_charIdx]);
+  const std::string& mood = line ? spriteMoods[_charIdx][*line] : std::string();
+  iChar->picture = mood.empty() ? spriteChars[_charIdx] : mood;
   iChar->object().setActive(true);
   if (tCharBodyHint->object().activeSelf()) tCharBodyHint->object().setActive(false);
   for (engine::Object* cake : iCharCake) show(cake, false);
   show(iCharCake[_charIdx], true);
   iIng->picture = spriteIng[_charIdx];
   iIng->object().setActive(true);
-  if (auto line = dialogLineFor((*gm->stamina)[_charIdx]))
-    tCharDialog->setText(dialogText[_charIdx][*line]);
+  if (line) tCharDialog->setText(dialogText[_charIdx][*line]);
+  // Friend i brings ingredient i.
+  ShowIngredientHint(static_cast<eIngredient>(_charIdx));
 }
 
 void PrepScreen::OnContinueClick() {
@@ -154,6 +187,7 @@ void PrepScreen::ShowEnding() {
   show(charPanel, false);
   if (cakeBG) cakeBG->setEnabled(false);
   show(cakeTitle, false);
+  show(ingredientHint, false);
   EndingScreen* ending = engine::findObjectOfType<EndingScreen>();
   if (ending) {
     show(ending->endingTextFrame, true);

@@ -1,8 +1,9 @@
 #pragma once
 // The preparation screen between two shop days: the day, the money and the next goal, the
-// ingredient stock, each friend's stamina, the character corner with a line by stamina, and
-// the festival cake built so far. Continue starts the next day; Back returns to the main menu.
-// After the last day the same screen turns into the ending (see EndingScreen).
+// ingredient stock, each friend's stamina, the character corner with a line and a picture by
+// stamina, the festival cake built so far and a line on what the next ingredient would add.
+// Continue starts the next day; Back returns to the main menu. After the last day the same screen
+// turns into the ending (see EndingScreen).
 #include <array>
 #include <optional>
 #include <string>
@@ -50,7 +51,17 @@ class PrepScreen : public engine::Behaviour {
   std::array<engine::Object*, kCharCount> iCharCake{};  // eChar order
   engine::Image* iIng = nullptr;
   std::array<std::string, kCharCount> spriteChars;  // eChar order
-  std::array<std::string, kCharCount> spriteIng;    // indexed by character
+  // The friend's picture for each dialog line (tired, busy, eager), so the face matches the
+  // words; an empty entry shows spriteChars.
+  std::array<std::array<std::string, 3>, kCharCount> spriteMoods;
+  std::array<std::string, kCharCount> spriteIng;  // indexed by character
+
+  // The line under the cake: what more of an ingredient would add to it, first for the one
+  // held least, then for the tapped friend's.
+  engine::Object* ingredientHint = nullptr;  // hidden in the ending
+  engine::Label* tNextIngredient = nullptr;
+  engine::Image* iNextIngredient = nullptr;  // the ingredient spoken of; hidden for none
+  std::array<std::string, kIngredientCount> ingredientNames;  // eIngredient order
 
   // Dialog lines: 0 low stamina, 1 middle, 2 high.
   std::array<std::string, 3> myText, oraText, pemText, tuvText, nisaText, kadoText;
@@ -93,6 +104,7 @@ class PrepScreen : public engine::Behaviour {
   void DisplayLayerIng(int _layerNum);
   void ShowIndiLayer(int _layerNum, int _ingIdx, int _ingAmt);
   void OnCharClick(int _charIdx);
+  void ShowIngredientHint(std::optional<eIngredient> _ingredient);
   void OnContinueClick();
   void OnBackToMainClick();
 

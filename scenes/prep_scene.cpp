@@ -138,6 +138,8 @@ void buildCorner(Object& panel, PrepScreen& prep) {
   prep.iIng = &ing;
   for (int c = 0; c < kCharCount; ++c) {
     prep.spriteChars[c] = charPicture(c, "portrait");
+    prep.spriteMoods[c] = {charPicture(c, "portrait_tired"), charPicture(c, "portrait_busy"),
+                           charPicture(c, "portrait")};
     prep.spriteIng[c] = "ingredients/" + std::string(texts::ingredientIds[c]) + ".svg";
   }
 }
@@ -171,6 +173,20 @@ void buildCakeBackdrop(Object& root, PrepScreen& prep) {
   prep.cakeTitle = &title;
 }
 
+// One line under the cake on what more of an ingredient would add to it.
+void buildIngredientHint(Object& root, PrepScreen& prep) {
+  engine::Panel& pill =
+      ui::panel(root, "ingredientHint", {kCakePos.x, 362}, {780, 64}, pal::cream, 32);
+  pill.stroke = pal::outline;
+  pill.strokeWidth = 3;
+  prep.ingredientHint = &pill.object();
+  prep.iNextIngredient =
+      &ui::image(pill.object(), "iNextIngredient", "", {-350, 0}, {48, 48}, 1.0f);
+  prep.tNextIngredient = &ui::label(pill.object(), "tNextIngredient", "", {30, 0}, {680, 52},
+                                    ui::textSize::small, pal::text);
+  for (int i = 0; i < kIngredientCount; ++i) prep.ingredientNames[i] = texts::ingredientName(i);
+}
+
 }  // namespace
 
 void buildPrepScene() {
@@ -193,6 +209,7 @@ void buildPrepScene() {
   buildCakeBackdrop(root, prep);
   buildEndingTable(root, ending, kCakeScale);
   buildCake(root, prep, kCakePos, kCakeScale);
+  buildIngredientHint(root, prep);
   buildEndingFront(root, ending);
 
   prep.bBackToMain =

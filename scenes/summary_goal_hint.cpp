@@ -1,18 +1,23 @@
 #include "scenes/summary_goal_hint.h"
 
-#include <string>
+#include <optional>
 
 #include "engine/ui_label.h"
+#include "planning/goal_rules.h"
 #include "state/game_state.h"
 #include "state/texts.h"
 
 void SummaryGoalHint::start() {
   const GameState& gm = *GameState::gm;
-  for (int goal : gm.moneyGoals) {
-    if (gm.money < goal) {
-      hint->setText(texts::format("summary.toNextGoal", {{"money", goal - gm.money}}));
-      return;
-    }
+  if (campaignOver(gm.progress)) {
+    // No day is left to earn in: the line looks forward to the festival instead.
+    const int tiers = gm.CakeLayer();
+    hint->setText(tiers == 0 ? texts::get("summary.festivalNoCake")
+                             : texts::format("summary.festival", {{"tiers", tiers}}));
+    return;
   }
-  hint->setText(texts::get("summary.allGoals"));
+  if (const std::optional<int> goal = nextMoneyGoal(gm.money, gm.moneyGoals))
+    hint->setText(texts::format("summary.toNextGoal", {{"money", *goal - gm.money}}));
+  else
+    hint->setText(texts::get("summary.allGoals"));
 }

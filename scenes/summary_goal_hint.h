@@ -1,6 +1,7 @@
 #pragma once
 // A line under the day summary's numbers: how much money is still missing to the next goal,
-// or that every goal is reached, so the gauge reads at a glance.
+// or that every goal is reached, so the gauge reads at a glance; after the last day, the
+// festival with the cake the money built.
 #include "engine/behaviour.h"
 
 namespace engine {

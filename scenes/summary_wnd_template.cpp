@@ -105,7 +105,18 @@ void buildGauge(DaySummary& w, Object& frame) {
         &ui::label(frame, "tMoneyGoals" + std::to_string(i), "", {kGaugeX + 200, y - 4}, {130, 52},
                    36, pal::text, engine::HAlign::left);
     w.tMoneyGoals[i]->bold = true;
+    w.tGoalTiers[i] =
+        &ui::label(frame, "tGoalTiers" + std::to_string(i), "", {kGaugeX + 210, y + 36}, {150, 40},
+                   ui::textSize::small, pal::textSoft, engine::HAlign::left);
+    w.tGoalTiers[i]->bold = true;
+    Object& mark = ui::image(frame, "goalMark" + std::to_string(i), "ui/check.svg",
+                             {kGaugeX + 128, y + 10}, {34, 34}, 1.0f)
+                       .object();
+    mark.setActive(false);
+    w.goalMarks[i] = &mark;
   }
+  w.reachedColour = pal::mintDeep;
+  w.aheadColour = pal::textSoft;
 }
 
 Object& buildSummaryWnd(Object* parent) {

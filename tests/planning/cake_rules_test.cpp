@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <optional>
+#include <string>
+
 namespace {
 
 TEST(CakeRules, CakeStandsOnTheMarkerOfItsTierCount) {
@@ -45,6 +49,55 @@ TEST(CakeRules, DecorationsShownPerIngredientTierAndAmount) {
     EXPECT_EQ(shownDecorations(4, c.ingredient, 3), 0);
     EXPECT_EQ(shownDecorations(1, c.ingredient, 0), 0);
   }
+}
+
+// Decorations shown on a full three-tier cake for an amount of the ingredient.
+int shownOnTheCake(eIngredient ingredient, int amount) {
+  int n = 0;
+  for (int tier = 1; tier <= kCakeTierCount; ++tier)
+    n += shownDecorations(tier, ingredient, decorationAmount(amount));
+  return n;
+}
+
+TEST(CakeRules, TheNextIngredientStepIsTheFirstAmountThatShowsMore) {
+  // The line under the cake promises what the cake then shows: `more` units add decorations,
+  // fewer add none, and a full ingredient adds nothing however much comes.
+  using Effect = IngredientStep::Effect;
+  for (int i = 0; i < kIngredientCount; ++i) {
+    const auto ingredient = static_cast<eIngredient>(i);
+    for (int amount = 0; amount <= 5; ++amount) {
+      SCOPED_TRACE(std::string(ingredientName(ingredient)) + " " + std::to_string(amount));
+      const IngredientStep step = nextIngredientStep(ingredient, amount);
+      const int now = shownOnTheCake(ingredient, amount);
+      if (step.effect == Effect::full) {
+        EXPECT_EQ(step.more, 0);
+        EXPECT_EQ(shownOnTheCake(ingredient, amount + 10), now);
+        continue;
+      }
+      ASSERT_GE(step.more, 1);
+      for (int k = 1; k < step.more; ++k) EXPECT_EQ(shownOnTheCake(ingredient, amount + k), now);
+      const int added = shownOnTheCake(ingredient, amount + step.more) - now;
+      const bool topOnly = ingredient == eIngredient::iceCream || ingredient == eIngredient::cookie;
+      EXPECT_EQ(step.effect == Effect::topOnly, topOnly);
+      if (step.effect == Effect::everyTier || step.effect == Effect::topOnly)
+        EXPECT_EQ(added, step.effect == Effect::everyTier ? 3 : 1);
+      else
+        EXPECT_GT(added, 0);
+    }
+  }
+}
+
+TEST(CakeRules, TheSuggestedIngredientIsTheLeastHeldThatStillAddsSomething) {
+  const struct {
+    std::array<int, 6> amounts;
+    std::optional<eIngredient> suggested;
+  } cases[] = {
+      {{0, 0, 0, 0, 0, 0}, eIngredient::decor},
+      {{2, 1, 3, 1, 2, 2}, eIngredient::candy},  // the first of two held least
+      {{3, 3, 5, 2, 3, 3}, eIngredient::cookie},
+      {{4, 3, 3, 3, 3, 3}, std::nullopt},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ingredientToSuggest(c.amounts), c.suggested);
 }
 
 }  // namespace

@@ -59,4 +59,54 @@ TEST(GaugeWindow, FillFollowsTheMoneyAndStopsAtTheTop) {
   EXPECT_FLOAT_EQ(fillFor(s, 20 * g[2], &w), w->gaugeBG->size.y);
 }
 
+TEST(GaugeWindow, EachFlagNamesItsTierAndTheReachedOnesAreMarked) {
+  const auto g = tuning::moneyGoals;
+  DaySession s;
+  const struct {
+    int money;
+    int reached;
+  } cases[] = {{g[0] - 1, 0}, {g[0], 1}, {g[1] + 5, 2}, {g[2], 3}};
+  const char* tiers[] = {"一层蛋糕", "两层蛋糕", "三层蛋糕"};
+  for (const auto& c : cases) {
+    const DaySummary* w = nullptr;
+    fillFor(s, c.money, &w);
+    ASSERT_NE(w, nullptr);
+    for (int i = 0; i < 3; ++i) {
+      SCOPED_TRACE("money " + std::to_string(c.money) + ", goal " + std::to_string(i));
+      EXPECT_EQ(DaySession::text("tMoneyGoals" + std::to_string(i)), std::to_string(g[i]));
+      EXPECT_EQ(DaySession::text("tGoalTiers" + std::to_string(i)), tiers[i]);
+      EXPECT_EQ(DaySession::any("goalMark" + std::to_string(i))->activeInHierarchy(),
+                i < c.reached);
+      EXPECT_EQ(w->tGoalTiers[i]->color, i < c.reached ? w->reachedColour : w->aheadColour);
+    }
+  }
+}
+
+TEST(GaugeWindow, TheHintCountsToTheNextGoalAndTheLastDaySpeaksOfTheFestival) {
+  const auto g = tuning::moneyGoals;
+  DaySession s;
+  const DaySummary* w = nullptr;
+  // An abandoned day records nothing: the hint counts from the money saved.
+  fillFor(s, g[0] + 10, &w);
+  EXPECT_EQ(DaySession::text("tGoalHint"),
+            "再赚 " + std::to_string(g[1] - g[0] - 10) + " 就能达成下一个目标！");
+  fillFor(s, g[2], &w);
+  EXPECT_EQ(DaySession::text("tGoalHint"), "三个目标全部达成，蛋糕节就等你啦！");
+
+  // The last day, played to its end: no day is left, so no next goal either.
+  const struct {
+    int money;
+    const char* hint;
+  } lastDays[] = {{g[1], "营业全部结束！带着 2 层蛋糕去蛋糕节吧！"},
+                  {0, "营业全部结束，蛋糕节到啦！一起去看看吧！"}};
+  for (const auto& c : lastDays) {
+    s.load(R"({"levelNum":10,"isNewGame":false,"haveReadTutorial":true})",
+           R"({"stamina":[6,6,6,6,6,6]})",
+           R"({"money":)" + std::to_string(c.money) + R"(,"ingredients":[0,0,0,0,0,0]})");
+    ASSERT_TRUE(s.continueToAssignment() && s.startDay() &&
+                s.run("tap bComplete\nwait-for wSummary 5\nwait 0.1"));
+    EXPECT_EQ(DaySession::text("tGoalHint"), c.hint);
+  }
+}
+
 }  // namespace

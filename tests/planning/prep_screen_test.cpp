@@ -10,6 +10,7 @@
 #include "planning/ending_screen.h"
 #include "prep_session.h"
 #include "scenes/prep_texts.h"
+#include "state/texts.h"
 #include "state/tuning.h"
 
 namespace {
@@ -93,7 +94,11 @@ TEST(PrepScreen, TappedFriendShowsPictureCakeIngredientAndTheLineForTheirStamina
     EXPECT_EQ(label("tCharDialog"), said);
     EXPECT_FALSE(s.shown("tCharBodyHint"));
     EXPECT_TRUE(s.shown("iChar"));
-    EXPECT_EQ(s.prep->iChar->picture, s.prep->spriteChars[c]);
+    // The picture's mood is the line's: tired, busy or eager.
+    const char* mood[] = {"_portrait_tired.svg", "_portrait_busy.svg", "_portrait.svg"};
+    const std::string id[] = {"me", "ora", "pem", "tuv", "nisa", "kado"};
+    EXPECT_EQ(s.prep->iChar->picture,
+              line[c] >= 0 ? "chars/" + id[c] + mood[line[c]] : s.prep->spriteChars[c]);
     EXPECT_TRUE(s.shown("iIng"));
     EXPECT_EQ(s.prep->iIng->picture, s.prep->spriteIng[c]);
     for (int k = 0; k < 6; ++k)
@@ -104,6 +109,32 @@ TEST(PrepScreen, TappedFriendShowsPictureCakeIngredientAndTheLineForTheirStamina
   // The friend's picture and ingredient are their own.
   EXPECT_EQ(s.prep->spriteChars[4], "chars/nisa_portrait.svg");
   EXPECT_EQ(s.prep->spriteIng[2], "ingredients/ice_cream.svg");
+}
+
+TEST(PrepScreen, TheLineUnderTheCakeSaysWhatTheNextIngredientWouldAdd) {
+  // First about the ingredient held least that still adds something, then about the tapped
+  // friend's own.
+  SavedGame game;
+  game.money = tuning::moneyGoals[1];
+  game.ingredients = {1, 3, 2, 0, 5, 2};
+  PrepSession s(game);
+  ASSERT_TRUE(s.enterPrep());
+  EXPECT_EQ(label("tNextIngredient"), texts::get("prep.next.cookie"));
+  EXPECT_EQ(s.prep->iNextIngredient->picture, "ingredients/cookie.svg");
+  const std::string expected[] = {
+      texts::count("prep.next.candles", 2),
+      texts::format("prep.next.full", {{"ingredient", "糖果"}}),
+      texts::get("prep.next.iceCream"),
+      texts::get("prep.next.cookie"),
+      texts::format("prep.next.full", {{"ingredient", "巧克力"}}),
+      texts::get("prep.next.cream"),
+  };
+  for (int c = 0; c < 6; ++c) {
+    ASSERT_TRUE(s.run("tap bChar" + std::to_string(c)));
+    EXPECT_EQ(label("tNextIngredient"), expected[c]) << "friend " << c;
+    EXPECT_EQ(s.prep->iNextIngredient->picture, s.prep->spriteIng[c]);
+  }
+  EXPECT_EQ(expected[2], "再来 1 份冰淇淋，顶层多一球冰淇淋（只放在顶层）");
 }
 
 TEST(PrepScreen, EveryFriendHasThreeDifferentLines) {

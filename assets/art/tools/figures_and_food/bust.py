@@ -79,13 +79,30 @@ def _open_hand(x, y, skin, sw, angle):
     return g(fingers + thumb + ellipse(x, y, 10.5, 9.5, skin, sw=sw * 0.9), transform=f"rotate({angle},{x},{y})")
 
 
-def portrait(p, cid, sw_px=7.0):
-    """480 x 600: half body, waving with one hand and holding the friend's ingredient."""
+# The face of each mood, over the friend's own: eager keeps it; busy is set on the work;
+# tired has drooping eyes and a flat mouth.
+MOOD_FACES = {"eager": {}, "busy": {"mouth": "small"},
+              "tired": {"eyes": "tired", "brows": "worried", "mouth": "down"}}
+
+
+def _drop(x, y, k, sw):
+    return g(path("M 0,-7 Q 5.5,0 0,5 Q -5.5,0 0,-7 Z", fill="#8ecdf2", sw=sw * 0.6),
+             transform=f"translate({x},{y}) scale({k})")
+
+
+def portrait(p, cid, sw_px=7.0, mood="eager"):
+    """480 x 600: half body holding the friend's ingredient, in one of three moods: eager
+    (waving, with sparkles), busy (a hand on the hip, a drop of sweat) or tired (head bowed,
+    arm hanging, gloom lines)."""
     s = 3.4
     sw = sw_px / s
     o = p["outfit"]
     top = o.get("jacket") or o["top"]
-    behind, front = head(p, sw, "front")
+    behind, front = head(dict(p, **MOOD_FACES[mood]), sw, "front")
+    if mood == "tired":
+        # the head droops to one side, about the neck
+        behind, front = (g(part, transform="rotate(-9,0,30)") if part else part
+                         for part in (behind, front))
     torso = path("M -34,33 Q 0,25 34,33 Q 52,40 54,64 L 60,112 L -60,112 L -54,64 Q -52,40 -34,33 Z",
                  fill=top, sw=sw)
     apron = ""
@@ -102,9 +119,18 @@ def portrait(p, cid, sw_px=7.0):
         apron += (path("M 2,39 L -9,33 L -9,45 Z", fill=bt, sw=sw * 0.8)
                   + path("M 2,39 L 13,33 L 13,45 Z", fill=bt, sw=sw * 0.8) + circle(2, 39, 3, darker(bt, 0.2), sw=sw * 0.7))
     sleeve = top
-    wave = (limb([(36, 42), (56, 52), (58, 22)], 10, p["skin"], sw)
-            + limb([(36, 42), (50, 49)], 14, sleeve, sw)
-            + _open_hand(58, 14, p["skin"], sw, 10))
+    if mood == "eager":
+        free_arm = (limb([(36, 42), (56, 52), (58, 22)], 10, p["skin"], sw)
+                    + limb([(36, 42), (50, 49)], 14, sleeve, sw)
+                    + _open_hand(58, 14, p["skin"], sw, 10))
+    elif mood == "busy":
+        free_arm = (limb([(36, 42), (56, 64), (42, 84)], 10, p["skin"], sw)
+                    + limb([(36, 42), (50, 57)], 14, sleeve, sw)
+                    + circle(41, 85, 6.5, p["skin"], sw=sw))
+    else:
+        free_arm = (limb([(36, 42), (48, 72), (47, 104)], 10, p["skin"], sw)
+                    + limb([(36, 42), (45, 60)], 14, sleeve, sw)
+                    + circle(47, 106, 6.5, p["skin"], sw=sw))
     item = g(ICONS[HELD[cid]](sw / 0.4), transform="translate(-40,44) scale(0.4)")
     hold = (limb([(-36, 42), (-50, 66), (-26, 76)], 10, p["skin"], sw)
             + limb([(-36, 42), (-46, 58)], 14, sleeve, sw)
@@ -112,5 +138,13 @@ def portrait(p, cid, sw_px=7.0):
     sparkles = "".join(g(path("M 0,-6 Q 1,-1 6,0 Q 1,1 0,6 Q -1,1 -6,0 Q -1,-1 0,-6 Z", fill="#fff3b0", sw=sw * 0.6),
                          transform=f"translate({x},{y}) scale({k})")
                        for x, y, k in ((64, -26, 1.0), (-62, -12, 1.0), (-62, 30, 0.7)))
-    body = behind + torso + apron + item + hold + wave + front + sparkles
+    if mood == "busy":
+        extras = _drop(44, -22, 1.0, sw)
+    elif mood == "tired":
+        gloom = "".join(path(f"M {x},-30 L {x},-20", stroke="#7d93bd", sw=sw * 0.8)
+                        for x in (-16, -8, 0))
+        extras = g(gloom, transform="rotate(-9,0,30)") + _drop(-46, -6, 1.0, sw)
+    else:
+        extras = sparkles
+    body = behind + torso + apron + item + hold + free_arm + front + extras
     return g(body, transform=f"translate(228,232) scale({s})")

@@ -68,5 +68,8 @@ if __name__ == "__main__":
         write(f"chars/{cid}_badge.svg", badge(p))
         write(f"chars/{cid}_idcard.svg", idcard(p))
         write(f"chars/{cid}_portrait.svg", document(480, 600, portrait(p, cid)))
+        for mood in ("busy", "tired"):
+            write(f"chars/{cid}_portrait_{mood}.svg",
+                  document(480, 600, portrait(p, cid, mood=mood)))
     write("chars/active_ring.svg", active_ring())
     write("chars/shadow.svg", shadow())

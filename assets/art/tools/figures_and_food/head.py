@@ -10,6 +10,12 @@ EAR_UNDER_HAIR = ("long_wavy", "straight_long", "bob_bunches")
 
 def _eye(kind, x, y, squash, sw, side=1):
     fw = 2.6 * sw / 3.5
+    if kind == "tired":
+        # heavy lids half over the eye, a shadow under it
+        return (ellipse(x, y + 2.2, 3.6 * squash, 3.4, EYE, None)
+                + path(f"M {x - 5.5},{y - 0.2} Q {x},{y - 1.4} {x + 5.5},{y + 0.6}", sw=fw * 1.1)
+                + path(f"M {x - 3.5},{y + 7} Q {x},{y + 8.6} {x + 3.5},{y + 7}", stroke="#b99a8c",
+                       sw=fw * 0.6))
     if kind == "sleepy":
         return path(f"M {x - 5},{y} Q {x},{y + 5} {x + 5},{y}", sw=fw)
     if kind == "dreamy":
@@ -58,6 +64,8 @@ def _mouth(kind, x, y, sw):
         return path(f"M {x - 3},{y} Q {x},{y + 3} {x + 3},{y}", sw=fw)
     if kind == "o":
         return ellipse(x, y + 2, 3, 3.6, MOUTH, sw=fw)
+    if kind == "down":
+        return path(f"M {x - 4},{y + 3} Q {x},{y - 0.5} {x + 4},{y + 3}", sw=fw)
     if kind == "flat":
         return path(f"M {x - 4},{y + 1} Q {x},{y + 2} {x + 4},{y + 1}", sw=fw)
     return path(f"M {x - 5},{y} Q {x},{y + 5} {x + 5},{y}", sw=fw)
