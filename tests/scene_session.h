@@ -82,7 +82,7 @@ struct SceneOptions {
   bool debug = true;  // the debug inputs (the HUD's buttons end a day at once, O + X)
   SessionBackend backend = SessionBackend::none;
   std::uint32_t seed = 11;
-  std::optional<SavedGame> saved;  // none: a first start on an empty data directory
+  std::optional<SavedGame> saved = std::nullopt;  // none: a first start on an empty data directory
 };
 
 class SceneSession : public SaveFolder {
