@@ -27,6 +27,7 @@ struct DrawShape {
   Color stroke{0, 0, 0, 0};
   float strokeWidth = 0;  // canvas units
   float radius = 0;       // corner radius, canvas units
+  friend bool operator==(const DrawShape&, const DrawShape&) = default;
 };
 
 enum class HAlign { left, center, right };
@@ -45,6 +46,7 @@ struct DrawText {
   bool bold = false;
   Color outline{0, 0, 0, 0};  // drawn around the glyphs when alpha > 0
   float outlineWidth = 0;
+  friend bool operator==(const DrawText&, const DrawText&) = default;
 };
 
 using DrawItem = std::variant<DrawPicture, DrawShape, DrawText>;
@@ -52,6 +54,8 @@ using DrawItem = std::variant<DrawPicture, DrawShape, DrawText>;
 struct DrawList {
   Color clear = Color::hex(0x3b2a20);  // letterbox and background
   std::vector<DrawItem> items;
+  // Equal lists draw the same picture, so a window need not draw the second again.
+  friend bool operator==(const DrawList&, const DrawList&) = default;
 };
 
 }  // namespace engine

@@ -48,13 +48,21 @@ class SdlPlatform : public Platform {
     Letterbox box = Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET)
+      if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) {
         frames_->forgetDrawnLayers();
+        redraw_ = true;
+      }
+      // Shown, exposed, resized, restored...: what was presented may be gone or the wrong size.
+      if (event.type == SDL_WINDOWEVENT) redraw_ = true;
       input_.apply(event, input, box, {static_cast<float>(w), static_cast<float>(h)});
     }
   }
 
+  // A frame equal to the one on screen is neither drawn nor presented again: an idle screen
+  // costs next to nothing.
   void render(const DrawList& frame) override {
+    if (!redraw_ && frame == last_) return;
+    redraw_ = false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     frames_->draw(frame, w, h);
@@ -98,6 +106,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<AudioDevice> audio_;
   InputTranslator input_;
   DrawList last_;
+  bool redraw_ = true;  // the window needs a fresh frame whatever it shows
 };
 
 }  // namespace
