@@ -90,6 +90,11 @@ bool Runtime::rendering() const {
 const DrawList& Runtime::lastFrame() const {
   return impl_->lastFrame;
 }
+const DrawList& Runtime::buildFrame() {
+  impl_->arrangeLayouts();
+  impl_->render();
+  return impl_->lastFrame;
+}
 void Runtime::arrangeLayouts() {
   impl_->arrangeLayouts();
 }

@@ -50,6 +50,9 @@ class Runtime {
   bool rendering() const;
   // The DrawList of the last rendered frame.
   const DrawList& lastFrame() const;
+  // Arranges the layouts and builds the DrawList of what a frame drawn now would show,
+  // without drawing it (checks of what is on screen in runs that do not render).
+  const DrawList& buildFrame();
   // Arranges the layout groups now, so that widget rectangles read between frames are where
   // the next frame will see them (the frame itself arranges before it dispatches the pointer).
   void arrangeLayouts();

@@ -1,13 +1,27 @@
 #include "engine/ui_label.h"
 
 namespace engine {
+namespace {
+float gTextScale = 1;
+}  // namespace
+
+void setTextScale(float scale) {
+  gTextScale = scale;
+}
+float textScale() {
+  return gTextScale;
+}
+
+float Label::drawnSize() const {
+  return fontSize * gTextScale;
+}
 
 void Label::draw(DrawList& out, Rect rect) const {
   if (text.empty()) return;
   DrawText t;
   t.text = text;
   t.box = rect;
-  t.size = fontSize;
+  t.size = drawnSize();
   t.color = color;
   t.halign = halign;
   t.valign = valign;

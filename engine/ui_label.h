@@ -22,7 +22,13 @@ class Label : public Graphic {
   float outlineWidth = 0;
 
   void setText(std::string t) { text = std::move(t); }
+  // The size drawn: fontSize times the text scale of the whole game.
+  float drawnSize() const;
   void draw(DrawList& out, Rect rect) const override;
 };
+
+// Every label's size is multiplied by this (default 1; larger text for players who need it).
+void setTextScale(float scale);
+float textScale();
 
 }  // namespace engine
