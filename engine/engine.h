@@ -1,6 +1,7 @@
 #pragma once
 // Everything game code uses from the engine, in one include.
 #include "engine/animator.h"
+#include "engine/app_events.h"
 #include "engine/audio.h"
 #include "engine/behaviour.h"
 #include "engine/camera.h"

@@ -31,10 +31,11 @@ struct InputState {
   std::bitset<static_cast<size_t>(Key::count)> held;     // keys down
   std::bitset<static_cast<size_t>(Key::count)> pressed;  // keys that went down this frame
   bool quit = false;                                     // the window was closed
+  bool enteredBackground = false;  // went to the background (minimised, another app) this frame
 
   // Clears the per-frame edges, keeping what is held.
   void beginFrame() {
-    primaryPressed = primaryReleased = false;
+    primaryPressed = primaryReleased = enteredBackground = false;
     pressed.reset();
   }
 };

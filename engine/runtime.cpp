@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/app_events.h"
 #include "engine/log.h"
 #include "engine/runtime_impl.h"
 #include "engine/ui_pointer.h"
@@ -22,8 +23,12 @@ Runtime::Runtime(Platform* platform) : impl_(std::make_unique<Impl>(platform)) {
 }
 
 Runtime::~Runtime() {
+  // The run ends: its handlers reach their runtime through the free accessors.
+  Runtime* previous = currentRuntime;
+  currentRuntime = this;
+  impl_->notifyLeaving();
   impl_->destroyAll();
-  if (currentRuntime == this) currentRuntime = nullptr;
+  currentRuntime = previous == this ? nullptr : previous;
 }
 
 Runtime& Runtime::current() {
@@ -43,7 +48,11 @@ void Runtime::step(double realDt) {
   InputState& in = rt.input.state_;
   if (rt.platform) rt.platform->pollEvents(in);
   if (rt.inputHook) rt.inputHook(in);
-  if (in.quit) rt.quit = true;
+  if (in.quit && !rt.quit) {
+    rt.quit = true;
+    rt.notifyLeaving();
+  }
+  if (in.enteredBackground) rt.notifyLeaving();
   rt.arrangeLayouts();
   rt.dispatchPointer();
 
@@ -109,7 +118,24 @@ bool Runtime::quitRequested() const {
   return impl_->quit;
 }
 void Runtime::requestQuit() {
+  if (impl_->quit) return;
   impl_->quit = true;
+  impl_->notifyLeaving();
+}
+
+void Runtime::Impl::notifyLeaving() {
+  auto handlers = leavingHandlers;
+  for (auto& [id, handler] : handlers) handler();
+}
+
+int onAppLeaving(std::function<void()> handler) {
+  auto& rt = Runtime::current().impl();
+  rt.leavingHandlers.emplace_back(++rt.lastHandlerId, std::move(handler));
+  return rt.lastHandlerId;
+}
+
+void offAppLeaving(int id) {
+  std::erase_if(Runtime::current().impl().leavingHandlers, [id](auto& h) { return h.first == id; });
 }
 Platform* Runtime::platform() const {
   return impl_->platform;

@@ -87,6 +87,9 @@ struct Runtime::Impl {
   int activeScene = -1;
   std::vector<std::pair<int, std::function<void(int)>>> sceneHandlers;
   int lastHandlerId = 0;
+  // Quitting or going to the background (engine/app_events.h).
+  std::vector<std::pair<int, std::function<void()>>> leavingHandlers;
+  void notifyLeaving();
 
   // The UI element holding the current press.
   PointerTarget* pressTarget = nullptr;

@@ -12,11 +12,26 @@ void Slider::setValue(float v) {
 }
 
 void Slider::pointerDown(Vec2 canvas) {
+  dragging_ = interactable;
   dragTo(canvas);
 }
 
 void Slider::pointerDrag(Vec2 canvas) {
   dragTo(canvas);
+}
+
+void Slider::pointerUp(Vec2, bool) {
+  endDrag();
+}
+
+void Slider::pointerCancel() {
+  endDrag();
+}
+
+void Slider::endDrag() {
+  if (!dragging_) return;
+  dragging_ = false;
+  onDragEnded.invoke(value_);
 }
 
 void Slider::dragTo(Vec2 canvas) {

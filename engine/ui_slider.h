@@ -1,6 +1,7 @@
 #pragma once
 // A horizontal slider with a value in 0..1. Dragging by the player sets the value from the
-// pointer and notifies onValueChanged; setValue by code does not notify.
+// pointer and notifies onValueChanged at every move, then onDragEnded once when the pointer is
+// released (or the press is taken away); setValue by code notifies neither.
 #include "engine/event.h"
 #include "engine/math.h"
 #include "engine/ui_graphic.h"
@@ -11,6 +12,7 @@ namespace engine {
 class Slider : public PointerTarget {
  public:
   Event<float> onValueChanged;
+  Event<float> onDragEnded;  // with the value the drag left
   bool interactable = true;
   Color track = Color::hex(0xe9d6c2);
   Color fill = Color::hex(0xf29e6d);
@@ -24,13 +26,17 @@ class Slider : public PointerTarget {
   bool interactive() const override { return interactable; }
   void pointerDown(Vec2 canvas) override;
   void pointerDrag(Vec2 canvas) override;
+  void pointerUp(Vec2 canvas, bool inside) override;
+  void pointerCancel() override;
 
   // The slider's look for `rect`: track, filled part and handle.
   void draw(DrawList& out, Rect rect) const;
 
  private:
   void dragTo(Vec2 canvas);
+  void endDrag();
   float value_ = 0;
+  bool dragging_ = false;
 };
 
 }  // namespace engine

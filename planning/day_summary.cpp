@@ -24,7 +24,7 @@ void DaySummary::InitUI() {
 }
 
 void DaySummary::InitNumbers() {
-  incomeCurTurn = level->oneCustomerEarning * level->numOfCustomersServed;
+  incomeCurTurn = level->CalculateMoneyEarned();
   incomeTotal = gm->money;
   customersServed = level->numOfCustomersServed;
   ingredientEarned = level->CalculateCurTurnIngredient();

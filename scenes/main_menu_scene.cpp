@@ -117,7 +117,9 @@ void buildOptionsWindow(Object& root, MainMenu& menu) {
   menu.bOptionsBack = &ui::button(frame, "bOptionsBack", texts::get("options.back"), {0, 200},
                                   {320, 100}, ui::ButtonStyle::positive);
   menu.musicSlider->onValueChanged.add([&menu](float) { menu.OnMusicVolChange(); });
+  menu.musicSlider->onDragEnded.add([&menu](float) { menu.OnMusicVolChange(true); });
   menu.sfxSlider->onValueChanged.add([&menu](float) { menu.OnSFXVolChange(); });
+  menu.sfxSlider->onDragEnded.add([&menu](float) { menu.OnSFXVolChange(true); });
   menu.optionsWnd = &wnd;
   wnd.setActive(false);
 }

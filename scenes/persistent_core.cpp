@@ -49,5 +49,6 @@ Object& buildPersistentCore(const std::string& audioFolder) {
   data.progDataFileName = core::progDataFileName;
   data.charDataFileName = core::charDataFileName;
   data.inventoryDataFileName = core::inventoryDataFileName;
+  data.commitFileName = core::commitFileName;
   return trio;
 }

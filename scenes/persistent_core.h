@@ -13,6 +13,8 @@ constexpr const char* volDataFileName = "/vol.json";
 constexpr const char* progDataFileName = "/progress.json";
 constexpr const char* charDataFileName = "/chars.json";
 constexpr const char* inventoryDataFileName = "/inventory.json";
+// Beside them while the three game files are being saved as one set.
+constexpr const char* commitFileName = "/save.commit";
 
 }  // namespace core
 

@@ -143,7 +143,9 @@ void buildPauseWindow(ShopHud& hud) {
   hud.musicSlider = volumeRow("musicSlider", "ui/music.svg", texts::get("hud.music"), -110);
   hud.sfxSlider = volumeRow("sfxSlider", "ui/sfx.svg", texts::get("hud.sfx"), 20);
   hud.musicSlider->onValueChanged.add([&hud](float) { hud.OnMusicVolChange(); });
+  hud.musicSlider->onDragEnded.add([&hud](float) { hud.OnMusicVolChange(true); });
   hud.sfxSlider->onValueChanged.add([&hud](float) { hud.OnSFXVolChange(); });
+  hud.sfxSlider->onDragEnded.add([&hud](float) { hud.OnSFXVolChange(true); });
 
   hud.bResume = &ui::button(frame, "bResume", texts::get("hud.resume"), {-210, 190}, {360, 108},
                             ui::ButtonStyle::positive);

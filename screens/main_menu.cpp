@@ -7,7 +7,6 @@
 #include "engine/ui_rect.h"
 #include "screens/confirm_dialog.h"
 #include "state/game_state.h"
-#include "state/save_files.h"
 #include "state/texts.h"
 
 namespace {
@@ -25,10 +24,24 @@ void show(engine::Behaviour* widget, bool on) {
 
 }  // namespace
 
+void MainMenu::awake() {
+  // The saved state is loaded as the scene loads, after every object woke and before the
+  // first frame: Continue is in place from the very first frame.
+  if (!GameState::gm) return;
+  if (GameState::gm->savedStateLoaded)
+    ShowSavedState();
+  else
+    savedStateSubscription_ = GameState::gm->savedStateReady.add([this] { ShowSavedState(); });
+}
+
+MainMenu::~MainMenu() {
+  if (savedStateSubscription_ >= 0 && GameState::gm)
+    GameState::gm->savedStateReady.remove(savedStateSubscription_);
+}
+
 void MainMenu::start() {
   gm = GameState::gm;
   am = engine::findObjectOfType<AudioManager>();
-  data = engine::findObjectOfType<SaveFiles>();
 
   bNewGame->onClick.add([this] { OnNewGameClick(); });
   bContinue->onClick.add([this] { OnContinueClick(); });
@@ -40,20 +53,10 @@ void MainMenu::start() {
 
   tVersion->setText(texts::format("menu.version", {{"version", version}}));
   publish("StartNewGame", [this] { StartNewGame(); });
-
-  if (gm->savedStateLoaded)
-    ShowSavedState();
-  else
-    savedStateSubscription_ = gm->savedStateReady.add([this] { ShowSavedState(); });
-}
-
-MainMenu::~MainMenu() {
-  if (savedStateSubscription_ >= 0 && GameState::gm)
-    GameState::gm->savedStateReady.remove(savedStateSubscription_);
 }
 
 void MainMenu::ShowSavedState() {
-  if (!gm->GameInProgress()) return;
+  if (!GameState::gm->GameInProgress()) return;
   if (auto* panel = buttonPanel ? buttonPanel->get<engine::RectTransform>() : nullptr)
     panel->setSize(kPanelWidthWithContinue, kPanelHeightWithContinue);
   show(bContinue, true);
@@ -67,7 +70,7 @@ void MainMenu::update() {
 }
 
 void MainMenu::OnNewGameClick() {
-  if (gm->GameInProgress()) {
+  if (gm->NewGameWipesAGame()) {
     engine::Object& dialog = engine::instantiate(gm->pMessageWnd, &object());
     if (ConfirmDialog* confirm = dialog.get<ConfirmDialog>()) {
       confirm->InitUI(texts::get("menu.newGameTitle"), texts::get("menu.newGameQuestion"),
@@ -114,22 +117,12 @@ void MainMenu::OnOptionsBack() {
   optionsWnd->setActive(false);
 }
 
-void MainMenu::OnMusicVolChange() {
-  const float v = musicSlider->value();
-  am->ChangeMusicVolume(v);
-  am->musVol = v;
-  data = engine::findObjectOfType<SaveFiles>();
-  data->volData.musicVol = v;
-  SaveFiles::data->SavePrefData();
+void MainMenu::OnMusicVolChange(bool _dragEnded) {
+  gm->ChangeVolume(VolumeKind::music, musicSlider->value(), _dragEnded);
 }
 
-void MainMenu::OnSFXVolChange() {
-  const float v = sfxSlider->value();
-  am->ChangeSFXVolume(v);
-  am->sfxVol = v;
-  data = engine::findObjectOfType<SaveFiles>();
-  data->volData.SFXVol = v;
-  SaveFiles::data->SavePrefData();
+void MainMenu::OnSFXVolChange(bool _dragEnded) {
+  gm->ChangeVolume(VolumeKind::effects, sfxSlider->value(), _dragEnded);
 }
 
 void MainMenu::OnCreditClick() {

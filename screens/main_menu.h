@@ -12,7 +12,6 @@
 
 class AudioManager;
 class GameState;
-class SaveFiles;
 
 class MainMenu : public engine::Behaviour {
  public:
@@ -21,12 +20,11 @@ class MainMenu : public engine::Behaviour {
  private:
   GameState* gm = nullptr;
   AudioManager* am = nullptr;
-  SaveFiles* data = nullptr;
 
  public:
   // Designer-set widgets of the scene.
   engine::Button* bNewGame = nullptr;
-  engine::Button* bContinue = nullptr;  // hidden until the state manager shows it
+  engine::Button* bContinue = nullptr;  // shown on the first frame when a game is in progress
   engine::Button* bOptions = nullptr;
   engine::Label* tVersion = nullptr;
   engine::Label* tLoading = nullptr;  // hidden until a new game is being started
@@ -44,11 +42,13 @@ class MainMenu : public engine::Behaviour {
   bool debugKeys = false;
   std::string version;  // the application's version string for the version line
 
-  // Bound to the sliders' value-changed notifications in the scene.
-  void OnMusicVolChange();
-  void OnSFXVolChange();
+  // Bound to the sliders in the scene: each move applies the volume, the end of the drag
+  // (`_dragEnded`) saves it too.
+  void OnMusicVolChange(bool _dragEnded = false);
+  void OnSFXVolChange(bool _dragEnded = false);
 
  protected:
+  void awake() override;
   void start() override;
   void update() override;
 

@@ -9,7 +9,6 @@
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
 #include "state/game_state.h"
-#include "state/save_files.h"
 #include "state/texts.h"
 #include "state/tuning.h"
 
@@ -125,22 +124,12 @@ void ShopHud::UpdateTabStatus(bool _waiter0Active) {
   waiterTabsFull[1]->setActive(!w);
 }
 
-void ShopHud::OnMusicVolChange() {
-  const float v = musicSlider->value();
-  am->ChangeMusicVolume(v);
-  am->musVol = v;
-  auto* data = engine::findObjectOfType<SaveFiles>();
-  data->volData.musicVol = v;
-  data->SavePrefData();
+void ShopHud::OnMusicVolChange(bool _dragEnded) {
+  GameState::gm->ChangeVolume(VolumeKind::music, musicSlider->value(), _dragEnded);
 }
 
-void ShopHud::OnSFXVolChange() {
-  const float v = sfxSlider->value();
-  am->ChangeSFXVolume(v);
-  am->sfxVol = v;
-  auto* data = engine::findObjectOfType<SaveFiles>();
-  data->volData.SFXVol = v;
-  data->SavePrefData();
+void ShopHud::OnSFXVolChange(bool _dragEnded) {
+  GameState::gm->ChangeVolume(VolumeKind::effects, sfxSlider->value(), _dragEnded);
 }
 
 void ShopHud::OnCompleteClick() {

@@ -91,9 +91,10 @@ class ShopHud : public engine::Behaviour {
   void UpdateWaiterTabDisplay(int _charIdx, eCarrying _targetState);
   // The tab of waiter `_waiterIdx` selects it for floor taps.
   void OnWaiterTabClick(int _waiterIdx);
-  // Bound to the sliders in the scene: apply the volume and save it at once.
-  void OnMusicVolChange();
-  void OnSFXVolChange();
+  // Bound to the sliders in the scene: each move applies the volume, the end of the drag
+  // (`_dragEnded`) saves it too.
+  void OnMusicVolChange(bool _dragEnded = false);
+  void OnSFXVolChange(bool _dragEnded = false);
 
  protected:
   void awake() override;

@@ -7,6 +7,7 @@
 #include "engine/object.h"
 #include "engine/path_agent.h"
 #include "engine/random.h"
+#include "engine/saturating.h"
 #include "engine/sprite.h"
 #include "engine/task.h"
 #include "shopday/decor_manager.h"
@@ -133,7 +134,7 @@ void DayController::ServeOneCustomer() {
 void DayController::CompleteLevel() {
   spawnTimer.cancel();
   stopAll();
-  gm->progress += 1;
+  gm->progress = engine::saturatingAdd(gm->progress, 1);
   engine::log("progress added");
   RecordData();
   levelStarted = false;
@@ -144,15 +145,14 @@ void DayController::CompleteLevel() {
 void DayController::RecordData() {
   CalculateStamina();
   data->charData.stamina = gm->stamina;
-  data->SaveChar();
 
   const auto gained = CalculateCurTurnIngredient();
   auto& stock = *gm->ingredientAmt;
-  for (size_t i = 0; i < stock.size() && i < gained.size(); ++i) stock[i] += gained[i];
+  for (size_t i = 0; i < stock.size() && i < gained.size(); ++i)
+    stock[i] = engine::saturatingAdd(stock[i], gained[i]);
   data->inventoryData.ingredients = gm->ingredientAmt;
-  gm->money += CalculateMoneyEarned();
+  gm->money = engine::saturatingAdd(gm->money, CalculateMoneyEarned());
   data->inventoryData.money = gm->money;
-  data->SaveInventory();
 
   if (gm->isNewGame) {
     gm->isNewGame = false;
@@ -160,7 +160,8 @@ void DayController::RecordData() {
   }
   data->progData.levelNum = gm->progress;
   data->progData.haveReadTutorial = gm->haveReadTutorial;
-  data->SaveProgress();
+  // The three files as one set: a crash now leaves yesterday's or today's, never a mix.
+  data->SaveGame();
 }
 
 void DayController::CalculateStamina() {
@@ -180,7 +181,7 @@ std::array<int, 6> DayController::CalculateCurTurnIngredient() const {
 }
 
 int DayController::CalculateMoneyEarned() const {
-  return oneCustomerEarning * numOfCustomersServed;
+  return engine::saturatingMul(oneCustomerEarning, numOfCustomersServed);
 }
 
 void DayController::EndGameHalfWay() {

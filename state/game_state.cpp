@@ -1,6 +1,7 @@
 #include "state/game_state.h"
 
 #include "audio/audio_manager.h"
+#include "engine/app_events.h"
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/scene.h"
@@ -11,6 +12,7 @@ GameState* GameState::gm = nullptr;
 
 GameState::~GameState() {
   if (sceneLoadedSubscription_ >= 0) engine::offSceneLoaded(sceneLoadedSubscription_);
+  if (leavingSubscription_ >= 0) engine::offAppLeaving(leavingSubscription_);
   if (gm == this) gm = nullptr;
 }
 
@@ -28,26 +30,29 @@ void GameState::onEnable() {
   if (gm != this || sceneLoadedSubscription_ >= 0) return;
   sceneLoadedSubscription_ =
       engine::onSceneLoaded([this](int buildIndex) { OnSceneLoaded(buildIndex); });
+  leavingSubscription_ = engine::onAppLeaving([this] {
+    if (data) data->SavePrefData();
+  });
 }
 
 void GameState::onDisable() {
   if (sceneLoadedSubscription_ < 0) return;
   engine::offSceneLoaded(sceneLoadedSubscription_);
   sceneLoadedSubscription_ = -1;
+  engine::offAppLeaving(leavingSubscription_);
+  leavingSubscription_ = -1;
 }
 
 void GameState::start() {
-  data = engine::findObjectOfType<SaveFiles>();
-  am = AudioManager::am;
-  startRoutine(InitData());
+  if (!am) am = AudioManager::am;
 }
 
 void GameState::LoadData() {
-  startRoutine(InitData());
+  InitData();
 }
 
-engine::Task GameState::InitData() {
-  co_await engine::until([this] { return data != nullptr && data == SaveFiles::data; });
+void GameState::InitData() {
+  if (!data) return;
   doneInit = false;
   stamina = data->charData.stamina;
   progress = data->progData.levelNum;
@@ -62,14 +67,15 @@ engine::Task GameState::InitData() {
   ingredientAmt = data->inventoryData.ingredients;
   money = data->inventoryData.money;
   doneInit = true;
-  if (engine::activeScene() == 0 && am) am->StartMusic(eMusic::heartbeat);
 }
 
-engine::Task GameState::InitButton() {
+void GameState::InitButton() {
+  if (!am) am = engine::findObjectOfType<AudioManager>();
   data = engine::findObjectOfType<SaveFiles>();
-  if (data) data->LoadData();
-  co_await engine::until([this] { return doneInit; });
-  if (!data) co_return;
+  if (!data) return;
+  data->LoadData();
+  // The state is copied once, at launch; later menu loads keep it until the next day copies.
+  if (!doneInit) InitData();
   engine::log(std::string("is new game: ") + (data->progData.isNewGame ? "True" : "False"));
   savedStateLoaded = true;
   savedStateReady.invoke();
@@ -77,6 +83,25 @@ engine::Task GameState::InitButton() {
 
 bool GameState::GameInProgress() const {
   return data && !data->progData.isNewGame && progress != tuning::finishedProgress;
+}
+
+bool GameState::NewGameWipesAGame() const {
+  return GameInProgress() || (data && data->GameDataAtRisk());
+}
+
+void GameState::ChangeVolume(VolumeKind _kind, float _value, bool _save) {
+  if (am) {
+    if (_kind == VolumeKind::music) {
+      am->ChangeMusicVolume(_value);
+      am->musVol = _value;
+    } else {
+      am->ChangeSFXVolume(_value);
+      am->sfxVol = _value;
+    }
+  }
+  if (!data) return;
+  (_kind == VolumeKind::music ? data->volData.musicVol : data->volData.SFXVol) = _value;
+  if (_save) data->SavePrefData();
 }
 
 void GameState::ResetData() {
@@ -97,16 +122,14 @@ void GameState::WriteData() {
   data->charData.stamina = stamina;
   data->inventoryData.ingredients = ingredientAmt;
   data->inventoryData.money = money;
-  data->SaveChar();
-  data->SaveInventory();
-  data->SaveProgress();
+  data->SaveGame();
 }
 
 void GameState::OnSceneLoaded(int buildIndex) {
+  savedStateLoaded = false;
   switch (buildIndex) {
     case 0:
-      savedStateLoaded = false;
-      startRoutine(InitButton());
+      InitButton();
       if (am) am->StartMusic(eMusic::heartbeat);
       break;
     case 1:

@@ -15,6 +15,9 @@
 class AudioManager;
 class SaveFiles;
 
+// The two volumes the player sets with the sliders.
+enum class VolumeKind { music, effects };
+
 class GameState : public engine::Behaviour {
  public:
   // The single instance: the first one woken. A second one removes its own object.
@@ -22,10 +25,10 @@ class GameState : public engine::Behaviour {
 
   ~GameState() override;
 
-  AudioManager* am = nullptr;  // AudioManager::am, taken on the first frame
+  AudioManager* am = nullptr;  // the audio manager beside it, taken when the main menu loads
 
  private:
-  SaveFiles* data = nullptr;  // looked up on the first frame and on each main menu load
+  SaveFiles* data = nullptr;  // looked up on each main menu load
 
  public:
   // Game Data
@@ -60,17 +63,25 @@ class GameState : public engine::Behaviour {
 
   bool doneInit = false;  // the state has been copied from the records; false during a copy
 
-  // The main menu's saved state is loaded (each time the menu loads): whether to offer Continue
-  // is GameInProgress(). savedStateLoaded says it already happened.
+  // The saved state is loaded each time the main menu scene loads, before its first frame:
+  // savedStateReady tells the menu (whose objects have woken by then), savedStateLoaded says
+  // it happened for this load.
   engine::Event<> savedStateReady;
   bool savedStateLoaded = false;
   // A saved game that Continue can pick up: begun and not yet finished.
   bool GameInProgress() const;
+  // Whether New game would wipe something the player should be asked about: a game in
+  // progress, or saved game data that was damaged or is there without its progress.
+  bool NewGameWipesAGame() const;
 
-  // Starts the load routine InitData again (the shop day does, when it starts).
+  // Copies the state from the records again (the shop day does, when it starts).
   void LoadData();
   // New game: the state back to the new-game values, then saved.
   void ResetData();
+  // The one way a volume slider changes a volume: the mixer hears it at once, the audio
+  // manager and the volume record keep it, and with `save` (the drag ended) the volume file
+  // is written. What is left unsaved is written when the game quits or goes to the background.
+  void ChangeVolume(VolumeKind _kind, float _value, bool _save);
   // Replaces the current scene with the scene of that build index.
   void LoadScene(int _sceneIdx);
   // The number of money goals reached, 0..3; a goal equal to the money counts as reached.
@@ -83,10 +94,11 @@ class GameState : public engine::Behaviour {
   void start() override;
 
  private:
-  engine::Task InitData();
-  engine::Task InitButton();
+  void InitData();
+  void InitButton();
   void WriteData();
   void OnSceneLoaded(int buildIndex);
 
   int sceneLoadedSubscription_ = -1;  // id of the scene-loaded handler while enabled
+  int leavingSubscription_ = -1;      // id of the quit and background handler while enabled
 };

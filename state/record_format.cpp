@@ -1,5 +1,6 @@
 #include "state/record_format.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -71,14 +72,33 @@ const RecordJson* member(const RecordJson& object, const char* name, Problems& p
   return &*it;
 }
 
-void readInt(const RecordJson& object, const char* name, int& field, Problems& problems) {
+// The inclusive range a saved number may take.
+struct Range {
+  int low, high;
+  bool holds(int v) const { return v >= low && v <= high; }
+  std::string text() const {
+    return high == std::numeric_limits<int>::max() ? std::to_string(low) + " or more"
+                                                   : std::to_string(low) + ".." + std::to_string(high);
+  }
+};
+
+constexpr Range kZeroAndUp{0, std::numeric_limits<int>::max()};
+
+void readInt(const RecordJson& object, const char* name, Range range, int& field,
+             Problems& problems) {
   const RecordJson* value = member(object, name, problems);
   if (!value) return;
   if (!fitsInt(*value)) {
     problems.add(std::string("member ") + name + " is not a 32-bit int");
     return;
   }
-  field = static_cast<int>(value->get<std::int64_t>());
+  const int v = static_cast<int>(value->get<std::int64_t>());
+  if (!range.holds(v)) {
+    problems.add(std::string("member ") + name + " is " + std::to_string(v) + ", not " +
+                 range.text());
+    return;
+  }
+  field = v;
 }
 
 void readBool(const RecordJson& object, const char* name, bool& field, Problems& problems) {
@@ -98,12 +118,19 @@ void readFloat(const RecordJson& object, const char* name, float& field, Problem
     problems.add(std::string("member ") + name + " is not a number");
     return;
   }
-  field = value->get<float>();
+  const float v = value->get<float>();
+  // Volumes are linear 0..1 (a double too large for a float reads as infinity).
+  if (!std::isfinite(v) || v < 0 || v > 1) {
+    problems.add(std::string("member ") + name + " is not a volume of 0..1");
+    return;
+  }
+  field = v;
 }
 
 // Always leaves a fresh six-entry array in `field`: entries that cannot be read, and missing
 // ones, come from the array the field held before (the new-game values).
-void readArray(const RecordJson& object, const char* name, SharedInts& field, Problems& problems) {
+void readArray(const RecordJson& object, const char* name, Range range, SharedInts& field,
+               Problems& problems) {
   auto result = std::make_shared<std::vector<int>>(kArrayLength, 0);
   if (field) {
     for (int i = 0; i < kArrayLength && i < static_cast<int>(field->size()); ++i) {
@@ -121,17 +148,21 @@ void readArray(const RecordJson& object, const char* name, SharedInts& field, Pr
     problems.add(std::string("member ") + name + " has " + std::to_string(value->size()) +
                  " entries instead of 6");
   }
-  bool entriesSound = true;
+  bool entriesInts = true, entriesInRange = true;
   for (int i = 0; i < kArrayLength && i < static_cast<int>(value->size()); ++i) {
     const RecordJson& entry = (*value)[i];
-    if (fitsInt(entry)) {
-      (*result)[i] = static_cast<int>(entry.get<std::int64_t>());
+    if (!fitsInt(entry)) {
+      entriesInts = false;
+    } else if (const int v = static_cast<int>(entry.get<std::int64_t>()); !range.holds(v)) {
+      entriesInRange = false;
     } else {
-      entriesSound = false;
+      (*result)[i] = v;
     }
   }
-  if (!entriesSound)
+  if (!entriesInts)
     problems.add(std::string("member ") + name + " holds entries that are not 32-bit ints");
+  if (!entriesInRange)
+    problems.add(std::string("member ") + name + " holds entries that are not " + range.text());
 }
 
 }  // namespace
@@ -172,26 +203,26 @@ std::string fromJson(std::string_view text, VolPref& record) {
   return problems.take();
 }
 
-std::string fromJson(std::string_view text, PlayerProgress& record) {
+std::string fromJson(std::string_view text, PlayerProgress& record, const RecordLimits& limits) {
   Problems problems;
   const RecordJson object = parseObject(text, problems);
-  readInt(object, "levelNum", record.levelNum, problems);
+  readInt(object, "levelNum", {limits.firstDay, limits.lastDay}, record.levelNum, problems);
   readBool(object, "isNewGame", record.isNewGame, problems);
   readBool(object, "haveReadTutorial", record.haveReadTutorial, problems);
   return problems.take();
 }
 
-std::string fromJson(std::string_view text, CharInfo& record) {
+std::string fromJson(std::string_view text, CharInfo& record, const RecordLimits& limits) {
   Problems problems;
   const RecordJson object = parseObject(text, problems);
-  readArray(object, "stamina", record.stamina, problems);
+  readArray(object, "stamina", {0, limits.maxStamina}, record.stamina, problems);
   return problems.take();
 }
 
 std::string fromJson(std::string_view text, Inventory& record) {
   Problems problems;
   const RecordJson object = parseObject(text, problems);
-  readInt(object, "money", record.money, problems);
-  readArray(object, "ingredients", record.ingredients, problems);
+  readInt(object, "money", kZeroAndUp, record.money, problems);
+  readArray(object, "ingredients", kZeroAndUp, record.ingredients, problems);
   return problems.take();
 }

@@ -1,8 +1,9 @@
 #include "state/save_files.h"
 
+#include <algorithm>
+
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/storage.h"
 #include "state/game_state.h"
 #include "state/record_format.h"
 
@@ -10,8 +11,14 @@ SaveFiles* SaveFiles::data = nullptr;
 
 namespace {
 
+constexpr int kFinishedProgress = 11;  // the day counter once the last day is done
+
 const char* trueFalse(bool flag) {
   return flag ? "True" : "False";
+}
+
+bool allEqual(const SharedInts& values, int value) {
+  return !values || std::all_of(values->begin(), values->end(), [&](int v) { return v == value; });
 }
 
 }  // namespace
@@ -26,82 +33,104 @@ void SaveFiles::awake() {
   data = this;
 }
 
-void SaveFiles::start() {
-  gm = GameState::gm;
-}
-
 void SaveFiles::LoadData() {
-  startRoutine(InitFiles());
-}
+  gm = GameState::gm;
+  if (!gm) return;
+  const RecordLimits limits{gm->originalLevel, kFinishedProgress, gm->originalStamina};
 
-engine::Task SaveFiles::InitFiles() {
-  co_await engine::until([this] { return gm != nullptr; });
+  auto finished = engine::storage().finishTogether(
+      commitFileName, {charDataFileName, inventoryDataFileName, progDataFileName});
+  finishedSet_ = finished ? std::move(*finished) : std::vector<engine::NamedText>{};
 
   VolPref vol;
   vol.SFXVol = 0.5f;
   vol.musicVol = 0.5f;
-  if (FileExists(volDataFileName)) ReadRecord(volDataFileName, vol);
+  volOnDisk_ = FileExists(volDataFileName);
+  if (volOnDisk_) ReadRecord(volDataFileName, vol);
 
+  bool sound = true;
   PlayerProgress prog;
   prog.isNewGame = true;
   prog.haveReadTutorial = false;
   prog.levelNum = gm->originalLevel;
-  if (FileExists(progDataFileName)) ReadRecord(progDataFileName, prog);
+  const bool progressSaved = FileExists(progDataFileName);
+  if (progressSaved) sound = ReadRecord(progDataFileName, prog, limits) && sound;
 
   CharInfo chars;
   chars.stamina = makeSharedInts(kCharCount, gm->originalStamina);
-  if (FileExists(charDataFileName)) ReadRecord(charDataFileName, chars);
+  if (FileExists(charDataFileName)) sound = ReadRecord(charDataFileName, chars, limits) && sound;
 
   Inventory inventory;
   inventory.ingredients = makeSharedInts(kIngredientCount, gm->originalIngredient);
   inventory.money = gm->originalMoney;
-  if (FileExists(inventoryDataFileName)) ReadRecord(inventoryDataFileName, inventory);
+  if (FileExists(inventoryDataFileName))
+    sound = ReadRecord(inventoryDataFileName, inventory) && sound;
+  finishedSet_.clear();
+
+  const bool played = !allEqual(chars.stamina, gm->originalStamina) ||
+                      !allEqual(inventory.ingredients, gm->originalIngredient) ||
+                      inventory.money != gm->originalMoney;
+  gameDataAtRisk_ = !sound || (!progressSaved && played);
 
   volData = vol;
+  savedVol_ = vol;
   progData = prog;
   charData = chars;
   inventoryData = inventory;
   doneInit = true;
 }
 
-template <class Record>
-void SaveFiles::ReadRecord(const std::string& _fileName, Record& record) {
-  const std::string problem = fromJson(ReadText(_fileName), record);
-  if (problem.empty()) return;
+template <class Record, class... Limits>
+bool SaveFiles::ReadRecord(const std::string& _fileName, Record& record, const Limits&... limits) {
+  const std::string problem = fromJson(ReadText(_fileName), record, limits...);
+  if (problem.empty()) return true;
   std::string why;
   const bool kept = engine::storage().copyAside(_fileName, ".bad", &why);
   const std::string path = engine::storage().pathOf(_fileName);
   engine::log("save file " + path + " is damaged (" + problem + "): " +
               (kept ? "kept a copy as " + path + ".bad" : "could not keep a copy (" + why + ")") +
               ", new-game values used for what could not be read");
+  return false;
 }
 
 bool SaveFiles::FileExists(const std::string& _fileName) {
+  for (const engine::NamedText& f : finishedSet_)
+    if (f.name == _fileName) return true;
   return engine::storage().exists(_fileName);
 }
 
 std::string SaveFiles::ReadText(const std::string& _fileName) {
+  // A set that a crash left half written is read as the commit record has it.
+  for (const engine::NamedText& f : finishedSet_)
+    if (f.name == _fileName) return f.text;
   return engine::storage().readText(_fileName).value_or("");
 }
 
-void SaveFiles::WriteData(const std::string& _fileName, const std::string& _data) {
-  engine::storage().writeText(_fileName, _data);
+bool SaveFiles::Report(const engine::WriteResult& result) {
+  if (!result) onSaveFailed.invoke(result.fault);
+  return static_cast<bool>(result);
 }
 
-void SaveFiles::SaveChar() {
-  WriteData(charDataFileName, toJson(charData));
+bool SaveFiles::SaveGame() {
+  const bool saved = Report(engine::storage().writeTogether(
+      commitFileName, {{charDataFileName, toJson(charData)},
+                       {inventoryDataFileName, toJson(inventoryData)},
+                       {progDataFileName, toJson(progData)}}));
+  if (saved) gameDataAtRisk_ = false;
+  return saved;
 }
 
-void SaveFiles::SaveInventory() {
-  WriteData(inventoryDataFileName, toJson(inventoryData));
+bool SaveFiles::SaveProgress() {
+  return Report(engine::storage().writeText(progDataFileName, toJson(progData)));
 }
 
-void SaveFiles::SaveProgress() {
-  WriteData(progDataFileName, toJson(progData));
-}
-
-void SaveFiles::SavePrefData() {
-  WriteData(volDataFileName, toJson(volData));
+bool SaveFiles::SavePrefData() {
+  if (volOnDisk_ && volData.SFXVol == savedVol_.SFXVol && volData.musicVol == savedVol_.musicVol)
+    return true;
+  if (!Report(engine::storage().writeText(volDataFileName, toJson(volData)))) return false;
+  savedVol_ = volData;
+  volOnDisk_ = true;
+  return true;
 }
 
 void SaveFiles::ResetGameData() {
@@ -125,9 +154,7 @@ void SaveFiles::ResetGameData() {
   inventoryData.money = gm->originalMoney;
   engine::log("money: " + std::to_string(inventoryData.money));
 
-  SaveProgress();
-  SaveChar();
-  SaveInventory();
+  SaveGame();
 
   engine::log("recheck: level num: " + std::to_string(progData.levelNum));
   engine::log(std::string("recheck: is new game: ") + trueFalse(progData.isNewGame));

@@ -1,9 +1,13 @@
 #pragma once
 // The save-file manager: holds the four saved records, loads them all at once (new-game
-// values in memory for files that do not exist) and writes one file whenever asked.
+// values in memory for files that do not exist, or for values out of their range) and writes
+// them when asked. The three game files are written as one set: after a crash at any moment
+// the next start finds all of them old or all of them new.
 #include <string>
 
 #include "engine/behaviour.h"
+#include "engine/event.h"
+#include "engine/storage.h"
 #include "state/records.h"
 
 class GameState;
@@ -16,7 +20,7 @@ class SaveFiles : public engine::Behaviour {
   ~SaveFiles() override;
 
  private:
-  GameState* gm = nullptr;  // taken on the first frame; the source of the new-game values
+  GameState* gm = nullptr;  // the source of the new-game values and ranges, taken on a load
 
  public:
   VolPref volData;
@@ -29,29 +33,46 @@ class SaveFiles : public engine::Behaviour {
   std::string progDataFileName;
   std::string charDataFileName;
   std::string inventoryDataFileName;
+  // The record of a save of the three game files while it is being written (see Storage).
+  std::string commitFileName;
 
   bool doneInit = false;  // a load has finished; never set back to false
 
-  // Starts the load routine InitFiles: four fresh records, read or made from the defaults.
+  // A save did not reach the disk; the game goes on with the state in memory.
+  engine::Event<engine::WriteFault> onSaveFailed;
+
+  // Four fresh records, read or made from the defaults, at once. A save of the game files cut
+  // short by a crash is finished (or discarded) first.
   void LoadData();
-  void SaveChar();
-  void SaveInventory();
-  void SaveProgress();
-  void SavePrefData();
+  // Character, inventory and progress files, as one set.
+  bool SaveGame();
+  // The progress file alone (the tutorial's flag).
+  bool SaveProgress();
+  // The volume file, when the volume record differs from what was last read or written.
+  bool SavePrefData();
   // Back to new-game values in the three game records and files (the ending's reset).
   void ResetGameData();
 
+  // Whether the last load found one of the three game files damaged (kept as NAME.bad), or
+  // found the progress file missing beside played character or inventory data: New game
+  // asks before wiping it, whatever the progress record says.
+  bool GameDataAtRisk() const { return gameDataAtRisk_; }
+
  protected:
   void awake() override;
-  void start() override;
 
  private:
-  engine::Task InitFiles();
-  // Reads one record; a damaged file is kept as NAME.bad and what could not be read keeps the
-  // new-game value already in `record`.
-  template <class Record>
-  void ReadRecord(const std::string& _fileName, Record& record);
+  // Reads one record from the set just read (or from its file); a damaged file is kept as
+  // NAME.bad, and what could not be read keeps the new-game value already in `record`. False
+  // when the file was damaged.
+  template <class Record, class... Limits>
+  bool ReadRecord(const std::string& _fileName, Record& record, const Limits&... limits);
   bool FileExists(const std::string& _fileName);
   std::string ReadText(const std::string& _fileName);
-  void WriteData(const std::string& _fileName, const std::string& _data);
+  bool Report(const engine::WriteResult& result);
+
+  std::vector<engine::NamedText> finishedSet_;  // the set a crashed save left, while loading
+  VolPref savedVol_;                            // the volume record as on disk
+  bool volOnDisk_ = false;
+  bool gameDataAtRisk_ = false;
 };

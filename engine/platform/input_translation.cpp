@@ -62,6 +62,10 @@ void InputTranslator::apply(const SDL_Event& event, InputState& input, const Let
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) input.quit = true;
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) input.enteredBackground = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      input.enteredBackground = true;
       break;
     // Touches arrive twice, as fingers and as a synthetic mouse; the finger events win.
     case SDL_MOUSEMOTION:

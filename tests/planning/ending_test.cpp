@@ -115,26 +115,22 @@ TEST(Ending, BackResetsTheSavedGameAndReturnsToTheMainMenuAfterOneSecond) {
   }
 }
 
-// A counter pushed past 11 by a hand-edited save shows the same ending, and its one way out
-// still works: the screen is never a dead end.
-TEST(Ending, ACounterPastTheEndStillEndsWithItsWayOut) {
-  for (int levelNum : {kFinished, kFinished + 2}) {
-    SCOPED_TRACE("counter " + std::to_string(levelNum));
-    SavedGame game = finishedGame(0);
-    game.levelNum = levelNum;
-    PrepSession s(game);
-    ASSERT_TRUE(s.enterPrep());
-    EXPECT_EQ(s.ending->caption->text, preptexts::endingCaption(0));
-    EXPECT_EQ(PrepSession::logged("added listener on cEnding"), 1);
-    EXPECT_FALSE(PrepSession::shown(&s.prep->noCake->getInChildren<engine::Label>()->object()));
-    EXPECT_FALSE(s.shown("bContinue"));
+// The finished game's ending has its one way out: the screen is never a dead end. (A counter
+// pushed past 11 by a hand-edited save never gets here: the load takes it as damaged.)
+TEST(Ending, TheFinishedCounterEndsWithItsWayOut) {
+  SavedGame game = finishedGame(0);
+  game.levelNum = kFinished;
+  PrepSession s(game);
+  ASSERT_TRUE(s.enterPrep());
+  EXPECT_EQ(s.ending->caption->text, preptexts::endingCaption(0));
+  EXPECT_EQ(PrepSession::logged("added listener on cEnding"), 1);
+  EXPECT_FALSE(PrepSession::shown(&s.prep->noCake->getInChildren<engine::Label>()->object()));
+  EXPECT_FALSE(s.shown("bContinue"));
 
-    ASSERT_TRUE(s.run("tap bBackToMain\nwait-for bNewGame 2"));
-    EXPECT_EQ(engine::activeScene(), 0);
-    EXPECT_NE(
-        s.read("/progress.json").find("\"levelNum\":" + std::to_string(tuning::originalLevel)),
-        std::string::npos);
-  }
+  ASSERT_TRUE(s.run("tap bBackToMain\nwait-for bNewGame 2"));
+  EXPECT_EQ(engine::activeScene(), 0);
+  EXPECT_NE(s.read("/progress.json").find("\"levelNum\":" + std::to_string(tuning::originalLevel)),
+            std::string::npos);
 }
 
 TEST(Ending, MainMenuAfterTheResetOffersOnlyANewGame) {

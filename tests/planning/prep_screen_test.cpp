@@ -79,13 +79,13 @@ TEST(PrepScreen, IngredientAmountsAndStaminaOutOfTheMaximum) {
 }
 
 TEST(PrepScreen, TappedFriendShowsPictureCakeIngredientAndTheLineForTheirStamina) {
-  // Stamina 1 says the low line, 2 and 4 the middle one, 5 and 6 the high one; 7 lies
-  // outside every range and keeps what was said before.
+  // Stamina 1 says the low line, 2 to 4 the middle one, 5 and 6 the high one. (A saved 7 is
+  // out of range and never reaches the screen: the load falls back to 6.)
   SavedGame game;
-  game.stamina = {1, 2, 4, 5, 6, 7};
+  game.stamina = {1, 2, 4, 5, 6, 3};
   PrepSession s(game);
   ASSERT_TRUE(s.enterPrep());
-  const int line[] = {0, 1, 1, 2, 2, -1};
+  const int line[] = {0, 1, 1, 2, 2, 1};
   std::string said;
   for (int c = 0; c < 6; ++c) {
     SCOPED_TRACE("friend " + std::to_string(c));

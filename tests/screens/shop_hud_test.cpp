@@ -50,11 +50,9 @@ TEST(ShopHud, DaysLeftUntilTheFestival) {
     int progress;
     const char* text;
   };
-  // A hand-edited save past the last day still reads 0, not a negative count.
-  const Case cases[] = {{1, "距离蛋糕节还有9天"},
-                        {9, "距离蛋糕节还有1天"},
-                        {10, "距离蛋糕节还有0天"},
-                        {12, "距离蛋糕节还有0天"}};
+  // (A saved counter past the end never reaches the HUD: the load falls back to day 1.)
+  const Case cases[] = {
+      {1, "距离蛋糕节还有9天"}, {9, "距离蛋糕节还有1天"}, {10, "距离蛋糕节还有0天"}};
   DaySession s;
   for (const Case& c : cases) {
     s.load(progressOn(c.progress), kChars, kInventory);

@@ -24,9 +24,10 @@ void writeInProgress(const CoreWorld& world) {
   for (auto& [name, text] : kInProgress) world.write(name, text);
 }
 
-// The start-up runs in a fixed order, frame by frame: the save-file manager's load first,
-// then the state copy with the music, then the menu's Continue check one frame later.
-TEST(GameState, StartUpResumesInItsFixedOrder) {
+// The start-up happens as the main menu scene loads, before any first frame: the records are
+// read, the state copied, the volumes applied and the music started, so the menu's first frame
+// already shows the saved state.
+TEST(GameState, StartUpIsDoneBeforeTheMenusFirstFrame) {
   CoreWorld world;
   writeInProgress(world);
   engine::loadScene(0);
@@ -34,22 +35,12 @@ TEST(GameState, StartUpResumesInItsFixedOrder) {
   world.step();  // the scene loads at the end of this frame: wakes and the scene-loaded handler
   ASSERT_NE(GameState::gm, nullptr);
   ASSERT_NE(SaveFiles::data, nullptr);
-  EXPECT_EQ(AudioManager::am, nullptr) << "claimed on its first frame";
-  EXPECT_FALSE(SaveFiles::data->doneInit);
-  EXPECT_TRUE(world.audio().music().empty()) << "no music before the audio manager is known";
-
-  world.step();  // first frames; the load, waiting since the scene-loaded handler, completes
   GameState& gm = *GameState::gm;
   SaveFiles& data = *SaveFiles::data;
-  EXPECT_EQ(gm.am, AudioManager::am);
+  EXPECT_EQ(AudioManager::am, nullptr) << "claimed on its first frame";
   ASSERT_NE(gm.am, nullptr);
   EXPECT_TRUE(data.doneInit);
   EXPECT_EQ(data.progData.levelNum, 4);
-  EXPECT_FALSE(gm.doneInit);
-  EXPECT_EQ(gm.progress, 0) << "nothing copied yet";
-  EXPECT_TRUE(world.audio().music().empty());
-
-  world.step();  // the state copy, from the records just loaded
   EXPECT_TRUE(gm.doneInit);
   EXPECT_EQ(gm.progress, 4);
   EXPECT_FALSE(gm.isNewGame);
@@ -62,10 +53,11 @@ TEST(GameState, StartUpResumesInItsFixedOrder) {
   EXPECT_FLOAT_EQ(world.audio().gain(engine::AudioGroup::music), 0.0f);
   EXPECT_NEAR(world.audio().gain(engine::AudioGroup::effects), -12.04f, 0.01f);
   EXPECT_NE(world.audio().music().find("heartbeat"), std::string::npos);
-  EXPECT_FALSE(logged("is new game: False")) << "the menu check waits one more frame";
-
-  world.step();  // the main menu check
   EXPECT_TRUE(logged("is new game: False"));
+  EXPECT_TRUE(gm.GameInProgress());
+
+  world.step();  // first frames
+  EXPECT_EQ(gm.am, AudioManager::am);
 }
 
 TEST(GameState, FreshStartLogsNewGameAndKeepsDefaults) {

@@ -7,6 +7,9 @@
 
 namespace {
 
+// Ten days (1..10, 11 once finished), stamina 0..6.
+constexpr RecordLimits kLimits{1, 11, 6};
+
 SharedInts ints(std::vector<int> values) {
   return std::make_shared<std::vector<int>>(std::move(values));
 }
@@ -53,7 +56,7 @@ TEST(RecordFormat, RecordsWriteMembersInDeclarationOrderWithoutWhitespace) {
 
 TEST(RecordFormat, CleanFilesReadIntoEveryMember) {
   PlayerProgress progress;
-  EXPECT_EQ(fromJson(R"({"levelNum":7,"isNewGame":false,"haveReadTutorial":true})", progress), "");
+  EXPECT_EQ(fromJson(R"({"levelNum":7,"isNewGame":false,"haveReadTutorial":true})", progress, kLimits), "");
   EXPECT_EQ(progress.levelNum, 7);
   EXPECT_FALSE(progress.isNewGame);
   EXPECT_TRUE(progress.haveReadTutorial);
@@ -67,7 +70,7 @@ TEST(RecordFormat, CleanFilesReadIntoEveryMember) {
   EXPECT_EQ(*inventory.ingredients, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 
   CharInfo chars;
-  EXPECT_EQ(fromJson(R"({"stamina":[0,1,2,3,4,5]})", chars), "");
+  EXPECT_EQ(fromJson(R"({"stamina":[0,1,2,3,4,5]})", chars, kLimits), "");
   EXPECT_EQ(*chars.stamina, (std::vector<int>{0, 1, 2, 3, 4, 5}));
 
   VolPref vol;
@@ -103,7 +106,7 @@ TEST(RecordFormat, FaultyProgressKeepsDefaultsForWhatCouldNotBeRead) {
   };
   for (const Case& c : cases) {
     PlayerProgress record{1, true, false};
-    const std::string problem = fromJson(c.text, record);
+    const std::string problem = fromJson(c.text, record, kLimits);
     EXPECT_NE(problem.find(c.problem), std::string::npos) << c.text << " -> " << problem;
     EXPECT_EQ(record.levelNum, c.expected.levelNum) << c.text;
     EXPECT_EQ(record.isNewGame, c.expected.isNewGame) << c.text;
@@ -130,7 +133,7 @@ TEST(RecordFormat, FaultyArraysArePaddedOrTrimmedToSixFromTheDefaults) {
   for (const Case& c : cases) {
     const SharedInts defaults = ints({6, 6, 6, 6, 6, 6});
     CharInfo record{defaults};
-    const std::string problem = fromJson(c.text, record);
+    const std::string problem = fromJson(c.text, record, kLimits);
     EXPECT_NE(problem.find(c.problem), std::string::npos) << c.text << " -> " << problem;
     ASSERT_TRUE(record.stamina) << c.text;
     EXPECT_EQ(*record.stamina, c.expected) << c.text;
@@ -152,6 +155,66 @@ TEST(RecordFormat, FaultyInventoryAndVolumesNameEveryProblem) {
   EXPECT_NE(volProblem.find("SFXVol is not a number"), std::string::npos) << volProblem;
   EXPECT_EQ(vol.SFXVol, 0.5f);
   EXPECT_EQ(vol.musicVol, 0.8f);
+}
+
+// Valid JSON of the right types, but a value its meaning does not allow: the file counts as
+// damaged, and the value keeps its new-game default.
+TEST(RecordFormat, ValuesOutOfTheirRangeAreProblemsAndKeepTheDefault) {
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case progress[] = {
+      {R"({"levelNum":-5,"isNewGame":false,"haveReadTutorial":true})", "levelNum is -5, not 1..11"},
+      {R"({"levelNum":0,"isNewGame":false,"haveReadTutorial":true})", "levelNum is 0"},
+      {R"({"levelNum":12,"isNewGame":false,"haveReadTutorial":true})", "levelNum is 12"},
+      {R"({"levelNum":1000,"isNewGame":false,"haveReadTutorial":true})", "levelNum is 1000"},
+      {R"({"levelNum":2147483647,"isNewGame":false,"haveReadTutorial":true})", "not 1..11"},
+      {R"({"levelNum":-2147483648,"isNewGame":false,"haveReadTutorial":true})", "not 1..11"},
+  };
+  for (const Case& c : progress) {
+    PlayerProgress record{1, true, false};
+    EXPECT_NE(fromJson(c.text, record, kLimits).find(c.problem), std::string::npos) << c.text;
+    EXPECT_EQ(record.levelNum, 1) << c.text;
+  }
+  for (const char* text : {R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":false})",
+                           R"({"levelNum":11,"isNewGame":false,"haveReadTutorial":true})"}) {
+    PlayerProgress record;
+    EXPECT_EQ(fromJson(text, record, kLimits), "") << "the ends of the range are sound";
+  }
+
+  const Case chars[] = {
+      {R"({"stamina":[6,6,-7,6,6,6]})", "stamina holds entries that are not 0..6"},
+      {R"({"stamina":[6,6,6,6,6,7]})", "not 0..6"},
+      {R"({"stamina":[6,6,6,6,6,2147483647]})", "not 0..6"},
+  };
+  for (const Case& c : chars) {
+    CharInfo record{ints({6, 6, 6, 6, 6, 6})};
+    EXPECT_NE(fromJson(c.text, record, kLimits).find(c.problem), std::string::npos) << c.text;
+    EXPECT_EQ(*record.stamina, (std::vector<int>(6, 6))) << c.text;
+  }
+
+  const Case inventory[] = {
+      {R"({"money":-1,"ingredients":[0,0,0,0,0,0]})", "money is -1, not 0 or more"},
+      {R"({"money":-2147483648,"ingredients":[0,0,0,0,0,0]})", "not 0 or more"},
+      {R"({"money":0,"ingredients":[0,0,0,-3,0,0]})", "ingredients holds entries that are not 0 or more"},
+  };
+  for (const Case& c : inventory) {
+    Inventory record{0, ints({0, 0, 0, 0, 0, 0})};
+    EXPECT_NE(fromJson(c.text, record).find(c.problem), std::string::npos) << c.text;
+    EXPECT_EQ(record.money, 0) << c.text;
+    EXPECT_EQ(*record.ingredients, (std::vector<int>(6, 0))) << c.text;
+  }
+  Inventory rich;
+  EXPECT_EQ(fromJson(R"({"money":2147483647,"ingredients":[2147483647,0,0,0,0,0]})", rich), "");
+
+  for (const char* text : {R"({"SFXVol":-0.1,"musicVol":0.5})", R"({"SFXVol":1.5,"musicVol":0.5})",
+                           R"({"SFXVol":1.0000001,"musicVol":0.5})"}) {
+    VolPref record{0.5f, 0.5f};
+    EXPECT_NE(fromJson(text, record).find("SFXVol is not a volume of 0..1"), std::string::npos)
+        << text;
+    EXPECT_EQ(record.SFXVol, 0.5f) << text;
+  }
 }
 
 }  // namespace

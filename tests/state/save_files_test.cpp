@@ -61,11 +61,16 @@ TEST(SaveFiles, EachSaveWritesItsRecordByteExactly) {
   EXPECT_EQ(world.read("/progress.json"),
             R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
   (*data.charData.stamina)[idx(eChar::nisa)] = 2;
-  data.SaveChar();
-  EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,6,6,6,2,6]})");
   data.inventoryData.money = 35;
-  data.SaveInventory();
+  data.progData.levelNum = 3;
+  data.SaveGame();
+  EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,6,6,6,2,6]})");
   EXPECT_EQ(world.read("/inventory.json"), R"({"money":35,"ingredients":[0,0,0,0,0,0]})");
+  EXPECT_EQ(world.read("/progress.json"),
+            R"({"levelNum":3,"isNewGame":true,"haveReadTutorial":true})");
+  EXPECT_EQ(world.files(),
+            (std::vector<std::string>{"chars.json", "inventory.json", "progress.json", "vol.json"}))
+      << "the commit record is gone once the set is written";
 }
 
 TEST(SaveFiles, NameWithoutSeparatorLandsBesideTheDataDirectory) {

@@ -1,0 +1,13 @@
+#pragma once
+// What happens to the application as a whole: it is about to quit (the window closed, quit
+// was asked for, or the run ends), or it went to the background, where the system may end it
+// without a word. Either is the moment to write what is not saved yet.
+#include <functional>
+
+namespace engine {
+
+// Returns an id for offAppLeaving. Handlers may run more than once for one ending.
+int onAppLeaving(std::function<void()> handler);
+void offAppLeaving(int id);
+
+}  // namespace engine
