@@ -28,14 +28,15 @@ const char* kInventory = R"({"money":420,"ingredients":[6,5,4,3,2,1]})";
 
 class MenuFlow {
  public:
-  // `progress` null: a fresh install with no file at all.
+  // `progress` null: a fresh install with no file at all; empty: no progress file beside the
+  // other two.
   explicit MenuFlow(const char* progress = nullptr, bool debug = false, const char* chars = kChars,
                     const char* inventory = kInventory)
       : dir_(fs::temp_directory_path() /
              ("cakecafe-menu-" + std::to_string(std::random_device{}()))) {
     fs::create_directories(dir_);
     if (progress) {
-      write("/progress.json", progress);
+      if (*progress) write("/progress.json", progress);
       write("/chars.json", chars);
       write("/inventory.json", inventory);
     }
@@ -164,6 +165,44 @@ TEST(MainMenuFlow, NewGameOverAGameInProgressAsksAndCancelLeavesEverything) {
   EXPECT_EQ(m.read("/progress.json"), R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
   m.play("wait 1.0");
   EXPECT_EQ(engine::activeScene(), 1);
+}
+
+// Saved game data that cannot be trusted is never wiped without asking, whatever the progress
+// record (or its default) says.
+TEST(MainMenuFlow, NewGameAsksWhenSavedGameDataIsDamagedOrLacksItsProgress) {
+  const char* kNewGameProgress = R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":false})";
+  const char* kNewGameChars = R"({"stamina":[6,6,6,6,6,6]})";
+  const char* kNewGameInventory = R"({"money":0,"ingredients":[0,0,0,0,0,0]})";
+  struct Case {
+    const char* what;
+    const char* progress;
+    const char* chars;
+    const char* inventory;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"damaged progress", "{\"levelNum\":7,", kChars, kInventory, true},
+      {"progress out of range", R"({"levelNum":-5,"isNewGame":false,"haveReadTutorial":true})",
+       kChars, kInventory, true},
+      {"no progress beside played data", "", kChars, kInventory, true},
+      {"damaged inventory of a new game", kNewGameProgress, kNewGameChars, "{\"money\":", true},
+      {"stamina out of range", kNewGameProgress, R"({"stamina":[6,6,6,6,6,-7]})",
+       kNewGameInventory, true},
+      {"no progress beside new-game data", "", kNewGameChars, kNewGameInventory, false},
+      {"a sound new game", kNewGameProgress, kNewGameChars, kNewGameInventory, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    MenuFlow m(c.progress, false, c.chars, c.inventory);
+    m.play("wait-for bNewGame\ntap bNewGame\nwait 0.1");
+    EXPECT_EQ(MenuFlow::shown("wConfirm"), c.asks);
+    if (!c.asks) continue;
+    EXPECT_EQ(m.read("/chars.json"), c.chars) << "nothing wiped before the answer";
+    EXPECT_EQ(m.read("/inventory.json"), c.inventory);
+    m.play("tap wConfirm/bConfirm\nwait 0.1");
+    EXPECT_EQ(m.read("/chars.json"), kNewGameChars);
+    EXPECT_EQ(m.read("/inventory.json"), kNewGameInventory);
+  }
 }
 
 TEST(MainMenuFlow, AFinishedGameStartsANewOneWithoutAsking) {

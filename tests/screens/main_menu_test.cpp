@@ -173,6 +173,68 @@ TEST(MainMenu, OptionsOpenAtTheCurrentVolumesAndSliderMovesSaveThem) {
   EXPECT_FALSE(m.shown("optionsWnd"));
 }
 
+// A drag writes the volume file once, when it ends, with the same content as before; a change
+// not yet saved is written when the game goes to the background or quits.
+TEST(MainMenu, TheVolumeIsSavedWhenTheDragEnds) {
+  MenuWorld m;
+  ASSERT_TRUE(m.world->tap("bOptions"));
+  int renames = 0;
+  engine::storage().setStepObserver([&](engine::Storage::Step step) {
+    renames += step == engine::Storage::Step::rename;
+  });
+  const auto rect = *engine::screenRectOf(m.menu->musicSlider->object());
+  auto at = [&](float f) { return engine::Vec2{rect.x + rect.w * f, rect.y + rect.h / 2}; };
+  m.world->press(at(0.2f));
+  for (float f : {0.3f, 0.45f, 0.6f, 0.75f, 0.9f}) m.world->drag(at(f));
+  const float music = m.menu->musicSlider->value();
+  EXPECT_GT(music, 0.85f);
+  EXPECT_EQ(AudioManager::am->musVol, music) << "heard at once";
+  EXPECT_NEAR(m.world->audio().gain(engine::AudioGroup::music), 20 * std::log10(music), 1e-3);
+  EXPECT_EQ(renames, 0) << "nothing written while dragging";
+  EXPECT_FALSE(m.world->exists("/vol.json"));
+  m.world->release();
+  EXPECT_EQ(renames, 1);
+  VolPref saved;
+  EXPECT_EQ(fromJson(m.world->read("/vol.json"), saved), "");
+  EXPECT_EQ(m.world->read("/vol.json"), toJson(VolPref{0.5f, music}));
+
+  // A tap that leaves the value as it is writes nothing again.
+  m.world->tap(at(0.9f));
+  EXPECT_EQ(renames, 1);
+
+  GameState::gm->ChangeVolume(VolumeKind::effects, 0.25f, false);
+  EXPECT_EQ(renames, 1);
+  m.world->rt.inputState().enteredBackground = true;
+  m.world->step();
+  EXPECT_EQ(m.world->read("/vol.json"), toJson(VolPref{0.25f, music}));
+  GameState::gm->ChangeVolume(VolumeKind::music, 0.75f, false);
+  m.world->rt.requestQuit();
+  EXPECT_EQ(m.world->read("/vol.json"), toJson(VolPref{0.25f, 0.75f}));
+  EXPECT_EQ(renames, 3);
+  engine::storage().setStepObserver({});
+}
+
+// The saved state is there on the menu's very first frame: Continue in its place, and Options
+// opened at once shows the saved volumes.
+TEST(MainMenu, TheFirstFrameShowsTheSavedState) {
+  setDebugInputs(false);
+  CoreWorld world(buildMainMenuScene, /*withCore=*/false);
+  world.write("/progress.json", kProgressInGame);
+  world.write("/chars.json", kChars);
+  world.write("/inventory.json", kInventory);
+  world.write("/vol.json", R"({"SFXVol":0.25,"musicVol":1.0})");
+  world.load(0);  // the scene loads at the end of this frame
+  auto* menu = engine::findObjectOfType<MainMenu>();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_TRUE(menu->bContinue->object().activeSelf());
+  EXPECT_EQ(menu->buttonPanel->get<engine::RectTransform>()->size, (engine::Vec2{580, 450}));
+  world.step();  // the menu's first frame, the first one drawn
+  ASSERT_TRUE(world.tap("bOptions"));
+  ASSERT_TRUE(engine::findObject("optionsWnd"));
+  EXPECT_EQ(menu->musicSlider->value(), 1.0f);
+  EXPECT_EQ(menu->sfxSlider->value(), 0.25f);
+}
+
 TEST(MainMenu, CreditsOpenAndClose) {
   MenuWorld m;
   ASSERT_TRUE(m.world->tap("bCredit"));

@@ -77,6 +77,11 @@ class CoreWorld {
     pointer_ = canvas;
     step();
   }
+  // The pointer moves while held (a drag), one frame.
+  void drag(engine::Vec2 canvas) {
+    pointer_ = canvas;
+    step();
+  }
   void release() {
     next_.release = true;
     step();

@@ -129,6 +129,24 @@ TEST(SaveFiles, DamagedFilesAreKeptAsideAndReadAsFarAsTheyAreSound) {
          EXPECT_EQ(d.inventoryData.money, tuning::originalMoney);
          EXPECT_EQ(*d.inventoryData.ingredients, kSix(1));
        }},
+      {"/progress.json", R"({"levelNum":-5,"isNewGame":false,"haveReadTutorial":true})",
+       [](const SaveFiles& d) {
+         EXPECT_EQ(d.progData.levelNum, core::originalLevel) << "out of range: the default";
+         EXPECT_FALSE(d.progData.isNewGame);
+         EXPECT_TRUE(d.GameDataAtRisk());
+       }},
+      {"/chars.json", R"({"stamina":[6,6,-7,6,6,9]})",
+       [](const SaveFiles& d) { EXPECT_EQ(*d.charData.stamina, kSix(6)); }},
+      {"/inventory.json", R"({"money":-2147483648,"ingredients":[1,-1,1,1,1,1]})",
+       [](const SaveFiles& d) {
+         EXPECT_EQ(d.inventoryData.money, core::originalMoney);
+         EXPECT_EQ(*d.inventoryData.ingredients, (std::vector<int>{1, 0, 1, 1, 1, 1}));
+       }},
+      {"/vol.json", R"({"SFXVol":-1,"musicVol":2})",
+       [](const SaveFiles& d) {
+         EXPECT_EQ(d.volData.SFXVol, 0.5f);
+         EXPECT_EQ(d.volData.musicVol, 0.5f);
+       }},
       {"/inventory.json", R"({"money":80})",
        [](const SaveFiles& d) {
          EXPECT_EQ(d.inventoryData.money, 80);
@@ -227,6 +245,43 @@ TEST(SaveFiles, ResetGameDataWritesNewGameValuesAndLogsEachStep) {
   EXPECT_FALSE(gm.isNewGame);
   EXPECT_EQ(*gm.stamina, kSix(6));
   EXPECT_EQ(*gm.ingredientAmt, kSix(0));
+}
+
+// A save of the three game files that a crash cut short is finished before they are read:
+// the load sees the whole new set, and the record is gone.
+TEST(SaveFiles, AnInterruptedSaveIsFinishedBeforeTheLoad) {
+  CoreWorld world;
+  world.write("/progress.json", R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})");
+  world.write("/chars.json", R"({"stamina":[1,2,3,4,5,6]})");
+  world.write("/inventory.json", R"({"money":420,"ingredients":[6,5,4,3,2,1]})");
+  const std::vector<engine::NamedText> day5{
+      {"/chars.json", R"({"stamina":[3,4,1,2,6,6]})"},
+      {"/inventory.json", R"({"money":480,"ingredients":[6,5,4,3,2,2]})"},
+      {"/progress.json", R"({"levelNum":5,"isNewGame":false,"haveReadTutorial":true})"}};
+  // Killed after the record and the first file were written.
+  world.write("/save.commit", engine::formatCommitRecord(day5));
+  world.write("/chars.json", day5[0].text);
+  world.write("/inventory.json.tmp", R"({"money":4)");
+  world.boot();
+  for (const engine::NamedText& f : day5) EXPECT_EQ(world.read(f.name), f.text);
+  EXPECT_EQ(world.files(), (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
+  EXPECT_EQ(SaveFiles::data->progData.levelNum, 5);
+  EXPECT_EQ(SaveFiles::data->inventoryData.money, 480);
+  EXPECT_FALSE(SaveFiles::data->GameDataAtRisk());
+}
+
+TEST(SaveFiles, AFailedSaveIsToldAndTheGameKeepsItsState) {
+  CoreWorld world;
+  world.boot();
+  std::vector<engine::WriteFault> told;
+  SaveFiles::data->onSaveFailed.add([&](engine::WriteFault f) { told.push_back(f); });
+  std::filesystem::create_symlink("/dev/full", world.path("/save.commit.tmp"));
+  SaveFiles::data->inventoryData.money = 70;
+  EXPECT_FALSE(SaveFiles::data->SaveGame());
+  EXPECT_EQ(told, (std::vector<engine::WriteFault>{engine::WriteFault::noSpace}));
+  EXPECT_EQ(SaveFiles::data->inventoryData.money, 70);
+  EXPECT_FALSE(world.exists("/inventory.json"));
+  EXPECT_TRUE(SaveFiles::data->SavePrefData()) << "other files still save";
 }
 
 }  // namespace
