@@ -6,12 +6,11 @@
 #include "engine/object.h"
 #include "state/game_state.h"
 #include "state/record_format.h"
+#include "state/tuning.h"
 
 SaveFiles* SaveFiles::data = nullptr;
 
 namespace {
-
-constexpr int kFinishedProgress = 11;  // the day counter once the last day is done
 
 const char* trueFalse(bool flag) {
   return flag ? "True" : "False";
@@ -36,7 +35,7 @@ void SaveFiles::awake() {
 void SaveFiles::LoadData() {
   gm = GameState::gm;
   if (!gm) return;
-  const RecordLimits limits{gm->originalLevel, kFinishedProgress, gm->originalStamina};
+  const RecordLimits limits{gm->originalLevel, tuning::finishedProgress, gm->originalStamina};
 
   auto finished = engine::storage().finishTogether(
       commitFileName, {charDataFileName, inventoryDataFileName, progDataFileName});

@@ -217,8 +217,8 @@ TEST(MainMenu, TheVolumeIsSavedWhenTheDragEnds) {
 // The saved state is there on the menu's very first frame: Continue in its place, and Options
 // opened at once shows the saved volumes.
 TEST(MainMenu, TheFirstFrameShowsTheSavedState) {
-  setDebugInputs(false);
-  CoreWorld world(buildMainMenuScene, /*withCore=*/false);
+  CoreWorld world([] { buildMainMenuScene(GameOptions{false, CAKECAFE_VERSION}); },
+                  /*withCore=*/false);
   world.write("/progress.json", kProgressInGame);
   world.write("/chars.json", kChars);
   world.write("/inventory.json", kInventory);

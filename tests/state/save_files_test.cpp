@@ -131,7 +131,7 @@ TEST(SaveFiles, DamagedFilesAreKeptAsideAndReadAsFarAsTheyAreSound) {
        }},
       {"/progress.json", R"({"levelNum":-5,"isNewGame":false,"haveReadTutorial":true})",
        [](const SaveFiles& d) {
-         EXPECT_EQ(d.progData.levelNum, core::originalLevel) << "out of range: the default";
+         EXPECT_EQ(d.progData.levelNum, tuning::originalLevel) << "out of range: the default";
          EXPECT_FALSE(d.progData.isNewGame);
          EXPECT_TRUE(d.GameDataAtRisk());
        }},
@@ -139,7 +139,7 @@ TEST(SaveFiles, DamagedFilesAreKeptAsideAndReadAsFarAsTheyAreSound) {
        [](const SaveFiles& d) { EXPECT_EQ(*d.charData.stamina, kSix(6)); }},
       {"/inventory.json", R"({"money":-2147483648,"ingredients":[1,-1,1,1,1,1]})",
        [](const SaveFiles& d) {
-         EXPECT_EQ(d.inventoryData.money, core::originalMoney);
+         EXPECT_EQ(d.inventoryData.money, tuning::originalMoney);
          EXPECT_EQ(*d.inventoryData.ingredients, (std::vector<int>{1, 0, 1, 1, 1, 1}));
        }},
       {"/vol.json", R"({"SFXVol":-1,"musicVol":2})",
