@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -41,8 +42,11 @@ nlohmann::json readJson(const fs::path& file) {
 class AutoplayCampaign : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Unique per run: other checkouts may run the same test at the same time.
     base = fs::temp_directory_path() /
-           ("cakecafe_autoplay_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("cakecafe_autoplay_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+            std::to_string(std::random_device{}()));
     fs::remove_all(base);
   }
   void TearDown() override { fs::remove_all(base); }
