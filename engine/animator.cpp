@@ -52,6 +52,17 @@ Color* colorOf(const TrackTarget& t) {
   return nullptr;
 }
 
+// Every track of the clip holds one value all through (one key, or keys that agree).
+bool isStill(const AnimationClip& clip) {
+  const auto same = [](const auto& keys) {
+    return std::all_of(keys.begin(), keys.end(),
+                       [&](const auto& k) { return k.value == keys.front().value; });
+  };
+  return std::all_of(clip.tracks.begin(), clip.tracks.end(), [&](const AnimTrack& t) {
+    return same(t.vectors) && same(t.colors) && same(t.pictures);
+  });
+}
+
 void apply(const AnimTrack& track, const TrackTarget& target, float t) {
   switch (track.property) {
     case AnimProperty::picture:
@@ -88,17 +99,23 @@ void apply(const AnimTrack& track, const TrackTarget& target, float t) {
 }
 }  // namespace
 
-void Animator::setBool(const std::string& param, bool value) {
-  auto [it, added] = params_.try_emplace(param, value);
-  if (added || it->second != value) {
-    it->second = value;
-    ++paramsVersion_;
+void Animator::setBool(std::string_view param, bool value) {
+  for (auto& [name, v] : params_) {
+    if (name != param) continue;
+    if (v != value) {
+      v = value;
+      ++paramsVersion_;
+    }
+    return;
   }
+  params_.emplace_back(std::string(param), value);
+  ++paramsVersion_;
 }
 
-bool Animator::getBool(const std::string& param) const {
-  auto it = params_.find(param);
-  return it != params_.end() && it->second;
+bool Animator::getBool(std::string_view param) const {
+  for (const auto& [name, v] : params_)
+    if (name == param) return v;
+  return false;
 }
 
 const std::string& Animator::currentState() const {
@@ -125,6 +142,8 @@ void Animator::enterState(int index) {
   state_ = index;
   time_ = 0;
   fresh_ = true;
+  still_ = index >= 0 && isStill(states[index].clip);
+  stillApplied_ = false;
 }
 
 void Animator::onEnable() {
@@ -145,7 +164,7 @@ void Animator::fireEvents(float from, float to, bool includeFrom) {
 
 const std::vector<TrackTarget>& Animator::trackTargets() {
   // Looked up again only when the tree or its behaviours changed, or another state plays.
-  const std::array<std::uint64_t, 3> stamp{Object::treeGeneration(),
+  const std::array<std::uint64_t, 3> stamp{Object::structureGeneration(),
                                            Runtime::current().impl().behaviourChanges,
                                            static_cast<std::uint64_t>(state_)};
   if (stamp == targetsStamp_) return targets_;
@@ -156,8 +175,9 @@ const std::vector<TrackTarget>& Animator::trackTargets() {
                                        o->get<Label>(), o->get<RectTransform>()}
                          : TrackTarget{});
   }
-  targetsStamp_ = {Object::treeGeneration(), Runtime::current().impl().behaviourChanges,
+  targetsStamp_ = {Object::structureGeneration(), Runtime::current().impl().behaviourChanges,
                    static_cast<std::uint64_t>(state_)};
+  stillApplied_ = false;
   return targets_;
 }
 
@@ -166,8 +186,10 @@ void Animator::sample() {
   if (state_ < 0) return;
   const AnimationClip& clip = states[state_].clip;
   const std::vector<TrackTarget>& targets = trackTargets();
+  if (still_ && stillApplied_) return;
   for (size_t i = 0; i < clip.tracks.size() && i < targets.size(); ++i)
     if (targets[i].object) apply(clip.tracks[i], targets[i], time_);
+  stillApplied_ = still_;
 }
 
 void Animator::advance(float dt) {

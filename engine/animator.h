@@ -6,8 +6,8 @@
 // still and enabling it starts the current state's clip from the beginning.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -76,8 +76,8 @@ class Animator : public Behaviour {
   std::vector<AnimatorState> states;
 
   // Unknown parameters read false.
-  void setBool(const std::string& param, bool value);
-  bool getBool(const std::string& param) const;
+  void setBool(std::string_view param, bool value);
+  bool getBool(std::string_view param) const;
 
   // Name of the state playing ("" if none matches) and its time in seconds.
   const std::string& currentState() const;
@@ -96,7 +96,8 @@ class Animator : public Behaviour {
   void fireEvents(float from, float to, bool includeFrom);
   const std::vector<TrackTarget>& trackTargets();
 
-  std::map<std::string, bool> params_;
+  // The few parameters an animator has, in the order first set: a short scan beats a map.
+  std::vector<std::pair<std::string, bool>> params_;
   std::uint64_t paramsVersion_ = 0;  // counts changes of a parameter's value
   struct Pick {
     std::uint64_t version = ~std::uint64_t{0};
@@ -109,6 +110,10 @@ class Animator : public Behaviour {
   int state_ = -1;
   float time_ = 0;
   bool fresh_ = true;  // the current state has not applied its first frame yet
+  // The playing clip holds every property at one value, and those values were applied to the
+  // targets found last: later frames would write the same again, so they skip it.
+  bool still_ = false;
+  bool stillApplied_ = false;
 };
 
 }  // namespace engine

@@ -25,8 +25,10 @@
 
 namespace engine {
 
+class Collider2D;
 class LayoutGroup;
 class Object;
+class PointerTarget;
 class Runtime;
 
 namespace detail {
@@ -89,6 +91,10 @@ class Behaviour {
   // This behaviour as a layout group, or null: the runtime asks every behaviour each frame,
   // and a virtual call costs far less than a dynamic_cast.
   virtual LayoutGroup* asLayoutGroup() { return nullptr; }
+  // This behaviour as a press target of the UI, or null; asked of the shown tree on a press.
+  virtual PointerTarget* asPointerTarget() { return nullptr; }
+  // This behaviour as a 2D collider, or null; asked of every behaviour by a point query.
+  virtual Collider2D* asCollider() { return nullptr; }
 
   // Makes `fn` callable by name through Object::call(name).
   void publish(const std::string& name, std::function<void()> fn);
@@ -118,12 +124,16 @@ class Behaviour {
   Object* object_ = nullptr;
   Runtime* runtime_ = nullptr;
   size_t slot_ = 0;      // index in the runtime's creation-ordered list
-  size_t tickSlot_ = 0;  // index in the runtime's list of behaviours with per-frame hooks
+  size_t hookSlot_[3] = {0, 0, 0};  // index in the runtime's list of each per-frame hook
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // onEnable was called and onDisable not since
   bool hasUpdate_ = true, hasLateUpdate_ = true, hasAdvance_ = true;
+  // One of the three flags above, by the runtime's hook index (update, lateUpdate, advance).
+  bool hasHook(int hook) const {
+    return hook == 0 ? hasUpdate_ : hook == 1 ? hasLateUpdate_ : hasAdvance_;
+  }
   std::vector<std::pair<std::shared_ptr<detail::RoutineState>, Task>> routines_;
   std::vector<std::shared_ptr<detail::TimerState>> timers_;
   std::map<std::string, std::function<void()>> published_;

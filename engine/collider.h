@@ -8,6 +8,7 @@ namespace engine {
 
 class Collider2D : public Behaviour {
  public:
+  Collider2D* asCollider() final { return this; }
   Vec2 offset;  // from the object's position, world units
   // World point inside (border included).
   virtual bool containsPoint(Vec2 world) const = 0;

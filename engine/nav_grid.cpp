@@ -74,6 +74,39 @@ bool NavGrid::lineOfSight(Vec2 a, Vec2 b) const {
   return true;
 }
 
+bool NavGrid::nodesClear(Vec2 a, Vec2 b) const {
+  // Grid traversal in node units: step into whichever neighbour the segment reaches first.
+  const float k = static_cast<float>(nodesPerUnit);
+  const float ax = (a.x - origin.x) * k, ay = (a.y - origin.y) * k;
+  const float bx = (b.x - origin.x) * k, by = (b.y - origin.y) * k;
+  int c = static_cast<int>(std::floor(ax)), r = static_cast<int>(std::floor(ay));
+  const int ec = static_cast<int>(std::floor(bx)), er = static_cast<int>(std::floor(by));
+  const float dx = bx - ax, dy = by - ay;
+  const int sc = dx > 0 ? 1 : -1, sr = dy > 0 ? 1 : -1;
+  const float inf = std::numeric_limits<float>::infinity();
+  const float tdx = dx != 0 ? std::fabs(1 / dx) : inf, tdy = dy != 0 ? std::fabs(1 / dy) : inf;
+  float tx = dx != 0 ? (sc > 0 ? std::floor(ax) + 1 - ax : ax - std::floor(ax)) * tdx : inf;
+  float ty = dy != 0 ? (sr > 0 ? std::floor(ay) + 1 - ay : ay - std::floor(ay)) * tdy : inf;
+  for (int guard = std::abs(ec - c) + std::abs(er - r) + 2; guard > 0; --guard) {
+    if (!nodeWalkable(c, r)) return false;
+    if (c == ec && r == er) return true;
+    if (tx < ty) {
+      tx += tdx;
+      c += sc;
+    } else if (ty < tx) {
+      ty += tdy;
+      r += sr;
+    } else {  // through a corner: both side nodes must be free, as for a diagonal step
+      if (!nodeWalkable(c + sc, r) || !nodeWalkable(c, r + sr)) return false;
+      tx += tdx;
+      ty += tdy;
+      c += sc;
+      r += sr;
+    }
+  }
+  return nodeWalkable(ec, er);
+}
+
 std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
   const int count = columns_ * rows_;
   if (count == 0) return {};
@@ -99,9 +132,12 @@ std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
   // A* over 8 neighbours; a diagonal step needs both side nodes walkable (no corner cutting).
   // Without a reachable goal it explores the whole region and keeps the node closest to `to`.
   const float diag = std::sqrt(2.0f);
-  std::vector<float> g(count, std::numeric_limits<float>::max());
-  std::vector<int> came(count, -1);
-  std::vector<unsigned char> closed(count, 0);
+  std::vector<float>& g = cost_;
+  std::vector<int>& came = came_;
+  std::vector<unsigned char>& closed = closed_;
+  g.assign(count, std::numeric_limits<float>::max());
+  came.assign(count, -1);
+  closed.assign(count, 0);
   auto h = [&](int i) {
     if (goal < 0) return 0.0f;
     float dx = std::fabs(static_cast<float>(i % columns_ - gc)),
@@ -159,7 +195,7 @@ std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
   while (at < last) {
     int next = at + 1;
     for (int j = last; j > at + 1; --j)
-      if (lineOfSight(anchor, nodes[j])) {
+      if (nodesClear(anchor, nodes[j])) {
         next = j;
         break;
       }
@@ -171,9 +207,20 @@ std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
 }
 
 NavGrid* NavGrid::active() {
-  for (Behaviour* b : Runtime::current().impl().behaviours)
-    if (auto* g = dynamic_cast<NavGrid*>(b); g && g->isActiveAndEnabled()) return g;
-  return nullptr;
+  // Every agent without a grid of its own asks on each plan: the answer is kept until a
+  // behaviour is added or destroyed, or until the grid found is hidden or disabled.
+  auto& rt = Runtime::current().impl();
+  NavGrid*& found = rt.activeNavGrid;
+  if (found && rt.activeNavGridStamp == rt.behaviourChanges && found->isActiveAndEnabled())
+    return found;
+  found = nullptr;
+  for (Behaviour* b : rt.behaviours)
+    if (auto* g = dynamic_cast<NavGrid*>(b); g && g->isActiveAndEnabled()) {
+      found = g;
+      break;
+    }
+  rt.activeNavGridStamp = rt.behaviourChanges;
+  return found;
 }
 
 }  // namespace engine

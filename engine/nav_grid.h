@@ -35,6 +35,9 @@ class NavGrid : public Behaviour {
   std::vector<Vec2> findPath(Vec2 from, Vec2 to) const;
   // Straight walkable line between two points (no node on it blocked).
   bool lineOfSight(Vec2 a, Vec2 b) const;
+  // The same answer, or a stricter one, from the nodes the segment passes through, visited
+  // one by one: a few steps where lineOfSight samples every tenth of a node.
+  bool nodesClear(Vec2 a, Vec2 b) const;
 
   // The first grid in the loaded scene, or nullptr.
   static NavGrid* active();
@@ -45,6 +48,10 @@ class NavGrid : public Behaviour {
   bool nodeOf(Vec2 world, int& column, int& row) const;
   int columns_ = 0, rows_ = 0;
   std::vector<unsigned char> walkable_;
+  // The search's per-node scratch, kept between searches so that a plan allocates nothing.
+  mutable std::vector<float> cost_;
+  mutable std::vector<int> came_;
+  mutable std::vector<unsigned char> closed_;
 };
 
 }  // namespace engine

@@ -18,10 +18,13 @@ void forEachInTree(Object& o, const std::function<void(Object&)>& visit) {
   for (size_t i = 0; i < o.children().size(); ++i) forEachInTree(*o.children()[i], visit);
 }
 
-Object::Object(Runtime& rt, std::string name) : runtime_(&rt), name_(std::move(name)) {}
+Object::Object(Runtime& rt, std::string name) : runtime_(&rt), name_(std::move(name)) {
+  ++structureGeneration_;
+}
 
 Object::~Object() {
   ++hierarchyGeneration_;
+  ++structureGeneration_;
   // Deepest first, then this object's behaviours in the order they were added.
   while (!children_.empty()) children_.pop_back();
   for (auto& b : behaviours_) b.reset();
@@ -95,6 +98,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
   from.erase(it);
   parent_ = parent;
   ++hierarchyGeneration_;
+  ++structureGeneration_;
   (parent ? parent->children_ : rt.roots).push_back(std::move(self));
   if (keepWorld) {
     Vec3 ps = parent ? parent->worldScale() : Vec3{1, 1, 1};
@@ -147,10 +151,12 @@ int Object::siblingIndex() const {
 }
 
 Vec3 Object::worldPosition() const {
-  if (!parent_) return position;
-  Vec3 pp = parent_->worldPosition();
-  Vec3 ps = parent_->worldScale();
-  return {pp.x + position.x * ps.x, pp.y + position.y * ps.y, pp.z + position.z * ps.z};
+  // One walk up the chain: each ancestor scales what lies below it, then adds its position.
+  Vec3 p = position;
+  for (const Object* o = parent_; o; o = o->parent_)
+    p = {o->position.x + p.x * o->scale.x, o->position.y + p.y * o->scale.y,
+         o->position.z + p.z * o->scale.z};
+  return p;
 }
 
 void Object::setWorldPosition(Vec3 world) {

@@ -27,7 +27,10 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   const std::string& name() const { return name_; }
-  void setName(std::string name) { name_ = std::move(name); }
+  void setName(std::string name) {
+    name_ = std::move(name);
+    ++structureGeneration_;
+  }
 
   // Showing wakes or re-enables the behaviours of every object that becomes shown; hiding
   // stops their routines and calls onDisable.
@@ -126,6 +129,9 @@ class Object {
   // Changes whenever any object is created, destroyed, shown, hidden or moved to another
   // parent: what was looked up in the tree before may be out of date.
   static std::uint64_t treeGeneration() { return hierarchyGeneration_; }
+  // Changes whenever any object is created, destroyed, renamed or moved to another parent,
+  // but not when one is shown or hidden: for look-ups by name that ignore visibility.
+  static std::uint64_t structureGeneration() { return structureGeneration_; }
 
  private:
   friend class Runtime;
@@ -147,6 +153,7 @@ class Object {
   // activeInHierarchy() is asked for every behaviour several times a frame; its answer is kept
   // until any object is created, destroyed, shown, hidden or moved (the generation changes).
   static inline std::uint64_t hierarchyGeneration_ = 1;
+  static inline std::uint64_t structureGeneration_ = 1;
   mutable std::uint64_t shownGeneration_ = 0;
   mutable bool shownCached_ = false;
   std::vector<std::unique_ptr<Object>> children_;

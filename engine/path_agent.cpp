@@ -23,9 +23,28 @@ void PathAgent::plan() {
   planned_ = true;
 }
 
+bool PathAgent::moveEnd() {
+  NavGrid* g = grid ? grid : NavGrid::active();
+  if (!g) return false;
+  const Vec2 to = destination.xy();
+  // On the last leg (or at its end) the leg starts where the agent stands.
+  const bool lastLeg = next_ + 1 >= path_.size();
+  const Vec2 legStart = lastLeg ? object().worldPosition().xy() : path_[path_.size() - 2];
+  if (!g->nodesClear(legStart, to)) return false;
+  if (lastLeg) {
+    path_.assign(1, to);
+    next_ = 0;
+  } else {
+    path_.back() = to;
+  }
+  plannedFor_ = to;
+  return true;
+}
+
 void PathAgent::advance(float dt) {
   if (auto* setter = setter_.of(object()); setter && setter->isActiveAndEnabled()) setter->apply();
-  if (!planned_ || (destination.xy() - plannedFor_).length() > repathDistance) plan();
+  if (!planned_ || ((destination.xy() - plannedFor_).length() > repathDistance && !moveEnd()))
+    plan();
   if (dt <= 0) return;  // time stands still: so does the agent
 
   Vec3 start = object().worldPosition();

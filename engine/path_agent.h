@@ -47,6 +47,9 @@ class PathAgent : public Behaviour {
 
  private:
   void plan();
+  // A destination that moved but stays in straight sight of the last leg's start only moves
+  // the path's end: a follower after a walking figure need not search its whole way again.
+  bool moveEnd();
   std::vector<Vec2> path_;
   size_t next_ = 0;
   Vec2 plannedFor_;

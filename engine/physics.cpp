@@ -8,7 +8,7 @@ namespace engine {
 std::vector<ColliderHit> overlapPointAll(Vec2 world, unsigned layerMask) {
   std::vector<ColliderHit> hits;
   for (Behaviour* b : Runtime::current().impl().behaviours) {
-    auto* c = dynamic_cast<Collider2D*>(b);
+    Collider2D* c = b ? b->asCollider() : nullptr;
     if (!c || !c->isActiveAndEnabled()) continue;
     int layer = c->layer();
     if (layer < 0 || layer > 31 || !(layerMask & layerBit(layer))) continue;

@@ -181,8 +181,10 @@ Mixer& mixer() {
 void Runtime::Impl::registerBehaviour(Behaviour& b) {
   b.slot_ = behaviours.size();
   behaviours.push_back(&b);
-  b.tickSlot_ = ticking.size();
-  ticking.push_back(&b);
+  for (int h = 0; h < hookCount; ++h) {
+    b.hookSlot_[h] = hooked[h].list.size();
+    hooked[h].list.push_back(&b);
+  }
   ++behaviourChanges;
 }
 
@@ -192,9 +194,12 @@ void Runtime::Impl::unregisterBehaviour(Behaviour& b) {
     behaviours[b.slot_] = nullptr;
     ++deadSlots;
   }
-  if (b.tickSlot_ < ticking.size() && ticking[b.tickSlot_] == &b) {
-    ticking[b.tickSlot_] = nullptr;
-    ++deadTicks;
+  for (int h = 0; h < hookCount; ++h) {
+    auto& list = hooked[h].list;
+    if (b.hookSlot_[h] < list.size() && list[b.hookSlot_[h]] == &b) {
+      list[b.hookSlot_[h]] = nullptr;
+      ++hooked[h].dead;
+    }
   }
   std::erase(pendingWake, &b);
   std::erase(pendingStart, &b);
@@ -264,46 +269,38 @@ void Runtime::Impl::runStarts() {
                   pendingStart.size()};
 }
 
-void Runtime::Impl::dropIfIdle(size_t tick) {
-  Behaviour* b = ticking[tick];
-  if (b && !b->hasUpdate_ && !b->hasLateUpdate_ && !b->hasAdvance_) {
-    ticking[tick] = nullptr;
-    ++deadTicks;
+void Runtime::Impl::dropHook(Hook hook, size_t slot) {
+  hooked[hook].list[slot] = nullptr;
+  ++hooked[hook].dead;
+}
+
+template <class Call>
+void Runtime::Impl::runHook(Hook hook, bool needsStart, Call call) {
+  auto& list = hooked[hook].list;
+  const size_t n = list.size();
+  for (size_t i = 0; i < n; ++i) {
+    Behaviour* b = list[i];
+    if (!b) continue;
+    if (!b->hasHook(hook)) {
+      dropHook(hook, i);
+      continue;
+    }
+    // live_ is kept exactly (enabled, awoken and shown); a removed object waits for the sweep.
+    if ((needsStart && !b->started_) || !b->live_ || b->object_->removed()) continue;
+    call(*b);
+    if (list[i] == b && !b->hasHook(hook)) dropHook(hook, i);
   }
 }
 
 void Runtime::Impl::runUpdates(bool late) {
-  size_t n = ticking.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = ticking[i];
-    // live_ (enabled and shown) rules out the hidden majority without touching their objects.
-    if (!b) continue;
-    if (!(late ? b->hasLateUpdate_ : b->hasUpdate_)) {
-      dropIfIdle(i);
-      continue;
-    }
-    if (!b->started_ || !b->live_ || !b->isActiveAndEnabled()) continue;
-    if (late)
-      b->lateUpdate();
-    else
-      b->update();
-    dropIfIdle(i);
-  }
+  if (late)
+    runHook(lateUpdateHook, true, [](Behaviour& b) { b.lateUpdate(); });
+  else
+    runHook(updateHook, true, [](Behaviour& b) { b.update(); });
 }
 
 void Runtime::Impl::runAdvance(float dt) {
-  size_t n = ticking.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = ticking[i];
-    if (!b) continue;
-    if (!b->hasAdvance_) {
-      dropIfIdle(i);
-      continue;
-    }
-    if (!b->live_ || !b->isActiveAndEnabled()) continue;
-    b->advance(dt);
-    dropIfIdle(i);
-  }
+  runHook(advanceHook, false, [dt](Behaviour& b) { b.advance(dt); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -329,21 +326,27 @@ void detail::queueWait(std::shared_ptr<RoutineState> state, std::coroutine_handl
 void Runtime::Impl::runWaits() {
   const std::int64_t frame = time.frameCount();
   const double now = time.gameTime();
-  auto current = std::move(waits);
+  // Waits queued while this pass runs go to `waits` (a spare buffer, so no allocation in the
+  // common case); those still waiting move up in place and go before them.
+  std::vector<Wait> current = std::move(waits);
+  waits = std::move(spareWaits);
   waits.clear();
-  std::vector<Wait> kept;
-  kept.reserve(current.size());
+  size_t kept = 0;
+  const auto keep = [&](Wait& w) {
+    if (&w != &current[kept]) current[kept] = std::move(w);
+    ++kept;
+  };
   for (size_t i = 0; i < current.size(); ++i) {
     Wait& w = current[i];
     if (w.routine && !w.routine->alive) continue;
     if (w.timer && !w.timer->alive) continue;
     if (w.beganFrame >= frame) {
-      kept.push_back(std::move(w));
+      keep(w);
       continue;
     }
     if (w.timer) {
       if (now + timeEpsilon < w.timer->nextDue) {
-        kept.push_back(std::move(w));
+        keep(w);
         continue;
       }
       auto timer = w.timer;
@@ -373,16 +376,20 @@ void Runtime::Impl::runWaits() {
         break;
     }
     if (!ready || !w.routine->alive) {
-      if (w.routine->alive) kept.push_back(std::move(w));
+      if (w.routine->alive) keep(w);
       continue;
     }
-    auto routine = w.routine;
-    w.handle.resume();
+    auto routine = std::move(w.routine);
+    const auto handle = w.handle;
+    handle.resume();
     if (routine->alive && routine->owner) routine->owner->reapFinished();
   }
-  kept.insert(kept.end(), std::make_move_iterator(waits.begin()),
-              std::make_move_iterator(waits.end()));
-  waits = std::move(kept);
+  current.erase(current.begin() + static_cast<std::ptrdiff_t>(kept), current.end());
+  current.insert(current.end(), std::make_move_iterator(waits.begin()),
+                 std::make_move_iterator(waits.end()));
+  waits.clear();
+  spareWaits = std::move(waits);
+  waits = std::move(current);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -430,10 +437,12 @@ void Runtime::Impl::sweep() {
     for (size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->slot_ = i;
     deadSlots = 0;
   }
-  if (deadTicks > 64 && deadTicks * 2 > ticking.size()) {
-    std::erase(ticking, nullptr);
-    for (size_t i = 0; i < ticking.size(); ++i) ticking[i]->tickSlot_ = i;
-    deadTicks = 0;
+  for (int h = 0; h < hookCount; ++h) {
+    HookList& hl = hooked[h];
+    if (hl.dead <= 64 || hl.dead * 2 <= hl.list.size()) continue;
+    std::erase(hl.list, nullptr);
+    for (size_t i = 0; i < hl.list.size(); ++i) hl.list[i]->hookSlot_[h] = i;
+    hl.dead = 0;
   }
 }
 

@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class NavGrid;
 class PointerTarget;
 
 struct Runtime::Impl {
@@ -43,10 +44,15 @@ struct Runtime::Impl {
   size_t deadSlots = 0;
   std::uint64_t behaviourChanges = 0;  // counts behaviours added and destroyed
   std::uint64_t enableChanges = 0;     // counts behaviours enabled or disabled
-  // The behaviours that may still have a per-frame hook, in creation order (nullptr where one
-  // was destroyed or turned out to have none): the per-frame passes walk only these.
-  std::vector<Behaviour*> ticking;
-  size_t deadTicks = 0;
+  // For each per-frame hook (update, lateUpdate, advance), the behaviours that may still
+  // override it, in creation order (nullptr where one was destroyed or turned out not to):
+  // each pass walks only its own list.
+  enum Hook { updateHook, lateUpdateHook, advanceHook, hookCount };
+  struct HookList {
+    std::vector<Behaviour*> list;
+    size_t dead = 0;
+  };
+  std::array<HookList, hookCount> hooked;
 
   // The layout groups in tree order, collected again only when the tree or its behaviours
   // have changed since (walking the whole tree every frame costs more than the arranging).
@@ -64,9 +70,12 @@ struct Runtime::Impl {
   // Stopped routines, destroyed at the next point where no routine runs.
   std::vector<Task> graveyard;
 
-  // Takes the behaviour at `tick` out of the per-frame passes once it has shown that it
-  // overrides none of their hooks.
-  void dropIfIdle(size_t tick);
+  // Takes the behaviour at `slot` of a hook's list out of that pass once it has shown that it
+  // does not override the hook.
+  void dropHook(Hook hook, size_t slot);
+  // The pass of one hook over its list.
+  template <class Call>
+  void runHook(Hook hook, bool needsStart, Call call);
 
   // The one first-in first-out queue of waiting routines and repeating timers.
   struct Wait {
@@ -79,6 +88,7 @@ struct Runtime::Impl {
     std::int64_t beganFrame = 0;
   };
   std::vector<Wait> waits;
+  std::vector<Wait> spareWaits;  // the pass's buffer for waits queued while it runs
 
   // Scenes.
   std::map<int, std::function<void()>> scenes;
@@ -90,6 +100,14 @@ struct Runtime::Impl {
   // Quitting or going to the background (engine/app_events.h).
   std::vector<std::pair<int, std::function<void()>>> leavingHandlers;
   void notifyLeaving();
+
+  // The grid NavGrid::active() found last, and behaviourChanges when it looked.
+  NavGrid* activeNavGrid = nullptr;
+  std::uint64_t activeNavGridStamp = 0;
+
+  // The shown press targets in drawing order, and what the tree looked like when collected.
+  std::vector<PointerTarget*> pointerTargets;
+  std::array<std::uint64_t, 4> pointerTargetsStamp{};
 
   // The UI element holding the current press.
   PointerTarget* pressTarget = nullptr;

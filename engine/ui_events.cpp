@@ -18,10 +18,13 @@ void collectLayouts(Object& o, std::vector<LayoutGroup*>& out) {
 // Shown press targets of UI elements, in drawing order.
 void collectTargets(Object& o, std::vector<PointerTarget*>& out) {
   if (!o.activeSelf() || o.removed()) return;
-  if (o.get<RectTransform>())
-    for (auto& b : o.behaviours())
-      if (auto* t = dynamic_cast<PointerTarget*>(b.get()); t && t->isActiveAndEnabled())
-        out.push_back(t);
+  bool placed = false, looked = false;  // the RectTransform, asked for only once a target is seen
+  for (auto& b : o.behaviours()) {
+    PointerTarget* t = b->asPointerTarget();
+    if (!t || !t->isActiveAndEnabled()) continue;
+    if (!looked) placed = o.get<RectTransform>() != nullptr, looked = true;
+    if (placed) out.push_back(t);
+  }
   for (auto& c : o.children()) collectTargets(*c, out);
 }
 
@@ -57,10 +60,17 @@ void Runtime::Impl::dispatchPointer() {
       pressTarget = nullptr;
       lost->pointerCancel();
     }
-    std::vector<PointerTarget*> targets;
-    for (size_t i = 0; i < roots.size(); ++i) collectTargets(*roots[i], targets);
-    for (auto it = targets.rbegin(); it != targets.rend(); ++it) {
-      if (!inside(**it, in.pointer)) continue;
+    // Collected again only when something was shown, hidden, added, destroyed, enabled or
+    // disabled since the last press; a removed target waiting for the sweep is passed over.
+    const std::array<std::uint64_t, 4> stamp{Object::hierarchyGeneration_, behaviourChanges,
+                                             enableChanges, roots.size()};
+    if (stamp != pointerTargetsStamp) {
+      pointerTargets.clear();
+      for (size_t i = 0; i < roots.size(); ++i) collectTargets(*roots[i], pointerTargets);
+      pointerTargetsStamp = stamp;
+    }
+    for (auto it = pointerTargets.rbegin(); it != pointerTargets.rend(); ++it) {
+      if (!(*it)->isActiveAndEnabled() || !inside(**it, in.pointer)) continue;
       pressTarget = *it;
       input.overWidget_ = pressTarget->interactive();
       pressTarget->pointerDown(in.pointer);

@@ -9,6 +9,7 @@ namespace engine {
 
 class PointerTarget : public Behaviour {
  public:
+  PointerTarget* asPointerTarget() final { return this; }
   // A non-interactable target still catches presses (nothing beneath gets them) but reacts to
   // none, and does not count for Input::pointerOverWidget().
   virtual bool interactive() const { return true; }
