@@ -129,7 +129,8 @@ class Autoplayer {
   void serveUntilSummary() {
     const double end = s_.runtime().time().unscaledTime() + kDayTimeout;
     sent_ = {false, false};
-    while (!shown("wSummary")) {
+    // The summary cannot open while the day runs: the tree is searched for it only after.
+    while (DayController::level->levelStarted || !shown("wSummary")) {
       if (s_.runtime().time().unscaledTime() > end) throw Stuck("the day did not end");
       if (DayController::level->levelStarted) {
         for (int w = 0; w < style_.waiters; ++w) {

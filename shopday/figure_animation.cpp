@@ -3,7 +3,6 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/path_agent.h"
-#include "engine/task.h"
 #include "shopday/day_controller.h"
 
 namespace {
@@ -13,22 +12,18 @@ bool dayRunning() {
 }  // namespace
 
 void FigureAnimation::start() {
-  startRoutine(CheckMoving());
-}
-
-engine::Task FigureAnimation::CheckMoving() {
   agent_ = object().get<engine::PathAgent>();
   setter_ = object().get<engine::DestinationSetter>();
-  if (!dayRunning()) co_return;
-  co_await engine::seconds(0.01f);
-  while (true) {
-    CheckGFXMatchDirection();
-    if ((ReachedEndOfPath() || StandsAtClosestPoint()) && charAnimator &&
-        charAnimator->getBool("isMoving"))
-      charAnimator->setBool("isMoving", false);
-    if (!dayRunning()) co_return;
-    co_await engine::seconds(0.01f);
-  }
+  watching_ = dayRunning();
+}
+
+void FigureAnimation::update() {
+  if (!watching_) return;
+  CheckGFXMatchDirection();
+  if (charAnimator && charAnimator->getBool("isMoving") &&
+      (ReachedEndOfPath() || StandsAtClosestPoint()))
+    charAnimator->setBool("isMoving", false);
+  if (!dayRunning()) watching_ = false;
 }
 
 bool FigureAnimation::ReachedEndOfPath() {
@@ -38,9 +33,8 @@ bool FigureAnimation::ReachedEndOfPath() {
 }
 
 bool FigureAnimation::StandsAtClosestPoint() const {
-  auto* agent = object().get<engine::PathAgent>();
-  return agent && agent->hasPath() && agent->reachedEndOfPath() &&
-         agent->velocity().length() < 0.1f;
+  return agent_ && agent_->hasPath() && agent_->reachedEndOfPath() &&
+         agent_->velocity().length() < 0.1f;
 }
 
 void FigureAnimation::CheckGFXMatchDirection() {

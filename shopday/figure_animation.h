@@ -16,7 +16,6 @@ class FigureAnimation : public engine::Behaviour {
   engine::Animator* charAnimator = nullptr;  // "isMoving", "isUp", waiters also "hasFood"
   float distanceToTarget = 0;                // last arrival test, for inspection
 
-  engine::Task CheckMoving();
   bool ReachedEndOfPath();
   void CheckGFXMatchDirection();
   // The agent stands at the end of its path without reaching the target: the target lies
@@ -25,10 +24,13 @@ class FigureAnimation : public engine::Behaviour {
 
  protected:
   void start() override;
+  // Every frame of the day: the facing and the end of the walk.
+  void update() override;
 
  private:
   bool isFlip = false;
   bool isFront = false;
+  bool watching_ = false;  // the day was running when the figure came: checked until it ends
   // The figure's walking parts, looked up once: the checks run every frame for every figure.
   engine::PathAgent* agent_ = nullptr;
   engine::DestinationSetter* setter_ = nullptr;

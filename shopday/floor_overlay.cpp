@@ -1,7 +1,9 @@
 #include "shopday/floor_overlay.h"
 
+#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/tilemap.h"
+#include "shopday/overlay_tile.h"
 
 void FloorOverlay::start() {
   if (!ground || !pOverlayTilePrefab) return;
@@ -14,4 +16,9 @@ void FloorOverlay::start() {
       tile.setWorldPosition(ground->cellCenterWorld(x, y, 0));
     }
   }
+}
+
+void FloorOverlay::update() {
+  if (!engine::input().primaryPressed()) return;
+  if (OverlayTile* tile = OverlayTile::lit()) tile->HideHighlight();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Lays one overlay tile over every painted cell of the floor map when the shop starts.
+// Lays one overlay tile over every painted cell of the floor map when the shop starts, and
+// clears the highlight of the tile tapped last on the next press.
 #include "engine/behaviour.h"
 #include "engine/templates.h"
 
@@ -16,4 +17,5 @@ class FloorOverlay : public engine::Behaviour {
 
  protected:
   void start() override;
+  void update() override;
 };

@@ -29,6 +29,7 @@ void InteractiveObject::findParts() const {
   if (partsFound_) return;
   agent_ = object().get<engine::PathAgent>();
   setter_ = object().get<engine::DestinationSetter>();
+  anim_ = object().get<FigureAnimation>();
   partsFound_ = true;
 }
 
@@ -43,7 +44,8 @@ engine::DestinationSetter* InteractiveObject::destinationSetter() const {
 }
 
 FigureAnimation* InteractiveObject::charAnimation() const {
-  return object().get<FigureAnimation>();
+  findParts();
+  return anim_;
 }
 
 InteractiveObject* InteractiveObject::followerObj() const {
@@ -54,28 +56,30 @@ void InteractiveObject::start() {
   level = DayController::level;
   decor = DecorManager::decor;
   orderReady = {};
-  if (obj == eIndividualObjs::waitLine && !isWaitArea) startRoutine(CheckCustomerMoving());
+  watching_ = obj == eIndividualObjs::waitLine && !isWaitArea && level && level->levelStarted &&
+              charAnimation() && agent();
 }
 
-engine::Task InteractiveObject::CheckCustomerMoving() {
-  if (!level || !level->levelStarted) co_return;
-  co_await engine::seconds(0.01f);
+void InteractiveObject::update() {
+  if (!watching_) return;
+  CheckCustomerMoving();
+  if (!level->levelStarted) watching_ = false;
+}
+
+void InteractiveObject::CheckCustomerMoving() {
   auto* anim = charAnimation();
-  auto* a = agent();
-  if (!anim || !a) co_return;
-  while (true) {
-    if (a->velocity().length() >= 0.1f) {
-      if (anim->charAnimator) anim->charAnimator->setBool("isMoving", true);
-      isMoving = true;
-    } else {
-      isMoving = false;
-      if (CustomerStopInLine()) {
-        if (anim->charAnimator) anim->charAnimator->setBool("isUp", false);
-        if (anim->charGFX) anim->charGFX->scale = {-1, 1, 1};
-      }
+  if (agent()->velocity().length() >= 0.1f) {
+    if (anim->charAnimator) anim->charAnimator->setBool("isMoving", true);
+    isMoving = true;
+    facesLine_ = false;
+  } else {
+    isMoving = false;
+    // Standing at its spot it faces the front once; nothing turns it until it walks again.
+    if (!facesLine_ && CustomerStopInLine()) {
+      if (anim->charAnimator) anim->charAnimator->setBool("isUp", false);
+      if (anim->charGFX) anim->charGFX->scale = {-1, 1, 1};
+      facesLine_ = true;
     }
-    if (!level->levelStarted) co_return;
-    co_await engine::seconds(0.01f);
   }
 }
 

@@ -51,7 +51,8 @@ class InteractiveObject : public engine::Behaviour {
   std::array<bool, 6> orderReady{};
   bool hasReadyOrder = false;
 
-  engine::Task CheckCustomerMoving();
+  // A customer's walking animation and, once it stands in the line, its facing.
+  void CheckCustomerMoving();
   bool CustomerStopInLine();
   bool ReachedEndOfPath(InteractiveObject* _checkedObj);
   void CustomerWaitingForFood(int _tableIdx);
@@ -72,12 +73,16 @@ class InteractiveObject : public engine::Behaviour {
 
  protected:
   void start() override;
+  void update() override;
 
  private:
   bool isMoving = false;
+  bool watching_ = false;  // a customer of the running day: its walk is checked every frame
+  bool facesLine_ = false;  // turned to the front since it last stood still
   // The walking parts, looked up on first use: every figure asks for them every frame.
   mutable engine::PathAgent* agent_ = nullptr;
   mutable engine::DestinationSetter* setter_ = nullptr;
+  mutable FigureAnimation* anim_ = nullptr;
   mutable bool partsFound_ = false;
   void findParts() const;
   DayController* level = nullptr;

@@ -1,23 +1,26 @@
 #include "shopday/overlay_tile.h"
 
-#include "engine/input.h"
 #include "engine/object.h"
 #include "engine/sprite.h"
 
-void OverlayTile::update() {
-  if (engine::input().primaryPressed()) HideHighlight();
+OverlayTile* OverlayTile::lit_ = nullptr;
+
+OverlayTile::~OverlayTile() {
+  if (lit_ == this) lit_ = nullptr;
 }
 
-void OverlayTile::MouseClick() {
-  if (engine::input().primaryPressed()) HideHighlight();
+OverlayTile* OverlayTile::lit() {
+  return lit_;
 }
 
 void OverlayTile::ShowHighlight() {
   if (auto* h = highlight()) h->color = {1, 1, 1, 1};
+  lit_ = this;
 }
 
 void OverlayTile::HideHighlight() {
   if (auto* h = highlight()) h->color = {1, 1, 1, 0};
+  if (lit_ == this) lit_ = nullptr;
 }
 
 engine::SpriteRenderer* OverlayTile::highlight() const {

@@ -9,14 +9,16 @@ class SpriteRenderer;
 
 class OverlayTile : public engine::Behaviour {
  public:
+  ~OverlayTile() override;
+
   void ShowHighlight();
   void HideHighlight();
-  void MouseClick();
-
- protected:
-  void update() override;
+  // The tile whose highlight shows, or null. The floor hides it on the next press, so the
+  // eighty tiles need no per-frame check of their own.
+  static OverlayTile* lit();
 
  private:
   // The first picture on the tile or below it.
   engine::SpriteRenderer* highlight() const;
+  static OverlayTile* lit_;
 };

@@ -2,7 +2,6 @@
 
 #include "engine/object.h"
 #include "engine/path_agent.h"
-#include "engine/task.h"
 #include "engine/ui_label.h"
 #include "shopday/day_controller.h"
 #include "shopday/figure_animation.h"
@@ -23,20 +22,20 @@ void Waiter::start() {
   if (auto* setter = object().get<engine::DestinationSetter>()) setter->target = target;
   if (tTableNum) tTableNum->object().setActive(false);
   if (activeIndicator) activeIndicator->setActive(false);
-  startRoutine(CheckReachedTarget());
+  CheckWaiterTask();
 }
 
-engine::Task Waiter::CheckReachedTarget() {
-  if (!level || !player || !level->levelStarted) co_return;
-  co_await engine::seconds(0.01f);
-  while (true) {
-    const eIndividualObjs o = player->taskObj[charIdx];
-    if (ReachedEndOfPath(o) && !player->hasPerformedTaskAtCurTarget[charIdx]) {
-      player->WaiterTask(o, level->waiter[charIdx]);
-      player->hasPerformedTaskAtCurTarget[charIdx] = true;
-    }
-    if (!level->levelStarted) co_return;
-    co_await engine::seconds(0.01f);
+void Waiter::update() {
+  if (!watching_) return;
+  CheckReachedTarget();
+  if (!level->levelStarted) watching_ = false;
+}
+
+void Waiter::CheckReachedTarget() {
+  const eIndividualObjs o = player->taskObj[charIdx];
+  if (ReachedEndOfPath(o) && !player->hasPerformedTaskAtCurTarget[charIdx]) {
+    player->WaiterTask(o, level->waiter[charIdx]);
+    player->hasPerformedTaskAtCurTarget[charIdx] = true;
   }
 }
 
@@ -50,5 +49,5 @@ bool Waiter::ReachedEndOfPath(eIndividualObjs _indiObj) {
 }
 
 void Waiter::CheckWaiterTask() {
-  startRoutine(CheckReachedTarget());
+  watching_ = level && player && level->levelStarted;
 }

@@ -34,8 +34,10 @@ class Waiter : public engine::Behaviour {
   InteractiveObject* curCustomer = nullptr;
   engine::Object* target = nullptr;  // one of WaiterCommands::waiterTargetPos
 
-  engine::Task CheckReachedTarget();
+  // Runs the task of the place sent to once the waiter stands at its spot.
+  void CheckReachedTarget();
   bool ReachedEndOfPath(eIndividualObjs _indiObj);
+  // Watches for arrivals again (until the day ends).
   void CheckWaiterTask();
 
   engine::PathAgent* agent() const;
@@ -43,9 +45,11 @@ class Waiter : public engine::Behaviour {
 
  protected:
   void start() override;
+  void update() override;
 
  private:
   DayController* level = nullptr;
   WaiterCommands* player = nullptr;
   engine::PathAgent* agent_ = nullptr;  // looked up once: the arrival check runs every frame
+  bool watching_ = false;               // arrivals are checked every frame of the day
 };
