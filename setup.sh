@@ -9,9 +9,10 @@ what="${1:-game}"
 shift || true
 
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-          libsdl2-mixer-dev libvorbis-dev nlohmann-json3-dev fonts-wqy-microhei fontconfig)
+          libsdl2-mixer-dev libvorbis-dev libfontconfig-dev nlohmann-json3-dev fonts-wqy-microhei
+          fontconfig)
 if [ "$what" = all ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream)
 fi
 missing=()
 for p in "${packages[@]}"; do

@@ -26,4 +26,8 @@ std::vector<std::string> systemLanguages();
 // system cannot tell.
 std::string programFolder();
 
+// Draws a picture file (SVG at that size) into a `size` x `size` PNG, e.g. the desktop icons
+// made from the game's art at build time. False, with a line on stderr, on failure.
+bool writePictureAsPng(const std::string& picturePath, int size, const std::string& pngPath);
+
 }  // namespace engine
