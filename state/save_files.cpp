@@ -44,8 +44,7 @@ void SaveFiles::LoadData() {
   VolPref vol;
   vol.SFXVol = 0.5f;
   vol.musicVol = 0.5f;
-  volOnDisk_ = FileExists(volDataFileName);
-  if (volOnDisk_) ReadRecord(volDataFileName, vol);
+  if (FileExists(volDataFileName)) ReadRecord(volDataFileName, vol);
 
   bool sound = true;
   PlayerProgress prog;
@@ -124,11 +123,10 @@ bool SaveFiles::SaveProgress() {
 }
 
 bool SaveFiles::SavePrefData() {
-  if (volOnDisk_ && volData.SFXVol == savedVol_.SFXVol && volData.musicVol == savedVol_.musicVol)
-    return true;
+  // Unchanged volumes (the defaults, while no file exists) need no write.
+  if (volData.SFXVol == savedVol_.SFXVol && volData.musicVol == savedVol_.musicVol) return true;
   if (!Report(engine::storage().writeText(volDataFileName, toJson(volData)))) return false;
   savedVol_ = volData;
-  volOnDisk_ = true;
   return true;
 }
 

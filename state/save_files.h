@@ -48,7 +48,8 @@ class SaveFiles : public engine::Behaviour {
   bool SaveGame();
   // The progress file alone (the tutorial's flag).
   bool SaveProgress();
-  // The volume file, when the volume record differs from what was last read or written.
+  // The volume file, when the volume record differs from what was last read or written (the
+  // defaults, while there is no file).
   bool SavePrefData();
   // Back to new-game values in the three game records and files (the ending's reset).
   void ResetGameData();
@@ -73,6 +74,5 @@ class SaveFiles : public engine::Behaviour {
 
   std::vector<engine::NamedText> finishedSet_;  // the set a crashed save left, while loading
   VolPref savedVol_;                            // the volume record as on disk
-  bool volOnDisk_ = false;
   bool gameDataAtRisk_ = false;
 };

@@ -1,0 +1,162 @@
+// The real program killed (SIGKILL, sent to itself by its storage layer) before every disk
+// step of a save of the three game files, then started again: every time, the files are the
+// whole set from before the save or the whole set it wrote, byte for byte, and nothing of the
+// attempt is left. Three saves: a day's end, New game over a game in progress, the ending's
+// reset.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using FileSet = std::map<std::string, std::string>;  // file name -> its whole text
+
+const char* kGameFiles[] = {"chars.json", "inventory.json", "progress.json"};
+
+// The script's start: the five friends and the explorer placed, one each, and Start.
+const char* kAssignAndStart =
+    "wait-for wInitWnd 10\n"
+    "tap bPositions0\ntap bNeedAssign0\ntap bConfirm\n"
+    "tap bPositions1\ntap bNeedAssign1\ntap bConfirm\n"
+    "tap bPositions2\ntap bNeedAssign2\ntap bConfirm\n"
+    "tap bPositions3\ntap bNeedAssign3\ntap bConfirm\n"
+    "tap bPositions4\ntap bNeedAssign4\ntap bConfirm\n"
+    "tap bPositions5\ntap bNeedAssign5\ntap bConfirm\n"
+    "tap bStartGame\n";
+
+struct Save {
+  const char* what;
+  FileSet before;      // the set on disk when the save begins
+  std::string script;  // the player's way to it
+};
+
+Save dayEnd() {
+  return {"a day's end",
+          {{"progress.json", R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})"},
+           {"chars.json", R"({"stamina":[6,6,6,6,6,6]})"},
+           {"inventory.json", R"({"money":420,"ingredients":[1,2,3,4,5,6]})"}},
+          std::string("wait-for bContinue 5\ntap bContinue\n") + kAssignAndStart +
+              "wait 0.2\ntap bAddCustomer\ntap bComplete\nwait-for wSummary 5\nquit\n"};
+}
+
+Save newGameOverAGame() {
+  return {"New game over a game in progress",
+          {{"progress.json", R"({"levelNum":7,"isNewGame":false,"haveReadTutorial":true})"},
+           {"chars.json", R"({"stamina":[2,5,1,6,3,4]})"},
+           {"inventory.json", R"({"money":910,"ingredients":[3,1,2,0,4,2]})"}},
+          "wait-for bContinue 5\ntap bNewGame\nwait-for wConfirm 2\ntap wConfirm/bConfirm\n"
+          "wait 0.2\nquit\n"};
+}
+
+Save endingReset() {
+  return {"the ending's reset",
+          {{"progress.json", R"({"levelNum":11,"isNewGame":false,"haveReadTutorial":true})"},
+           {"chars.json", R"({"stamina":[0,1,2,3,4,5]})"},
+           {"inventory.json", R"({"money":1950,"ingredients":[3,0,2,5,1,4]})"}},
+          "wait-for bNewGame 5\nhold o\nkey x\nrelease o\nwait-for bBackToMain 5\n"
+          "tap bBackToMain\nwait 0.2\nquit\n"};
+}
+
+class Crash : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base = fs::temp_directory_path() / ("cakecafe_crash_" + std::to_string(std::random_device{}()));
+    fs::create_directories(base);
+  }
+  void TearDown() override { fs::remove_all(base); }
+
+  // How the program ended: its exit status, or -signal when a signal ended it.
+  static int run(const std::string& args, long killAt = 0) {
+    const std::string env = killAt > 0 ? "CAKECAFE_KILL_AT_STORAGE_STEP=" + std::to_string(killAt) + " " : "";
+    const std::string cmd = "exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + env +
+                            CAKECAFE_BINARY + " " + args + " >/dev/null 2>&1";
+    const int raw = std::system(cmd.c_str());
+    if (WIFSIGNALED(raw)) return -WTERMSIG(raw);
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1000;
+  }
+
+  static void writeSet(const fs::path& dir, const FileSet& set) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    for (const auto& [name, text] : set) std::ofstream(dir / name, std::ios::binary) << text;
+  }
+  // Every file of the folder, read whole.
+  static FileSet readAll(const fs::path& dir) {
+    FileSet out;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      out[entry.path().filename()] = text.str();
+    }
+    return out;
+  }
+
+  // Plays the save once unharmed to learn the set it writes and how many disk steps it takes,
+  // then kills it before each step in turn. Returns the number of kill points tried.
+  int killAtEveryStep(const Save& save) {
+    SCOPED_TRACE(save.what);
+    const fs::path script = base / "save.script";
+    std::ofstream(script) << save.script;
+    const fs::path dir = base / "data";
+    const std::string play = "--headless --debug --data-dir " + dir.string() + " --script " + script.string();
+    const std::string restart = "--headless --data-dir " + dir.string() + " --frames 3";
+
+    writeSet(dir, save.before);
+    EXPECT_EQ(run(play), 0) << "the save plays through unharmed";
+    const FileSet after = readAll(dir);
+    EXPECT_EQ(after.size(), 3u);
+    for (const char* name : kGameFiles) EXPECT_NE(after.at(name), save.before.at(name)) << name;
+
+    int kills = 0, sawBefore = 0, sawAfter = 0;
+    for (long step = 1;; ++step) {
+      writeSet(dir, save.before);
+      const int ended = run(play, step);
+      if (ended == 0) break;  // past the last disk step: the save completed
+      EXPECT_EQ(ended, -SIGKILL) << "step " << step;
+      if (ended != -SIGKILL || step > 100) break;
+      ++kills;
+      EXPECT_EQ(run(restart), 0);
+      const FileSet found = readAll(dir);
+      if (found == save.before) {
+        ++sawBefore;
+      } else if (found == after) {
+        ++sawAfter;
+      } else {
+        ADD_FAILURE() << "killed before step " << step << ": a set the game never wrote";
+      }
+    }
+    // Some kills land before the set is decided, some after: both sets are met.
+    EXPECT_GT(sawBefore, 0);
+    EXPECT_GT(sawAfter, 0);
+    std::printf("%s: %d kill points, %d found the old set, %d the new one\n", save.what, kills,
+                sawBefore, sawAfter);
+    return kills;
+  }
+
+  fs::path base;
+};
+
+TEST_F(Crash, ADaysEndIsWholeAfterAKillAtAnyStep) {
+  EXPECT_GE(killAtEveryStep(dayEnd()), 16);
+}
+
+TEST_F(Crash, NewGameOverAGameInProgressIsWholeAfterAKillAtAnyStep) {
+  EXPECT_GE(killAtEveryStep(newGameOverAGame()), 16);
+}
+
+TEST_F(Crash, TheEndingsResetIsWholeAfterAKillAtAnyStep) {
+  EXPECT_GE(killAtEveryStep(endingReset()), 16);
+}
+
+}  // namespace
