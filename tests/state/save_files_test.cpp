@@ -78,6 +78,7 @@ TEST(SaveFiles, NameWithoutSeparatorLandsBesideTheDataDirectory) {
   world.boot();
   SaveFiles& data = *SaveFiles::data;
   data.volDataFileName = "vol.json";
+  data.volData.musicVol = 0.25f;
   data.SavePrefData();
   const std::string beside = world.dataDir().string() + "vol.json";
   EXPECT_TRUE(std::filesystem::exists(beside));
