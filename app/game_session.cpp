@@ -48,6 +48,7 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
   currentSettings() = SettingsFile::read(runtime_->storage());
   // The system's language counts for a player's window only: headless runs (tests, tools)
   // speak the same on every machine.
+  engine::setTextScale(textScaleOf(currentSettings()));
   texts::setLanguage(chooseLanguage(
       options.language, currentSettings().language,
       backend == SessionBackend::window ? engine::systemLanguages() : std::vector<std::string>{}));

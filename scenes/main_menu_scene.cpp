@@ -108,13 +108,37 @@ void buildVolumeRow(Object& frame, const char* icon, const std::string& text, fl
   slider = &ui::slider(frame, sliderName, {110, y}, 540);
 }
 
+// A row of the options with its name on the left; its buttons stand on the right.
+void optionRow(Object& frame, const char* name, const std::string& text, float y) {
+  ui::label(frame, name, text, {-210, y}, {500, 88}, ui::textSize::heading, ui::palette::text,
+            engine::HAlign::left);
+}
+
+// A switch that reads On or Off; the main menu keeps its text true.
+engine::Button& optionSwitch(Object& frame, const char* name, float y) {
+  return ui::button(frame, name, texts::get("options.off"), {400, y}, {240, 92});
+}
+
 void buildOptionsWindow(Object& root, MainMenu& menu) {
-  Object& wnd = ui::window(root, "optionsWnd", texts::get("options.title"), {1000, 620});
+  Object& wnd = ui::window(root, "optionsWnd", texts::get("options.title"), {1100, 940});
   Object& frame = ui::frameOf(wnd);
-  buildVolumeRow(frame, "ui/music.svg", texts::get("options.music"), -110, menu.musicSlider,
+  buildVolumeRow(frame, "ui/music.svg", texts::get("options.music"), -300, menu.musicSlider,
                  "musicSlider");
-  buildVolumeRow(frame, "ui/sfx.svg", texts::get("options.sfx"), 40, menu.sfxSlider, "sfxSlider");
-  menu.bOptionsBack = &ui::button(frame, "bOptionsBack", texts::get("options.back"), {0, 200},
+  buildVolumeRow(frame, "ui/sfx.svg", texts::get("options.sfx"), -180, menu.sfxSlider, "sfxSlider");
+  // Each language's button is named in that language; the one spoken now is lit.
+  optionRow(frame, "languageLabel", texts::get("options.language"), -50);
+  const auto style = [](Language l) {
+    return texts::language() == l ? ui::ButtonStyle::primary : ui::ButtonStyle::secondary;
+  };
+  menu.bLangZh = &ui::button(frame, "bLangZh", texts::get("options.langZh"), {140, -50}, {240, 92},
+                             style(Language::zh));
+  menu.bLangEn = &ui::button(frame, "bLangEn", texts::get("options.langEn"), {400, -50}, {240, 92},
+                             style(Language::en));
+  optionRow(frame, "largeTextLabel", texts::get("options.largeText"), 70);
+  menu.bLargeText = &optionSwitch(frame, "bLargeText", 70);
+  optionRow(frame, "reducedMotionLabel", texts::get("options.reducedMotion"), 190);
+  menu.bReducedMotion = &optionSwitch(frame, "bReducedMotion", 190);
+  menu.bOptionsBack = &ui::button(frame, "bOptionsBack", texts::get("options.back"), {0, 340},
                                   {320, 100}, ui::ButtonStyle::positive);
   menu.musicSlider->onValueChanged.add([&menu](float) { menu.OnMusicVolChange(); });
   menu.musicSlider->onDragEnded.add([&menu](float) { menu.OnMusicVolChange(true); });

@@ -6,6 +6,7 @@
 
 #include "scenes/shop_colours.h"
 #include "scenes/ui_kit.h"
+#include "state/settings_file.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ constexpr std::array<const char*, 3> kShapes{
 }  // namespace
 
 void Confetti::start() {
+  if (currentSettings().reducedMotion) return;  // no falling pieces with reduced motion
   for (int i = 0; i < count; ++i) {
     const char* shape = kShapes[i % kShapes.size()];
     engine::Image& img =

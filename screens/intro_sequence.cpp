@@ -3,6 +3,7 @@
 #include "audio/audio_manager.h"
 #include "engine/engine.h"
 #include "shopday/day_controller.h"
+#include "state/settings_file.h"
 
 namespace {
 
@@ -31,6 +32,13 @@ void IntroSequence::start() {
 
 engine::Task IntroSequence::TypeText() {
   co_await engine::seconds(0.6f);
+  // With reduced motion the story stands whole at once.
+  if (currentSettings().reducedMotion) {
+    introText->setText(content);
+    co_await engine::seconds(1.0f);
+    bContinue->object().setActive(true);
+    co_return;
+  }
   // One character is one code point: a Chinese character is typed whole.
   for (std::size_t i = 0; i < content.size();) {
     const std::size_t n =

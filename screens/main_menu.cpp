@@ -3,14 +3,17 @@
 #include "audio/audio_manager.h"
 #include "engine/input.h"
 #include "engine/scene.h"
+#include "engine/storage.h"
 #include "engine/templates.h"
 #include "engine/ui_rect.h"
 #include "screens/confirm_dialog.h"
 #include "state/game_state.h"
+#include "state/settings_file.h"
 #include "state/texts.h"
 
 namespace {
 
+constexpr int kMainMenuScene = 0;
 constexpr int kShopDayScene = 1;
 constexpr int kPreparationScene = 2;
 // The button panel grows to make room for Continue.
@@ -50,6 +53,14 @@ void MainMenu::start() {
   bOptionsBack->onClick.add([this] { OnOptionsBack(); });
   bCreditBack->onClick.add([this] { OnCreditBack(); });
   bTutorial->onClick.add([this] { OnTutorialClick(); });
+  bLangZh->onClick.add([this] { OnLanguageClick(Language::zh); });
+  bLangEn->onClick.add([this] { OnLanguageClick(Language::en); });
+  bLargeText->onClick.add([this] { OnLargeTextClick(); });
+  bReducedMotion->onClick.add([this] { OnReducedMotionClick(); });
+  if (reopenOptions_) {
+    reopenOptions_ = false;
+    OnOptionsClick();
+  }
 
   tVersion->setText(texts::format("menu.version", {{"version", version}}));
   publish("StartNewGame", [this] { StartNewGame(); });
@@ -105,6 +116,7 @@ void MainMenu::OnOptionsClick() {
 }
 
 void MainMenu::InitOptions() {
+  ShowSwitches();
   musicSlider->setValue(SetSliderValues(musicSlider));
   sfxSlider->setValue(SetSliderValues(sfxSlider));
 }
@@ -123,6 +135,42 @@ void MainMenu::OnMusicVolChange(bool _dragEnded) {
 
 void MainMenu::OnSFXVolChange(bool _dragEnded) {
   gm->ChangeVolume(VolumeKind::effects, sfxSlider->value(), _dragEnded);
+}
+
+bool MainMenu::reopenOptions_ = false;
+
+void MainMenu::ShowSwitches() {
+  const Settings& s = currentSettings();
+  for (auto [button, on] : {std::pair{bLargeText, s.largeText}, {bReducedMotion, s.reducedMotion}})
+    button->object()
+        .find("face/text")
+        ->get<engine::Label>()
+        ->setText(texts::get(on ? "options.on" : "options.off"));
+}
+
+void MainMenu::OnLanguageClick(Language language) {
+  if (language == texts::language()) return;
+  texts::setLanguage(language);
+  currentSettings().language = texts::code(language);
+  SaveSettingsAndRebuild();
+}
+
+void MainMenu::OnLargeTextClick() {
+  currentSettings().largeText = !currentSettings().largeText;
+  engine::setTextScale(textScaleOf(currentSettings()));
+  SaveSettingsAndRebuild();
+}
+
+void MainMenu::OnReducedMotionClick() {
+  currentSettings().reducedMotion = !currentSettings().reducedMotion;
+  SettingsFile::write(engine::storage(), currentSettings());
+  ShowSwitches();
+}
+
+void MainMenu::SaveSettingsAndRebuild() {
+  SettingsFile::write(engine::storage(), currentSettings());
+  reopenOptions_ = true;
+  gm->LoadScene(kMainMenuScene);
 }
 
 void MainMenu::OnCreditClick() {

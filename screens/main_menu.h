@@ -9,6 +9,7 @@
 #include "engine/ui_button.h"
 #include "engine/ui_label.h"
 #include "engine/ui_slider.h"
+#include "state/texts.h"
 
 class AudioManager;
 class GameState;
@@ -37,6 +38,11 @@ class MainMenu : public engine::Behaviour {
   engine::Button* bOptionsBack = nullptr;
   engine::Button* bCreditBack = nullptr;
   engine::Button* bTutorial = nullptr;
+  // In the options: the two languages, and the switches for larger text and reduced motion.
+  engine::Button* bLangZh = nullptr;
+  engine::Button* bLangEn = nullptr;
+  engine::Button* bLargeText = nullptr;
+  engine::Button* bReducedMotion = nullptr;
 
   // Whether the hold-O-press-X jump exists (only with the debug inputs).
   bool debugKeys = false;
@@ -67,4 +73,12 @@ class MainMenu : public engine::Behaviour {
   void OnOptionsBack();
   void OnCreditBack();
   void OnTutorialClick();
+  // The language and larger text change every screen: the menu is built anew in them, with
+  // the options open again.
+  void OnLanguageClick(Language language);
+  void OnLargeTextClick();
+  void OnReducedMotionClick();
+  void ShowSwitches();
+  void SaveSettingsAndRebuild();
+  static bool reopenOptions_;
 };

@@ -6,6 +6,7 @@
 #include "engine/sprite.h"
 #include "engine/task.h"
 #include "shopday/day_controller.h"
+#include "state/settings_file.h"
 
 DecorManager* DecorManager::decor = nullptr;
 
@@ -47,6 +48,12 @@ void DecorManager::SetNeonSignColor(eChar _waiter0, eChar _waiter1) {
 }
 
 engine::Task DecorManager::FlashNeonSign(eChar _waiter0, eChar _waiter1) {
+  // With reduced motion the sign glows steadily in the first waiter's colour.
+  if (currentSettings().reducedMotion) {
+    if (neonSignExpand) neonSignExpand->color = byChar(neonSignColor, _waiter0);
+    if (neonSignHalo) neonSignHalo->color = byChar(neonSignHaloColor, _waiter0);
+    co_return;
+  }
   while (level && level->levelStarted) {
     if (neonSignExpand) neonSignExpand->color = byChar(neonSignColor, _waiter0);
     if (neonSignHalo) neonSignHalo->color = byChar(neonSignHaloColor, _waiter0);

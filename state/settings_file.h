@@ -35,6 +35,11 @@ class SettingsFile {
   static Settings fromJson(const std::string& text, std::string* problem = nullptr);
 };
 
+// The size of every text: larger text is a quarter larger.
+inline float textScaleOf(const Settings& s) {
+  return s.largeText ? 1.25f : 1.0f;
+}
+
 // The settings of this run, read once when the game starts; screens read and change them here
 // and write them with SettingsFile::write.
 Settings& currentSettings();
