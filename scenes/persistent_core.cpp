@@ -4,6 +4,7 @@
 
 #include "audio/audio_manager.h"
 #include "engine/engine.h"
+#include "screens/save_failure_notice.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
 #include "state/tuning.h"
@@ -50,5 +51,7 @@ Object& buildPersistentCore(const std::string& audioFolder) {
   data.charDataFileName = core::charDataFileName;
   data.inventoryDataFileName = core::inventoryDataFileName;
   data.commitFileName = core::commitFileName;
+  // Tells the player when a save fails, in whichever scene it happens.
+  trio.add<SaveFailureNotice>();
   return trio;
 }

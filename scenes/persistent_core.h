@@ -19,7 +19,7 @@ constexpr const char* commitFileName = "/save.commit";
 }  // namespace core
 
 // The object "GameManager" with the audio manager (and its music and effect sources), the
-// state manager and the save-file manager, in that order. The window templates are left to the
+// state manager, the save-file manager and the notice of a failed save, in that order. The window templates are left to the
 // scene builder. The sounds are the Ogg files in `audioFolder` (tests that only record what
 // is played leave it empty).
 engine::Object& buildPersistentCore(const std::string& audioFolder = {});

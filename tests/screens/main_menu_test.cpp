@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "audio/audio_manager.h"
@@ -13,6 +14,7 @@
 #include "state/game_state.h"
 #include "state/record_format.h"
 #include "state/save_files.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -233,6 +235,30 @@ TEST(MainMenu, TheFirstFrameShowsTheSavedState) {
   ASSERT_TRUE(engine::findObject("optionsWnd"));
   EXPECT_EQ(menu->musicSlider->value(), 1.0f);
   EXPECT_EQ(menu->sfxSlider->value(), 0.25f);
+}
+
+// A New game that cannot be saved (the disk is full) starts all the same, and the player is
+// told so in plain words; the notice follows into the shop day until it is closed.
+TEST(MainMenu, ASaveThatFailsIsToldAndTheGameGoesOn) {
+  MenuWorld m;
+  std::filesystem::create_symlink("/dev/full", m.world->path("/save.commit.tmp"));
+  ASSERT_TRUE(m.world->tap("bNewGame"));
+  ASSERT_TRUE(m.shown("saveNotice/wConfirm"));
+  EXPECT_EQ(engine::findObject("saveNotice/tTitle")->get<engine::Label>()->text, "没能保存");
+  EXPECT_EQ(engine::findObject("saveNotice/tMessage")->get<engine::Label>()->text,
+            texts::get("notice.saveFailed.noSpace"));
+  EXPECT_FALSE(m.shown("saveNotice/bConfirm")) << "one button only";
+  EXPECT_EQ(engine::findObject("saveNotice/bCancel")->getInChildren<engine::Label>()->text, "知道了");
+  EXPECT_FALSE(m.world->exists("/progress.json"));
+
+  m.world->step(70);  // the shop day loads after its 1 s pause
+  EXPECT_EQ(engine::activeScene(), 1);
+  ASSERT_TRUE(m.shown("saveNotice/wConfirm")) << "still open in the next scene";
+  ASSERT_TRUE(m.world->tap("saveNotice/bCancel"));
+  m.world->step();
+  EXPECT_FALSE(m.shown("saveNotice"));
+  m.world->load(0, 2);
+  EXPECT_FALSE(m.shown("saveNotice")) << "closed for good";
 }
 
 TEST(MainMenu, CreditsOpenAndClose) {
