@@ -1,22 +1,30 @@
 #include "planning/assignment_rules.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "state/tuning.h"
 
-bool nextDayPlayable(std::span<const int> stamina, std::span<const ePosition> positions) {
-  int chefOk = 0;
-  int waiterOnly = 0;  // enough to wait tables but not to cook
+std::optional<int> unfillableSlotTomorrow(std::span<const int> stamina,
+                                          std::span<const ePosition> positions) {
+  int chefOk = 0;    // enough to cook
+  int waiterOk = 0;  // enough to wait tables, cooks included
   for (std::size_t i = 0; i < stamina.size() && i < positions.size(); ++i) {
     const int next = stamina[i] + tuning::staminaChange(positions[i]);
-    if (next >= tuning::chefStaminaNeeded) {
-      ++chefOk;
-    } else if (next >= tuning::waiterStaminaNeeded) {
-      ++waiterOnly;
-    }
+    if (next >= tuning::chefStaminaNeeded) ++chefOk;
+    if (next >= tuning::waiterStaminaNeeded) ++waiterOk;
   }
-  if (chefOk >= 3) return true;
-  if (chefOk == 2) return waiterOnly >= 1;
-  if (chefOk == 1) return waiterOnly >= 2;
-  return false;
+  constexpr int kChefSlot = 2, kFirstWaiterSlot = 0;
+  if (chefOk == 0) return kChefSlot;
+  // The chef takes one of them; the two waiters need two more.
+  if (waiterOk < 3) return kFirstWaiterSlot + (waiterOk - 1);
+  return std::nullopt;
+}
+
+bool nextDayPlayable(std::span<const int> stamina, std::span<const ePosition> positions) {
+  return !unfillableSlotTomorrow(stamina, positions);
+}
+
+int staminaTomorrow(int stamina, ePosition position) {
+  return std::clamp(stamina + tuning::staminaChange(position), 0, tuning::originalStamina);
 }

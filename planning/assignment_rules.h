@@ -1,5 +1,6 @@
 #pragma once
 // The six work slots of the assignment window and the rule that keeps tomorrow playable.
+#include <optional>
 #include <span>
 
 #include "state/enums.h"
@@ -40,3 +41,13 @@ constexpr bool canTakeSlot(int stamina, bool notInUse, int slot) {
 // After today's changes (unclamped), tomorrow's chef and both waiter slots must be fillable by
 // three different characters: one with the chef's need and two more with the waiter's.
 bool nextDayPlayable(std::span<const int> stamina, std::span<const ePosition> positions);
+
+// The slot tomorrow could not fill after today's changes, so the warning can name it: the
+// chef's slot when nobody will have the chef's need, else the first waiter slot left without
+// a second or third friend with the waiter's need; none when tomorrow is playable.
+std::optional<int> unfillableSlotTomorrow(std::span<const int> stamina,
+                                          std::span<const ePosition> positions);
+
+// A character's stamina tomorrow after a day in `position`, kept within 0..the maximum as the
+// end of the day keeps it.
+int staminaTomorrow(int stamina, ePosition position);

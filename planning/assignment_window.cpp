@@ -18,6 +18,12 @@ std::string staminaText(int stamina) {
   return texts::format("assign.stamina", {{"stamina", stamina}, {"max", tuning::originalStamina}});
 }
 
+// Today's stamina and tomorrow's after a day in `position`: "体力 6→4".
+std::string forecastText(int stamina, ePosition position) {
+  return texts::format("assign.forecast",
+                       {{"today", stamina}, {"tomorrow", staminaTomorrow(stamina, position)}});
+}
+
 }  // namespace
 
 void AssignmentWindow::start() {
@@ -34,6 +40,8 @@ void AssignmentWindow::InitUI() {
   for (int i = 0; i < kIngredientCount; ++i)
     tIngredientNum[i]->setText(std::to_string((*gm->ingredientAmt)[i]));
   InitAssignPanel();
+  InitYesterday();
+  RefreshStamina();
 }
 
 void AssignmentWindow::InitBtn() {
@@ -44,6 +52,7 @@ void AssignmentWindow::InitBtn() {
     bNeedAssign[i]->onClick.add([this, i] { OnCharSelect(static_cast<eChar>(i)); });
   bConfirm->onClick.add([this] { OnConfirmClick(); });
   bAssignBack->onClick.add([this] { OnAssignBackClick(); });
+  bYesterday->onClick.add([this] { OnYesterdayClick(); });
 }
 
 void AssignmentWindow::InitIncome() {
@@ -60,7 +69,87 @@ void AssignmentWindow::InitCharData() {
 }
 
 void AssignmentWindow::InitAssignPanel() {
-  for (int i = 0; i < kCharCount; ++i) tIndiStamina[i]->setText(staminaText((*gm->stamina)[i]));
+  // Each choice shows where a day in the slot being filled would leave it.
+  const ePosition work = slotPosition(curSelectedPos);
+  for (int i = 0; i < kCharCount; ++i)
+    tIndiStamina[i]->setText(forecastText((*gm->stamina)[i], work));
+}
+
+void AssignmentWindow::InitYesterday() {
+  yesterday = readDayPlan(engine::storage());
+  if (yesterday && !isYesterdaysPlan(yesterday->day, gm->progress)) yesterday.reset();
+  bYesterday->object().setActive(yesterday.has_value());
+  tYesterday->object().setActive(yesterday.has_value());
+  guide->setActive(!yesterday);
+  if (!yesterday) return;
+  const std::vector<int> blocked = YesterdayBlockedSlots();
+  if (blocked.empty()) {
+    tYesterday->setText(texts::get("assign.yesterdayFits"));
+    return;
+  }
+  std::string slots;
+  for (int s : blocked) {
+    // The two waiter slots share a name: it is said once.
+    if (slots.find(slotTitles[s]) != std::string::npos) continue;
+    slots += (slots.empty() ? "" : texts::get("assign.listSeparator")) + slotTitles[s];
+  }
+  tYesterday->setText(texts::format("assign.yesterdayBlocked", {{"slots", slots}}));
+}
+
+std::vector<int> AssignmentWindow::YesterdayBlockedSlots() const {
+  std::vector<int> blocked;
+  if (!yesterday) return blocked;
+  for (int s = 0; s < kSlotCount; ++s)
+    if (!canTakeSlot((*gm->stamina)[idx(yesterday->slots[s])], true, s)) blocked.push_back(s);
+  return blocked;
+}
+
+void AssignmentWindow::OnYesterdayClick() {
+  if (!yesterday) return;
+  for (int s = 0; s < kSlotCount; ++s) PlaceChar(eChar::none, s);
+  // The slots today's stamina cannot fill stay empty for the player to choose.
+  for (int s = 0; s < kSlotCount; ++s) {
+    const eChar c = yesterday->slots[s];
+    if (canTakeSlot((*gm->stamina)[idx(c)], true, s)) PlaceChar(c, s);
+  }
+}
+
+void AssignmentWindow::RefreshStamina() {
+  for (int c = 0; c < kCharCount; ++c) {
+    const int today = (*gm->stamina)[c];
+    const int slot = SlotOf(static_cast<eChar>(c));
+    tFriendStamina[c]->setText(slot < 0 ? texts::format("assign.today", {{"today", today}})
+                                        : forecastText(today, slotPosition(slot)));
+    friendTags[c]->setActive(slot >= 0);
+    if (slot >= 0) friendTags[c]->getInChildren<engine::Label>()->setText(slotTitles[slot]);
+  }
+  for (int s = 0; s < kSlotCount; ++s) {
+    const eChar c = charsAtPosition[s];
+    tSlotStamina[s]->setText(
+        c == eChar::none ? "" : forecastText((*gm->stamina)[idx(c)], slotPosition(s)));
+  }
+}
+
+int AssignmentWindow::SlotOf(eChar _char) const {
+  for (int s = 0; s < kSlotCount; ++s)
+    if (_char != eChar::none && charsAtPosition[s] == _char) return s;
+  return -1;
+}
+
+std::optional<int> AssignmentWindow::SlotAt(engine::Vec2 _canvas) const {
+  for (int s = 0; s < kSlotCount; ++s) {
+    const auto* rect = slotCards[s]->get<engine::RectTransform>();
+    if (rect && rect->screenRect().contains(_canvas)) return s;
+  }
+  return std::nullopt;
+}
+
+bool AssignmentWindow::OnFriendDrop(eChar _char, int _slot) {
+  if (_char == eChar::none || _slot < 0 || _slot >= kSlotCount) return false;
+  // The same rule as picking: only the stamina decides, wherever the friend comes from.
+  if (!canTakeSlot((*gm->stamina)[idx(_char)], true, _slot)) return false;
+  PlaceChar(_char, _slot);
+  return true;
 }
 
 std::array<bool, 6> AssignmentWindow::CheckCharAvailability() const {
@@ -103,8 +192,13 @@ void AssignmentWindow::OnCharSelect(eChar _char) {
 }
 
 void AssignmentWindow::OnConfirmClick() {
-  const int s = curSelectedPos;
-  const eChar v = curViewChar;
+  PlaceChar(curViewChar, curSelectedPos);
+  OnAssignBackClick();
+}
+
+void AssignmentWindow::PlaceChar(eChar _char, int _slot) {
+  const int s = _slot;
+  const eChar v = _char;
   const eChar o = charsAtPosition[s];
   if (o != eChar::none) {
     charNotInUse[idx(o)] = true;
@@ -112,6 +206,11 @@ void AssignmentWindow::OnConfirmClick() {
     bNeedAssign[idx(o)]->interactable = CheckCharAvailability()[idx(o)];
   }
   if (v != eChar::none) {
+    // A friend dragged from another slot leaves it empty.
+    if (const int from = SlotOf(v); from >= 0 && from != s) {
+      charsAtPosition[from] = eChar::none;
+      iPositions[from]->picture = spriteChars[idx(eChar::none)];
+    }
     charNotInUse[idx(v)] = false;
     bNeedAssign[idx(v)]->interactable = false;
   }
@@ -122,7 +221,7 @@ void AssignmentWindow::OnConfirmClick() {
   bStartGame->interactable = true;
   for (ePosition p : gm->positions)
     if (p == ePosition::none) bStartGame->interactable = false;
-  OnAssignBackClick();
+  RefreshStamina();
 }
 
 void AssignmentWindow::OnAssignBackClick() {
@@ -132,7 +231,7 @@ void AssignmentWindow::OnAssignBackClick() {
 void AssignmentWindow::OnStartGameClick() {
   CheckNextTurnPlayability();
   // After the last day there is no next day to keep playable.
-  if (gm->progress > 9 || nextRoundPlayable) {
+  if (gm->progress >= tuning::lastDay || nextRoundPlayable) {
     StartGame();
   } else {
     DisplayConfirmMessage();
@@ -149,8 +248,15 @@ void AssignmentWindow::DisplayConfirmMessage() {
   confirm->bConfirm->object().setActive(false);
   // A notice with one button: Cancel stands alone in the middle.
   confirm->bCancel->object().get<engine::RectTransform>()->pos.x = 0;
-  confirm->InitUI(texts::get("assign.problemTitle"), texts::get("assign.problemText"), "StartGame",
-                  &object());
+  // Under the rule's own words, the slot that tomorrow could not fill.
+  std::string message = texts::get("assign.problemText");
+  const std::optional<int> slot = unfillableSlotTomorrow(*gm->stamina, gm->positions);
+  if (slot == 2)
+    message += "\n" + texts::format("assign.tomorrowNoChef", {{"need", tuning::chefStaminaNeeded}});
+  else if (slot)
+    message +=
+        "\n" + texts::format("assign.tomorrowNoWaiters", {{"need", tuning::waiterStaminaNeeded}});
+  confirm->InitUI(texts::get("assign.problemTitle"), message, "StartGame", &object());
 }
 
 void AssignmentWindow::StartGame() {
@@ -182,6 +288,8 @@ void AssignmentWindow::StartGame() {
         break;
     }
   }
+  // Tomorrow can repeat today's plan in one tap.
+  writeDayPlan(engine::storage(), DayPlan{gm->progress, charsAtPosition});
   level->levelStarted = true;
   DecorManager::decor->SetNeonSignColor(level->waiterChars[0], level->waiterChars[1]);
   DecorManager::decor->SetMenuSignContent(level->chefChar);

@@ -1,13 +1,19 @@
 #pragma once
 // The work-assignment window that opens before every shop day: the player places the six
-// characters into two waiter, one chef, two rest and one explorer slot; Start refuses an
-// assignment that would leave tomorrow unplayable, else it commits the day's roles, creates
-// the two waiters and starts the day.
+// characters into two waiter, one chef, two rest and one explorer slot, by tapping a slot and
+// picking a friend, by dragging a friend's card onto a slot, or by repeating yesterday's plan
+// in one tap where today's stamina still allows it. Every slot card and friend card shows
+// today's stamina and tomorrow's after the chosen work. Start refuses an assignment that would
+// leave tomorrow unplayable, naming the slot tomorrow could not fill; else it commits the
+// day's roles, remembers the plan, creates the two waiters and starts the day.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/math.h"
+#include "planning/day_plan.h"
 #include "state/enums.h"
 
 namespace engine {
@@ -59,12 +65,23 @@ class AssignmentWindow : public engine::Behaviour {
   std::array<std::string, 7> spriteChars;  // character pictures by eChar; 6: an empty slot
   engine::Object* assignPanel = nullptr;
 
+  // Stamina in sight, and the quicker ways to plan.
+  std::array<engine::Object*, 6> slotCards{};      // where a friend's card may be dropped
+  std::array<engine::Label*, 6> tSlotStamina{};    // the occupant's today→tomorrow, by slot
+  std::array<engine::Label*, 6> tFriendStamina{};  // today, or today→tomorrow once placed; eChar
+  std::array<engine::Object*, 6> friendTags{};     // the slot a friend holds; child label "text"
+  std::array<std::string, 6> slotTitles;           // by slot, for the tags and the messages
+  engine::Button* bYesterday = nullptr;            // repeats yesterday's plan
+  engine::Label* tYesterday = nullptr;             // whether it still fits, or which slot not
+  engine::Object* guide = nullptr;                 // shown instead while there is no plan
+
  private:
   std::array<bool, 7> charSufficientStamina{true, true, true, true, true, true, true};  // not read
   std::array<bool, 6> charNotInUse{true, true, true, true, true, true};
   int curSelectedPos = 0;
   std::array<eChar, 6> charsAtPosition{eChar::none, eChar::none, eChar::none,
                                        eChar::none, eChar::none, eChar::none};
+  std::optional<DayPlan> yesterday;  // offered when it is yesterday's
 
  public:
   // Per character: may it be placed into slot curSelectedPos?
@@ -77,6 +94,17 @@ class AssignmentWindow : public engine::Behaviour {
   void OnStartGameClick();
   void CheckNextTurnPlayability();
   void DisplayConfirmMessage();
+
+  // Places `_char` into `_slot` as a confirmed pick does: the slot's occupant is freed, and a
+  // friend moved from another slot leaves it empty. eChar::none empties the slot.
+  void PlaceChar(eChar _char, int _slot);
+  // A friend's card dropped on a slot: placed when their stamina allows the slot.
+  bool OnFriendDrop(eChar _char, int _slot);
+  // The slot whose card holds the canvas point, if any.
+  std::optional<int> SlotAt(engine::Vec2 _canvas) const;
+  void OnYesterdayClick();
+  // Yesterday's slots that today's stamina cannot fill again.
+  std::vector<int> YesterdayBlockedSlots() const;
 
   // Read-only views for tests and the autoplay player.
   bool NextRoundPlayable() const { return nextRoundPlayable; }
@@ -93,6 +121,9 @@ class AssignmentWindow : public engine::Behaviour {
   void InitIncome();
   void InitCharData();
   void InitAssignPanel();
+  void InitYesterday();
+  void RefreshStamina();
+  int SlotOf(eChar _char) const;  // -1 when the friend holds no slot
   // Commits the assignment and starts the day; also the named action "StartGame".
   void StartGame();
 };

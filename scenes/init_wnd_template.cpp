@@ -1,10 +1,12 @@
-// The work-assignment window: money, goal and stock on top, the six work slots, Start; the
-// assignment panel with the seven choices and the info panel about the viewed character.
+// The work-assignment window: money, goal and stock on top, the six work slots, the six friends
+// to drag onto them, yesterday's plan and Start; the assignment panel with the seven choices
+// and the info panel about the viewed character.
 #include <string>
 
 #include "engine/engine.h"
 #include "planning/assignment_rules.h"
 #include "planning/assignment_window.h"
+#include "planning/friend_drag.h"
 #include "scenes/assign_panel_status.h"
 #include "scenes/character_texts.h"
 #include "scenes/templates.h"
@@ -84,26 +86,72 @@ void buildSlots(AssignmentWindow& w, Object& frame) {
   for (int i = 0; i < 6; ++i) {
     const SlotLook& t = kSlots[i];
     const float x = -650 + 260 * i;
-    engine::Panel& card = ui::panel(frame, "slot" + std::to_string(i), {x, 24}, {240, 500});
+    engine::Panel& card = ui::panel(frame, "slot" + std::to_string(i), {x, -100}, {240, 360});
     Object& c = card.object();
-    engine::Panel& head = ui::panel(c, "header", {0, -196}, {200, 72}, t.accent, 36);
+    w.slotCards[i] = &c;
+    w.slotTitles[i] = slotText(i, "title");
+    engine::Panel& head = ui::panel(c, "header", {0, -136}, {200, 64}, t.accent, 32);
     head.stroke = pal::outline;
-    ui::label(head.object(), "title", slotText(i, "title"), {0, 0}, {190, 64},
-              ui::textSize::heading)
+    ui::label(head.object(), "title", w.slotTitles[i], {0, 0}, {190, 58}, ui::textSize::heading)
         .bold = true;
 
     engine::Button& slot =
-        ui::button(c, "bPositions" + std::to_string(i), "", {0, -20}, {204, 204});
+        ui::button(c, "bPositions" + std::to_string(i), "", {0, -28}, {150, 150});
     Object& face = *slot.object().child("face");
     w.iPositions[i] =
-        &ui::image(face, "iPositions" + std::to_string(i), kEmptySlot, {0, 0}, {172, 172}, 1.0f);
+        &ui::image(face, "iPositions" + std::to_string(i), kEmptySlot, {0, 0}, {128, 128}, 1.0f);
     w.bPositions[i] = &slot;
 
-    ui::label(c, "need", slotText(i, "need"), {0, 136}, {220, 48}, ui::textSize::small,
+    ui::label(c, "need", slotText(i, "need"), {0, 70}, {220, 34}, ui::textSize::small,
               pal::textSoft);
-    ui::label(c, "effect", slotText(i, "effect"), {0, 190}, {220, 52}, ui::textSize::body).bold =
+    ui::label(c, "effect", slotText(i, "effect"), {0, 106}, {220, 40}, ui::textSize::body).bold =
         true;
+    w.tSlotStamina[i] = &ui::label(c, "tSlotStamina" + std::to_string(i), "", {0, 150}, {220, 40},
+                                   ui::textSize::small, pal::strawberryDeep);
+    w.tSlotStamina[i]->bold = true;
   }
+}
+
+// The six friends under the slots: picture, name, stamina today (and tomorrow once placed) and
+// a tag with the slot they hold. A card can be dragged onto a slot.
+void buildFriends(AssignmentWindow& w, Object& frame) {
+  ui::label(frame, "dragHint", texts::get("assign.dragHint"), {0, 101}, {1000, 36}, 24,
+            pal::textSoft);
+  for (int c = 0; c < kCharCount; ++c) {
+    engine::Panel& card = ui::panel(frame, "friend" + std::to_string(c), {-650.0f + 260 * c, 200},
+                                    {240, 160}, pal::creamDeep, 28);
+    Object& o = card.object();
+    engine::Image& head =
+        ui::image(o, "head", ofChar("chars/", c, "_head.svg"), {-62, 4}, {110, 110}, 1.0f);
+    ui::label(o, "name", texts::charName(c), {50, -38}, {130, 44}, ui::textSize::body).bold = true;
+    w.tFriendStamina[c] = &ui::label(o, "tFriendStamina" + std::to_string(c), "", {50, 6},
+                                     {140, 40}, ui::textSize::small, pal::text);
+    engine::Panel& tag = ui::panel(o, "tag", {50, 50}, {128, 38}, pal::mintDeep, 19);
+    ui::label(tag.object(), "text", "", {0, 0}, {120, 34}, 24, pal::white).bold = true;
+    tag.object().setActive(false);
+    w.friendTags[c] = &tag.object();
+
+    auto& drag = o.add<FriendDrag>();
+    drag.window = &w;
+    drag.friendChar = static_cast<eChar>(c);
+    drag.picture = head.object().get<engine::RectTransform>();
+  }
+}
+
+// The foot of the window: yesterday's plan in one tap (or the guide when there is none), and
+// Start.
+void buildFoot(AssignmentWindow& w, Object& frame) {
+  w.guide = &ui::label(frame, "guide", texts::get("assign.guide"), {-260, 396}, {1000, 60},
+                       ui::textSize::body, pal::textSoft)
+                 .object();
+  w.bYesterday = &ui::button(frame, "bYesterday", texts::get("assign.yesterday"), {-590, 396},
+                             {300, 104}, ui::ButtonStyle::positive);
+  w.tYesterday = &ui::label(frame, "tYesterday", "", {-30, 396}, {780, 60}, ui::textSize::body,
+                            pal::textSoft, engine::HAlign::left);
+  w.bStartGame = &ui::button(frame, "bStartGame", texts::get("assign.start"), {620, 396},
+                             {360, 112}, ui::ButtonStyle::primary);
+  // Only a confirmed assignment of all six enables Start.
+  w.bStartGame->interactable = false;
 }
 
 // A sticker on the top edge of a choice that cannot take the slot; AssignPanelStatus fills it.
@@ -226,12 +274,8 @@ Object& buildInitWnd(Object* parent) {
   Object& frame = ui::frameOf(root);
   buildStatusStrip(w, frame);
   buildSlots(w, frame);
-  ui::label(frame, "guide", texts::get("assign.guide"), {-260, 396}, {1000, 60}, ui::textSize::body,
-            pal::textSoft);
-  w.bStartGame = &ui::button(frame, "bStartGame", texts::get("assign.start"), {620, 396},
-                             {360, 112}, ui::ButtonStyle::primary);
-  // Only a confirmed assignment of all six enables Start.
-  w.bStartGame->interactable = false;
+  buildFriends(w, frame);
+  buildFoot(w, frame);
   buildAssignPanel(w, root);
   return root;
 }

@@ -110,8 +110,8 @@ TEST(FirstDayFlow, AWholeDayFromNewGameToTheSummaryAndTheFilesItLeaves) {
   EXPECT_FALSE(DaySession::any("Tutorial"));
   EXPECT_EQ(DaySession::text("tTotalIncome"), "10");
   EXPECT_EQ(DaySession::text("tIngredientNum5"), "1");
-  EXPECT_EQ(DaySession::text("tIndiStamina0"), "体力4/6");
-  EXPECT_EQ(DaySession::text("tIndiStamina2"), "体力3/6");
+  EXPECT_EQ(DaySession::text("tFriendStamina0"), "体力 4");
+  EXPECT_EQ(DaySession::text("tFriendStamina2"), "体力 3");
   EXPECT_FALSE(DaySession::any("bStartGame")->get<engine::Button>()->interactable)
       << "every day starts unassigned";
 }

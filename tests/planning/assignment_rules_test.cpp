@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -73,6 +74,42 @@ TEST(AssignmentRules, NextDayRuleOnAssignments) {
   };
   for (const Case& c : cases)
     EXPECT_EQ(nextDayPlayable(c.stamina, c.positions), c.playable) << c.why;
+}
+
+TEST(AssignmentRules, TheWarningNamesTheSlotTomorrowCouldNotFill) {
+  // Tomorrow's staminas given straight: the chef's slot when nobody reaches 3, else the first
+  // waiter slot without a friend of 2 or more besides the chef.
+  struct Case {
+    std::array<int, 6> next;
+    std::optional<int> slot;
+  };
+  const Case cases[] = {
+      {{3, 2, 2, 1, 1, 1}, std::nullopt},
+      {{2, 2, 2, 2, 2, 2}, 2},
+      {{0, 0, 0, 0, 0, 0}, 2},
+      {{3, 1, 1, 1, 1, 1}, 0},
+      {{3, 3, 1, 1, 1, 1}, 1},
+      {{6, 2, 0, 0, 0, 0}, 1},
+      {{3, 3, 3, 0, 0, 0}, std::nullopt},
+  };
+  const std::array<ePosition, 6> unplaced{N, N, N, N, N, N};
+  for (const Case& c : cases) {
+    EXPECT_EQ(unfillableSlotTomorrow(c.next, unplaced), c.slot)
+        << c.next[0] << c.next[1] << c.next[2] << c.next[3] << c.next[4] << c.next[5];
+    EXPECT_EQ(nextDayPlayable(c.next, unplaced), !c.slot.has_value());
+  }
+}
+
+TEST(AssignmentRules, TomorrowsStaminaStaysWithinZeroAndTheMaximum) {
+  const struct {
+    int today;
+    ePosition position;
+    int tomorrow;
+  } cases[] = {{6, W, 4}, {2, W, 0}, {3, C, 0}, {6, C, 3}, {5, R, 6},
+               {1, R, 4}, {6, E, 6}, {0, E, 1}, {4, N, 4}, {1, W, 0}};
+  for (const auto& c : cases)
+    EXPECT_EQ(staminaTomorrow(c.today, c.position), c.tomorrow)
+        << c.today << " in position " << idx(c.position);
 }
 
 }  // namespace

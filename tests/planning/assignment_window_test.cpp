@@ -75,8 +75,10 @@ TEST(AssignmentWindow, StaminaDecidesWhoMayTakeEachSlot) {
     ASSERT_TRUE(o.s.run("tap bAssignBack"));
     EXPECT_FALSE(DaySession::shown("assignPanel"));
   }
-  EXPECT_EQ(DaySession::text("tIndiStamina0"), "体力0/6");
-  EXPECT_EQ(DaySession::text("tIndiStamina5"), "体力6/6");
+  // Each choice shows today's stamina and tomorrow's after a day in the slot opened last (the
+  // explorer's: +1, up to the maximum).
+  EXPECT_EQ(DaySession::text("tIndiStamina0"), "体力 0→1");
+  EXPECT_EQ(DaySession::text("tIndiStamina5"), "体力 6→6");
 
   // A placed friend is no longer a choice for another slot, whatever its stamina.
   ASSERT_TRUE(o.s.run("tap bPositions3\ntap bNeedAssign5\ntap bConfirm\ntap bPositions0"));
@@ -209,8 +211,11 @@ TEST(AssignmentWindow, AnAssignmentThatSpoilsTomorrowIsRefusedWithAWarning) {
   ASSERT_TRUE(DaySession::shown("wInitWnd/wConfirm"));
   EXPECT_FALSE(o.w->NextRoundPlayable());
   EXPECT_EQ(DaySession::text("wConfirm/tTitle"), "工作分配问题");
+  // The rule's own words, then the slot tomorrow could not fill: after 0 1 0 1 3 3 the two
+  // resters could cook, but nobody else could wait tables.
   EXPECT_EQ(DaySession::text("wConfirm/tMessage"),
-            "当前工作分配方式会造成下一轮游戏无法开始，请重新分配");
+            "当前工作分配方式会造成下一轮游戏无法开始，请重新分配\n"
+            "明天凑不齐两位服务员（每位需要体力 2）");
   EXPECT_FALSE(DaySession::shown("wConfirm/bConfirm")) << "only Cancel";
 
   ASSERT_TRUE(o.s.run("tap wConfirm/bCancel\nwait 0.1"));
