@@ -139,6 +139,40 @@ bool ScriptRunner::tapObject(const std::string& name, float fx, float fy, std::s
   return true;
 }
 
+std::optional<engine::Vec2> ScriptRunner::centreOf(const std::string& name, std::string* why) {
+  engine::Object* o = engine::findObject(name);
+  if (!o) {
+    if (why) *why = "no shown object named " + name;
+    return std::nullopt;
+  }
+  session_.runtime().arrangeLayouts();
+  auto rect = engine::screenRectOf(*o);
+  if (!rect) {
+    if (why) *why = name + " has no place on the screen";
+    return std::nullopt;
+  }
+  return engine::Vec2{rect->x + rect->w / 2, rect->y + rect->h / 2};
+}
+
+bool ScriptRunner::dragObject(const std::string& from, const std::string& to, std::string* why) {
+  const auto start = centreOf(from, why);
+  const auto end = start ? centreOf(to, why) : std::nullopt;
+  if (!end) return false;
+  // Down on the first, a steady move over a few frames, up on the second, as a finger would.
+  constexpr int kSteps = 8;
+  pending_.pointer = *start;
+  pending_.pointerSet = true;
+  pending_.press = true;
+  session_.frame();
+  for (int k = 1; k <= kSteps; ++k) {
+    pending_.pointer = *start + (*end - *start) * (static_cast<float>(k) / kSteps);
+    session_.frame();
+  }
+  pending_.release = true;
+  session_.frame();
+  return true;
+}
+
 void ScriptRunner::key(engine::Key k) {
   pending_.pressKeys.push_back(k);
   session_.frame();
@@ -191,6 +225,10 @@ ScriptResult ScriptRunner::step(const std::string& line, int n) {
     } else {
       return fail(n, "tap needs NAME [FX FY] or X Y");
     }
+  } else if (cmd == "drag") {
+    if (args != 2) return fail(n, "drag needs FROM TO, two names");
+    std::string why;
+    if (!dragObject(words[1], words[2], &why)) return fail(n, why);
   } else if (cmd == "tap-world") {
     float x, y;
     if (args != 2 || !number(1, x) || !number(2, y)) return fail(n, "tap-world needs X Y");

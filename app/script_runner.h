@@ -6,6 +6,7 @@
 //   tap NAME [FX FY]           press and release at the fractions FX, FY of its rectangle
 //   tap X Y                    canvas units (1920 x 1080)
 //   tap-world X Y              world units, through the main camera
+//   drag FROM TO               press on FROM's centre, move to TO's centre, release there
 //   key KEY | hold KEY | release KEY   KEY: 1 2 o x [ ] escape space enter left right up down
 //   screenshot FILE.png
 //   quit
@@ -42,6 +43,7 @@ class ScriptRunner {
   bool tap(engine::Vec2 canvas);
   bool tapObject(const std::string& name, float fx = 0.5f, float fy = 0.5f,
                  std::string* why = nullptr);
+  bool dragObject(const std::string& from, const std::string& to, std::string* why = nullptr);
   void key(engine::Key k);
 
   // A word of a script line split like a shell: spaces separate, double quotes group.
@@ -50,6 +52,8 @@ class ScriptRunner {
 
  private:
   void pressFrames(engine::Vec2 canvas);
+  // The centre of the shown object's rectangle on the canvas.
+  std::optional<engine::Vec2> centreOf(const std::string& name, std::string* why);
 
   GameSession& session_;
   // Input that the next frames carry, applied by the runtime's input hook.

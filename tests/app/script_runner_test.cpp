@@ -13,7 +13,8 @@ TEST(ScriptRunner, SplitsWordsAndKeepsQuotedText) {
   } cases[] = {
       {"tap bNewGame", {"tap", "bNewGame"}},
       {"  tap   wConfirm/bConfirm  0.5 0.25 ", {"tap", "wConfirm/bConfirm", "0.5", "0.25"}},
-      {"wait-text tCurTurn \"距离蛋糕节还有 9天\" 3", {"wait-text", "tCurTurn", "距离蛋糕节还有 9天", "3"}},
+      {"wait-text tCurTurn \"距离蛋糕节还有 9天\" 3",
+       {"wait-text", "tCurTurn", "距离蛋糕节还有 9天", "3"}},
       {"wait-text tName \"\"", {"wait-text", "tName", ""}},
       {"", {}},
   };
@@ -34,15 +35,39 @@ TEST(ScriptRunner, RefusesNumbersThatAreNotFiniteOrAreNegative) {
   options.logToStderr = false;
   GameSession session(options);
   ScriptRunner runner(session);
-  for (const char* bad : {"wait nan", "wait inf", "wait -1", "wait -0.5", "wait-for bNewGame nan",
-                          "wait-for bNewGame inf", "wait-for bNewGame -2",
-                          "wait-text tVersion x infinity", "tap nan 3", "tap 3 -inf",
-                          "tap bNewGame 0.5 nan", "tap-world -1 2"}) {
+  for (const char* bad :
+       {"wait nan", "wait inf", "wait -1", "wait -0.5", "wait-for bNewGame nan",
+        "wait-for bNewGame inf", "wait-for bNewGame -2", "wait-text tVersion x infinity",
+        "tap nan 3", "tap 3 -inf", "tap bNewGame 0.5 nan", "tap-world -1 2"}) {
     const ScriptResult r = runner.run(std::string("wait 0\n") + bad);
     EXPECT_FALSE(r.ok) << bad;
     EXPECT_EQ(r.line, 2) << bad;
   }
   EXPECT_TRUE(runner.run("wait 0\nwait 0.05\nwait-for bNewGame 1").ok);
+}
+
+TEST(ScriptRunner, ADragNeedsTwoShownObjects) {
+  SessionOptions options;
+  options.dataDir = ::testing::TempDir() + "cakecafe-script-drag";
+  options.logToStderr = false;
+  GameSession session(options);
+  ScriptRunner runner(session);
+  ASSERT_TRUE(runner.run("wait-for bNewGame 5").ok);
+  const struct {
+    const char* line;
+    const char* reason;
+  } cases[] = {{"drag bNewGame", "drag needs FROM TO, two names"},
+               {"drag nothing bNewGame", "no shown object named nothing"},
+               {"drag bNewGame nothing", "no shown object named nothing"}};
+  for (const auto& c : cases) {
+    const ScriptResult r = runner.run(c.line);
+    EXPECT_FALSE(r.ok) << c.line;
+    EXPECT_EQ(r.reason, c.reason) << c.line;
+  }
+  // Released away from where it was pressed, a button does not fire.
+  EXPECT_TRUE(runner.run("drag bNewGame bOptions\nwait 1.5").ok);
+  EXPECT_TRUE(engine::findObject("bNewGame")) << "no new game began";
+  EXPECT_FALSE(engine::findObject("bOptionsBack")) << "the options did not open";
 }
 
 }  // namespace

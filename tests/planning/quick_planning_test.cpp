@@ -1,0 +1,215 @@
+// Planning a day in few taps, in the real shop scene: stamina today and tomorrow on every card,
+// friends dragged onto slots, and yesterday's plan repeated in one tap.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "engine/engine.h"
+#include "planning/assignment_window.h"
+#include "shopday/day_controller.h"
+#include "state/game_state.h"
+#include "tests/scene_session.h"
+
+namespace {
+
+constexpr const char* kPlanFile = "/plan.json";
+
+// A session on day `day` with these staminas, at the opened work-assignment window; a plan
+// file is written first when given.
+struct Window {
+  explicit Window(const std::array<int, 6>& stamina, int day = 5, const char* plan = nullptr) {
+    if (plan) s.write(kPlanFile, plan);
+    s.load(SavedGame{.levelNum = day, .stamina = stamina});
+    opened = s.continueToAssignment();
+    w = engine::findObjectOfType<AssignmentWindow>();
+  }
+  std::string friendStamina(int c) const {
+    return SceneSession::text("tFriendStamina" + std::to_string(c));
+  }
+  std::string slotStamina(int slot) const {
+    return SceneSession::text("tSlotStamina" + std::to_string(slot));
+  }
+  // The slot tag on a friend's card, or "" while the friend holds none.
+  std::string tag(int c) const {
+    engine::Object* t = w->friendTags[c];
+    return t->activeSelf() ? t->getInChildren<engine::Label>()->text : "";
+  }
+  bool drag(int c, int slot) {
+    return s.run("drag friend" + std::to_string(c) + " slot" + std::to_string(slot));
+  }
+  SceneSession s;
+  bool opened = false;
+  AssignmentWindow* w = nullptr;
+};
+
+TEST(QuickPlanning, EveryCardShowsTodaysStaminaAndTomorrowsAfterTheChosenWork) {
+  Window o({6, 5, 4, 3, 2, 1});
+  ASSERT_TRUE(o.opened);
+  for (int c = 0; c < 6; ++c) {
+    EXPECT_EQ(o.friendStamina(c), "体力 " + std::to_string(6 - c)) << "unplaced: today only";
+    EXPECT_EQ(o.tag(c), "");
+    EXPECT_EQ(o.slotStamina(c), "") << "an empty slot";
+  }
+  // me waits (6→4), pem cooks (4→1), kado rests (1→4), ora explores (5→6, the maximum).
+  ASSERT_TRUE(
+      o.s.run("tap bPositions0\ntap bNeedAssign0\ntap bConfirm\n"
+              "tap bPositions2\ntap bNeedAssign2\ntap bConfirm\n"
+              "tap bPositions3\ntap bNeedAssign5\ntap bConfirm\n"
+              "tap bPositions5\ntap bNeedAssign1\ntap bConfirm"));
+  const struct {
+    int c, slot;
+    const char *forecast, *tag;
+  } placed[] = {{0, 0, "体力 6→4", "服务员"},
+                {2, 2, "体力 4→1", "厨师"},
+                {5, 3, "体力 1→4", "休息"},
+                {1, 5, "体力 5→6", "探险"}};
+  for (const auto& p : placed) {
+    EXPECT_EQ(o.friendStamina(p.c), p.forecast);
+    EXPECT_EQ(o.slotStamina(p.slot), p.forecast);
+    EXPECT_EQ(o.tag(p.c), p.tag);
+  }
+  EXPECT_EQ(o.friendStamina(3), "体力 3");
+  // The panel's choices forecast a day in the slot being filled: the chef's, −3.
+  ASSERT_TRUE(o.s.run("tap bPositions2"));
+  EXPECT_EQ(SceneSession::text("tIndiStamina3"), "体力 3→0");
+  EXPECT_EQ(SceneSession::text("tIndiStamina4"), "体力 2→0");
+  // Emptied again, the slot and the friend lose their forecast.
+  ASSERT_TRUE(o.s.run("tap bNeedAssign6\ntap bConfirm"));
+  EXPECT_EQ(o.slotStamina(2), "");
+  EXPECT_EQ(o.friendStamina(2), "体力 4");
+  EXPECT_EQ(o.tag(2), "");
+}
+
+TEST(QuickPlanning, AFriendDraggedOntoASlotTakesItWhenTheStaminaAllows) {
+  Window o({6, 6, 6, 6, 1, 2});
+  ASSERT_TRUE(o.opened);
+  ASSERT_TRUE(o.drag(0, 2));
+  EXPECT_EQ(o.w->CharAtPosition(2), eChar::me);
+  EXPECT_EQ(GameState::gm->positions[0], ePosition::chef);
+  EXPECT_EQ(o.w->iPositions[2]->picture, o.w->spriteChars[0]);
+  EXPECT_EQ(o.tag(0), "厨师");
+
+  // Dragged on to another slot, the friend leaves the first one empty.
+  ASSERT_TRUE(o.drag(0, 0));
+  EXPECT_EQ(o.w->CharAtPosition(0), eChar::me);
+  EXPECT_EQ(o.w->CharAtPosition(2), eChar::none);
+  EXPECT_EQ(o.w->iPositions[2]->picture, o.w->spriteChars[6]);
+  EXPECT_EQ(GameState::gm->positions[0], ePosition::waiter);
+
+  // The rules of picking hold: nisa (1) may not wait tables, kado (2) may not cook.
+  ASSERT_TRUE(o.drag(4, 1));
+  EXPECT_EQ(o.w->CharAtPosition(1), eChar::none);
+  ASSERT_TRUE(o.drag(5, 2));
+  EXPECT_EQ(o.w->CharAtPosition(2), eChar::none);
+  EXPECT_EQ(GameState::gm->positions[5], ePosition::none);
+  // Dropped beside the slots, nothing changes; the picture is back on its card.
+  const engine::Vec2 home =
+      o.w->friendTags[1]->parent()->child("head")->get<engine::RectTransform>()->pos;
+  ASSERT_TRUE(o.s.run("drag friend1 friend3"));
+  EXPECT_EQ(GameState::gm->positions[1], ePosition::none);
+  EXPECT_EQ(o.w->friendTags[1]->parent()->child("head")->get<engine::RectTransform>()->pos, home);
+
+  // A friend dropped on a held slot takes it; the one there is free again.
+  ASSERT_TRUE(o.drag(1, 0));
+  EXPECT_EQ(o.w->CharAtPosition(0), eChar::ora);
+  EXPECT_EQ(GameState::gm->positions[0], ePosition::none);
+  EXPECT_EQ(o.tag(0), "");
+
+  // Six drags make a whole plan, and Start opens the café.
+  EXPECT_FALSE(o.w->bStartGame->interactable);
+  ASSERT_TRUE(o.drag(0, 1) && o.drag(2, 2) && o.drag(4, 3) && o.drag(5, 4) && o.drag(3, 5));
+  EXPECT_TRUE(o.w->bStartGame->interactable);
+  ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
+  EXPECT_TRUE(DayController::level->levelStarted);
+}
+
+TEST(QuickPlanning, StartRemembersThePlanAndTheNextDayRepeatsItInOneTap) {
+  Window o({6, 6, 6, 6, 6, 6}, 3);
+  ASSERT_TRUE(o.opened);
+  EXPECT_FALSE(SceneSession::shown("bYesterday")) << "no plan yet";
+  EXPECT_TRUE(SceneSession::shown("guide"));
+  ASSERT_TRUE(o.s.startDayByTaps({4, 1, 5, 0, 3, 2}));
+  EXPECT_EQ(o.s.read(kPlanFile), R"({"day":3,"slots":[4,1,5,0,3,2]})");
+  // The four save files keep their own contents: the plan is only in its file.
+  for (const char* f : {"/progress.json", "/chars.json", "/inventory.json"})
+    EXPECT_EQ(o.s.read(f).find("slots"), std::string::npos) << f;
+
+  // Day 4, everyone rested enough for the same jobs.
+  o.s.load(SavedGame{.levelNum = 4, .stamina = {6, 5, 4, 6, 6, 3}});
+  ASSERT_TRUE(o.s.continueToAssignment());
+  AssignmentWindow* w = engine::findObjectOfType<AssignmentWindow>();
+  EXPECT_TRUE(SceneSession::shown("bYesterday"));
+  EXPECT_FALSE(SceneSession::shown("guide"));
+  EXPECT_EQ(SceneSession::text("tYesterday"), "一键沿用昨天的安排");
+  ASSERT_TRUE(o.s.run("tap bYesterday"));
+  const std::array<eChar, 6> plan{eChar::nisa, eChar::ora, eChar::kado,
+                                  eChar::me,   eChar::tuv, eChar::pem};
+  for (int s = 0; s < 6; ++s) EXPECT_EQ(w->CharAtPosition(s), plan[s]) << "slot " << s;
+  EXPECT_TRUE(w->bStartGame->interactable);
+  ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
+  EXPECT_TRUE(DayController::level->levelStarted);
+  EXPECT_EQ(DayController::level->chefChar, eChar::kado);
+}
+
+TEST(QuickPlanning, YesterdaysPlanSaysWhichSlotsItCannotFillAndLeavesThemOpen) {
+  // me (1) can no longer wait tables, pem (2) no longer cook.
+  Window o({1, 6, 2, 6, 6, 6}, 5, R"({"day":4,"slots":[0,1,2,3,4,5]})");
+  ASSERT_TRUE(o.opened);
+  EXPECT_EQ(SceneSession::text("tYesterday"), "昨天的安排填不了服务员、厨师：体力不足");
+  EXPECT_EQ(o.w->YesterdayBlockedSlots(), (std::vector<int>{0, 2}));
+  // Tapped after a pick of the player's own: the whole plan replaces it.
+  ASSERT_TRUE(o.s.run("tap bPositions5\ntap bNeedAssign0\ntap bConfirm\ntap bYesterday"));
+  const std::array<eChar, 6> after{eChar::none, eChar::ora,  eChar::none,
+                                   eChar::tuv,  eChar::nisa, eChar::kado};
+  for (int s = 0; s < 6; ++s) EXPECT_EQ(o.w->CharAtPosition(s), after[s]) << "slot " << s;
+  EXPECT_FALSE(o.w->bStartGame->interactable);
+  // Two more picks finish the day's plan.
+  ASSERT_TRUE(o.drag(2, 0) && o.s.run("tap bPositions2\ntap bNeedAssign0\ntap bConfirm"));
+  EXPECT_FALSE(o.w->bStartGame->interactable) << "me (1) may not cook either";
+  ASSERT_TRUE(o.s.run("tap bPositions5\ntap bNeedAssign6\ntap bConfirm"));
+  ASSERT_TRUE(o.drag(5, 2) && o.drag(0, 5));
+  EXPECT_TRUE(o.w->bStartGame->interactable);
+}
+
+TEST(QuickPlanning, OnlyYesterdaysPlanIsOffered) {
+  const struct {
+    const char* plan;
+    bool offered;
+  } cases[] = {
+      {R"({"day":4,"slots":[0,1,2,3,4,5]})", true},
+      {R"({"day":5,"slots":[0,1,2,3,4,5]})", true},  // today's, the day left before its end
+      {R"({"day":2,"slots":[0,1,2,3,4,5]})", false},
+      {R"({"day":4,"slots":[0,1,2,3,4,4]})", false},  // damaged
+      {"{", false},
+  };
+  for (const auto& c : cases) {
+    Window o({6, 6, 6, 6, 6, 6}, 5, c.plan);
+    ASSERT_TRUE(o.opened);
+    EXPECT_EQ(SceneSession::shown("bYesterday"), c.offered) << c.plan;
+    EXPECT_EQ(SceneSession::shown("tYesterday"), c.offered) << c.plan;
+    EXPECT_NE(SceneSession::shown("guide"), c.offered) << c.plan;
+  }
+}
+
+TEST(QuickPlanning, ANewCampaignPlansItsSecondDayInOneTap) {
+  // Played as a player would: the first day planned by taps and ended, the summary, the
+  // preparation screen, and the second day planned with the one tap of yesterday's plan.
+  SceneSession s;
+  ASSERT_TRUE(s.newGameToAssignment());
+  ASSERT_TRUE(s.startDayByTaps({0, 1, 2, 3, 4, 5}));
+  ASSERT_TRUE(
+      s.run("tap bComplete\nwait-for wSummary 5\ntap wSummary/bContinue\n"
+            "wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10\nwait 0.1"));
+  EXPECT_EQ(GameState::gm->progress, 2);
+  EXPECT_EQ(SceneSession::text("tYesterday"), "一键沿用昨天的安排");
+  ASSERT_TRUE(s.run("tap bYesterday\ntap bStartGame\nwait 0.1"));
+  DayController& lm = *DayController::level;
+  EXPECT_TRUE(lm.levelStarted);
+  EXPECT_EQ(lm.waiterChars[0], eChar::me);
+  EXPECT_EQ(lm.waiterChars[1], eChar::ora);
+  EXPECT_EQ(lm.chefChar, eChar::pem);
+  EXPECT_EQ(lm.exploreChar, eChar::kado);
+}
+
+}  // namespace
