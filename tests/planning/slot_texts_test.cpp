@@ -34,7 +34,11 @@ TEST(SlotTexts, CardsAndRulesCarryTheTuningNumbers) {
     EXPECT_EQ(DaySession::text(card + "/effect"), slots[i].effect);
     EXPECT_EQ(status->rules[i], slots[i].rule);
   }
-  EXPECT_EQ(DaySession::text("tIndiStamina0"), "体力6/6");
+  // The viewed friend's stamina out of the maximum; each choice today's and tomorrow's after a
+  // day in the slot being filled (a waiter's, −2).
+  ASSERT_TRUE(s.run("tap bPositions0\ntap bNeedAssign0"));
+  EXPECT_EQ(DaySession::text("tStamina"), "体力6/6");
+  EXPECT_EQ(DaySession::text("tIndiStamina0"), "体力 6→4");
 }
 
 }  // namespace
