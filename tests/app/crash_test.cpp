@@ -90,10 +90,12 @@ class Crash : public ::testing::Test {
     fs::create_directories(dir);
     for (const auto& [name, text] : set) std::ofstream(dir / name, std::ios::binary) << text;
   }
-  // Every file of the folder, read whole.
+  // Every file of the folder, read whole, but the work plan's: Start writes it on its own
+  // before the day (a help for the next day's planning, not part of the game's set).
   static FileSet readAll(const fs::path& dir) {
     FileSet out;
     for (const auto& entry : fs::directory_iterator(dir)) {
+      if (entry.path().filename().string().starts_with("plan.json")) continue;
       std::ifstream in(entry.path(), std::ios::binary);
       std::stringstream text;
       text << in.rdbuf();
