@@ -10,4 +10,10 @@ namespace engine {
 int onAppLeaving(std::function<void()> handler);
 void offAppLeaving(int id);
 
+// The player stopped looking: the window lost the focus, was minimised or hidden, the app went
+// to the background, or (in a browser) the tab was hidden. The moment to pause what runs on a
+// clock. Returns an id for offAppInactive.
+int onAppInactive(std::function<void()> handler);
+void offAppInactive(int id);
+
 }  // namespace engine

@@ -32,10 +32,11 @@ struct InputState {
   std::bitset<static_cast<size_t>(Key::count)> pressed;  // keys that went down this frame
   bool quit = false;                                     // the window was closed
   bool enteredBackground = false;  // went to the background (minimised, another app) this frame
+  bool wentInactive = false;       // lost the focus, minimised, hidden or backgrounded this frame
 
   // Clears the per-frame edges, keeping what is held.
   void beginFrame() {
-    primaryPressed = primaryReleased = enteredBackground = false;
+    primaryPressed = primaryReleased = enteredBackground = wentInactive = false;
     pressed.reset();
   }
 };

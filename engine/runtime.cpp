@@ -53,6 +53,10 @@ void Runtime::step(double realDt) {
     rt.notifyLeaving();
   }
   if (in.enteredBackground) rt.notifyLeaving();
+  if (in.wentInactive || in.enteredBackground) {
+    auto handlers = rt.inactiveHandlers;
+    for (auto& [id, handler] : handlers) handler();
+  }
   rt.arrangeLayouts();
   rt.dispatchPointer();
 
@@ -136,6 +140,17 @@ int onAppLeaving(std::function<void()> handler) {
 
 void offAppLeaving(int id) {
   std::erase_if(Runtime::current().impl().leavingHandlers, [id](auto& h) { return h.first == id; });
+}
+
+int onAppInactive(std::function<void()> handler) {
+  auto& rt = Runtime::current().impl();
+  rt.inactiveHandlers.emplace_back(++rt.lastHandlerId, std::move(handler));
+  return rt.lastHandlerId;
+}
+
+void offAppInactive(int id) {
+  std::erase_if(Runtime::current().impl().inactiveHandlers,
+                [id](auto& h) { return h.first == id; });
 }
 Platform* Runtime::platform() const {
   return impl_->platform;

@@ -99,6 +99,7 @@ struct Runtime::Impl {
   int lastHandlerId = 0;
   // Quitting or going to the background (engine/app_events.h).
   std::vector<std::pair<int, std::function<void()>>> leavingHandlers;
+  std::vector<std::pair<int, std::function<void()>>> inactiveHandlers;
   void notifyLeaving();
 
   // The grid NavGrid::active() found last, and behaviourChanges when it looked.

@@ -9,4 +9,5 @@ struct GameOptions {
   bool debugInputs = false;
   std::string version = "0.0.0";  // the application's version string, shown on the main menu
   std::string audioFolder = {};   // the folder of the game's sounds, without a trailing separator
+  bool quitButton = true;  // the main menu offers Quit (a desktop; a browser or phone does not)
 };

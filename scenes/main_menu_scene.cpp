@@ -21,6 +21,8 @@ namespace {
 constexpr float kColumnX = -440;  // the title and the buttons stand left of the café picture
 constexpr Vec2 kMainButtonSize{480, 110};
 constexpr Vec2 kSmallButtonSize{280, 96};
+constexpr Vec2 kThirdButtonSize{184, 96};  // three small buttons in a row under the panel
+constexpr float kThirdButtonStep = 198;
 
 // A looping clip that fades a picture in and out while it swells a little: a twinkle.
 engine::AnimationClip twinkle(float length, float delay) {
@@ -206,10 +208,19 @@ void buildMainMenuScene(const GameOptions& options) {
   ui::image(root, "bg", "menu/bg.svg", {0, 0}, {engine::canvasWidth, engine::canvasHeight});
   buildTitle(root);
   buildButtonPanel(root, menu);
-  menu.bCredit = &ui::button(root, "bCredit", texts::get("menu.credits"), {kColumnX - 150, 400},
-                             kSmallButtonSize);
-  menu.bTutorial = &ui::button(root, "bTutorial", texts::get("menu.tutorial"),
-                               {kColumnX + 150, 400}, kSmallButtonSize);
+  if (options.quitButton) {
+    menu.bCredit = &ui::button(root, "bCredit", texts::get("menu.credits"),
+                               {kColumnX - kThirdButtonStep, 400}, kThirdButtonSize);
+    menu.bTutorial = &ui::button(root, "bTutorial", texts::get("menu.tutorial"), {kColumnX, 400},
+                                 kThirdButtonSize);
+    menu.bQuit = &ui::button(root, "bQuit", texts::get("menu.quit"),
+                             {kColumnX + kThirdButtonStep, 400}, kThirdButtonSize);
+  } else {
+    menu.bCredit = &ui::button(root, "bCredit", texts::get("menu.credits"),
+                               {kColumnX - 150, 400}, kSmallButtonSize);
+    menu.bTutorial = &ui::button(root, "bTutorial", texts::get("menu.tutorial"),
+                                 {kColumnX + 150, 400}, kSmallButtonSize);
+  }
   menu.tVersion = &ui::label(root, "tVersion", "", {740, 505}, {400, 48}, ui::textSize::small,
                              ui::palette::cream, engine::HAlign::right);
   menu.tVersion->outline = ui::palette::text;

@@ -25,6 +25,8 @@ class ConfirmDialog : public engine::Behaviour {
   // Confirm hidden before this call stays hidden (a notice with Cancel only).
   void InitUI(const std::string& _tTitle, const std::string& _tMessage, const std::string& _action,
               engine::Object* _sendObject);
+  // Closes the dialog as Cancel does (Esc, the back key).
+  void Cancel() { OnCancelClick(); }
 
  private:
   void OnConfirmClick();

@@ -2,11 +2,13 @@
 
 #include "audio/audio_manager.h"
 #include "engine/input.h"
+#include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/storage.h"
 #include "engine/templates.h"
 #include "engine/ui_rect.h"
 #include "screens/confirm_dialog.h"
+#include "screens/tutorial.h"
 #include "state/game_state.h"
 #include "state/settings_file.h"
 #include "state/texts.h"
@@ -61,9 +63,11 @@ void MainMenu::start() {
     reopenOptions_ = false;
     OnOptionsClick();
   }
+  if (bQuit) bQuit->onClick.add([this] { OnQuitClick(); });
 
   tVersion->setText(texts::format("menu.version", {{"version", version}}));
   publish("StartNewGame", [this] { StartNewGame(); });
+  publish("QuitGame", [this] { QuitGame(); });
 }
 
 void MainMenu::ShowSavedState() {
@@ -78,6 +82,38 @@ void MainMenu::update() {
   if (debugKeys && engine::input().keyHeld(Key::o) && engine::input().keyPressed(Key::x)) {
     GameState::gm->LoadScene(kPreparationScene);
   }
+  if (engine::input().keyPressed(Key::escape)) OnBack();
+}
+
+void MainMenu::OnBack() {
+  if (ConfirmDialog* dialog = engine::findObjectOfType<ConfirmDialog>()) {
+    dialog->Cancel();
+  } else if (Tutorial* tutorial = engine::findObjectOfType<Tutorial>()) {
+    tutorial->Close();
+  } else if (optionsWnd && optionsWnd->activeSelf()) {
+    OnOptionsBack();
+  } else if (creditWnd && creditWnd->activeSelf()) {
+    OnCreditBack();
+  } else {
+    AskToQuit();
+  }
+}
+
+void MainMenu::AskToQuit() {
+  engine::Object& dialog = engine::instantiate(gm->pMessageWnd, &object());
+  if (ConfirmDialog* confirm = dialog.get<ConfirmDialog>()) {
+    confirm->InitUI(texts::get("menu.quitTitle"), texts::get("menu.quitQuestion"), "QuitGame",
+                    &object());
+  }
+}
+
+void MainMenu::OnQuitClick() {
+  QuitGame();
+}
+
+void MainMenu::QuitGame() {
+  // The run's leaving handlers write what is not saved yet.
+  engine::Runtime::current().requestQuit();
 }
 
 void MainMenu::OnNewGameClick() {

@@ -1,7 +1,8 @@
 #pragma once
 // The main menu (scene 0): version line, New game (confirmed when a game is in progress),
-// Continue, Options with the two volume sliders, Credits and Tutorial; with debug inputs on,
-// holding O and pressing X jumps to the preparation scene.
+// Continue, Options with the two volume sliders, Credits and Tutorial, and on the desktop Quit;
+// with debug inputs on, holding O and pressing X jumps to the preparation scene. Esc (or the
+// back key) closes the open dialog or window, else asks whether to quit.
 #include <string>
 
 #include "engine/behaviour.h"
@@ -43,6 +44,7 @@ class MainMenu : public engine::Behaviour {
   engine::Button* bLangEn = nullptr;
   engine::Button* bLargeText = nullptr;
   engine::Button* bReducedMotion = nullptr;
+  engine::Button* bQuit = nullptr;  // desktop only; null where the system ends the app itself
 
   // Whether the hold-O-press-X jump exists (only with the debug inputs).
   bool debugKeys = false;
@@ -81,4 +83,10 @@ class MainMenu : public engine::Behaviour {
   void ShowSwitches();
   void SaveSettingsAndRebuild();
   static bool reopenOptions_;
+  void OnQuitClick();
+  // Esc: the topmost of dialog, tutorial, options or credits closes; with none open, the quit
+  // question.
+  void OnBack();
+  void AskToQuit();
+  void QuitGame();
 };

@@ -5,6 +5,7 @@
 #include "audio/audio_manager.h"
 #include "engine/engine.h"
 #include "screens/confirm_dialog.h"
+#include "screens/tutorial.h"
 #include "shopday/day_controller.h"
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
@@ -16,6 +17,8 @@ ShopHud* ShopHud::canvas = nullptr;
 
 ShopHud::~ShopHud() {
   if (canvas == this) canvas = nullptr;
+  if (inactiveSubscription_ >= 0 && engine::Runtime::hasCurrent())
+    engine::offAppInactive(inactiveSubscription_);
   if (DayController::level)
     for (auto& stop : unsubscribe_) stop();
 }
@@ -23,6 +26,28 @@ ShopHud::~ShopHud() {
 void ShopHud::awake() {
   canvas = this;
   publish("GoToMain", [this] { GoToMain(); });
+  inactiveSubscription_ = engine::onAppInactive([this] { PauseWhileAway(); });
+}
+
+void ShopHud::update() {
+  if (!engine::input().keyPressed(engine::Key::escape)) return;
+  if (ConfirmDialog* dialog = engine::findObjectOfType<ConfirmDialog>()) {
+    dialog->Cancel();
+  } else if (Tutorial* tutorial = engine::findObjectOfType<Tutorial>()) {
+    tutorial->Close();
+  } else if (pauseWnd && pauseWnd->activeSelf()) {
+    OnResumeClick();
+  } else if (DayRunning()) {
+    OnSettingsClick();
+  }
+}
+
+bool ShopHud::DayRunning() const {
+  return level && player && pauseWnd && level->levelStarted && !level->levelCompleted;
+}
+
+void ShopHud::PauseWhileAway() {
+  if (DayRunning() && !pauseWnd->activeSelf()) OnSettingsClick();
 }
 
 void ShopHud::start() {

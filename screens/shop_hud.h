@@ -80,6 +80,7 @@ class ShopHud : public engine::Behaviour {
   DayController* level = nullptr;  // set by InitCanvas
   AudioManager* am = nullptr;      // set by InitCanvas
   std::vector<std::function<void()>> unsubscribe_;
+  int inactiveSubscription_ = -1;
 
  public:
   // Once per day, when the day controller opens the day after the intro: wires the buttons,
@@ -99,6 +100,8 @@ class ShopHud : public engine::Behaviour {
  protected:
   void awake() override;
   void start() override;
+  // Esc (or the back key) closes the open dialog or the pause window, else pauses the day.
+  void update() override;
 
  private:
   // Listens to what the day tells; the subscriptions end with the day controller or the HUD.
@@ -114,6 +117,10 @@ class ShopHud : public engine::Behaviour {
   void OnAddCustomerClick();
   void OnSettingsClick();
   void OnResumeClick();
+  // The day is under way: started, not over, and the pause window can open.
+  bool DayRunning() const;
+  // The player looked away (focus lost, minimised, backgrounded): a running day pauses.
+  void PauseWhileAway();
   void OnBackToMainClick();
   // Run by the leave dialog's Confirm, by name.
   void GoToMain();

@@ -17,6 +17,10 @@ class Tutorial : public engine::Behaviour {
  private:
   int curPage = 0;
 
+ public:
+  // Closes the window as Close does (Esc, the back key).
+  void Close() { OnCloseClick(); }
+
  protected:
   void start() override;
 

@@ -63,8 +63,12 @@ void InputTranslator::apply(const SDL_Event& event, InputState& input, const Let
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) input.quit = true;
       if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) input.enteredBackground = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+          event.window.event == SDL_WINDOWEVENT_HIDDEN)
+        input.wentInactive = true;
       break;
     case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
       input.enteredBackground = true;
       break;
     // Touches arrive twice, as fingers and as a synthetic mouse; the finger events win.
