@@ -1,6 +1,7 @@
 // Renders the screens around a shop day for looking at: the intro, the assignment window with
-// its panel open, the next-day warning and the day summary. The pictures go to $CAKECAFE_SHOTS
-// when set (docs/ is refreshed that way), else to the temporary folder.
+// its panel open and with a plan and its stamina in sight, the next-day warning, the day
+// summary with its goal gauge, the preparation screen and the ending. The pictures go to
+// $CAKECAFE_SHOTS when set (docs/ is refreshed that way), else to the temporary folder.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,10 +61,24 @@ TEST(ScreensScreenshot, AssignmentPanelAndTheNextDayWarning) {
   expectPicture(warning);
 }
 
+TEST(ScreensScreenshot, AssignmentWithYesterdaysPlanAndTheStaminaInSight) {
+  DaySession s(rendered());
+  // Yesterday's plan on day 6: ora (1) can no longer wait tables, so the tap leaves her slot
+  // open; tuv is dragged into it, and ora to the rest slot he left.
+  s.write("/plan.json", R"({"day":5,"slots":[0,1,2,3,4,5]})");
+  s.load(R"({"levelNum":6,"isNewGame":false,"haveReadTutorial":true})",
+         R"({"stamina":[4,1,5,3,6,2]})", R"({"money":1020,"ingredients":[2,1,0,3,1,2]})");
+  ASSERT_TRUE(s.continueToAssignment());
+  ASSERT_TRUE(s.run("tap bYesterday\ndrag friend3 slot1\ndrag friend1 slot3\nwait 0.3"));
+  const fs::path plan = shotDir() / "assign_plan.png";
+  ASSERT_TRUE(s.session().screenshot(plan.string()));
+  expectPicture(plan);
+}
+
 TEST(ScreensScreenshot, SummaryOfADay) {
   DaySession s({.debug = true, .backend = SessionBackend::headless});
   s.load(R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})",
-         R"({"stamina":[6,5,6,4,3,6]})", R"({"money":380,"ingredients":[2,1,0,3,1,2]})");
+         R"({"stamina":[6,5,6,4,3,6]})", R"({"money":1380,"ingredients":[2,1,0,3,1,2]})");
   ASSERT_TRUE(s.continueToAssignment());
   ASSERT_TRUE(s.startDay({0, 2, 5, 3, 4, 1}));
   // Four customers served (added by the debug button), then the day ends.
@@ -73,6 +88,35 @@ TEST(ScreensScreenshot, SummaryOfADay) {
   const fs::path summary = shotDir() / "summary.png";
   ASSERT_TRUE(s.session().screenshot(summary.string()));
   expectPicture(summary);
+}
+
+TEST(ScreensScreenshot, PreparationScreen) {
+  // Day 7 done: a two-tier cake; ora, tired, says so and looks it.
+  DaySession prep({.debug = true,
+                   .backend = SessionBackend::headless,
+                   .saved = SavedGame{.levelNum = 8,
+                                      .money = 1500,
+                                      .stamina = {5, 1, 6, 3, 4, 2},
+                                      .ingredients = {3, 3, 1, 2, 2, 3}}});
+  ASSERT_TRUE(prep.enterPrep());
+  ASSERT_TRUE(prep.run("tap bChar1\nwait 0.3"));
+  const fs::path prepShot = shotDir() / "prep.png";
+  ASSERT_TRUE(prep.session().screenshot(prepShot.string()));
+  expectPicture(prepShot);
+}
+
+TEST(ScreensScreenshot, TheEnding) {
+  // After the last day: the three-tier cake on the festival table.
+  DaySession ending({.debug = true,
+                     .backend = SessionBackend::headless,
+                     .saved = SavedGame{.levelNum = 11,
+                                        .money = 2000,
+                                        .ingredients = {3, 3, 3, 3, 3, 3}}});
+  ASSERT_TRUE(ending.enterPrep());
+  ASSERT_TRUE(ending.run("wait 1"));
+  const fs::path endingShot = shotDir() / "ending.png";
+  ASSERT_TRUE(ending.session().screenshot(endingShot.string()));
+  expectPicture(endingShot);
 }
 
 }  // namespace
