@@ -41,6 +41,16 @@ bool PathAgent::moveEnd() {
   return true;
 }
 
+void PathAgent::stopHere() {
+  destination = object().worldPosition();
+  plannedFor_ = destination.xy();
+  path_.clear();
+  next_ = 0;
+  planned_ = true;
+  reached_ = true;
+  velocity_ = {};
+}
+
 void PathAgent::advance(float dt) {
   if (auto* setter = setter_.of(object()); setter && setter->isActiveAndEnabled()) setter->apply();
   if (!planned_ || ((destination.xy() - plannedFor_).length() > repathDistance && !moveEnd()))

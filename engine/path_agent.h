@@ -41,6 +41,8 @@ class PathAgent : public Behaviour {
   const std::vector<Vec2>& path() const { return path_; }
   // Plans again on the next advance.
   void searchPath() { planned_ = false; }
+  // Stands where it is: the destination becomes its own position and the velocity zero.
+  void stopHere();
 
  protected:
   void advance(float dt) override;

@@ -111,6 +111,7 @@ Problems checkShopData(const DayController& level, const WaiterCommands& player)
   for (const auto& tmpl : level.pCustomer)
     for (auto& p : checkCustomerTemplate(tmpl)) out.push_back(p);
   needCount(out, "waiterAtObjPos", player.waiterAtObjPos, 8);
+  needCount(out, "secondWaiterAtObjPos", player.secondWaiterAtObjPos, 8);
   needCount(out, "waiterTargetPos", player.waiterTargetPos, 2);
   return out;
 }

@@ -79,6 +79,8 @@ void buildObstacles(engine::Object& root) {
 
 void buildLine(engine::Object& root, ShopFloor& floor) {
   floor.doorPos = &marker(root, "doorPos", L::doorPos);
+  for (size_t k = 0; k < L::leaveVia.size(); ++k)
+    floor.leaveVia.push_back(&marker(root, "leaveVia" + std::to_string(k), L::leaveVia[k]));
   InteractiveObject& line =
       place(root, "waitLine", eIndividualObjs::waitLine, {}, L::lineAreaCentre, L::lineAreaSize);
   line.isWaitArea = true;
@@ -133,11 +135,18 @@ void buildKitchen(engine::Object& root, ShopFloor& floor) {
 
 void buildWaiterSpots(engine::Object& root, ShopFloor& floor) {
   engine::Object& spots = root.addChild("waiterSpots");
-  std::vector<engine::Vec3> at{L::waiterAtLine};
-  for (const auto& foot : L::tableFoot) at.push_back(foot + L::waiterAtTable);
+  std::vector<engine::Vec3> at{L::waiterAtLine}, second{L::secondWaiterAtLine};
+  for (const auto& foot : L::tableFoot) {
+    at.push_back(foot + L::waiterAtTable);
+    second.push_back(foot + L::secondWaiterAtTable);
+  }
   at.push_back(L::waiterAtKitchen);
-  for (size_t i = 0; i < at.size(); ++i)
+  second.push_back(L::secondWaiterAtKitchen);
+  for (size_t i = 0; i < at.size(); ++i) {
     floor.waiterAtObjPos.push_back(&marker(spots, "waiterAtObjPos" + std::to_string(i), at[i]));
+    floor.secondWaiterAtObjPos.push_back(
+        &marker(spots, "secondWaiterAtObjPos" + std::to_string(i), second[i]));
+  }
   for (size_t j = 0; j < L::waiterStart.size(); ++j) {
     auto& flag = worldSprite(root, "waiterTargetPos" + std::to_string(j), "shop/target_marker.svg",
                              L::waiterStart[j], {60, 60}, {0.5f, 12.0f / 60.0f}, markerOrder);

@@ -17,6 +17,8 @@ struct ShopFloor {
   engine::Object* overlayContainer = nullptr;
   std::vector<InteractiveObject*> places;       // eIndividualObjs order
   std::vector<engine::Object*> waiterAtObjPos;  // eIndividualObjs order
+  std::vector<engine::Object*> secondWaiterAtObjPos;  // the second waiter's, the same order
+  std::vector<engine::Object*> leaveVia;              // a leaving pair's way to the door
   std::vector<engine::Object*> waiterTargetPos;
   std::vector<engine::Object*> linePos;
   engine::Object* doorPos = nullptr;

@@ -26,14 +26,21 @@ constexpr engine::Vec3 doorPos{1.0f, 4.45f, 0};
 
 // The six waiting spots along the back wall, front first; the line's waiter spot is at the
 // front, so the pair led away walks towards the tables.
+// The last spot stays off the door mat.
 constexpr std::array<engine::Vec3, 6> linePos{{
-    {6.3f, 4.3f, 0}, {5.45f, 4.3f, 0}, {4.6f, 4.3f, 0},
-    {3.75f, 4.3f, 0}, {2.9f, 4.3f, 0}, {2.05f, 4.3f, 0}}};
+    {6.3f, 4.3f, 0}, {5.5f, 4.3f, 0}, {4.7f, 4.3f, 0},
+    {3.9f, 4.3f, 0}, {3.1f, 4.3f, 0}, {2.3f, 4.3f, 0}}};
 // Where a follower stands beside its customer in the line (below it on screen).
-constexpr engine::Vec3 followerInLineOffset{0.35f, -0.45f, 0};
+constexpr engine::Vec3 followerInLineOffset{0.3f, -0.42f, 0};
+// A pair comes in through the door side by side: the companion appears this far beside.
+constexpr engine::Vec3 companionAtDoor{0.45f, -0.15f, 0};
+// A leaving pair goes down the aisle between the tables, then up to the door past the end of
+// the line, never through it.
+constexpr std::array<engine::Vec3, 2> leaveVia{{{3.9f, 2.6f, 0}, {1.5f, 3.2f, 0}}};
 // The waiting line's tappable area (centre and size) and its waiter spot.
 constexpr engine::Vec2 lineAreaCentre{4.2f, 4.35f}, lineAreaSize{5.4f, 1.3f};
 constexpr engine::Vec3 waiterAtLine{7.2f, 4.1f, 0};
+constexpr engine::Vec3 secondWaiterAtLine{7.85f, 4.1f, 0};
 
 // Tables: the foot (bottom centre) of each table picture, table0 .. table5, upper row first.
 constexpr std::array<engine::Vec3, 6> tableFoot{{
@@ -42,14 +49,16 @@ constexpr std::array<engine::Vec3, 6> tableFoot{{
 constexpr engine::Vec2 tableSize{units(200), units(150)};
 // Relative to a table's foot: the follower's spot behind it, the customer's in front, the two
 // seats (front seat behind the table top, back seat on the near side), the dish on the top,
-// the number plate and the waiter's spot at the right chair.
-constexpr engine::Vec3 followerStand{-0.35f, 1.35f, 0};
+// the number plate and the waiters' spots at the right chair.
+constexpr engine::Vec3 followerStand{-0.45f, 1.15f, 0};
 constexpr engine::Vec3 customerStand{0.35f, -0.3f, 0};
 constexpr engine::Vec3 frontSeat{0, 0.62f, 0};
 constexpr engine::Vec3 backSeat{0, -0.12f, 0};
-constexpr engine::Vec3 dishOnTable{0, units(150 - 62) - 0.08f, 0};
+// The dish stands to the right of the middle, so the companion seated behind shows its face.
+constexpr engine::Vec3 dishOnTable{0.34f, units(150 - 62) - 0.12f, 0};
 constexpr engine::Vec3 numberPlate{0, units(150 - 63), 0};
 constexpr engine::Vec3 waiterAtTable{1.25f, 0.45f, 0};
+constexpr engine::Vec3 secondWaiterAtTable{1.25f, -0.15f, 0};  // the other waiter, just below
 // The part of a table that figures walk around (centre offset from the foot, size).
 constexpr engine::Vec2 tableObstacleCentre{0, 0.5f}, tableObstacleSize{1.55f, 0.75f};
 
@@ -60,6 +69,7 @@ constexpr engine::Vec3 counterTopLeft = fromCanvas(1320, 452);
 constexpr float counterPlateX0 = 50, counterPlateDX = 100, counterPlateY = 30;
 constexpr engine::Vec2 kitchenAreaCentre{13.5f, 5.4f}, kitchenAreaSize{5.2f, 2.2f};
 constexpr engine::Vec3 waiterAtKitchen{13.4f, 3.55f, 0};
+constexpr engine::Vec3 secondWaiterAtKitchen{12.6f, 3.55f, 0};
 // Kitchen lights, one per table index, on the hood above the counter (canvas centre).
 constexpr float lightY = 228, lightX0 = 1440, lightDX = 84;
 
@@ -71,7 +81,7 @@ constexpr engine::Vec3 windowTopLeft = fromCanvas(520, 250);
 constexpr engine::Vec3 neonTopLeft = fromCanvas(630, 132);
 constexpr engine::Vec3 menuBoardFoot = fromCanvas(1220, 470);
 // Plants and the display case stand on the floor (feet).
-constexpr std::array<engine::Vec3, 3> plantFoot{{{0.45f, 3.3f, 0}, {15.5f, 3.1f, 0}, {9.45f, 0.1f, 0}}};
+constexpr std::array<engine::Vec3, 3> plantFoot{{{0.45f, 3.3f, 0}, {15.5f, 3.1f, 0}, {3.75f, 0.1f, 0}}};
 constexpr engine::Vec3 displayCaseFoot{14.3f, 0.15f, 0};
 
 }  // namespace shoplayout

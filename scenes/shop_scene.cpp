@@ -43,6 +43,7 @@ void buildShopScene(const GameOptions& options) {
 
   auto& player = engine::createObject("PlayerController").add<WaiterCommands>();
   player.waiterAtObjPos = floor.waiterAtObjPos;
+  player.secondWaiterAtObjPos = floor.secondWaiterAtObjPos;
   player.waiterTargetPos = floor.waiterTargetPos;
 
   auto& level = engine::createObject("LevelManager").add<DayController>();
@@ -51,6 +52,8 @@ void buildShopScene(const GameOptions& options) {
   level.totalTableNum = tuning::totalTableNum;
   level.linePos = floor.linePos;
   level.doorPos = floor.doorPos;
+  level.leaveVia = floor.leaveVia;
+  level.companionAtDoor = shoplayout::companionAtDoor;
   level.cookingProgress.assign(shopcolours::cookingProgress.begin(),
                                shopcolours::cookingProgress.end());
   level.cookingProgressLights = room.kitchenLights;

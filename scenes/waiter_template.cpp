@@ -13,11 +13,11 @@
 namespace {
 constexpr float waiterSpeed = 3.2f;        // world units per second: brisk, not running
 constexpr float waiterEndReached = 0.15f;  // stops this close to its marker
-constexpr int ringOrder = 3, shadowOrder = 4, figureOrder = 10, markerOrder = 20;
+constexpr int ringOrder = 3, shadowOrder = 4, figureOrder = 10;
 // Where the carried dish sits on the tray (54, 80 of the 108 x 180 figure) and the number.
 constexpr engine::Vec3 trayPos{0, (180.0f - 86.0f) / 120.0f, 0};
 constexpr engine::Vec3 tableNumberPos{0.42f, 1.62f, 0};
-// The pointer above the selected waiter's head, in front of everything on the floor.
+// The pointer above the selected waiter's head.
 constexpr engine::Vec3 markerPos{0, 1.72f, 0};
 }  // namespace
 
@@ -29,9 +29,13 @@ engine::Template makeWaiterTemplate(eChar character) {
     auto& ring = worldSprite(root, "activeIndicator", "chars/active_ring.svg", {0, 0.02f, 0},
                              {120, 50}, pivot::centre, ringOrder);
     ring.color = shopcolours::charColour[idx(character)];
-    // The ring shows the selected waiter's feet; the pointer finds it in a crowd.
-    worldSprite(ring.object(), "selectedMarker", "chars/active_marker.svg",
-                markerPos - engine::Vec3{0, 0.02f, 0}, {44, 40}, pivot::centre, markerOrder)
+    // The ring shows the selected waiter's feet; the pointer finds it in a crowd. The pointer
+    // stands at the feet and is drawn above the head, so it sorts with its waiter: whoever
+    // stands in front covers it, and it covers nobody in front.
+    constexpr engine::Vec2 markerSize{44, 40};
+    const float markerLift = (markerPos.y - 0.02f) / (markerSize.y / 120.0f);
+    worldSprite(ring.object(), "selectedMarker", "chars/active_marker.svg", {}, markerSize,
+                {0.5f, 0.5f - markerLift}, figureOrder, true)
         .color = shopcolours::charColour[idx(character)];
     worldSprite(root, "shadow", "chars/shadow.svg", {0, 0.02f, 0}, {90, 30}, pivot::centre,
                 shadowOrder);

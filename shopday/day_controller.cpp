@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "audio/audio_manager.h"
+#include "engine/animator.h"
 #include "engine/log.h"
+#include "engine/scene.h"
 #include "engine/object.h"
 #include "engine/path_agent.h"
 #include "engine/random.h"
@@ -11,6 +13,7 @@
 #include "engine/sprite.h"
 #include "engine/task.h"
 #include "shopday/decor_manager.h"
+#include "shopday/figure_animation.h"
 #include "shopday/interactive_object.h"
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
@@ -134,12 +137,24 @@ void DayController::ServeOneCustomer() {
 void DayController::CompleteLevel() {
   spawnTimer.cancel();
   stopAll();
+  StopTheFloor();
   gm->progress = engine::saturatingAdd(gm->progress, 1);
   engine::log("progress added");
   RecordData();
   levelStarted = false;
   levelCompleted = true;
   engine::instantiate(gm->pSummaryWnd, hud);
+}
+
+void DayController::StopTheFloor() {
+  // The kitchen stops cooking, the tables stop eating, the pairs stop sitting down.
+  for (auto* io : engine::findObjectsOfType<InteractiveObject>()) io->StopAllCurCoroutine();
+  // Everyone stands where they are, in their standing picture.
+  for (auto* figure : engine::findObjectsOfType<FigureAnimation>()) {
+    if (auto* setter = figure->object().get<engine::DestinationSetter>()) setter->target = nullptr;
+    if (auto* agent = figure->object().get<engine::PathAgent>()) agent->stopHere();
+    if (figure->charAnimator) figure->charAnimator->setBool("isMoving", false);
+  }
 }
 
 void DayController::RecordData() {
@@ -209,8 +224,8 @@ void DayController::SpawnCustomer() {
   auto* customer = engine::instantiateAt(pCustomer[engine::random().range(0, count)], door)
                        .get<InteractiveObject>();
   customer->cusStatus = eCustomerStatus::waitAtDoor;
-  engine::Object& companionObj =
-      engine::instantiateAt(pCustomer[engine::random().range(0, count)], door);
+  engine::Object& companionObj = engine::instantiateAt(
+      pCustomer[engine::random().range(0, count)], door + companionAtDoor);
   customer->follower = &companionObj;
   auto* companion = companionObj.get<InteractiveObject>();
   companion->isFollower = true;
@@ -226,6 +241,11 @@ void DayController::SpawnCustomer() {
     customersInLine.push_back(customer);
     break;
   }
+}
+
+void DayController::SendPairOut(InteractiveObject* _customer) {
+  UpdateCustomerSetTarget(_customer, 0.3f, &_customer->object(),
+                          leaveVia.empty() ? doorPos : leaveVia.front());
 }
 
 void DayController::MoveCustomerUp() {

@@ -44,6 +44,8 @@ class DayController : public engine::Behaviour {
   int totalTableNum = tuning::totalTableNum;        // most customers in the shop at once (<= 6)
   std::vector<engine::Object*> linePos;             // six line spots, front first
   engine::Object* doorPos = nullptr;                // where pairs appear and leave to
+  std::vector<engine::Object*> leaveVia;            // the way out to the door, in order
+  engine::Vec3 companionAtDoor;                     // where a companion appears, from doorPos
   unsigned interactiveObjLayer = 1u << 7;           // unused by the logic: layers are fixed
   std::vector<engine::Color> cookingProgress;       // kitchen light colours by eCookingStatus
   std::vector<engine::SpriteRenderer*> cookingProgressLights;  // one per table index
@@ -82,6 +84,8 @@ class DayController : public engine::Behaviour {
   void InitLine();
   void SpawnCustomer();
   void MoveCustomerUp();
+  // A served pair sets off along leaveVia (then to the door).
+  void SendPairOut(InteractiveObject* _customer);
   void UpdateCustomerSetTarget(InteractiveObject* _customer, float _followerDistance,
                                engine::Object* _followerTarget, engine::Object* _customerTarget);
 
@@ -94,6 +98,8 @@ class DayController : public engine::Behaviour {
   engine::Task StartLevel();
   engine::Task StartCountdown();
   void CalculateStamina();
+  // Time is up: every routine of the floor ends and every figure stands still.
+  void StopTheFloor();
   // One second off the countdown; false when the time is up.
   bool TickCountdown();
 

@@ -1,5 +1,7 @@
 #include "shopday/figure_animation.h"
 
+#include <cmath>
+
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/path_agent.h"
@@ -40,16 +42,22 @@ bool FigureAnimation::StandsAtClosestPoint() const {
 void FigureAnimation::CheckGFXMatchDirection() {
   if (!agent_) return;
   const engine::Vec3 v = agent_->velocity();
-  isFront = v.y < 0;
-  isFlip = v.x < 0;
   if (v.length() < 0.1f) return;  // standing: keep the last facing
-  if (charGFX) {
-    if (isFlip && charGFX->scale.x == 1.0f) charGFX->scale = {-1, 1, 1};
-    if (!isFlip && charGFX->scale.x == -1.0f) charGFX->scale = {1, 1, 1};
+  // A figure turns only on a real change of direction: the new way must be clear (not a
+  // sideways drift while walking up or down) and last a few frames, so a frame of jitter
+  // when a path is planned again never flips it.
+  const auto settle = [](bool want, bool clear, bool shown, int& frames) {
+    frames = clear && want != shown ? frames + 1 : 0;
+    return frames >= kTurnFrames ? want : shown;
+  };
+  if (charGFX && std::fabs(charGFX->scale.x) == 1.0f) {  // only a plainly mirrored figure
+    const bool shownFlip = charGFX->scale.x == -1.0f;
+    isFlip = settle(v.x < 0, std::fabs(v.x) > kTurnSpeed, shownFlip, flipFrames_);
+    if (isFlip != shownFlip) charGFX->scale = {isFlip ? -1.0f : 1.0f, 1, 1};
   }
   if (charAnimator) {
-    const bool up = charAnimator->getBool("isUp");
-    if (isFront && up) charAnimator->setBool("isUp", false);
-    if (!isFront && !up) charAnimator->setBool("isUp", true);
+    const bool shownFront = !charAnimator->getBool("isUp");
+    isFront = settle(v.y < 0, std::fabs(v.y) > kTurnSpeed, shownFront, frontFrames_);
+    if (isFront != shownFront) charAnimator->setBool("isUp", !isFront);
   }
 }

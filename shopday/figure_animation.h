@@ -30,6 +30,9 @@ class FigureAnimation : public engine::Behaviour {
  private:
   bool isFlip = false;
   bool isFront = false;
+  static constexpr float kTurnSpeed = 0.5f;  // units per second along the new way, at least
+  static constexpr int kTurnFrames = 4;       // frames the new way must last
+  int flipFrames_ = 0, frontFrames_ = 0;      // frames the other way has lasted so far
   bool watching_ = false;  // the day was running when the figure came: checked until it ends
   // The figure's walking parts, looked up once: the checks run every frame for every figure.
   engine::PathAgent* agent_ = nullptr;

@@ -164,23 +164,27 @@ engine::Task InteractiveObject::CustomerEat() {
   InteractiveObject* companion = customer ? customer->followerObj() : nullptr;
   if (plate) plate->setActive(false);
   if (tableNumberGFX) tableNumberGFX->setActive(true);
-  if (customer) {
-    if (auto* body = walkingPicture(*customer)) body->setEnabled(true);
-    if (customer->sitBackGFX) customer->sitBackGFX->setActive(false);
-  }
-  if (companion) {
-    if (auto* body = walkingPicture(*companion)) body->setEnabled(true);
-    if (companion->sitFrontGFX) companion->sitFrontGFX->setActive(false);
-  }
   level->ServeOneCustomer();
-  if (customer) level->UpdateCustomerSetTarget(customer, 0.3f, &customer->object(), level->doorPos);
   if (food) food->remove();
   food = nullptr;
   std::erase(level->totalCustomers, customer);
   tableTaken = false;
 
+  for (InteractiveObject* figure : {customer, companion}) {
+    if (!figure) continue;
+    if (auto* body = walkingPicture(*figure)) body->setEnabled(true);
+    engine::Object* seat = figure == companion ? figure->sitFrontGFX : figure->sitBackGFX;
+    if (seat) seat->setActive(false);
+  }
+  if (customer) level->SendPairOut(customer);
+
   InteractiveObject* leaving = customer;
   if (!leaving) co_return;
+  for (size_t k = 0; k < level->leaveVia.size(); ++k) {
+    co_await engine::until([this, leaving] { return ReachedEndOfPath(leaving); });
+    leaving->destinationSetter()->target =
+        k + 1 < level->leaveVia.size() ? level->leaveVia[k + 1] : level->doorPos;
+  }
   co_await engine::until([this, leaving] { return ReachedEndOfPath(leaving); });
   if (seatedCustomer == leaving) seatedCustomer = nullptr;  // never keep a removed customer
   if (leaving->follower) leaving->follower->remove();

@@ -78,8 +78,11 @@ std::optional<engine::ColliderHit> WaiterCommands::GetFocusedOnTile() {
     if (hit.layer == kPlaceLayer) {
       auto* io = hit.object->get<InteractiveObject>();
       if (!io) continue;
-      waiterTargetPos[activeWaiterIdx]->setWorldPosition(
-          waiterAtObjPos[idx(io->obj)]->worldPosition());
+      // Each waiter has a spot of its own at every place: two never stand on one another.
+      const auto& spots =
+          activeWaiterIdx == 1 && !secondWaiterAtObjPos.empty() ? secondWaiterAtObjPos
+                                                                : waiterAtObjPos;
+      waiterTargetPos[activeWaiterIdx]->setWorldPosition(spots[idx(io->obj)]->worldPosition());
       hasPerformedTaskAtCurTarget[activeWaiterIdx] = false;
       place = hit;
     } else if (hit.layer == kObstacleLayer) {

@@ -31,6 +31,7 @@ class WaiterCommands : public engine::Behaviour {
 
  public:
   std::vector<engine::Object*> waiterAtObjPos;   // waiter spot per place, eIndividualObjs order
+  std::vector<engine::Object*> secondWaiterAtObjPos;  // the second waiter's spots, same order
   std::vector<engine::Object*> waiterTargetPos;  // the two waiters' target markers
   std::array<InteractiveObject*, 2> customersFollowing{};
 

@@ -1,6 +1,7 @@
 // The countdown, the end of the day and what it writes, and a whole day played as a player.
 #include <gtest/gtest.h>
 
+#include "app/autoplay_waiters.h"
 #include "engine/ui_label.h"
 #include "tests/shopday/shop_session.h"
 
@@ -151,4 +152,43 @@ TEST(DayEnd, AWholeFirstDayPlayedThroughTapsAndKeys) {
   EXPECT_EQ(s.read("/inventory.json"), R"({"money":10,"ingredients":[0,0,0,0,0,1]})");
   EXPECT_EQ(s.read("/progress.json"),
             R"({"levelNum":2,"isNewGame":false,"haveReadTutorial":true})");
+}
+
+// At time-up the floor stops: nobody walks or walks in place, the kitchen finishes nothing,
+// nobody finishes a meal, nobody comes in, and no sound of the day plays under the summary.
+TEST(DayEnd, TheFloorStandsStillUnderTheSummary) {
+  ShopSession s;
+  s.enterShop();
+  s.level().timeDigit = {0, 0, 4, 0};  // 40 s: dishes cook 20 s, so one is on the stove
+  s.startDay();
+  // Keep both waiters busy until the time is up: pairs led, dishes fetched and carried.
+  while (!s.level().levelCompleted) {
+    const FloorView view = lookAtFloor();
+    for (int w = 0; w < 2; ++w)
+      if (const auto place = nextTask(view, w))
+        s.run("key " + std::to_string(w + 1) + "\ntap " + placeName(*place));
+    s.frames(6);
+  }
+  ASSERT_NE(engine::findObject("wSummary"), nullptr);
+  const auto agents = engine::findObjectsOfType<engine::PathAgent>();
+  ASSERT_GT(agents.size(), 4u);
+  std::vector<engine::Vec3> at;
+  for (auto* a : agents) at.push_back(a->object().worldPosition());
+  const int served = s.level().numOfCustomersServed;
+  const auto ready = s.kitchen().orderReady;
+  s.session().recordedAudio()->clearCalls();
+
+  s.seconds(30);
+  for (size_t i = 0; i < agents.size(); ++i) {
+    EXPECT_LT((agents[i]->object().worldPosition() - at[i]).length(), 1e-5f)
+        << agents[i]->object().name() << " moved after time-up";
+    auto* anim = agents[i]->object().get<FigureAnimation>();
+    ASSERT_NE(anim, nullptr);
+    EXPECT_FALSE(anim->charAnimator->getBool("isMoving")) << agents[i]->object().name();
+  }
+  EXPECT_EQ(s.level().numOfCustomersServed, served);
+  EXPECT_EQ(s.kitchen().orderReady, ready);
+  EXPECT_EQ(engine::findObjectsOfType<engine::PathAgent>().size(), agents.size());
+  for (const auto& call : s.session().recordedAudio()->calls())
+    EXPECT_NE(call.what, "playEffect") << call.path << " played under the summary";
 }

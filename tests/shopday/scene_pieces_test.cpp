@@ -142,16 +142,19 @@ TEST(ScenePieces, DataCheckNamesWhatAWaiterTemplateLacks) {
   EXPECT_TRUE(mentions(checkWaiterTemplate({}), "waiter template missing"));
 }
 
-// The figure turns to where it walks: mirrored left or right, front or back view.
+// The figure turns to where it walks: mirrored left or right, front or back view. Walking
+// straight up or down it keeps its side, walking straight across its view.
 TEST(ScenePieces, FacingFollowsTheWalk) {
   struct Case {
     engine::Vec2 step;
     float scaleBefore, scaleAfter;
-    bool upAfter;
+    bool upBefore, upAfter;
   };
   const Case cases[] = {
-      {{-1, -1}, 1, -1, false}, {{-1, 1}, 1, -1, true}, {{1, -1}, -1, 1, false},
-      {{1, 1}, -1, 1, true},    {{0, 1}, -1, 1, true},  {{-1, 0}, 0.5f, 0.5f, true},
+      {{-1, -1}, 1, -1, true, false},     {{-1, 1}, 1, -1, false, true},
+      {{1, -1}, -1, 1, true, false},      {{1, 1}, -1, 1, false, true},
+      {{0, 1}, -1, -1, false, true},      {{-1, 0}, 0.5f, 0.5f, false, false},
+      {{1, 0}, -1, 1, true, true},
   };
   ShopSession s;
   s.enterShop();
@@ -166,7 +169,7 @@ TEST(ScenePieces, FacingFollowsTheWalk) {
     w.agent()->searchPath();  // plan from where it now stands
     s.seconds(0.2);
     anim->charGFX->scale = {c.scaleBefore, 1, 1};
-    anim->charAnimator->setBool("isUp", !c.upAfter);
+    anim->charAnimator->setBool("isUp", c.upBefore);
     w.target->setWorldPosition(from + engine::Vec3{c.step.x * 0.7f, c.step.y * 0.7f, 0});
     s.seconds(0.1);
     EXPECT_EQ(anim->charGFX->scale.x, c.scaleAfter);

@@ -122,9 +122,22 @@ TEST(Serving, OneCustomerFromLineToDoor) {
             0);
   EXPECT_FALSE(shown(customer->sitBackGFX));
   EXPECT_TRUE(customer->charAnimation()->charGFX->get<engine::SpriteRenderer>()->enabled());
-  EXPECT_EQ(customer->destinationSetter()->target, s.level().doorPos);
+  // The pair leaves down the aisle and past the end of the line, not through it.
+  ASSERT_FALSE(s.level().leaveVia.empty());
+  EXPECT_EQ(customer->destinationSetter()->target, s.level().leaveVia.front());
   EXPECT_EQ(companion->destinationSetter()->target, &customer->object());
   EXPECT_FLOAT_EQ(companion->agent()->endReachedDistance, 0.3f);
+  float closestToLine = 1e9f;
+  ASSERT_TRUE(s.until(
+      [&] {
+        for (auto* spot : s.level().linePos)
+          closestToLine = std::min(
+              closestToLine,
+              (spot->worldPosition() - customer->object().worldPosition()).length());
+        return customer->destinationSetter()->target == s.level().doorPos;
+      },
+      20));
+  EXPECT_GT(closestToLine, 0.5f);
 
   // Both are removed once the customer is at the door.
   const auto figures = [&] {
