@@ -6,6 +6,7 @@
 #include "app/data_folder.h"
 #include "app/language_choice.h"
 #include "engine/platform/backends.h"
+#include "engine/storage.h"
 #include "scenes/game_options.h"
 #include "scenes/game_scenes.h"
 #include "state/settings_file.h"
@@ -14,9 +15,21 @@ namespace {
 
 constexpr double kFramePeriod = 1.0 / 60.0;  // seconds; a window is paced to 60 frames a second
 
+// The settings are read before anything else: the window opens at the size they remember.
+engine::Storage storageOf(const SessionOptions& options) {
+  engine::Storage storage;
+  if (!options.dataDir.empty()) storage.setDataDir(options.dataDir);
+  return storage;
+}
+
 std::unique_ptr<engine::Platform> makePlatform(SessionBackend backend,
                                                const SessionOptions& options) {
+  engine::Storage storage = storageOf(options);
+  currentSettings() = SettingsFile::read(storage);
   engine::PlatformOptions p;
+  p.windowWidth = currentSettings().windowWidth;
+  p.windowHeight = currentSettings().windowHeight;
+  p.fullscreen = currentSettings().fullscreen;
   p.artDir = artDirectory();
   p.fontFile = options.fontFile;
   p.headlessAccelerated = options.headlessAccelerated;
@@ -45,7 +58,7 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
       runtime_(std::make_unique<engine::Runtime>(platform_.get())) {
   engine::setLogToStderr(options.logToStderr);
   if (!options.dataDir.empty()) runtime_->storage().setDataDir(options.dataDir);
-  currentSettings() = SettingsFile::read(runtime_->storage());
+  if (platform_) openedAs_ = platform_->windowPlacement().value_or(engine::WindowPlacement{});
   // The system's language counts for a player's window only: headless runs (tests, tools)
   // speak the same on every machine.
   engine::setTextScale(textScaleOf(currentSettings()));
@@ -64,8 +77,23 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
 }
 
 GameSession::~GameSession() {
+  rememberTheWindow();
   runtime_.reset();  // objects go before the platform that drew them
   platform_.reset();
+}
+
+void GameSession::rememberTheWindow() {
+  const auto placement = platform_ ? platform_->windowPlacement() : std::nullopt;
+  // A window left as it opened keeps following the screen it opens on.
+  if (!placement || *placement == openedAs_) return;
+  Settings& s = currentSettings();
+  if (s.windowWidth == placement->width && s.windowHeight == placement->height &&
+      s.fullscreen == placement->fullscreen)
+    return;
+  s.windowWidth = placement->width;
+  s.windowHeight = placement->height;
+  s.fullscreen = placement->fullscreen;
+  SettingsFile::write(runtime_->storage(), s);
 }
 
 engine::NullAudioDevice* GameSession::recordedAudio() {

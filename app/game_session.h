@@ -52,7 +52,11 @@ class GameSession {
   bool quitRequested() const { return runtime_->quitRequested(); }
 
  private:
+  // The window's size and mode go into the settings file when the run ends.
+  void rememberTheWindow();
+
   std::unique_ptr<engine::Platform> platform_;
+  engine::WindowPlacement openedAs_;
   std::unique_ptr<engine::Runtime> runtime_;
   bool renderEveryFrame_ = false;
   double nextFrameDue_ = 0;

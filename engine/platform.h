@@ -1,6 +1,7 @@
 #pragma once
 // The seam between the engine and the machine. Only engine/platform/ implements it.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/audio_device.h"
@@ -8,6 +9,12 @@
 #include "engine/input_state.h"
 
 namespace engine {
+
+struct WindowPlacement {
+  int width = 0, height = 0;  // points
+  bool fullscreen = false;
+  friend bool operator==(const WindowPlacement&, const WindowPlacement&) = default;
+};
 
 class Platform {
  public:
@@ -23,13 +30,19 @@ class Platform {
   virtual double now() = 0;
   // True when frames should be paced to real time (a window); false when headless.
   virtual bool realtime() const = 0;
+  // A window's size (in points, as last left outside fullscreen) and mode, to open it the same
+  // way next time; none without a window.
+  virtual std::optional<WindowPlacement> windowPlacement() const { return std::nullopt; }
 };
 
 struct PlatformOptions {
   std::string title = "蛋糕咖啡馆";
   std::string artDir;    // folder that picture paths are relative to
   std::string fontFile;  // the CJK font; empty: ask fontconfig for one
-  int windowWidth = 1280, windowHeight = 720;
+  // The window's size in points when it opens (0 x 0: one that fits the screen) and whether it
+  // opens fullscreen; a size larger than the screen is not kept.
+  int windowWidth = 0, windowHeight = 0;
+  bool fullscreen = false;
   // Headless only: draw with the accelerated renderer in a hidden off-screen window instead
   // of the software renderer (benchmarks). Tests that compare pixels keep the default.
   bool headlessAccelerated = false;

@@ -1,7 +1,8 @@
-// The windowed backend: a resizable high-DPI window, the accelerated renderer (software as
-// fallback), SDL2_mixer sound.
+// The windowed backend: a resizable high-DPI window sized to fit the screen, fullscreen on F11
+// or Alt+Enter, the accelerated renderer (software as fallback), SDL2_mixer sound.
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,7 @@
 #include "engine/platform/mixer_audio_device.h"
 #include "engine/platform/null_audio_device.h"
 #include "engine/platform/sdl_session.h"
+#include "engine/platform/window_size.h"
 
 namespace engine {
 namespace {
@@ -26,14 +28,68 @@ RendererPtr createRenderer(SDL_Window* window) {
   return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
+// SDL falls back to drivers that show nothing when there is no display; a player asked for a
+// window, so that is an error unless the driver was chosen on purpose (SDL_VIDEODRIVER).
+bool videoDriverChosen() {
+  const char* chosen = std::getenv("SDL_VIDEODRIVER");
+  return chosen && *chosen;
+}
+
+[[noreturn]] void noDisplay(const std::string& why) {
+  throw std::runtime_error("no display to open the window on (" + why +
+                           "); --headless runs without one");
+}
+
+// Before SDL starts, so that its probing of absent displays prints nothing.
+void requireADisplayToProbe() {
+  if (videoDriverChosen()) return;
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  if (!(x11 && *x11) && !(wayland && *wayland))
+    noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+}
+
+void requireADisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string name = driver ? driver : "";
+  if ((name == "offscreen" || name == "dummy" || name == "evdev") && !videoDriverChosen()) {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    noDisplay(std::string("none answers at DISPLAY=") + (x11 ? x11 : "") +
+              " WAYLAND_DISPLAY=" + (wayland ? wayland : ""));
+  }
+}
+
+WindowPtr createWindow(const PlatformOptions& options) {
+  requireADisplay();
+  SDL_Rect usable{0, 0, 0, 0};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const WindowSize size =
+      openingWindowSize({options.windowWidth, options.windowHeight}, {usable.w, usable.h});
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  WindowPtr window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                    SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+  if (!window) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+  SDL_SetWindowMinimumSize(window.get(), kMinimumWindowSize.width, kMinimumWindowSize.height);
+  return window;
+}
+
+bool isFullscreenKey(const SDL_KeyboardEvent& key) {
+  if (key.keysym.sym == SDLK_F11) return true;
+  return (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
+         (key.keysym.mod & KMOD_ALT) != 0;
+}
+
 class SdlPlatform : public Platform {
  public:
   explicit SdlPlatform(const PlatformOptions& options)
       : session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER),
-        window_(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                 SDL_WINDOWPOS_CENTERED, options.windowWidth, options.windowHeight,
-                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
-    if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
+        window_(createWindow(options)) {
+    fullscreen_ = options.fullscreen;
+    SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
+    if (fullscreen_ && options.windowWidth > 0 && options.windowHeight > 0)
+      windowed_ = {options.windowWidth, options.windowHeight};
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     renderer_ = createRenderer(window_.get());
     if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
@@ -53,7 +109,16 @@ class SdlPlatform : public Platform {
         redraw_ = true;
       }
       // Shown, exposed, resized, restored...: what was presented may be gone or the wrong size.
-      if (event.type == SDL_WINDOWEVENT) redraw_ = true;
+      if (event.type == SDL_WINDOWEVENT) {
+        redraw_ = true;
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullscreen_)
+          windowed_ = {event.window.data1, event.window.data2};
+      }
+      // The fullscreen keys belong to the window; the game does not see them.
+      if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && isFullscreenKey(event.key)) {
+        if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullscreen();
+        continue;
+      }
       input_.apply(event, input, box, {static_cast<float>(w), static_cast<float>(h)});
     }
   }
@@ -95,8 +160,22 @@ class SdlPlatform : public Platform {
         .count();
   }
   bool realtime() const override { return true; }
+  std::optional<WindowPlacement> windowPlacement() const override {
+    return WindowPlacement{windowed_.width, windowed_.height, fullscreen_};
+  }
 
  private:
+  void toggleFullscreen() {
+    const bool on = !fullscreen_;
+    if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      std::fprintf(stderr, "fullscreen could not be %s: %s\n", on ? "entered" : "left",
+                   SDL_GetError());
+      return;
+    }
+    fullscreen_ = on;
+    redraw_ = true;
+  }
+
   // Declared in the order they must be built; destroyed in reverse.
   SdlSession session_;
   WindowPtr window_;
@@ -107,11 +186,14 @@ class SdlPlatform : public Platform {
   InputTranslator input_;
   DrawList last_;
   bool redraw_ = true;  // the window needs a fresh frame whatever it shows
+  bool fullscreen_ = false;
+  WindowSize windowed_;  // the size outside fullscreen, points
 };
 
 }  // namespace
 
 std::unique_ptr<Platform> makeSdlPlatform(const PlatformOptions& options) {
+  requireADisplayToProbe();
   return std::make_unique<SdlPlatform>(options);
 }
 

@@ -83,6 +83,15 @@ TEST_F(CommandLine, TheProgramRunsWhereverItIsPutWithItsData) {
   EXPECT_GT(fs::file_size(png), 10000u);
 }
 
+TEST_F(CommandLine, AWindowWithoutADisplaySaysSoInOneLineAndFails) {
+  ProgramRun r =
+      runCommand("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                 std::string(CAKECAFE_BINARY) + " --data-dir " + (dir / "data").string());
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.output.rfind("cakecafe: no display to open the window on", 0), 0u) << r.output;
+  EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
+}
+
 TEST_F(CommandLine, ScriptStepThatCannotBeDoneNamesItsLineAndExits1) {
   ProgramRun r =
       run(headless() + " --script " + script("wait 0.1\n# a comment\ntap noSuchButton\n"));
