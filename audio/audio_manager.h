@@ -27,7 +27,7 @@ class AudioManager : public engine::Behaviour {
 
   // Designer-set clips
   std::array<engine::AudioClip, 3> aMusic;  // indexed by eMusic: cafe, heartbeat, bday
-  std::array<engine::AudioClip, 4> aSFX;    // indexed by eSFX: click, doorbell, foodReady, typing
+  std::array<engine::AudioClip, 7> aSFX;    // indexed by eSFX
 
   // Makes the track the music source's clip and starts it from the beginning, every call.
   void StartMusic(eMusic _music);

@@ -4,4 +4,13 @@
 
 enum class eMusic { cafe = 0, heartbeat = 1, bday = 2, none = 3 };
 
-enum class eSFX { click = 0, doorbell = 1, foodReady = 2, typing = 3, none = 4 };
+enum class eSFX {
+  click = 0,
+  doorbell = 1,
+  foodReady = 2,
+  typing = 3,
+  till = 4,     // a dish served
+  tick = 5,     // each of the last ten seconds of the day
+  closing = 6,  // the day is over
+  none = 7
+};

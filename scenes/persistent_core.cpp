@@ -35,7 +35,9 @@ Object& buildPersistentCore(const std::string& audioFolder) {
   am.aMusic = {clip(audioFolder, "cafe"), clip(audioFolder, "heartbeat"),
                clip(audioFolder, "bday")};
   am.aSFX = {clip(audioFolder, "click"), clip(audioFolder, "doorbell"),
-             clip(audioFolder, "foodready"), clip(audioFolder, "typing")};
+             clip(audioFolder, "foodready"), clip(audioFolder, "typing"),
+             clip(audioFolder, "till"), clip(audioFolder, "tick"),
+             clip(audioFolder, "closing")};
 
   auto& gm = trio.add<GameState>();
   gm.moneyGoals = tuning::moneyGoals;

@@ -24,6 +24,10 @@
 DayController* DayController::level = nullptr;
 
 namespace {
+void PlaySFX(eSFX sfx) {
+  if (AudioManager::am) AudioManager::am->PlaySFX(sfx);
+}
+
 const char* flag(bool b) {
   return b ? "True" : "False";
 }
@@ -111,6 +115,9 @@ engine::Task DayController::StartCountdown() {
       co_return;
     }
     events.clockTicked.invoke();
+    // The last ten seconds tick, 00:10 to 00:01.
+    const int left = timeDigit[1] * 60 + timeDigit[2] * 10 + timeDigit[3];
+    if (left >= 1 && left <= 10) PlaySFX(eSFX::tick);
   }
 }
 
@@ -131,6 +138,7 @@ std::string DayController::TimeRemain() const {
 
 void DayController::ServeOneCustomer() {
   numOfCustomersServed += 1;
+  PlaySFX(eSFX::till);
   events.customerServed.invoke(numOfCustomersServed, CalculateMoneyEarned());
 }
 
@@ -143,6 +151,7 @@ void DayController::CompleteLevel() {
   RecordData();
   levelStarted = false;
   levelCompleted = true;
+  PlaySFX(eSFX::closing);
   engine::instantiate(gm->pSummaryWnd, hud);
 }
 

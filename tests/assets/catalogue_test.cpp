@@ -32,7 +32,8 @@ constexpr Expected kSounds[] = {
     {"cafe.wav", true, 2, 16.0, 32.0},    {"heartbeat.wav", true, 2, 20.0, 32.0},
     {"bday.wav", true, 2, 16.0, 24.0},    {"click.wav", false, 1, 0.01, 0.08},
     {"doorbell.wav", false, 1, 0.5, 1.2}, {"foodready.wav", false, 1, 0.2, 0.8},
-    {"typing.wav", false, 1, 0.01, 0.06},
+    {"typing.wav", false, 1, 0.01, 0.06}, {"till.wav", false, 1, 0.4, 1.0},
+    {"tick.wav", false, 1, 0.05, 0.2},    {"closing.wav", false, 1, 1.0, 2.0},
 };
 
 TEST(Catalogue, EverySoundIsShippedWithItsFormatAndLength) {

@@ -192,3 +192,20 @@ TEST(DayEnd, TheFloorStandsStillUnderTheSummary) {
   for (const auto& call : s.session().recordedAudio()->calls())
     EXPECT_NE(call.what, "playEffect") << call.path << " played under the summary";
 }
+
+// The last ten seconds tick once each, and the day ends with its closing jingle, once.
+TEST(DayEnd, TheLastTenSecondsTickAndTheDayClosesWithAJingle) {
+  ShopSession s;
+  s.enterShop();
+  s.level().timeDigit = {0, 0, 1, 5};
+  s.startDay();
+  const auto count = [&](const char* sound) {
+    int n = 0;
+    for (const auto& call : s.session().recordedAudio()->calls())
+      n += call.what == "playEffect" && call.path.find(sound) != std::string::npos;
+    return n;
+  };
+  ASSERT_TRUE(s.until([&] { return s.level().levelCompleted; }, 30));
+  EXPECT_EQ(count("tick"), 10);
+  EXPECT_EQ(count("closing"), 1);
+}

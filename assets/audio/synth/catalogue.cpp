@@ -10,7 +10,8 @@ std::span<const SoundRecipe> soundRecipes() {
       {"cafe.wav", true, 2, cafeMusic},          {"heartbeat.wav", true, 2, heartbeatMusic},
       {"bday.wav", true, 2, bdayMusic},          {"click.wav", false, 1, clickSound},
       {"doorbell.wav", false, 1, doorbellSound}, {"foodready.wav", false, 1, foodReadySound},
-      {"typing.wav", false, 1, typingSound},
+      {"typing.wav", false, 1, typingSound},     {"till.wav", false, 1, tillSound},
+      {"tick.wav", false, 1, tickSound},         {"closing.wav", false, 1, closingSound},
   };
   return kRecipes;
 }

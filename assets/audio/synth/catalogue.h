@@ -18,7 +18,7 @@ struct SoundRecipe {
   StereoBuffer (*render)();
 };
 
-// The seven sounds, music first.
+// Every sound, music first.
 std::span<const SoundRecipe> soundRecipes();
 
 struct RenderedSound {

@@ -11,5 +11,8 @@ StereoBuffer clickSound();      // click_sound.cpp
 StereoBuffer doorbellSound();   // doorbell_sound.cpp
 StereoBuffer foodReadySound();  // food_ready_sound.cpp
 StereoBuffer typingSound();     // typing_sound.cpp
+StereoBuffer tillSound();       // till_sound.cpp: a dish served
+StereoBuffer tickSound();       // tick_sound.cpp: the last ten seconds of the day
+StereoBuffer closingSound();    // closing_sound.cpp: the day is over
 
 }  // namespace synth
