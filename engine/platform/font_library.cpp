@@ -1,30 +1,73 @@
 #include "engine/platform/font_library.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 namespace engine::platform {
 
+namespace {
+
+// Characters every screen shows: the game's name.
+constexpr FcChar32 kChineseProbe[] = {0x86CB, 0x7CD5, 0x5496, 0x5561, 0x9986};  // 蛋糕咖啡馆
+
+const char* const kFontAdvice =
+    "install a font with Chinese glyphs (Debian: apt install fonts-wqy-microhei, or "
+    "fonts-noto-cjk) or name one with --font";
+
+bool coversChinese(FcPattern* font) {
+  FcCharSet* chars = nullptr;
+  if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
+  return std::all_of(std::begin(kChineseProbe), std::end(kChineseProbe),
+                     [chars](FcChar32 c) { return FcCharSetHasChar(chars, c) == FcTrue; });
+}
+
+}  // namespace
+
 std::string findSystemCjkFont() {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(
-      popen("fc-match -f '%{file}' 'sans:lang=zh-cn' 2>/dev/null", "r"), pclose);
-  if (!pipe) return {};
-  std::string file;
-  std::array<char, 256> buffer;
-  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get()))
-    file.append(buffer.data(), n);
-  return file;
+  if (!FcInit()) return {};
+  using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+  Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>("sans:lang=zh-cn")),
+                 FcPatternDestroy);
+  if (!wanted) return {};
+  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+  FcDefaultSubstitute(wanted.get());
+  FcResult result = FcResultNoMatch;
+  Pattern found(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+  // The best match is some font whatever is installed: it counts only with the glyphs.
+  if (!found || !coversChinese(found.get())) return {};
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch) return {};
+  return reinterpret_cast<const char*>(file);
+}
+
+std::string requireCjkFont(const std::string& fontFile) {
+  if (fontFile.empty()) {
+    std::string found = findSystemCjkFont();
+    if (found.empty())
+      throw std::runtime_error(std::string("no font with Chinese glyphs: ") + kFontAdvice);
+    return found;
+  }
+  FontPtr font(TTF_OpenFont(fontFile.c_str(), 16));
+  if (!font)
+    throw std::runtime_error("the font " + fontFile + " cannot be opened (" + TTF_GetError() +
+                             "): " + kFontAdvice);
+  for (FcChar32 c : kChineseProbe) {
+    if (!TTF_GlyphIsProvided32(font.get(), c))
+      throw std::runtime_error("the font " + fontFile + " has no Chinese glyphs: " + kFontAdvice);
+  }
+  return fontFile;
 }
 
 int pixelSize(const TextStyle& style) {
   return std::max(1, static_cast<int>(std::lround(style.size)));
 }
 
-FontLibrary::FontLibrary(const std::string& fontFile)
-    : file_(fontFile.empty() ? findSystemCjkFont() : fontFile) {}
+FontLibrary::FontLibrary(const std::string& fontFile) : file_(requireCjkFont(fontFile)) {}
 
 TTF_Font* FontLibrary::font(const TextStyle& style, int outlinePixels) {
   int size = pixelSize(style);

@@ -9,12 +9,17 @@
 
 namespace engine::platform {
 
-// The font file fontconfig offers for simplified Chinese; empty when there is none.
+// The font file fontconfig offers for simplified Chinese; empty when it has none with the
+// glyphs of the game's name.
 std::string findSystemCjkFont();
+
+// `fontFile`, or fontconfig's font when it is empty, once it is known to have Chinese glyphs;
+// throws std::runtime_error saying which package to install when there is none.
+std::string requireCjkFont(const std::string& fontFile);
 
 class FontLibrary : public TextMeasure {
  public:
-  // `fontFile` empty: ask fontconfig. Without a usable font every text is skipped (logged once).
+  // `fontFile` empty: ask fontconfig. Throws as requireCjkFont when there is no usable font.
   explicit FontLibrary(const std::string& fontFile);
 
   // The font for a style whose size is in pixels; null without a font file. Valid until the

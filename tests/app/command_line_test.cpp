@@ -92,6 +92,21 @@ TEST_F(CommandLine, AWindowWithoutADisplaySaysSoInOneLineAndFails) {
   EXPECT_EQ(std::count(r.output.begin(), r.output.end(), '\n'), 1) << r.output;
 }
 
+// A machine whose fonts lack Chinese glyphs (here: fontconfig told of Latin fonts only) gets the
+// package to install instead of empty text.
+TEST_F(CommandLine, WithoutAChineseFontTheGameNamesThePackageAndFails) {
+  const auto conf = dir / "fonts.conf";
+  std::ofstream(conf) << "<?xml version=\"1.0\"?><fontconfig>"
+                      << "<dir>/usr/share/fonts/truetype/dejavu</dir>"
+                      << "<cachedir>" << (dir / "fc-cache").string() << "</cachedir></fontconfig>";
+  ProgramRun r = runCommand("FONTCONFIG_FILE=" + conf.string() + " " +
+                            std::string(CAKECAFE_BINARY) + " " + headless() + " --frames 2");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.output.find("cakecafe: no font with Chinese glyphs: install"), std::string::npos)
+      << r.output;
+  EXPECT_NE(r.output.find("fonts-wqy-microhei"), std::string::npos);
+}
+
 TEST_F(CommandLine, ScriptStepThatCannotBeDoneNamesItsLineAndExits1) {
   ProgramRun r =
       run(headless() + " --script " + script("wait 0.1\n# a comment\ntap noSuchButton\n"));
