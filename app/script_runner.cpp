@@ -1,27 +1,13 @@
 #include "app/script_runner.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "app/game_session.h"
+#include "app/script_command.h"
 
 namespace {
-
-constexpr double kDefaultTimeout = 10.0;  // seconds of real time for wait-for and wait-text
-
-// Every number of a script is a time, a position or a fraction: finite and not negative.
-// (A wait of nan or inf would never end, or end at once.)
-bool toFloat(const std::string& s, float& out) {
-  const char* end = s.data() + s.size();
-  float v = 0;
-  auto [ptr, ec] = std::from_chars(s.data(), end, v);
-  if (ec != std::errc() || ptr != end || !std::isfinite(v) || v < 0) return false;
-  out = v;
-  return true;
-}
 
 ScriptResult fail(int line, std::string reason) {
   ScriptResult r;
@@ -69,43 +55,6 @@ ScriptRunner::ScriptRunner(GameSession& session) : session_(session) {
 
 ScriptRunner::~ScriptRunner() {
   session_.runtime().setInputHook({});
-}
-
-std::vector<std::string> ScriptRunner::split(const std::string& line) {
-  std::vector<std::string> words;
-  std::string word;
-  bool quoted = false, any = false;
-  for (char c : line) {
-    if (c == '"') {
-      quoted = !quoted;
-      any = true;
-    } else if (!quoted && (c == ' ' || c == '\t')) {
-      if (any) words.push_back(word);
-      word.clear();
-      any = false;
-    } else {
-      word += c;
-      any = true;
-    }
-  }
-  if (any) words.push_back(word);
-  return words;
-}
-
-std::optional<engine::Key> ScriptRunner::keyNamed(const std::string& name) {
-  using engine::Key;
-  static const std::pair<const char*, Key> names[] = {
-      {"1", Key::num1},        {"2", Key::num2},        {"o", Key::o},
-      {"x", Key::x},           {"[", Key::leftBracket}, {"]", Key::rightBracket},
-      {"escape", Key::escape}, {"space", Key::space},   {"enter", Key::enter},
-      {"left", Key::left},     {"right", Key::right},   {"up", Key::up},
-      {"down", Key::down}};
-  std::string lower = name;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  for (auto& [n, k] : names)
-    if (lower == n) return k;
-  return std::nullopt;
 }
 
 void ScriptRunner::pressFrames(engine::Vec2 canvas) {
@@ -181,83 +130,74 @@ void ScriptRunner::key(engine::Key k) {
 }
 
 ScriptResult ScriptRunner::step(const std::string& line, int n) {
-  auto words = split(line);
-  if (words.empty() || words[0][0] == '#') return {};
-  const std::string& cmd = words[0];
-  const size_t args = words.size() - 1;
-  auto number = [&](size_t i, float& out) { return i < words.size() && toFloat(words[i], out); };
-
-  if (cmd == "wait") {
-    float s;
-    if (args != 1 || !number(1, s)) return fail(n, "wait needs SECONDS, a number of 0 or more");
-    session_.runFor(s);
-  } else if (cmd == "wait-for") {
-    float timeout = kDefaultTimeout;
-    if (args < 1 || args > 2 || (args == 2 && !number(2, timeout)))
-      return fail(n, "wait-for needs NAME [TIMEOUT], TIMEOUT a number of 0 or more");
-    const std::string name = words[1];
-    if (!session_.runUntil([&] { return engine::findObject(name) != nullptr; }, timeout))
-      return fail(n, "timed out waiting for " + name);
-  } else if (cmd == "wait-text") {
-    float timeout = kDefaultTimeout;
-    if (args < 2 || args > 3 || (args == 3 && !number(3, timeout)))
-      return fail(n, "wait-text needs NAME TEXT [TIMEOUT], TIMEOUT a number of 0 or more");
-    const std::string name = words[1], text = words[2];
-    std::string seen = "(no such label)";
-    auto shows = [&] {
-      engine::Object* o = engine::findObject(name);
-      const engine::Label* l = o ? labelOf(*o) : nullptr;
-      if (l) seen = l->text;
-      return l && l->text == text;
-    };
-    if (!session_.runUntil(shows, timeout))
-      return fail(n, "timed out waiting for " + name + " to show \"" + text + "\" (it shows \"" +
-                         seen + "\")");
-  } else if (cmd == "tap") {
-    float x, y;
-    if (args == 2 && number(1, x) && number(2, y)) {
-      tap({x, y});
-    } else if (args == 1 || args == 3) {
-      float fx = 0.5f, fy = 0.5f;
-      if (args == 3 && (!number(2, fx) || !number(3, fy))) return fail(n, "tap NAME needs FX FY");
+  using Kind = ScriptCommand::Kind;
+  std::string error;
+  const std::optional<ScriptCommand> read = readScriptLine(line, error);
+  if (!read) return fail(n, error);
+  const ScriptCommand& c = *read;
+  switch (c.kind) {
+    case Kind::none:
+      break;
+    case Kind::wait:
+      session_.runFor(c.seconds);
+      break;
+    case Kind::waitFor:
+      if (!session_.runUntil([&] { return engine::findObject(c.name) != nullptr; }, c.seconds))
+        return fail(n, "timed out waiting for " + c.name);
+      break;
+    case Kind::waitText: {
+      std::string seen = "(no such label)";
+      auto shows = [&] {
+        engine::Object* o = engine::findObject(c.name);
+        const engine::Label* l = o ? labelOf(*o) : nullptr;
+        if (l) seen = l->text;
+        return l && l->text == c.text;
+      };
+      if (!session_.runUntil(shows, c.seconds))
+        return fail(n, "timed out waiting for " + c.name + " to show \"" + c.text +
+                           "\" (it shows \"" + seen + "\")");
+      break;
+    }
+    case Kind::tapAt:
+      tap({c.x, c.y});
+      break;
+    case Kind::tapObject: {
       std::string why;
-      if (!tapObject(words[1], fx, fy, &why)) return fail(n, why);
-    } else {
-      return fail(n, "tap needs NAME [FX FY] or X Y");
+      if (!tapObject(c.name, c.x, c.y, &why)) return fail(n, why);
+      break;
     }
-  } else if (cmd == "drag") {
-    if (args != 2) return fail(n, "drag needs FROM TO, two names");
-    std::string why;
-    if (!dragObject(words[1], words[2], &why)) return fail(n, why);
-  } else if (cmd == "tap-world") {
-    float x, y;
-    if (args != 2 || !number(1, x) || !number(2, y)) return fail(n, "tap-world needs X Y");
-    engine::Camera* camera = engine::Camera::main();
-    if (!camera) return fail(n, "no camera shows the world");
-    tap(camera->worldToScreen({x, y, 0}));
-  } else if (cmd == "key" || cmd == "hold" || cmd == "release") {
-    auto k = args == 1 ? keyNamed(words[1]) : std::nullopt;
-    if (!k) return fail(n, cmd + " needs one of 1 2 o x [ ] escape space enter left right up down");
-    if (cmd == "key") {
-      key(*k);
-    } else if (cmd == "hold") {
-      held_.push_back(*k);
-      pending_.pressKeys.push_back(*k);
-      session_.frame();
-    } else {
-      std::erase(held_, *k);
-      pending_.releaseKeys.push_back(*k);
-      session_.frame();
+    case Kind::drag: {
+      std::string why;
+      if (!dragObject(c.name, c.text, &why)) return fail(n, why);
+      break;
     }
-  } else if (cmd == "screenshot") {
-    if (args != 1) return fail(n, "screenshot needs FILE.png");
-    if (!session_.screenshot(words[1])) return fail(n, "could not save " + words[1]);
-  } else if (cmd == "quit") {
-    ScriptResult r;
-    r.quit = true;
-    return r;
-  } else {
-    return fail(n, "unknown command " + cmd);
+    case Kind::tapWorld: {
+      engine::Camera* camera = engine::Camera::main();
+      if (!camera) return fail(n, "no camera shows the world");
+      tap(camera->worldToScreen({c.x, c.y, 0}));
+      break;
+    }
+    case Kind::key:
+      key(c.key);
+      break;
+    case Kind::hold:
+      held_.push_back(c.key);
+      pending_.pressKeys.push_back(c.key);
+      session_.frame();
+      break;
+    case Kind::release:
+      std::erase(held_, c.key);
+      pending_.releaseKeys.push_back(c.key);
+      session_.frame();
+      break;
+    case Kind::screenshot:
+      if (!session_.screenshot(c.name)) return fail(n, "could not save " + c.name);
+      break;
+    case Kind::quit: {
+      ScriptResult r;
+      r.quit = true;
+      return r;
+    }
   }
   return {};
 }

@@ -46,10 +46,6 @@ class ScriptRunner {
   bool dragObject(const std::string& from, const std::string& to, std::string* why = nullptr);
   void key(engine::Key k);
 
-  // A word of a script line split like a shell: spaces separate, double quotes group.
-  static std::vector<std::string> split(const std::string& line);
-  static std::optional<engine::Key> keyNamed(const std::string& name);
-
  private:
   void pressFrames(engine::Vec2 canvas);
   // The centre of the shown object's rectangle on the canvas.

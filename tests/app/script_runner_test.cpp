@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/game_session.h"
+#include "app/script_command.h"
 
 namespace {
 
@@ -18,15 +19,15 @@ TEST(ScriptRunner, SplitsWordsAndKeepsQuotedText) {
       {"wait-text tName \"\"", {"wait-text", "tName", ""}},
       {"", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(ScriptRunner::split(c.line), c.words) << c.line;
+  for (const auto& c : cases) EXPECT_EQ(splitScriptLine(c.line), c.words) << c.line;
 }
 
 TEST(ScriptRunner, NamesKeys) {
-  EXPECT_EQ(ScriptRunner::keyNamed("1"), engine::Key::num1);
-  EXPECT_EQ(ScriptRunner::keyNamed("X"), engine::Key::x);
-  EXPECT_EQ(ScriptRunner::keyNamed("["), engine::Key::leftBracket);
-  EXPECT_EQ(ScriptRunner::keyNamed("escape"), engine::Key::escape);
-  EXPECT_FALSE(ScriptRunner::keyNamed("F13"));
+  EXPECT_EQ(scriptKeyNamed("1"), engine::Key::num1);
+  EXPECT_EQ(scriptKeyNamed("X"), engine::Key::x);
+  EXPECT_EQ(scriptKeyNamed("["), engine::Key::leftBracket);
+  EXPECT_EQ(scriptKeyNamed("escape"), engine::Key::escape);
+  EXPECT_FALSE(scriptKeyNamed("F13"));
 }
 
 TEST(ScriptRunner, RefusesNumbersThatAreNotFiniteOrAreNegative) {
