@@ -12,7 +12,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2
           libsdl2-mixer-dev libvorbis-dev libfontconfig-dev nlohmann-json3-dev fonts-wqy-microhei
           fontconfig)
 if [ "$what" = all ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream)
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream clang)
 fi
 missing=()
 for p in "${packages[@]}"; do
