@@ -1,7 +1,8 @@
 // Wall time to save the game's records on this machine's temporary folder: the volume file as
-// every step of a volume slider drag writes it, and the three game files written together at
-// the end of a day. Each write is whole and atomic (a synced temporary file renamed over the
-// old one), so the syncs dominate.
+// the end of a volume slider's drag writes it, and the three game files written as one set at
+// the end of a day (the commit record first, then the files, then the record removed). Each
+// write is whole and atomic (a synced temporary file renamed over the old one), so the syncs
+// dominate.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -27,7 +28,7 @@ struct ScratchFolder {
   engine::Storage storage;
 };
 
-void BM_SaveVolumeFilePerSliderStep(benchmark::State& state) {
+void BM_SaveVolumeFileAtTheEndOfADrag(benchmark::State& state) {
   ScratchFolder folder;
   VolPref volumes{0.5f, 0.5f};
   int step = 0;
@@ -36,7 +37,7 @@ void BM_SaveVolumeFilePerSliderStep(benchmark::State& state) {
     benchmark::DoNotOptimize(folder.storage.writeText("/vol.json", toJson(volumes)));
   }
 }
-BENCHMARK(BM_SaveVolumeFilePerSliderStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveVolumeFileAtTheEndOfADrag)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveTheThreeGameFilesOfADay(benchmark::State& state) {
   ScratchFolder folder;
@@ -44,9 +45,9 @@ void BM_SaveTheThreeGameFilesOfADay(benchmark::State& state) {
   const Inventory inventory{1230, makeSharedInts(6, 3)};
   const PlayerProgress progress{5, false, true};
   for (auto _ : state) {
-    folder.storage.writeText("/chars.json", toJson(chars));
-    folder.storage.writeText("/inventory.json", toJson(inventory));
-    folder.storage.writeText("/progress.json", toJson(progress));
+    folder.storage.writeTogether("/save.commit", {{"/chars.json", toJson(chars)},
+                                                  {"/inventory.json", toJson(inventory)},
+                                                  {"/progress.json", toJson(progress)}});
   }
 }
 BENCHMARK(BM_SaveTheThreeGameFilesOfADay)->Unit(benchmark::kMicrosecond);
