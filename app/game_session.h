@@ -16,7 +16,7 @@ struct SessionOptions {
   std::uint32_t seed = 1;
   std::string fontFile;  // empty: found through fontconfig
   std::string language;  // "zh" or "en"; empty: the settings' choice, else the system's
-  bool logToStderr = true;
+  bool logToStderr = false;      // debug lines on standard error too (errors always are)
   bool headlessAccelerated = false;  // headless: draw with the accelerated off-screen renderer
 };
 

@@ -67,8 +67,9 @@ int run(int argc, char** argv) {
   so.seed = seedFor(o);
   so.fontFile = o.font;
   so.language = o.lang;
-  // The built-in player prints its own day lines; the debug log would drown them.
-  so.logToStderr = !o.autoplay;
+  // Debug lines on standard error only when asked for; the built-in player prints its own day
+  // lines, which the debug log would drown.
+  so.logToStderr = o.debug && !o.autoplay;
   GameSession session(so, backendFor(o));
 
   if (o.autoplay) return runAutoplay(session, std::cout);

@@ -7,28 +7,33 @@ namespace engine {
 
 namespace {
 struct LogSinks {
-  std::vector<std::string> lines;
+  std::deque<std::string> lines;
   std::ofstream file;
-  bool toStderr = true;
+  bool toStderr = false;
 };
 LogSinks& sinks() {
   static LogSinks s;
   return s;
 }
+
+void write(const std::string& line, bool toStderr) {
+  auto& s = sinks();
+  s.lines.push_back(line);
+  if (s.lines.size() > kLogTailLines) s.lines.pop_front();
+  if (toStderr) std::cerr << line << '\n';
+  if (s.file.is_open()) s.file << line << '\n' << std::flush;
+}
 }  // namespace
 
 void log(const std::string& line) {
-  auto& s = sinks();
-  s.lines.push_back(line);
-  if (s.toStderr) std::cerr << line << '\n';
-  if (s.file.is_open()) s.file << line << '\n' << std::flush;
+  write(line, sinks().toStderr);
 }
 
 void logError(const std::string& line) {
-  log("error: " + line);
+  write("error: " + line, true);
 }
 
-const std::vector<std::string>& logLines() {
+const std::deque<std::string>& logLines() {
   return sinks().lines;
 }
 

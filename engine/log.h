@@ -1,22 +1,27 @@
 #pragma once
-// The debug log: one line per message to standard error, to a list that tests read, and to an
-// optional log file. Global, so it works before and after any Runtime exists.
+// The log: debug lines and error lines. Every line goes to a bounded tail in memory that tests
+// read, and to an optional log file; debug lines reach standard error only when asked for
+// (--debug), error lines always do. Global, so it works before and after any Runtime exists.
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace engine {
 
+// A debug line.
 void log(const std::string& line);
-// Same as log, with "error: " in front.
+// An error line: "error: " in front, and on standard error even when debug lines are not.
 void logError(const std::string& line);
 
-// Every line logged since the start (or since clearLog), oldest first.
-const std::vector<std::string>& logLines();
+inline constexpr std::size_t kLogTailLines = 2000;  // lines kept in memory, the newest
+
+// The last kLogTailLines lines logged since the start (or since clearLog), oldest first.
+const std::deque<std::string>& logLines();
 void clearLog();
 
 // Also appends every later line to `path` (empty: stop). False when the file cannot be opened.
 bool setLogFile(const std::string& path);
-// Standard error copy on (default) or off, e.g. for quiet fast simulations.
+// Debug lines on standard error on or off (default off).
 void setLogToStderr(bool on);
 
 }  // namespace engine

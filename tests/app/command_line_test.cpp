@@ -107,6 +107,21 @@ TEST_F(CommandLine, WithoutAChineseFontTheGameNamesThePackageAndFails) {
   EXPECT_NE(r.output.find("fonts-wqy-microhei"), std::string::npos);
 }
 
+// Debug lines are for --debug and the --log file; a normal start prints nothing.
+TEST_F(CommandLine, DebugLinesOnlyWithDebugOrInTheLogFile) {
+  ProgramRun quiet = run(headless() + " --frames 10");
+  EXPECT_EQ(quiet.status, 0);
+  EXPECT_EQ(quiet.output, "");
+  const auto logFile = dir / "game.log";
+  ProgramRun logged = run(headless() + " --frames 10 --log " + logFile.string());
+  EXPECT_EQ(logged.output, "");
+  std::ifstream in(logFile);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("is new game: True"), std::string::npos) << text;
+  ProgramRun debug = run(headless() + " --frames 10 --debug");
+  EXPECT_NE(debug.output.find("is new game: True"), std::string::npos) << debug.output;
+}
+
 TEST_F(CommandLine, ScriptStepThatCannotBeDoneNamesItsLineAndExits1) {
   ProgramRun r =
       run(headless() + " --script " + script("wait 0.1\n# a comment\ntap noSuchButton\n"));

@@ -66,7 +66,6 @@ TEST(Audio, MusicReplacesAndEffectsOverlap) {
                                       "playEffect click.wav", "playEffect click.wav"}));
   music.stop();
   EXPECT_EQ(device.music(), "");
-  setLogToStderr(true);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ namespace {
 
 struct BehaviourTest : ::testing::Test {
   BehaviourTest() { setLogToStderr(false); }
-  ~BehaviourTest() override { setLogToStderr(true); }
   Trace trace;  // outlives the runtime, whose objects write to it when destroyed
   Runtime rt;
 };

@@ -31,7 +31,6 @@ struct SceneTest : ::testing::Test {
     });
     onSceneLoaded([this](int index) { trace.push_back("loaded " + std::to_string(index)); });
   }
-  ~SceneTest() override { setLogToStderr(true); }
   Trace trace;
   Runtime rt;
 };

@@ -28,7 +28,6 @@ struct StorageTest : ::testing::Test {
   }
   ~StorageTest() override {
     fs::remove_all(dir);
-    setLogToStderr(true);
   }
 };
 

@@ -37,7 +37,6 @@ class CoreWorld {
   ~CoreWorld() {
     std::error_code ignored;
     std::filesystem::remove_all(dataDir_, ignored);
-    engine::setLogToStderr(true);
   }
 
   // One frame of 1/60 s.
@@ -118,7 +117,7 @@ class CoreWorld {
   engine::NullAudioDevice& audio() { return dynamic_cast<engine::NullAudioDevice&>(rt.audio()); }
 
   // Log lines since the world was made (or since the last clearLog).
-  static const std::vector<std::string>& log() { return engine::logLines(); }
+  static const auto& log() { return engine::logLines(); }
   static int countLog(const std::string& line) {
     return static_cast<int>(std::count(log().begin(), log().end(), line));
   }

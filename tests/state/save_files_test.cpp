@@ -233,7 +233,7 @@ TEST(SaveFiles, ResetGameDataWritesNewGameValuesAndLogsEachStep) {
                                           "recheck: char5 stamina: 6",
                                           "recheck: ingredient5: 0",
                                           "recheck: money: 0"};
-  EXPECT_EQ(CoreWorld::log(), expected);
+  EXPECT_EQ(std::vector<std::string>(CoreWorld::log().begin(), CoreWorld::log().end()), expected);
   EXPECT_EQ(world.read("/progress.json"),
             R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
   EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,6,6,6,6,6]})");
@@ -265,7 +265,8 @@ TEST(SaveFiles, AnInterruptedSaveIsFinishedBeforeTheLoad) {
   world.write("/inventory.json.tmp", R"({"money":4)");
   world.boot();
   for (const engine::NamedText& f : day5) EXPECT_EQ(world.read(f.name), f.text);
-  EXPECT_EQ(world.files(), (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
+  EXPECT_EQ(world.files(),
+            (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
   EXPECT_EQ(SaveFiles::data->progData.levelNum, 5);
   EXPECT_EQ(SaveFiles::data->inventoryData.money, 480);
   EXPECT_FALSE(SaveFiles::data->GameDataAtRisk());

@@ -15,7 +15,6 @@ struct SettingsFileTest : ::testing::Test {
     engine::setLogToStderr(false);
     storage.setDataDir(folder.dataDir().string());
   }
-  ~SettingsFileTest() override { engine::setLogToStderr(true); }
 };
 
 TEST_F(SettingsFileTest, NoFileGivesTheDefaultsAndWritesNothing) {
