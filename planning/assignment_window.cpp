@@ -147,9 +147,15 @@ std::optional<int> AssignmentWindow::SlotAt(engine::Vec2 _canvas) const {
 bool AssignmentWindow::OnFriendDrop(eChar _char, int _slot) {
   if (_char == eChar::none || _slot < 0 || _slot >= kSlotCount) return false;
   // The same rule as picking: only the stamina decides, wherever the friend comes from.
-  if (!canTakeSlot((*gm->stamina)[idx(_char)], true, _slot)) return false;
-  PlaceChar(_char, _slot);
-  return true;
+  const bool allowed = canTakeSlot((*gm->stamina)[idx(_char)], true, _slot);
+  tDragHint->color = allowed ? hintColour : refusedColour;
+  tDragHint->setText(
+      allowed ? texts::get("assign.dragHint")
+              : texts::format("assign.dropRefused", {{"name", stringName[idx(_char)]},
+                                                     {"slot", slotTitles[_slot]},
+                                                     {"need", slotStaminaNeeded(_slot)}}));
+  if (allowed) PlaceChar(_char, _slot);
+  return allowed;
 }
 
 std::array<bool, 6> AssignmentWindow::CheckCharAvailability() const {

@@ -74,6 +74,8 @@ class AssignmentWindow : public engine::Behaviour {
   engine::Button* bYesterday = nullptr;            // repeats yesterday's plan
   engine::Label* tYesterday = nullptr;             // whether it still fits, or which slot not
   engine::Object* guide = nullptr;                 // shown instead while there is no plan
+  engine::Label* tDragHint = nullptr;              // how to drag; why the last drop was refused
+  engine::Color hintColour, refusedColour;
 
  private:
   std::array<bool, 7> charSufficientStamina{true, true, true, true, true, true, true};  // not read

@@ -115,8 +115,10 @@ void buildSlots(AssignmentWindow& w, Object& frame) {
 // The six friends under the slots: picture, name, stamina today (and tomorrow once placed) and
 // a tag with the slot they hold. A card can be dragged onto a slot.
 void buildFriends(AssignmentWindow& w, Object& frame) {
-  ui::label(frame, "dragHint", texts::get("assign.dragHint"), {0, 101}, {1000, 36}, 24,
-            pal::textSoft);
+  w.tDragHint = &ui::label(frame, "dragHint", texts::get("assign.dragHint"), {0, 101}, {1000, 36},
+                           24, pal::textSoft);
+  w.hintColour = pal::textSoft;
+  w.refusedColour = pal::strawberryDeep;
   for (int c = 0; c < kCharCount; ++c) {
     engine::Panel& card = ui::panel(frame, "friend" + std::to_string(c), {-650.0f + 260 * c, 200},
                                     {240, 160}, pal::creamDeep, 28);

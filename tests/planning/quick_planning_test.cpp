@@ -97,12 +97,17 @@ TEST(QuickPlanning, AFriendDraggedOntoASlotTakesItWhenTheStaminaAllows) {
   EXPECT_EQ(o.w->iPositions[2]->picture, o.w->spriteChars[6]);
   EXPECT_EQ(GameState::gm->positions[0], ePosition::waiter);
 
-  // The rules of picking hold: nisa (1) may not wait tables, kado (2) may not cook.
+  // The rules of picking hold: nisa (1) may not wait tables, kado (2) may not cook; the line
+  // above the cards says why.
+  EXPECT_EQ(SceneSession::text("dragHint"), "也可以把伙伴拖到岗位上");
   ASSERT_TRUE(o.drag(4, 1));
   EXPECT_EQ(o.w->CharAtPosition(1), eChar::none);
+  EXPECT_EQ(SceneSession::text("dragHint"), "可可的体力不够当服务员（需要体力 2）");
   ASSERT_TRUE(o.drag(5, 2));
   EXPECT_EQ(o.w->CharAtPosition(2), eChar::none);
   EXPECT_EQ(GameState::gm->positions[5], ePosition::none);
+  EXPECT_EQ(SceneSession::text("dragHint"), "布丁的体力不够当厨师（需要体力 3）");
+  EXPECT_EQ(o.w->tDragHint->color, o.w->refusedColour);
   // Dropped beside the slots, nothing changes; the picture is back on its card.
   const engine::Vec2 home =
       o.w->friendTags[1]->parent()->child("head")->get<engine::RectTransform>()->pos;
@@ -112,6 +117,8 @@ TEST(QuickPlanning, AFriendDraggedOntoASlotTakesItWhenTheStaminaAllows) {
 
   // A friend dropped on a held slot takes it; the one there is free again.
   ASSERT_TRUE(o.drag(1, 0));
+  EXPECT_EQ(SceneSession::text("dragHint"), "也可以把伙伴拖到岗位上");
+  EXPECT_EQ(o.w->tDragHint->color, o.w->hintColour);
   EXPECT_EQ(o.w->CharAtPosition(0), eChar::ora);
   EXPECT_EQ(GameState::gm->positions[0], ePosition::none);
   EXPECT_EQ(o.tag(0), "");
