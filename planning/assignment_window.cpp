@@ -88,10 +88,10 @@ void AssignmentWindow::InitYesterday() {
     return;
   }
   std::string slots;
-  for (int s : blocked) {
-    // The two waiter slots share a name: it is said once.
-    if (slots.find(slotTitles[s]) != std::string::npos) continue;
-    slots += (slots.empty() ? "" : texts::get("assign.listSeparator")) + slotTitles[s];
+  for (std::size_t k = 0; k < blocked.size(); ++k) {
+    // Two slots of one job share a name: it is said once.
+    if (k > 0 && slotPosition(blocked[k]) == slotPosition(blocked[k - 1])) continue;
+    slots += (slots.empty() ? "" : texts::get("assign.listSeparator")) + slotTitles[blocked[k]];
   }
   tYesterday->setText(texts::format("assign.yesterdayBlocked", {{"slots", slots}}));
 }

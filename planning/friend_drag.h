@@ -17,8 +17,6 @@ class FriendDrag : public engine::PointerTarget {
   eChar friendChar = eChar::none;
   engine::RectTransform* picture = nullptr;  // the picture that follows the finger
 
-  bool dragging() const { return dragging_; }
-
   void pointerDown(engine::Vec2 canvas) override;
   void pointerDrag(engine::Vec2 canvas) override;
   void pointerUp(engine::Vec2 canvas, bool inside) override;

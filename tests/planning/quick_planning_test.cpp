@@ -179,6 +179,12 @@ TEST(QuickPlanning, YesterdaysPlanSaysWhichSlotsItCannotFillAndLeavesThemOpen) {
   EXPECT_TRUE(o.w->bStartGame->interactable);
 }
 
+TEST(QuickPlanning, TwoBlockedSlotsOfOneJobAreNamedOnce) {
+  Window o({1, 0, 6, 6, 6, 6}, 5, R"({"day":4,"slots":[0,1,2,3,4,5]})");
+  ASSERT_TRUE(o.opened);
+  EXPECT_EQ(SceneSession::text("tYesterday"), "昨天的安排填不了服务员：体力不足");
+}
+
 TEST(QuickPlanning, OnlyYesterdaysPlanIsOffered) {
   const struct {
     const char* plan;
