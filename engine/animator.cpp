@@ -1,6 +1,7 @@
 #include "engine/animator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/object.h"
 #include "engine/runtime_impl.h"
@@ -175,8 +176,7 @@ const std::vector<TrackTarget>& Animator::trackTargets() {
                                        o->get<Label>(), o->get<RectTransform>()}
                          : TrackTarget{});
   }
-  targetsStamp_ = {Object::structureGeneration(), Runtime::current().impl().behaviourChanges,
-                   static_cast<std::uint64_t>(state_)};
+  targetsStamp_ = stamp;
   stillApplied_ = false;
   return targets_;
 }
@@ -198,6 +198,15 @@ void Animator::advance(float dt) {
   if (state_ < 0 || (dt <= 0 && !fresh_)) return;
   const int playing = state_;
   const AnimationClip& clip = states[state_].clip;
+  // A still clip already shown, with no events to call: only its time moves on.
+  if (still_ && stillApplied_ && !fresh_ && clip.events.empty() &&
+      targetsStamp_ == std::array<std::uint64_t, 3>{Object::structureGeneration(),
+                                                    Runtime::current().impl().behaviourChanges,
+                                                    static_cast<std::uint64_t>(state_)}) {
+    time_ = clip.loop && clip.length > 2 * endEpsilon ? std::fmod(time_ + dt, clip.length)
+                                                      : std::min(time_ + dt, clip.length);
+    return;
+  }
   float from = time_, to = time_ + dt;
   bool first = fresh_;
   fresh_ = false;

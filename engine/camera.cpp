@@ -20,9 +20,20 @@ Vec3 Camera::screenToWorld(Vec2 canvas) const {
 
 Camera* Camera::main() {
   if (!Runtime::hasCurrent()) return nullptr;
-  for (Behaviour* b : Runtime::current().impl().behaviours)
-    if (auto* cam = dynamic_cast<Camera*>(b); cam && cam->isActiveAndEnabled()) return cam;
-  return nullptr;
+  // Asked every frame by whatever maps the world to the screen: the camera found is kept
+  // until a behaviour comes or goes, or until it is hidden or disabled.
+  auto& rt = Runtime::current().impl();
+  Camera*& found = rt.mainCamera;
+  if (found && rt.mainCameraStamp == rt.behaviourChanges && found->isActiveAndEnabled())
+    return found;
+  found = nullptr;
+  for (Behaviour* b : rt.behaviours)
+    if (auto* cam = dynamic_cast<Camera*>(b); cam && cam->isActiveAndEnabled()) {
+      found = cam;
+      break;
+    }
+  rt.mainCameraStamp = rt.behaviourChanges;
+  return found;
 }
 
 }  // namespace engine

@@ -33,12 +33,21 @@ void NavGrid::buildFromTileMap(const TileMap& floor, int obstacleLayer, float cl
       float a = static_cast<float>(i) * 3.14159265f / 4;
       probes.push_back({std::cos(a) * clearance, std::sin(a) * clearance});
     }
+  // Each obstacle's bounds, widened by the clearance: only a node inside them is probed.
+  std::vector<Rect> near;
+  for (const Collider2D* c : obstacles) {
+    const Rect b = c->worldBounds();
+    near.push_back({b.x - clearance, b.y - clearance, b.w + 2 * clearance, b.h + 2 * clearance});
+  }
   build([&](Vec2 p) {
     Vec3Int cell = floor.worldToCell({p.x, p.y, 0});
     if (!floor.hasTile(cell.x, cell.y, 0)) return false;
-    for (const Collider2D* c : obstacles)
+    for (size_t i = 0; i < obstacles.size(); ++i) {
+      const Rect& b = near[i];
+      if (p.x < b.x || p.y < b.y || p.x > b.x + b.w || p.y > b.y + b.h) continue;
       for (Vec2 d : probes)
-        if (c->containsPoint(p + d)) return false;
+        if (obstacles[i]->containsPoint(p + d)) return false;
+    }
     return true;
   });
 }

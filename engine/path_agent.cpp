@@ -52,12 +52,21 @@ void PathAgent::stopHere() {
 }
 
 void PathAgent::advance(float dt) {
-  if (auto* setter = setter_.of(object()); setter && setter->isActiveAndEnabled()) setter->apply();
+  // The setter shares the agent's object, which is shown while the agent advances.
+  if (auto* setter = setter_.of(object()); setter && setter->enabled()) setter->apply();
+  const std::vector<Vec2>::size_type waypoints = path_.size();
+  const Vec2 pathEnd = path_.empty() ? Vec2{} : path_.back();
   if (!planned_ || ((destination.xy() - plannedFor_).length() > repathDistance && !moveEnd()))
     plan();
   if (dt <= 0) return;  // time stands still: so does the agent
 
   Vec3 start = object().worldPosition();
+  // Standing at the end of an unchanged path, on the spot where it stopped: nothing to do.
+  if (reached_ && start.xy() == stoodAt_ && path_.size() == waypoints &&
+      (path_.empty() || path_.back() == pathEnd)) {
+    velocity_ = {};
+    return;
+  }
   Vec2 p = start.xy();
   Vec2 end = path_.empty() ? p : path_.back();
   float budget = speed * dt;
@@ -83,6 +92,7 @@ void PathAgent::advance(float dt) {
   object().setWorldPosition({p.x, p.y, start.z});
   velocity_ = {(p.x - start.x) / dt, (p.y - start.y) / dt, 0};
   reached_ = (end - p).length() <= endReachedDistance + 1e-4f;
+  stoodAt_ = p;
 }
 
 void DestinationSetter::apply() {

@@ -58,18 +58,16 @@ class PathAgent : public Behaviour {
   bool planned_ = false;
   bool reached_ = false;
   Vec3 velocity_;
+  Vec2 stoodAt_{1e30f, 1e30f};  // where the last move ended
   SiblingLookup<DestinationSetter> setter_;
 };
 
 class DestinationSetter : public Behaviour {
  public:
   Object* target = nullptr;
-  // Sets the sibling PathAgent's destination to the target's world position. Runs in update
-  // and again by the agent just before it moves, so a target moved in lateUpdate is followed.
+  // Sets the sibling PathAgent's destination to the target's world position. The agent runs
+  // it just before it moves, so a target moved as late as lateUpdate is followed.
   void apply();
-
- protected:
-  void update() override { apply(); }
 
  private:
   SiblingLookup<PathAgent> agent_;

@@ -19,6 +19,7 @@
 
 namespace engine {
 
+class Camera;
 class NavGrid;
 class PointerTarget;
 
@@ -101,6 +102,10 @@ struct Runtime::Impl {
   std::vector<std::pair<int, std::function<void()>>> leavingHandlers;
   std::vector<std::pair<int, std::function<void()>>> inactiveHandlers;
   void notifyLeaving();
+
+  // The camera Camera::main() found last, and behaviourChanges when it looked.
+  Camera* mainCamera = nullptr;
+  std::uint64_t mainCameraStamp = 0;
 
   // The grid NavGrid::active() found last, and behaviourChanges when it looked.
   NavGrid* activeNavGrid = nullptr;

@@ -49,7 +49,12 @@ void Button::pointerCancel() {
 }
 
 void Button::applyLook() {
-  if (auto* rect = object().get<RectTransform>()) rect->visualScale = pressed_ ? pressedScale : 1;
+  // Every shown button looks every frame: its rectangle is found once.
+  if (object().behaviours().size() != behavioursSeen_) {
+    rect_ = object().get<RectTransform>();
+    behavioursSeen_ = object().behaviours().size();
+  }
+  if (rect_) rect_->visualScale = pressed_ ? pressedScale : 1;
   if (!target) return;
   if (!interactable) {
     target->stateTint = disabledTint;

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class RectTransform;
+
 class Image;
 
 class Button : public PointerTarget {
@@ -42,6 +44,8 @@ class Button : public PointerTarget {
 
  private:
   void applyLook();
+  RectTransform* rect_ = nullptr;  // its rectangle, looked up again when behaviours change
+  size_t behavioursSeen_ = static_cast<size_t>(-1);
   bool down_ = false;     // this button holds the press
   bool pressed_ = false;  // held and the pointer is over it
 };

@@ -35,7 +35,9 @@ bool inside(PointerTarget& t, Vec2 p) {
 }  // namespace
 
 void Runtime::Impl::arrangeLayouts() {
-  const std::pair stamp{Object::hierarchyGeneration_, behaviourChanges};
+  // Hidden groups are kept in the list and passed over below: only a change of the tree's
+  // shape or of its behaviours calls for collecting again.
+  const std::pair stamp{Object::structureGeneration(), behaviourChanges};
   if (stamp != layoutStamp) {
     layoutGroups.clear();
     for (auto& root : roots) collectLayouts(*root, layoutGroups);

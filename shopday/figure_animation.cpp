@@ -21,7 +21,7 @@ void FigureAnimation::start() {
 
 void FigureAnimation::update() {
   if (!watching_) return;
-  CheckGFXMatchDirection();
+  if (agent_ && agent_->velocity().length() >= 0.1f) CheckGFXMatchDirection();
   if (charAnimator && charAnimator->getBool("isMoving") &&
       (ReachedEndOfPath() || StandsAtClosestPoint()))
     charAnimator->setBool("isMoving", false);
