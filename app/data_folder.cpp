@@ -1,5 +1,6 @@
 #include "app/data_folder.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 
@@ -14,6 +15,13 @@ std::string missingDataIn(const std::string& folder) {
     if (!fs::is_regular_file(fs::path(folder) / part, ec)) return "no " + folder + "/" + part;
   }
   return {};
+}
+
+std::string pictureCacheFolder() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && *xdg) return std::string(xdg) + "/cakecafe/pictures";
+  const char* home = std::getenv("HOME");
+  return std::string(home && *home ? home : ".") + "/.cache/cakecafe/pictures";
 }
 
 const std::string& dataFolder() {

@@ -8,5 +8,9 @@
 // looked when the folder or one of its parts is missing.
 const std::string& dataFolder();
 
+// The per-user folder where drawn pictures are kept between runs:
+// $XDG_CACHE_HOME/cakecafe/pictures, else ~/.cache/cakecafe/pictures.
+std::string pictureCacheFolder();
+
 // Checks `folder` for the game's data parts; empty when all are there, else what is missing.
 std::string missingDataIn(const std::string& folder);

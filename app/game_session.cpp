@@ -32,6 +32,9 @@ std::unique_ptr<engine::Platform> makePlatform(SessionBackend backend,
   p.fullscreen = currentSettings().fullscreen;
   p.artDir = artDirectory();
   p.fontFile = options.fontFile;
+  // A window keeps its drawn pictures for the next start; headless runs draw afresh, alike on
+  // every machine.
+  if (backend == SessionBackend::window) p.rasterFolder = pictureCacheFolder();
   p.headlessAccelerated = options.headlessAccelerated;
   switch (backend) {
     case SessionBackend::window:

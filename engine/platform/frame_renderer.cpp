@@ -16,7 +16,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const PlatformOptions& opti
     : renderer_(renderer),
       textures_(renderer),
       fonts_(options.fontFile),
-      pictures_(renderer, textures_, options.artDir),
+      pictures_(renderer, textures_, options.artDir, options.rasterFolder),
       shapes_(renderer, textures_),
       texts_(renderer, fonts_),
       backdrop_(renderer) {}

@@ -19,13 +19,13 @@ int rasterSize(float pixels) {
 }
 
 void setTint(SDL_Texture* texture, const Color& tint) {
-  SDL_SetTextureColorMod(texture, channelByte(tint.r), channelByte(tint.g),
-                         channelByte(tint.b));
+  SDL_SetTextureColorMod(texture, channelByte(tint.r), channelByte(tint.g), channelByte(tint.b));
   SDL_SetTextureAlphaMod(texture, channelByte(tint.a));
 }
 
-PicturePainter::PicturePainter(SDL_Renderer* renderer, TextureCache& cache, std::string artDir)
-    : renderer_(renderer), cache_(cache), artDir_(std::move(artDir)) {}
+PicturePainter::PicturePainter(SDL_Renderer* renderer, TextureCache& cache, std::string artDir,
+                               const std::string& rasterFolder)
+    : renderer_(renderer), cache_(cache), artDir_(std::move(artDir)), store_(rasterFolder) {}
 
 void PicturePainter::draw(const DrawPicture& picture, const Letterbox& box) {
   Rect dst = box.toWindow(picture.dst);
@@ -37,7 +37,7 @@ void PicturePainter::draw(const DrawPicture& picture, const Letterbox& box) {
   std::string key = "p:" + path + ":" + std::to_string(w) + "x" + std::to_string(h);
   const CachedTexture* cached = cache_.get(key, [&] {
     return loadPictureFile(path, w, h, static_cast<int>(std::ceil(dst.w)),
-                           static_cast<int>(std::ceil(dst.h)));
+                           static_cast<int>(std::ceil(dst.h)), &store_);
   });
   if (!cached) {
     std::fprintf(stderr, "picture %s cannot be read: %s\n", path.c_str(), SDL_GetError());

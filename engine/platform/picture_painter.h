@@ -6,6 +6,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/platform/letterbox.h"
+#include "engine/platform/raster_store.h"
 #include "engine/platform/texture_cache.h"
 
 namespace engine::platform {
@@ -17,13 +18,16 @@ int rasterSize(float pixels);
 
 class PicturePainter {
  public:
-  PicturePainter(SDL_Renderer* renderer, TextureCache& cache, std::string artDir);
+  // `rasterFolder` keeps the rasters between runs (empty: none kept).
+  PicturePainter(SDL_Renderer* renderer, TextureCache& cache, std::string artDir,
+                 const std::string& rasterFolder = {});
   void draw(const DrawPicture& picture, const Letterbox& box);
 
  private:
   SDL_Renderer* renderer_;
   TextureCache& cache_;
   std::string artDir_;
+  RasterStore store_;
   std::unordered_set<std::string> missing_;
 };
 

@@ -2,6 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace engine::platform {
 namespace {
 
@@ -14,7 +17,8 @@ namespace {
 SurfacePtr exactly(SurfacePtr raster, int width, int height) {
   if (raster->w == width && raster->h == height) return raster;
   SurfacePtr sized(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, raster->format->format));
-  if (!sized || SDL_SoftStretchLinear(raster.get(), nullptr, sized.get(), nullptr) != 0) return raster;
+  if (!sized || SDL_SoftStretchLinear(raster.get(), nullptr, sized.get(), nullptr) != 0)
+    return raster;
   return sized;
 }
 
@@ -46,9 +50,20 @@ SurfacePtr rasteriseSvg(std::string_view svg, int width, int height) {
 }
 
 SurfacePtr loadPictureFile(const std::string& path, int width, int height, int coverWidth,
-                           int coverHeight) {
+                           int coverHeight, RasterStore* store) {
   if (coverWidth < 0) coverWidth = width;
   if (coverHeight < 0) coverHeight = height;
+  if (isSvgPath(path) && store) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string size = std::to_string(width) + "x" + std::to_string(height) + "/" +
+                             std::to_string(coverWidth) + "x" + std::to_string(coverHeight);
+    return store->get(svg, size, [&] {
+      return loadSized(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), width, height,
+                       coverWidth, coverHeight);
+    });
+  }
   if (isSvgPath(path))
     return loadSized(SDL_RWFromFile(path.c_str(), "rb"), width, height, coverWidth, coverHeight);
   return SurfacePtr(IMG_Load(path.c_str()));

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/raster_store.h"
 #include "engine/platform/sdl_handles.h"
 
 namespace engine::platform {
@@ -18,7 +19,8 @@ SurfacePtr rasteriseSvg(std::string_view svg, int width, int height);
 // `width` x `height`, and drawn again by one axis if that leaves it short of covering
 // `coverWidth` x `coverHeight` (by default the same size): a painter rounds the size up to
 // share rasters and asks to cover only what is shown.
+// With a `store`, an SVG raster drawn before at the same size comes from the disk.
 SurfacePtr loadPictureFile(const std::string& path, int width, int height, int coverWidth = -1,
-                           int coverHeight = -1);
+                           int coverHeight = -1, RasterStore* store = nullptr);
 
 }  // namespace engine::platform

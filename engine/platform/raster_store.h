@@ -1,0 +1,35 @@
+#pragma once
+// Rasters of pictures kept on disk between runs, so that a start draws only the pictures (or
+// sizes) that changed: a full-screen SVG costs about a tenth of a second to draw, its stored
+// raster a few milliseconds to read. A raster is found by the picture's bytes and the size it
+// was drawn at, so an edited picture or a new window size draws afresh. The folder is kept
+// under a size limit, the least recently used rasters going first.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/sdl_handles.h"
+
+namespace engine::platform {
+
+class RasterStore {
+ public:
+  static constexpr std::uintmax_t kLimitBytes = 256u << 20;  // the folder's size at most
+
+  // `folder` empty: nothing is kept, every raster is drawn.
+  explicit RasterStore(std::string folder);
+
+  // The raster of a picture with these bytes at the size named by `size` (any text that tells
+  // sizes apart): read from the folder when drawn before, else drawn by `draw` and kept.
+  SurfacePtr get(std::string_view bytes, const std::string& size,
+                 const std::function<SurfacePtr()>& draw);
+
+ private:
+  std::string fileFor(std::string_view bytes, const std::string& size) const;
+  void keepUnderTheLimit() const;
+
+  std::string folder_;
+};
+
+}  // namespace engine::platform
