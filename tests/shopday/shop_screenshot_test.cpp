@@ -58,3 +58,19 @@ TEST(ShopScreenshot, DayStartAndFullHouse) {
   EXPECT_GE(s.level().totalCustomers.size(), 5u);
   shoot(s, "shop_full.png");
 }
+
+// Both waiters sent to one place stand side by side on their own spots, at the line, at a
+// table and at the kitchen, with nobody hidden behind anybody.
+TEST(ShopScreenshot, BothWaitersAtOnePlace) {
+  ShopSession s({}, SessionBackend::headless, false);
+  s.enterShop();
+  s.startDay();
+  for (const char* place : {"waitLine", "table4", "kitchen"}) {
+    ASSERT_TRUE(s.run(std::string("key 1\ntap ") + place + "\nkey 2\ntap " + place));
+    s.seconds(4.0);
+    const engine::Vec3 a = s.waiter(0).object().worldPosition();
+    const engine::Vec3 b = s.waiter(1).object().worldPosition();
+    EXPECT_GT((a - b).length(), 0.5f) << place;
+    shoot(s, (std::string("shop_waiters_") + place + ".png").c_str());
+  }
+}
