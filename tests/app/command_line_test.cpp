@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "tests/run_program.h"
 
@@ -18,9 +19,11 @@ ProgramRun run(const std::string& args) {
 class CommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Unique per run: other checkouts on the machine may run the same test at the same time.
     dir = fs::temp_directory_path() /
           ("cakecafe_cli_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+           std::to_string(std::random_device{}()));
     fs::remove_all(dir);
     fs::create_directories(dir);
   }

@@ -1,6 +1,7 @@
 #include "assets/audio/synth/wav_writer.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -33,7 +34,8 @@ TEST(WavWriter, HeaderDescribesTheSamplesThatFollow) {
 
 TEST(WavWriter, WritesTheEncodedBytesAndReportsAnUnwritablePath) {
   const std::vector<std::int16_t> samples = {1, -2, 3, -4};
-  const auto path = std::filesystem::temp_directory_path() / "cc_synth_writer_test.wav";
+  const auto path = std::filesystem::temp_directory_path() /
+                    ("cc_synth_writer_test_" + std::to_string(::getpid()) + ".wav");
   synth::writeWav(path, samples, 2, 44100);
   EXPECT_EQ(readBytes(path), synth::encodeWav(samples, 2, 44100));
   std::filesystem::remove(path);

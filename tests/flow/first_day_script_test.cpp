@@ -1,6 +1,7 @@
 // The first-day script through the real program: from a fresh data directory it plays New
 // game, the intro, the tutorial and the assignment to a served customer and the summary.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -21,7 +22,8 @@ std::string readFile(const fs::path& p) {
 
 TEST(FirstDayScript, PlaysTheFirstDayAndLeavesItsResults) {
   const fs::path script = fs::path(__FILE__).parent_path() / "first_day.script";
-  const fs::path data = fs::temp_directory_path() / "cakecafe_first_day_script";
+  const fs::path data =
+      fs::temp_directory_path() / ("cakecafe_first_day_script_" + std::to_string(::getpid()));
   fs::remove_all(data);
 
   const ProgramRun r =

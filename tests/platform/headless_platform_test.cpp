@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -29,9 +30,9 @@ class HeadlessRender : public ::testing::Test {
 
   void shoot(const DrawList& frame) {
     platform_->render(frame);
-    fs::path file =
-        fs::temp_directory_path() /
-        (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + ".png");
+    fs::path file = fs::temp_directory_path() /
+                    (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                     "_" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(platform_->saveScreenshot(file.string()));
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();

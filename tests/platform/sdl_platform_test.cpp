@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +30,8 @@ TEST(SdlPlatform, FallsBackToSoftwareAndShootsAtCanvasSize) {
   frame.clear = Color::hex(0x102030);
   frame.items.push_back(DrawShape{{0, 0, 960, 1080}, Color::hex(0xffffff)});
   platform->render(frame);
-  fs::path file = fs::temp_directory_path() / "sdl_platform_shot.png";
+  fs::path file =
+      fs::temp_directory_path() / ("sdl_platform_shot_" + std::to_string(::getpid()) + ".png");
   ASSERT_TRUE(platform->saveScreenshot(file.string()));
   SDL_Surface* shot = IMG_Load(file.string().c_str());
   ASSERT_NE(shot, nullptr);
