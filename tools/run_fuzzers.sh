@@ -2,14 +2,15 @@
 # Builds the libFuzzer targets of fuzz/ with clang into build-fuzz/ and runs each one from its
 # seeds in fuzz/corpus/ for FUZZ_SECONDS seconds (default 5). What a run finds new stays in a
 # scratch folder; a crash stops the script with the fuzzer's report, the input kept in
-# build-fuzz/crashes/. Extra arguments go to every fuzzer (e.g. -runs=10000000 -jobs=4).
+# build-fuzz/crashes/. Extra arguments go to every fuzzer (e.g. -runs=10000000). JOBS sets the
+# parallel build jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-5}"
 targets=(save_records script_line command_line)
 
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAKECAFE_FUZZ=ON >/dev/null
-cmake --build build-fuzz -j"$(nproc)" "${targets[@]/#/--target=fuzz_}" >/dev/null
+cmake --build build-fuzz -j"${JOBS:-$(nproc)}" "${targets[@]/#/--target=fuzz_}" >/dev/null
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT

@@ -2,18 +2,19 @@
 # Builds the game and its tests with the address and undefined-behaviour sanitizers into
 # build-asan/, runs every test there and then a few whole autoplay campaigns with the
 # sanitized program. Any finding stops the script (the sanitizers halt on the first one).
+# JOBS sets the parallel jobs (default: every core).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 campaigns=(1 2 3)  # the seeds played
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAKECAFE_TESTS=ON \
   -DCAKECAFE_BENCH=OFF -DCAKECAFE_SANITIZE=ON "$@" >/dev/null
-cmake --build build-asan -j"$(nproc)"
+cmake --build build-asan -j"${JOBS:-$(nproc)}"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+ctest --test-dir build-asan --output-on-failure -j"${JOBS:-$(nproc)}"
 
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
