@@ -12,6 +12,8 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCAKECAFE_TESTS=ON \
 cmake --build build-asan -j"${JOBS:-$(nproc)}"
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+# Leak checks are off: the system libraries keep memory to the end of the process
+# (fontconfig's loaded configuration, SDL's per-thread error text) that LeakSanitizer reports.
 export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 ctest --test-dir build-asan --output-on-failure -j"${JOBS:-$(nproc)}"
