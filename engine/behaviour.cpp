@@ -57,7 +57,7 @@ Routine Behaviour::startRoutine(Task task) {
   h.promise().state = state;
   routines_.emplace_back(state, std::move(task));
   try {
-    h.resume();
+    detail::resumeRoutine(h);
   } catch (...) {
     stopRoutine(state);
     throw;

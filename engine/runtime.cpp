@@ -321,7 +321,7 @@ void Runtime::Impl::runAdvance(float dt) {
 // ---------------------------------------------------------------------------------------------
 // Routine and timer queue
 
-void detail::queueWait(std::shared_ptr<RoutineState> state, std::coroutine_handle<> h,
+void detail::queueWait(std::shared_ptr<RoutineState> state, coro::coroutine_handle<> h,
                        WaitKind kind, float seconds, std::function<bool()> condition) {
   if (!state) {
     logError("a routine waited without being started by startRoutine; it never resumes");
@@ -396,7 +396,7 @@ void Runtime::Impl::runWaits() {
     }
     auto routine = std::move(w.routine);
     const auto handle = w.handle;
-    handle.resume();
+    detail::resumeRoutine(handle);
     if (routine->alive && routine->owner) routine->owner->reapFinished();
   }
   current.erase(current.begin() + static_cast<std::ptrdiff_t>(kept), current.end());

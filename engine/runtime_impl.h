@@ -2,7 +2,6 @@
 // Engine-internal state of a Runtime, shared by the engine's .cpp files. Game code never
 // includes this.
 #include <array>
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/audio.h"
+#include "engine/coroutine.h"
 #include "engine/null_audio_device.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -81,7 +81,7 @@ struct Runtime::Impl {
   // The one first-in first-out queue of waiting routines and repeating timers.
   struct Wait {
     std::shared_ptr<detail::RoutineState> routine;
-    std::coroutine_handle<> handle;
+    coro::coroutine_handle<> handle;
     std::shared_ptr<detail::TimerState> timer;
     detail::WaitKind kind = detail::WaitKind::frame;
     double due = 0;

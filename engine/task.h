@@ -11,11 +11,12 @@
 // Every wait (and every repeating timer) sits in one first-in first-out queue of the runtime:
 // in the routine pass of a frame, waiters resume in the order they began waiting, and one that
 // waits again goes to the back. A wait is never finished in the frame it began.
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/coroutine.h"
 
 namespace engine {
 
@@ -31,27 +32,42 @@ struct RoutineState {
 
 enum class WaitKind { seconds, frame, until };
 
+// A routine that passes control to another (a nested task starting, or ending and handing back
+// to its caller) names it here and suspends; resumeRoutine runs the named ones in a loop. This
+// keeps the stack flat without symmetric transfer, which WebAssembly could only do with tail
+// calls that older browsers lack.
+inline thread_local coro::coroutine_handle<> handOver;
+
+// Resumes `h` and then every routine handed over to, until one waits.
+inline void resumeRoutine(coro::coroutine_handle<> h) {
+  while (h) {
+    handOver = {};
+    h.resume();
+    h = std::exchange(handOver, {});
+  }
+}
+
 // Queues the suspended coroutine `h` in the current runtime's wait queue.
-void queueWait(std::shared_ptr<RoutineState> state, std::coroutine_handle<> h, WaitKind kind,
+void queueWait(std::shared_ptr<RoutineState> state, coro::coroutine_handle<> h, WaitKind kind,
                float seconds, std::function<bool()> condition);
 }  // namespace detail
 
 class Task {
  public:
   struct promise_type;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   struct FinalAwaiter {
     bool await_ready() const noexcept { return false; }
-    std::coroutine_handle<> await_suspend(Handle h) noexcept;
+    void await_suspend(Handle h) noexcept;
     void await_resume() const noexcept {}
   };
 
   struct promise_type {
     std::shared_ptr<detail::RoutineState> state;
-    std::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
+    coro::coroutine_handle<> continuation;  // the routine awaiting this one, if nested
     Task get_return_object() { return Task(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { throw; }
@@ -79,10 +95,10 @@ class Task {
     Handle child;
     bool await_ready() const noexcept { return !child || child.done(); }
     template <class P>
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<P> parent) noexcept {
+    void await_suspend(coro::coroutine_handle<P> parent) noexcept {
       child.promise().state = parent.promise().state;
       child.promise().continuation = parent;
-      return child;
+      detail::handOver = child;
     }
     void await_resume() const noexcept {}
   };
@@ -101,10 +117,9 @@ class Task {
   Handle handle_;
 };
 
-inline std::coroutine_handle<> Task::FinalAwaiter::await_suspend(Handle h) noexcept {
+inline void Task::FinalAwaiter::await_suspend(Handle h) noexcept {
   auto& p = h.promise();
-  if (p.continuation && p.state && p.state->alive) return p.continuation;
-  return std::noop_coroutine();
+  if (p.continuation && p.state && p.state->alive) detail::handOver = p.continuation;
 }
 
 namespace detail {
@@ -114,7 +129,7 @@ struct WaitAwaiter {
   std::function<bool()> condition;
   bool await_ready() const noexcept { return false; }
   template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
+  void await_suspend(coro::coroutine_handle<P> h) {
     queueWait(h.promise().state, h, Kind, seconds, std::move(condition));
   }
   void await_resume() const noexcept {}
