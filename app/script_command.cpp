@@ -1,8 +1,9 @@
 #include "app/script_command.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+
+#include "engine/float_text.h"
 
 namespace {
 
@@ -11,10 +12,8 @@ constexpr float kDefaultTimeout = 10.0f;  // seconds of real time for wait-for a
 // Every number of a script is a time, a position or a fraction: finite and not negative.
 // (A wait of nan or inf would never end, or end at once.)
 bool toNumber(const std::string& s, float& out) {
-  const char* end = s.data() + s.size();
   float v = 0;
-  auto [ptr, ec] = std::from_chars(s.data(), end, v);
-  if (ec != std::errc() || ptr != end || !std::isfinite(v) || v < 0) return false;
+  if (!engine::parseFloat(s, v) || !std::isfinite(v) || v < 0) return false;
   out = v;
   return true;
 }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <optional>
 
+#include "engine/float_text.h"
+
 namespace engine::platform {
 namespace {
 
@@ -16,10 +18,7 @@ std::optional<Color> parseHexColor(std::string_view hex, float alpha) {
 
 std::optional<float> parseSize(std::string_view digits) {
   float value = 0;
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end != digits.data() + digits.size() || value <= 0) {
-    return std::nullopt;
-  }
+  if (!parseFloat(digits, value) || value <= 0) return std::nullopt;
   return value;
 }
 
