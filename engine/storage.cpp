@@ -2,6 +2,9 @@
 
 #include <fcntl.h>
 #include <unistd.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -60,6 +63,16 @@ WriteResult failure(int errorNumber) {
   return {writeFaultOf(errorNumber), std::strerror(errorNumber)};
 }
 
+
+// In a browser the data folder is a copy of the page's browser storage (IndexedDB) that
+// reaches it only when synced: the page gives the sync, run wherever a write is made durable.
+void persist() {
+#ifdef __EMSCRIPTEN__
+  EM_ASM({
+    if (Module.persistSaves) Module.persistSaves();
+  });
+#endif
+}
 }  // namespace
 
 WriteFault writeFaultOf(int errorNumber) {
@@ -127,6 +140,7 @@ void Storage::syncFolderOf(const std::string& path) {
   step(Step::syncFolder);
   Fd dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
   if (dir.fd >= 0) ::fsync(dir.fd);
+  persist();
 }
 
 WriteResult Storage::writeFile(const std::string& name, const std::string& text,
@@ -227,6 +241,7 @@ bool Storage::copyAside(const std::string& name, const std::string& suffix, std:
   std::error_code ec;
   fs::copy_file(pathOf(name), pathOf(name) + suffix, fs::copy_options::overwrite_existing, ec);
   if (ec && why) *why = ec.message();
+  if (!ec) persist();
   return !ec;
 }
 
