@@ -6,8 +6,13 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/game_session.h"
+#include "app/options.h"
+#include "engine/engine.h"
+#include "engine/screen_rect.h"
 
 namespace {
 
@@ -29,12 +34,44 @@ void step() {
 
 }  // namespace
 
-int main() {
+// What the page's tests ask of the running game: where a shown object is, in canvas units
+// ("x y w h", empty when it is not shown), and what the label on or below it says.
+extern "C" {
+EMSCRIPTEN_KEEPALIVE const char* cakecafe_rect(const char* path) {
+  static std::string out;
+  out.clear();
+  if (engine::Object* o = engine::findObject(path)) {
+    game->runtime().arrangeLayouts();
+    if (auto r = engine::screenRectOf(*o)) {
+      out = std::to_string(r->x) + " " + std::to_string(r->y) + " " + std::to_string(r->w) + " " +
+            std::to_string(r->h);
+    }
+  }
+  return out.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* cakecafe_text(const char* path) {
+  static std::string out;
+  out.clear();
+  if (engine::Object* o = engine::findObject(path)) {
+    if (const auto* label = o->getInChildren<engine::Label>()) out = label->text;
+  }
+  return out.c_str();
+}
+}
+
+// The page passes --debug and --seed N from its address (?debug&seed=N), for testing.
+int main(int argc, char** argv) {
+  OptionsError error;
+  const auto given = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   SessionOptions options;
   options.dataDir = kSaveFolder;
   options.fontFile = kFont;
-  options.seed =
-      static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  options.debug = given && given->debug;
+  options.seed = given && given->seedGiven
+                     ? given->seed
+                     : static_cast<std::uint32_t>(
+                           std::chrono::steady_clock::now().time_since_epoch().count());
   game = std::make_unique<GameSession>(options, SessionBackend::window);
   game->setRenderEveryFrame(true);
   emscripten_set_main_loop(step, 0, true);

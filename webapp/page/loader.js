@@ -68,8 +68,15 @@
     });
   }
 
+  // ?debug and ?seed=N in the address reach the game as its command line (for testing).
+  var query = new URLSearchParams(location.search);
+  var args = [];
+  if (query.has('debug')) args.push('--debug');
+  if (/^\d+$/.test(query.get('seed') || '')) args.push('--seed', query.get('seed'));
+
   window.Module = {
     canvas: canvas,
+    arguments: args,
     // The packed files report "Downloading data... (loaded/total)".
     setStatus: function (text) {
       var m = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text || '');

@@ -1,0 +1,230 @@
+// The site in a real browser: Debian's Chromium, headless, driven through the DevTools
+// protocol. It serves the built site on 127.0.0.1, opens it on a fresh profile, taps New game
+// with the mouse, plays the intro, the work assignment and a day up to one served customer with
+// touches and keys, leaves the tab and comes back to the pause window, reloads and finds
+// Continue, and finally stops the server and opens the game again from the offline copy.
+// Prints what it measured (first menu frame, download, frames per second of the day).
+//
+// usage: node browser_test.mjs SITE_DIR [SCREENSHOT_DIR]
+import { spawn } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = dirname(fileURLToPath(import.meta.url));
+const site = resolve(process.argv[2] || join(here, '../../build-web/site'));
+const shots = process.argv[3] ? resolve(process.argv[3]) : null;
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const view = { width: 1280, height: 720 };
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+let failures = 0;
+function check(ok, what) {
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+  if (!ok) failures += 1;
+  return ok;
+}
+
+function startServer() {
+  return new Promise((resolvePort, reject) => {
+    const server = spawn(process.execPath, [join(here, '../../webapp/serve.mjs'), site, '0'],
+                         { stdio: ['ignore', 'pipe', 'inherit'] });
+    server.on('error', reject);
+    server.stdout.on('data', (chunk) => {
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(chunk));
+      if (m) resolvePort({ server, url: m[0] });
+    });
+  });
+}
+
+// --- Talking to the game ---------------------------------------------------------------------
+
+async function rect(page, path) {
+  const text = await page.evaluate((p) => Module.ccall('cakecafe_rect', 'string', ['string'], [p]), path);
+  if (!text) return null;
+  const [x, y, w, h] = text.split(' ').map(Number);
+  return { x, y, w, h };
+}
+
+async function labelText(page, path) {
+  return page.evaluate((p) => Module.ccall('cakecafe_text', 'string', ['string'], [p]), path);
+}
+
+async function until(what, test, timeoutMs = 60000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await test();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+const shown = (page, path, timeoutMs) => until(`${path} to show`, () => rect(page, path), timeoutMs);
+const showsText = (page, path, text, timeoutMs) =>
+  until(`${path} to read "${text}"`, async () => (await labelText(page, path)) === text, timeoutMs);
+
+// Canvas units (1920 x 1080, letterboxed into the page) to page pixels.
+function toPage(r) {
+  const scale = Math.min(view.width / 1920, view.height / 1080);
+  const left = (view.width - 1920 * scale) / 2;
+  const top = (view.height - 1080 * scale) / 2;
+  return { x: left + (r.x + r.w / 2) * scale, y: top + (r.y + r.h / 2) * scale };
+}
+
+async function click(page, path) {
+  const at = toPage(await shown(page, path, 30000));
+  await page.mouse.click(at.x, at.y, { delay: 50 });
+  await sleep(150);
+}
+
+async function touch(page, path) {
+  const at = toPage(await shown(page, path, 30000));
+  await page.touchscreen.tap(at.x, at.y);
+  await sleep(250);
+}
+
+async function key(page, name) {
+  await page.keyboard.press(name, { delay: 50 });
+  await sleep(150);
+}
+
+async function openGame(page, url) {
+  const started = Date.now();
+  await page.goto(url, { waitUntil: 'load', timeout: 120000 });
+  await page.waitForFunction(() => window.cakecafeShownAt, { timeout: 120000, polling: 100 });
+  return { wallMs: Date.now() - started, shownAt: await page.evaluate(() => window.cakecafeShownAt) };
+}
+
+async function shot(page, name) {
+  if (shots) await page.screenshot({ path: join(shots, name) });
+}
+
+// --- The run ---------------------------------------------------------------------------------
+
+const { server, url } = await startServer();
+const profile = mkdtempSync(join(tmpdir(), 'cakecafe-chromium-'));
+const browser = await puppeteer.launch({
+  executablePath: chromium,
+  headless: true,
+  userDataDir: profile,
+  protocolTimeout: 180000,
+  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+         '--autoplay-policy=no-user-gesture-required', '--no-first-run',
+         '--disable-background-timer-throttling', '--disable-renderer-backgrounding'],
+});
+let serverStopped = false;
+try {
+  const page = await browser.newPage();
+  await page.setViewport({ ...view, hasTouch: true });
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+
+  // First visit: the menu, how long it took, what came down the wire.
+  const first = await openGame(page, url + '?debug');
+  console.log(`measure: first menu frame ${Math.round(first.shownAt)} ms after navigation ` +
+              `(${first.wallMs} ms wall)`);
+  const transfer = await page.evaluate(() => {
+    const entries = [performance.getEntriesByType('navigation')[0],
+                     ...performance.getEntriesByType('resource')];
+    return entries.map((e) => ({ name: e.name.split('/').pop() || 'index.html',
+                                 bytes: e.transferSize, body: e.decodedBodySize }));
+  });
+  const total = transfer.reduce((s, e) => s + e.bytes, 0);
+  console.log(`measure: first start transferred ${(total / 1e6).toFixed(2)} MB: ` +
+              transfer.map((e) => `${e.name} ${(e.bytes / 1e3).toFixed(0)} kB`).join(', '));
+  check(await page.evaluate(() => !!document.createElement('canvas').getContext('webgl2')),
+        'the browser offers WebGL 2');
+  check(await rect(page, 'bNewGame') !== null, 'the main menu shows New game');
+  await shot(page, 'web_menu.png');
+
+  // New game with the mouse; the intro played to its end.
+  await click(page, 'bNewGame');
+  await shown(page, 'IntroManager/bContinue', 60000);
+  await shot(page, 'web_intro.png');
+  await touch(page, 'IntroManager/bContinue');
+  await shown(page, 'Tutorial/bClose', 90000);
+  await touch(page, 'Tutorial/bClose');
+
+  // The work assignment by touch: one friend a slot.
+  await shown(page, 'wInitWnd', 30000);
+  for (let i = 0; i < 6; i += 1) {
+    await touch(page, `bPositions${i}`);
+    await touch(page, `bNeedAssign${i}`);
+    await touch(page, 'bConfirm');
+  }
+  await shot(page, 'web_assign.png');
+  await touch(page, 'bStartGame');
+
+  // The day: waiter 1 by key, then the line, a table, the kitchen and the table by touch.
+  await shown(page, 'waiterTabs0', 30000);
+  await key(page, 'Digit1');
+  check(await rect(page, 'waiterTabsFull0') !== null, 'the 1 key steers the first waiter');
+  await sleep(6000);
+  await touch(page, 'waitLine');
+  await showsText(page, 'waiterTabsFull0/tWaiterStatus', '领位中', 30000);
+  await touch(page, 'table0');
+  await showsText(page, 'waiterTabsFull0/tWaiterStatus', '空闲中', 30000);
+  await until('the dish to be fetched', async () => {
+    await touch(page, 'kitchen');
+    return (await labelText(page, 'waiterTabsFull0/tWaiterStatus')) === '送餐中';
+  }, 120000);
+  await touch(page, 'table0');
+  await showsText(page, 'customerNum', '1', 60000);
+  check(true, 'one customer served with touches, in a real browser');
+
+  // Frames per second while the day goes on.
+  const fps = await page.evaluate(() => new Promise((done) => {
+    let frames = 0;
+    const start = performance.now();
+    function tick() {
+      frames += 1;
+      if (performance.now() - start < 5000) requestAnimationFrame(tick);
+      else done(frames / ((performance.now() - start) / 1000));
+    }
+    requestAnimationFrame(tick);
+  }));
+  console.log(`measure: ${fps.toFixed(1)} frames per second during the day (headless, software WebGL)`);
+  await shot(page, 'web_shop.png');
+
+  // A hidden tab pauses the day: the pause window waits on return.
+  const other = await browser.newPage();
+  await other.bringToFront();
+  await sleep(1000);
+  await page.bringToFront();
+  await sleep(500);
+  check(await rect(page, 'pauseWnd') !== null, 'leaving the tab opened the pause window');
+  await other.close();
+
+  // The day ended (the debug button) is saved to browser storage: a reload offers Continue.
+  await touch(page, 'bResume');
+  await touch(page, 'bComplete');
+  await shown(page, 'wSummary', 30000);
+  await shot(page, 'web_summary.png');
+  await openGame(page, url);
+  check(await shown(page, 'bContinue', 20000).catch(() => null) !== null,
+        'after a reload the menu offers Continue');
+
+  // Offline: the worker serves the whole game with the server gone.
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await until('the page to be served by the offline copy',
+              () => page.evaluate(() => !!navigator.serviceWorker.controller), 30000);
+  server.kill();
+  serverStopped = true;
+  await sleep(500);
+  await openGame(page, url);
+  check(await shown(page, 'bNewGame', 20000).catch(() => null) !== null,
+        'with the server stopped the game opens offline');
+
+  check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join('; ') : ''}`);
+} catch (e) {
+  check(false, e.stack || String(e));
+} finally {
+  await browser.close();
+  if (!serverStopped) server.kill();
+  rmSync(profile, { recursive: true, force: true });
+}
+console.log(failures ? `${failures} browser check(s) failed` : 'browser test passed');
+process.exit(failures ? 1 : 0);
