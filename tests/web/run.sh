@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The browser build's tests, run by ./test after ./web: the font draws every text, the node
+# build plays the same campaigns as the native one byte for byte, and the site works in
+# Debian's Chromium. Screenshots go to $CAKECAFE_WEB_SHOTS when it is set.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+root="$PWD"
+
+# Debian's Chromium, and npm for the library that drives it (nothing downloads a browser).
+missing=()
+command -v chromium >/dev/null || missing+=(chromium)
+command -v npm >/dev/null || missing+=(npm)
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
+seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+
+echo "== the page's font"
+webapp/check_font.py "$root" build-web/webapp/cakecafe.ttf
+
+echo "== autoplay campaigns, native and under node"
+status=0
+for seed in 1 7 42; do
+  mkdir -p "$scratch/native-$seed" "$scratch/node-$seed"
+  start=$(date +%s.%N)
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/app/cakecafe --headless --autoplay \
+    --seed "$seed" --data-dir "$scratch/native-$seed" >"$scratch/native-$seed.txt"
+  mid=$(date +%s.%N)
+  node --no-experimental-fetch build-web/app/cakecafe.js --headless --autoplay --seed "$seed" \
+    --data-dir "$scratch/node-$seed" >"$scratch/node-$seed.txt"
+  end=$(date +%s.%N)
+  if cmp -s "$scratch/native-$seed.txt" "$scratch/node-$seed.txt"; then
+    printf 'ok   seed %s: the same %s lines; native %s s, wasm under node %s s\n' "$seed" \
+      "$(wc -l <"$scratch/native-$seed.txt")" "$(seconds "$start" "$mid")" "$(seconds "$mid" "$end")"
+  else
+    echo "FAIL seed $seed: the node build played another campaign"
+    diff "$scratch/native-$seed.txt" "$scratch/node-$seed.txt" || true
+    status=1
+  fi
+done
+
+echo "== the site in Chromium"
+(cd tests/web && { [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund --loglevel=error; })
+node tests/web/browser_test.mjs build-web/site ${CAKECAFE_WEB_SHOTS:+"$CAKECAFE_WEB_SHOTS"} || status=1
+exit $status
