@@ -63,7 +63,6 @@ WriteResult failure(int errorNumber) {
   return {writeFaultOf(errorNumber), std::strerror(errorNumber)};
 }
 
-
 // In a browser the data folder is a copy of the page's browser storage (IndexedDB) that
 // reaches it only when synced: the page gives the sync, run wherever a write is made durable.
 void persist() {
