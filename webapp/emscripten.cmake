@@ -7,8 +7,9 @@ add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-if(NOT CAKECAFE_AUDIO_DIR)
-  message(FATAL_ERROR "CAKECAFE_AUDIO_DIR: the folder of a native build's sounds")
+set(CAKECAFE_NATIVE_AUDIO_DIR "" CACHE PATH "The sounds of a native build (its share/cakecafe/audio)")
+if(NOT IS_DIRECTORY "${CAKECAFE_NATIVE_AUDIO_DIR}")
+  message(FATAL_ERROR "CAKECAFE_NATIVE_AUDIO_DIR: the folder of a native build's sounds")
 endif()
 
 # Like lld, wasm-ld finds symbols in any archive of the link, so a group needs no rescan; the
@@ -16,7 +17,7 @@ endif()
 set(CMAKE_CXX_LINK_GROUP_USING_RESCAN "LINKER:--start-group" "LINKER:--end-group")
 set(CMAKE_CXX_LINK_GROUP_USING_RESCAN_SUPPORTED TRUE)
 
-# The sounds are a native build's (see CAKECAFE_AUDIO_DIR), nothing to make here.
+# The sounds are a native build's (see CAKECAFE_NATIVE_AUDIO_DIR), nothing to make here.
 add_custom_target(cc_audio_assets)
 
 # HarfBuzz's package names the thread library (a stub without threads).

@@ -1,14 +1,16 @@
 // Serves the built site on 127.0.0.1 only, gzipped as a web host would, with validators so a
 // browser (and the offline copy's install) revalidates instead of downloading twice.
-// usage: node serve.mjs SITE_DIR [PORT]
+// usage: node serve.mjs SITE_DIR [PORT] [--log]   (--log: one line per response, for tests)
 import { createHash } from 'node:crypto';
 import { readFileSync, statSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 import { gzipSync } from 'node:zlib';
 
-const root = resolve(process.argv[2] || '.');
-const port = Number(process.argv[3] || 8080);
+const args = process.argv.slice(2).filter((a) => a !== '--log');
+const logging = process.argv.includes('--log');
+const root = resolve(args[0] || '.');
+const port = Number(args[1] || 8080);
 
 const types = {
   '.html': 'text/html; charset=utf-8',
@@ -75,6 +77,7 @@ const server = createServer((req, res) => {
   };
   if (req.headers['if-none-match'] === entry.etag) {
     res.writeHead(304, headers).end();
+    if (logging) console.log(`sent ${pathname} 304 0`);
     return;
   }
   let body = entry.body;
@@ -85,6 +88,7 @@ const server = createServer((req, res) => {
   headers['Content-Length'] = body.length;
   res.writeHead(200, headers);
   res.end(req.method === 'HEAD' ? undefined : body);
+  if (logging) console.log(`sent ${pathname} 200 ${req.method === 'HEAD' ? 0 : body.length}`);
 });
 
 server.listen(port, '127.0.0.1', () => {

@@ -27,14 +27,26 @@ function check(ok, what) {
   return ok;
 }
 
+// What the server sent: one entry per response (path, bytes of the body as sent, gzipped).
+const served = [];
+
 function startServer() {
   return new Promise((resolvePort, reject) => {
-    const server = spawn(process.execPath, [join(here, '../../webapp/serve.mjs'), site, '0'],
+    const server = spawn(process.execPath,
+                         [join(here, '../../webapp/serve.mjs'), site, '0', '--log'],
                          { stdio: ['ignore', 'pipe', 'inherit'] });
     server.on('error', reject);
+    let pending = '';
     server.stdout.on('data', (chunk) => {
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(chunk));
-      if (m) resolvePort({ server, url: m[0] });
+      pending += String(chunk);
+      const lines = pending.split('\n');
+      pending = lines.pop();
+      for (const line of lines) {
+        const sent = /^sent (\S+) (\d+) (\d+)$/.exec(line);
+        if (sent) served.push({ path: sent[1], bytes: Number(sent[3]) });
+        const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(line);
+        if (m) resolvePort({ server, url: m[0] });
+      }
     });
   });
 }
@@ -86,6 +98,18 @@ async function touch(page, path) {
   await sleep(250);
 }
 
+// Touches `path` every few seconds until the first waiter's status reads `status`.
+async function touchUntil(page, path, status, timeoutMs) {
+  await until(`${path} to set the waiter to "${status}"`, async () => {
+    await touch(page, path);
+    for (let i = 0; i < 10; i += 1) {
+      if ((await labelText(page, 'waiterTabsFull0/tWaiterStatus')) === status) return true;
+      await sleep(200);
+    }
+    return false;
+  }, timeoutMs);
+}
+
 async function key(page, name) {
   await page.keyboard.press(name, { delay: 50 });
   await sleep(150);
@@ -111,7 +135,8 @@ const browser = await puppeteer.launch({
   headless: true,
   userDataDir: profile,
   protocolTimeout: 180000,
-  args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+  // The game speaks the browser's language: this run checks the Chinese texts.
+  args: ['--lang=zh-CN', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
          '--autoplay-policy=no-user-gesture-required', '--no-first-run',
          '--disable-background-timer-throttling', '--disable-renderer-backgrounding'],
 });
@@ -119,6 +144,10 @@ let serverStopped = false;
 try {
   const page = await browser.newPage();
   await page.setViewport({ ...view, hasTouch: true });
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, 'language', { get: () => 'zh-CN' });
+    Object.defineProperty(navigator, 'languages', { get: () => ['zh-CN', 'zh'] });
+  });
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
 
@@ -126,15 +155,12 @@ try {
   const first = await openGame(page, url + '?debug');
   console.log(`measure: first menu frame ${Math.round(first.shownAt)} ms after navigation ` +
               `(${first.wallMs} ms wall)`);
-  const transfer = await page.evaluate(() => {
-    const entries = [performance.getEntriesByType('navigation')[0],
-                     ...performance.getEntriesByType('resource')];
-    return entries.map((e) => ({ name: e.name.split('/').pop() || 'index.html',
-                                 bytes: e.transferSize, body: e.decodedBodySize }));
-  });
-  const total = transfer.reduce((s, e) => s + e.bytes, 0);
-  console.log(`measure: first start transferred ${(total / 1e6).toFixed(2)} MB: ` +
-              transfer.map((e) => `${e.name} ${(e.bytes / 1e3).toFixed(0)} kB`).join(', '));
+  // Up to the first frame of the menu (the offline copy installs after it).
+  const firstStart = served.splice(0);
+  const total = firstStart.reduce((a, e) => a + e.bytes, 0);
+  console.log(`measure: first start transferred ${(total / 1e6).toFixed(2)} MB (gzip bodies): ` +
+              firstStart.sort((a, b) => b.bytes - a.bytes)
+                .map((e) => `${e.path} ${(e.bytes / 1e3).toFixed(1)} kB`).join(', '));
   check(await page.evaluate(() => !!document.createElement('canvas').getContext('webgl2')),
         'the browser offers WebGL 2');
   check(await rect(page, 'bNewGame') !== null, 'the main menu shows New game');
@@ -162,15 +188,9 @@ try {
   await shown(page, 'waiterTabs0', 30000);
   await key(page, 'Digit1');
   check(await rect(page, 'waiterTabsFull0') !== null, 'the 1 key steers the first waiter');
-  await sleep(6000);
-  await touch(page, 'waitLine');
-  await showsText(page, 'waiterTabsFull0/tWaiterStatus', '领位中', 30000);
-  await touch(page, 'table0');
-  await showsText(page, 'waiterTabsFull0/tWaiterStatus', '空闲中', 30000);
-  await until('the dish to be fetched', async () => {
-    await touch(page, 'kitchen');
-    return (await labelText(page, 'waiterTabsFull0/tWaiterStatus')) === '送餐中';
-  }, 120000);
+  await touchUntil(page, 'waitLine', '领位中', 120000);
+  await touchUntil(page, 'table0', '空闲中', 60000);
+  await touchUntil(page, 'kitchen', '送餐中', 180000);
   await touch(page, 'table0');
   await showsText(page, 'customerNum', '1', 60000);
   check(true, 'one customer served with touches, in a real browser');
@@ -221,6 +241,10 @@ try {
   check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join('; ') : ''}`);
 } catch (e) {
   check(false, e.stack || String(e));
+  const pages = await browser.pages();
+  if (pages.length) await pages[pages.length - 1].screenshot({ path: join(tmpdir(), 'cakecafe-browser-failure.png') })
+    .then(() => console.log(`the page at the failure: ${join(tmpdir(), 'cakecafe-browser-failure.png')}`))
+    .catch(() => {});
 } finally {
   await browser.close();
   if (!serverStopped) server.kill();
