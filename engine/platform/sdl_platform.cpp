@@ -29,10 +29,15 @@ RendererPtr createRenderer(SDL_Window* window) {
 }
 
 // SDL falls back to drivers that show nothing when there is no display; a player asked for a
-// window, so that is an error unless the driver was chosen on purpose (SDL_VIDEODRIVER).
+// window, so that is an error unless the driver was chosen on purpose (SDL_VIDEODRIVER). In a
+// browser the page's canvas is the display.
 bool videoDriverChosen() {
+#ifdef __EMSCRIPTEN__
+  return true;
+#else
   const char* chosen = std::getenv("SDL_VIDEODRIVER");
   return chosen && *chosen;
+#endif
 }
 
 [[noreturn]] void noDisplay(const std::string& why) {
