@@ -1,8 +1,11 @@
 #include "engine/platform/font_library.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -13,12 +16,13 @@ namespace engine::platform {
 namespace {
 
 // Characters every screen shows: the game's name.
-constexpr FcChar32 kChineseProbe[] = {0x86CB, 0x7CD5, 0x5496, 0x5561, 0x9986};  // 蛋糕咖啡馆
+constexpr std::uint32_t kChineseProbe[] = {0x86CB, 0x7CD5, 0x5496, 0x5561, 0x9986};  // 蛋糕咖啡馆
 
 const char* const kFontAdvice =
     "install a font with Chinese glyphs (Debian: apt install fonts-wqy-microhei, or "
     "fonts-noto-cjk) or name one with --font";
 
+#ifndef __EMSCRIPTEN__
 bool coversChinese(FcPattern* font) {
   FcCharSet* chars = nullptr;
   if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
@@ -26,9 +30,14 @@ bool coversChinese(FcPattern* font) {
                      [chars](FcChar32 c) { return FcCharSetHasChar(chars, c) == FcTrue; });
 }
 
+#endif
+
 }  // namespace
 
 std::string findSystemCjkFont() {
+#ifdef __EMSCRIPTEN__
+  return {};  // a page has no system fonts to ask: it names its own
+#else
   if (!FcInit()) return {};
   using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
   Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>("sans:lang=zh-cn")),
@@ -43,6 +52,7 @@ std::string findSystemCjkFont() {
   FcChar8* file = nullptr;
   if (FcPatternGetString(found.get(), FC_FILE, 0, &file) != FcResultMatch) return {};
   return reinterpret_cast<const char*>(file);
+#endif
 }
 
 std::string requireCjkFont(const std::string& fontFile) {
@@ -56,7 +66,7 @@ std::string requireCjkFont(const std::string& fontFile) {
   if (!font)
     throw std::runtime_error("the font " + fontFile + " cannot be opened (" + TTF_GetError() +
                              "): " + kFontAdvice);
-  for (FcChar32 c : kChineseProbe) {
+  for (std::uint32_t c : kChineseProbe) {
     if (!TTF_GlyphIsProvided32(font.get(), c))
       throw std::runtime_error("the font " + fontFile + " has no Chinese glyphs: " + kFontAdvice);
   }
