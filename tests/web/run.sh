@@ -25,6 +25,8 @@ echo "== the page's font"
 webapp/check_font.py "$root" build-web/webapp/cakecafe.ttf
 
 echo "== autoplay campaigns, native and under node"
+# The node program has no fontconfig to ask: it gets the font the native one finds.
+font="$(fc-match -f '%{file}' 'sans:lang=zh-cn')"
 status=0
 for seed in 1 7 42; do
   mkdir -p "$scratch/native-$seed" "$scratch/node-$seed"
@@ -33,7 +35,7 @@ for seed in 1 7 42; do
     --seed "$seed" --data-dir "$scratch/native-$seed" >"$scratch/native-$seed.txt"
   mid=$(date +%s.%N)
   node --no-experimental-fetch build-web/app/cakecafe.js --headless --autoplay --seed "$seed" \
-    --data-dir "$scratch/node-$seed" >"$scratch/node-$seed.txt"
+    --data-dir "$scratch/node-$seed" --font "$font" >"$scratch/node-$seed.txt"
   end=$(date +%s.%N)
   if cmp -s "$scratch/native-$seed.txt" "$scratch/node-$seed.txt"; then
     printf 'ok   seed %s: the same %s lines; native %s s, wasm under node %s s\n' "$seed" \
