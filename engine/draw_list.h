@@ -43,6 +43,9 @@ struct DrawText {
   VAlign valign = VAlign::middle;
   bool wrap = true;         // break lines to fit the box width
   bool shrinkToFit = true;  // scale the font down until the text fits the box
+  // When set, shrink-to-fit picks the size at which this text fits, and the text is drawn at
+  // that size: a text being typed keeps the size of its whole from the first letter.
+  std::string sizeBy;
   bool bold = false;
   Color outline{0, 0, 0, 0};  // drawn around the glyphs when alpha > 0
   float outlineWidth = 0;

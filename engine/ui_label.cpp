@@ -27,6 +27,7 @@ void Label::draw(DrawList& out, Rect rect) const {
   t.valign = valign;
   t.wrap = wrap;
   t.shrinkToFit = shrinkToFit;
+  t.sizeBy = sizeBy;
   t.bold = bold;
   t.outline = outline;
   t.outlineWidth = outlineWidth;

@@ -18,6 +18,7 @@ class Label : public Graphic {
   bool wrap = true;
   bool bold = false;
   bool shrinkToFit = true;
+  std::string sizeBy;  // see DrawText::sizeBy
   Color outline{0, 0, 0, 0};
   float outlineWidth = 0;
 

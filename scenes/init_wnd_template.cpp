@@ -61,7 +61,7 @@ void buildStatusStrip(AssignmentWindow& w, Object& frame) {
   ui::label(s, "moneyCaption", texts::get("assign.money"), {-660, 0}, {90, 56}, ui::textSize::small,
             pal::textSoft);
   w.tTotalIncome =
-      &ui::label(s, "tTotalIncome", "0", {-550, 0}, {140, 80}, 44, pal::text, engine::HAlign::left);
+      &ui::label(s, "tTotalIncome", "0", {-535, 0}, {130, 80}, 44, pal::text, engine::HAlign::left);
   w.tTotalIncome->bold = true;
   ui::image(s, "goalIcon", "ui/flag.svg", {-420, 0}, {64, 64}, 1.0f);
   ui::label(s, "goalCaption", texts::get("assign.nextGoal"), {-320, 0}, {130, 56},
@@ -185,7 +185,7 @@ void buildChoices(AssignmentWindow& w, Object& frame, ViewedChoiceMark& mark,
         .bold = true;
     if (!nobody)
       w.tIndiStamina[i] = &ui::label(face, "tIndiStamina" + std::to_string(i), "", {0, 96},
-                                     {170, 44}, ui::textSize::small, pal::textSoft);
+                                     {156, 44}, ui::textSize::small, pal::textSoft);
     w.bNeedAssign[i] = &b;
 
     Object& ring = ui::stretched(b.object(), "viewed", -8);

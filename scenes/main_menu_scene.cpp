@@ -67,7 +67,7 @@ void buildTitle(Object& root) {
   title.outline = ui::palette::cream;
   title.outlineWidth = 4;
   engine::Label& motto =
-      ui::label(root, "tMotto", texts::get("game.motto"), {kColumnX + 170, -295}, {460, 48},
+      ui::label(root, "tMotto", texts::get("game.motto"), {kColumnX + 240, -295}, {600, 48},
                 ui::textSize::small, ui::palette::text, engine::HAlign::left);
   motto.outline = ui::palette::cream;
   motto.outlineWidth = 3;
@@ -105,9 +105,9 @@ void buildButtonPanel(Object& root, MainMenu& menu) {
 void buildVolumeRow(Object& frame, const char* icon, const std::string& text, float y,
                     engine::Slider*& slider, const char* sliderName) {
   ui::image(frame, std::string(sliderName) + "Icon", icon, {-380, y}, {72, 72}, 1.0f);
-  ui::label(frame, std::string(sliderName) + "Label", text, {-270, y}, {130, 72},
+  ui::label(frame, std::string(sliderName) + "Label", text, {-250, y}, {170, 72},
             ui::textSize::heading, ui::palette::text, engine::HAlign::left);
-  slider = &ui::slider(frame, sliderName, {110, y}, 540);
+  slider = &ui::slider(frame, sliderName, {150, y}, 500);
 }
 
 // A row of the options with its name on the left; its buttons stand on the right.
@@ -162,7 +162,7 @@ void buildCreditWindow(Object& root, MainMenu& menu) {
       ui::label(frame, "tCreditTitle", texts::get("game.title"), {60, -270}, {520, 80},
                 ui::textSize::title, ui::palette::text, engine::HAlign::left);
   name.bold = true;
-  ui::label(frame, "tCreditMotto", texts::get("game.motto"), {60, -210}, {520, 44},
+  ui::label(frame, "tCreditMotto", texts::get("game.motto"), {100, -210}, {600, 44},
             ui::textSize::small, ui::palette::textSoft, engine::HAlign::left);
   float y = -130;
   for (int row = 0; row < kCreditRows; ++row) {

@@ -36,9 +36,9 @@ std::string charPicture(int c, const char* kind) {
 engine::Label& infoCell(Object& panel, const std::string& name, const char* icon,
                         const std::string& caption, float x) {
   ui::image(panel, name + "Icon", icon, {x - 120, 0}, {72, 72}, 1.0f);
-  ui::label(panel, name + "Caption", caption, {x + 30, -26}, {220, 40}, ui::textSize::small,
+  ui::label(panel, name + "Caption", caption, {x + 50, -26}, {260, 40}, ui::textSize::small,
             pal::textSoft, engine::HAlign::left);
-  engine::Label& value = ui::label(panel, name, "", {x + 30, 18}, {220, 56}, ui::textSize::heading,
+  engine::Label& value = ui::label(panel, name, "", {x + 50, 18}, {260, 56}, ui::textSize::heading,
                                    pal::text, engine::HAlign::left);
   value.bold = true;
   return value;
@@ -176,13 +176,13 @@ void buildCakeBackdrop(Object& root, PrepScreen& prep) {
 // One line under the cake on what more of an ingredient would add to it.
 void buildIngredientHint(Object& root, PrepScreen& prep) {
   engine::Panel& pill =
-      ui::panel(root, "ingredientHint", {kCakePos.x, 362}, {780, 64}, pal::cream, 32);
+      ui::panel(root, "ingredientHint", {kCakePos.x, 362}, {800, 96}, pal::cream, 32);
   pill.stroke = pal::outline;
   pill.strokeWidth = 3;
   prep.ingredientHint = &pill.object();
   prep.iNextIngredient =
       &ui::image(pill.object(), "iNextIngredient", "", {-350, 0}, {48, 48}, 1.0f);
-  prep.tNextIngredient = &ui::label(pill.object(), "tNextIngredient", "", {30, 0}, {680, 52},
+  prep.tNextIngredient = &ui::label(pill.object(), "tNextIngredient", "", {30, 0}, {700, 84},
                                     ui::textSize::small, pal::text);
   for (int i = 0; i < kIngredientCount; ++i) prep.ingredientNames[i] = texts::ingredientName(i);
 }

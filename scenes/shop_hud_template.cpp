@@ -136,9 +136,9 @@ void buildPauseWindow(ShopHud& hud) {
   Object& frame = ui::frameOf(wnd);
   auto volumeRow = [&frame](const char* name, const char* icon, const std::string& text, float y) {
     ui::image(frame, std::string(name) + "Icon", icon, {-340, y}, {72, 72}, 1.0f);
-    ui::label(frame, std::string(name) + "Label", text, {-228, y}, {120, 64}, ui::textSize::heading)
+    ui::label(frame, std::string(name) + "Label", text, {-208, y}, {160, 64}, ui::textSize::heading)
         .bold = true;
-    return &ui::slider(frame, name, {100, y}, 500);
+    return &ui::slider(frame, name, {130, y}, 470);
   };
   hud.musicSlider = volumeRow("musicSlider", "ui/music.svg", texts::get("hud.music"), -110);
   hud.sfxSlider = volumeRow("sfxSlider", "ui/sfx.svg", texts::get("hud.sfx"), 20);

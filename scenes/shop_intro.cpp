@@ -99,12 +99,11 @@ void buildStory(IntroSequence& intro) {
   Object& root = intro.object();
   Object& bg = ui::stretched(root, "introBG");
   bg.add<engine::Image>().picture = "intro/bg.svg";
-  engine::Panel& paper = ui::panel(bg, "paper", {0, -40}, {1400, 520}, ui::palette::cream, 40);
+  engine::Panel& paper = ui::panel(bg, "paper", {0, -50}, {1500, 600}, ui::palette::cream, 40);
   paper.fill.a = 0.92f;
   engine::Label& text = ui::label(paper.object(), "introText", texts::get("intro.story"), {0, 0},
-                                  {1280, 440}, 54, ui::palette::text, engine::HAlign::left);
+                                  {1400, 520}, 54, ui::palette::text, engine::HAlign::left);
   text.valign = engine::VAlign::top;
-  text.shrinkToFit = false;
   intro.introText = &text;
   intro.timeBtwCharacters = kTimeBtwCharacters;
   intro.introBG = &bg;

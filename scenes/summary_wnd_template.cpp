@@ -61,7 +61,7 @@ void buildIngredients(DaySummary& w, Object& frame) {
     Object& c = cell.object();
     ui::image(c, "icon", "ingredients/" + std::string(texts::ingredientIds[i]) + ".svg", {-92, -8},
               {96, 96}, 1.0f);
-    ui::label(c, "name", texts::ingredientName(i), {-92, 52}, {120, 40}, ui::textSize::small,
+    ui::label(c, "name", texts::ingredientName(i), {-78, 52}, {140, 40}, ui::textSize::small,
               pal::textSoft);
     engine::Label& total =
         ui::label(c, "tIngredientTotal" + std::to_string(i), "0", {40, -14}, {110, 72}, 56);
@@ -126,10 +126,10 @@ Object& buildSummaryWnd(Object* parent) {
   buildNumbers(w, frame);
   buildIngredients(w, frame);
   buildGauge(w, frame);
-  engine::Panel& line = ui::panel(frame, "goalHint", {-230, 350}, {980, 92}, pal::creamDeep, 46);
+  engine::Panel& line = ui::panel(frame, "goalHint", {-230, 350}, {980, 120}, pal::creamDeep, 46);
   ui::image(line.object(), "icon", "ui/flag.svg", {-440, 0}, {56, 56}, 1.0f);
   root.add<SummaryGoalHint>().hint =
-      &ui::label(line.object(), "tGoalHint", "", {30, 0}, {860, 64}, ui::textSize::heading);
+      &ui::label(line.object(), "tGoalHint", "", {30, 0}, {860, 108}, ui::textSize::heading);
   w.bContinue = &ui::button(frame, "bContinue", texts::get("summary.continue"), {560, 380},
                             {340, 112}, ui::ButtonStyle::primary);
   return root;

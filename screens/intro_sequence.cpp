@@ -25,6 +25,7 @@ void IntroSequence::start() {
   publish("ReadyToStart", [this] { ReadyToStart(); });
   if (introText) {
     content = introText->text;
+    introText->sizeBy = content;
     introText->setText("");
     startRoutine(TypeText());
   }

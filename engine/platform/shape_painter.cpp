@@ -13,7 +13,8 @@ namespace {
 
 std::string paint(const Color& c) {
   char hex[8];
-  std::snprintf(hex, sizeof hex, "#%02x%02x%02x", channelByte(c.r), channelByte(c.g), channelByte(c.b));
+  std::snprintf(hex, sizeof hex, "#%02x%02x%02x", channelByte(c.r), channelByte(c.g),
+                channelByte(c.b));
   return hex;
 }
 
@@ -46,8 +47,8 @@ void ShapePainter::draw(const DrawShape& shape, const Letterbox& box) {
   if (radius < 0.5f && stroke < 0.5f) {
     if (shape.fill.a <= 0) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, channelByte(shape.fill.r), channelByte(shape.fill.g), channelByte(shape.fill.b),
-                           channelByte(shape.fill.a));
+    SDL_SetRenderDrawColor(renderer_, channelByte(shape.fill.r), channelByte(shape.fill.g),
+                           channelByte(shape.fill.b), channelByte(shape.fill.a));
     SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
     SDL_RenderFillRectF(renderer_, &rect);
     return;

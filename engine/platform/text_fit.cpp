@@ -26,7 +26,9 @@ bool breaksAWord(const std::vector<TextLine>& lines, const std::string& plain) {
 }  // namespace
 
 TextFit fitText(const DrawText& text, TextMeasure& measure, float smallestFactor) {
-  const std::vector<TextRun> runs = parseRichText(text.text, {text.size, text.color, text.bold});
+  // A text sized by another (being typed) fits when that whole one does.
+  const std::string& whole = text.sizeBy.empty() ? text.text : text.sizeBy;
+  const std::vector<TextRun> runs = parseRichText(whole, {text.size, text.color, text.bold});
   std::string plain;
   for (const TextRun& run : runs) plain += run.text;
   const TextBox box{text.box.w, text.box.h, text.halign, text.valign, text.wrap, text.shrinkToFit};

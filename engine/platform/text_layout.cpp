@@ -240,4 +240,15 @@ TextBlock layoutText(const std::vector<TextRun>& runs, const TextBox& box, TextM
   return block;
 }
 
+TextBlock layoutTextSizedBy(const std::vector<TextRun>& runs, const std::vector<TextRun>& sizeBy,
+                            const TextBox& box, TextMeasure& measure) {
+  if (sizeBy.empty() || !box.shrinkToFit) return layoutText(runs, box, measure);
+  const float factor = layoutText(sizeBy, box, measure).sizeFactor;
+  TextBox fixed = box;
+  fixed.shrinkToFit = false;
+  TextBlock block = layoutText(scaled(runs, factor), fixed, measure);
+  block.sizeFactor = factor;
+  return block;
+}
+
 }  // namespace engine::platform

@@ -59,4 +59,9 @@ std::vector<TextLine> breakLines(const std::vector<TextRun>& runs, float maxWidt
 // asked to, and aligns the lines in the box.
 TextBlock layoutText(const std::vector<TextRun>& runs, const TextBox& box, TextMeasure& measure);
 
+// As layoutText, with shrink-to-fit choosing the size at which `sizeBy` fits the box (when it
+// is not empty) and laying `runs` out at that size.
+TextBlock layoutTextSizedBy(const std::vector<TextRun>& runs, const std::vector<TextRun>& sizeBy,
+                            const TextBox& box, TextMeasure& measure);
+
 }  // namespace engine::platform

@@ -18,7 +18,7 @@ std::string cacheKey(const DrawText& t, float scale) {
                 scale, t.box.w, t.box.h, t.size, t.color.r, t.color.g, t.color.b, t.color.a,
                 static_cast<int>(t.halign), static_cast<int>(t.valign), t.wrap, t.shrinkToFit,
                 t.bold, t.outline.r, t.outline.g, t.outline.b, t.outline.a, t.outlineWidth);
-  return numbers + t.text;
+  return numbers + t.text + "|" + t.sizeBy;
 }
 
 int outlinePixels(const DrawText& t, float scale) {
@@ -36,7 +36,12 @@ TextPainter::Entry TextPainter::build(const DrawText& text, float scale) {
   for (TextRun& run : runs) run.style.size *= scale;
   TextBox box{text.box.w * scale, text.box.h * scale, text.halign,
               text.valign,        text.wrap,          text.shrinkToFit};
-  TextBlock block = layoutText(runs, box, fonts_);
+  std::vector<TextRun> sizeBy;
+  if (!text.sizeBy.empty()) {
+    sizeBy = parseRichText(text.sizeBy, {text.size, text.color, text.bold});
+    for (TextRun& run : sizeBy) run.style.size *= scale;
+  }
+  TextBlock block = layoutTextSizedBy(runs, sizeBy, box, fonts_);
 
   Entry entry;
   auto addPiece = [&](const PlacedRun& run, int outline, const Color& color) {

@@ -52,8 +52,8 @@ TEST(Texts, FormatFillsNamedPlacesAndLeavesOthers) {
   EXPECT_EQ(texts::format("menu.version", {{"version", 7}}), "Version v7");
   EXPECT_EQ(texts::format("menu.version", {{"other", 7}}), "Version v{version}");
   EXPECT_EQ(texts::get("menu.options"), "Settings");
-  EXPECT_EQ(texts::count("hud.daysLeft", 1), "1 day to the cake festival");
-  EXPECT_EQ(texts::count("hud.daysLeft", 9), "9 days to the cake festival");
+  EXPECT_EQ(texts::count("hud.daysLeft", 1), "Festival in 1 day");
+  EXPECT_EQ(texts::count("hud.daysLeft", 9), "Festival in 9 days");
   texts::setLanguage(Language::zh);
   EXPECT_EQ(texts::count("hud.daysLeft", 1), "距离蛋糕节还有1天");
 }

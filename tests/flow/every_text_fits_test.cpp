@@ -1,0 +1,176 @@
+// Every text of every language in its box, at both text sizes: a player's walk through every
+// screen and window looks at each frame's texts, and the texts the walk cannot bring up (the
+// other moods' lines, the other endings, the other waiter states, ...) are laid out in the box
+// that shows them. Every key of the table must have been seen somewhere.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "planning/ending_screen.h"
+#include "planning/prep_screen.h"
+#include "state/settings_file.h"
+#include "state/texts.h"
+#include "tests/scene_session.h"
+#include "tests/text_audit.h"
+
+namespace {
+
+struct Walk {
+  SceneSession& s;
+  TextAudit& audit;
+
+  // Runs script lines, then looks at the frame.
+  void step(const std::string& script) {
+    ASSERT_TRUE(s.run(script));
+    audit.look();
+  }
+  // Lays out each text in the label found at `path` (shown or hidden).
+  void place(const std::string& path, const std::vector<std::string>& texts) {
+    engine::Object* o = SceneSession::any(path);
+    ASSERT_NE(o, nullptr) << path;
+    const auto* label = o->get<engine::Label>();
+    ASSERT_NE(label, nullptr) << path;
+    for (const std::string& text : texts) audit.lookAs(*label, text);
+  }
+  void placeKeys(const std::string& path, const std::vector<std::string>& keys) {
+    std::vector<std::string> out;
+    for (const std::string& key : keys) out.push_back(texts::get(key));
+    place(path, out);
+  }
+
+  void tutorialPages(const std::string& window) {
+    step("wait-for " + window + "/tutorialPages0 5");
+    for (int page = 1; page < 4; ++page) step("tap " + window + "/bNext\nwait 0.2");
+    step("tap " + window + "/bPrev\nwait 0.2");
+    ASSERT_TRUE(s.run("tap " + window + "/bClose\nwait 0.2"));
+  }
+
+  void mainMenu() {
+    step("wait-for bNewGame 5\nwait 0.2");
+    step("tap bOptions\nwait-for optionsWnd 2\nwait 0.2");
+    placeKeys("bLargeText/face/text", {"options.on", "options.off"});
+    ASSERT_TRUE(s.run("tap bOptionsBack\nwait 0.2"));
+    step("tap bCredit\nwait-for creditWnd 2\nwait 0.2");
+    ASSERT_TRUE(s.run("tap bCreditBack\nwait 0.2"));
+    ASSERT_TRUE(s.run("tap bTutorial\nwait 0.2"));
+    tutorialPages("cMain/Tutorial");
+  }
+
+  void intro() {
+    step("tap bNewGame\nwait 0.1");  // the loading line
+    step("wait-for IntroManager 10\nwait 1");
+    step("wait-for IntroManager/bContinue 20");
+    step("tap IntroManager/bContinue\nwait 3.3");  // the opening's caption
+    tutorialPages("cInGame/Tutorial");
+  }
+
+  void assignment() {
+    step("wait-for wInitWnd 10\nwait 0.2");
+    for (int slot = 0; slot < 6; ++slot) {
+      step("tap bPositions" + std::to_string(slot) + "\nwait 0.1");
+      for (int c = 6; c >= 0; --c) step("tap bNeedAssign" + std::to_string(c) + "\nwait 0.05");
+      // The slot's own friend (slot i takes friend i) and OK.
+      step("tap bNeedAssign" + std::to_string(slot) + "\ntap bConfirm\nwait 0.1");
+    }
+    placeKeys("bNeedAssign0/tag/text", {"assign.placed", "assign.tooTired"});
+    placeKeys("assignPanel/frame/title", {"assign.pickTitle"});  // before a slot names itself
+    step("wait 0.1");
+  }
+
+  void shopDay() {
+    step("tap bStartGame\nwait 1");
+    step("key 1\nwait 0.1");  // a waiter selected: the tag
+    step("tap bSettings\nwait-for pauseWnd 2");
+    step("tap pauseWnd/frame/bBackToMain\nwait-for cInGame/wConfirm 2");
+    // The confirmations are made from one template: each title and message in its box.
+    placeKeys("cInGame/wConfirm/frame/ribbon/tTitle",
+              {"hud.leaveTitle", "menu.newGameTitle", "assign.problemTitle"});
+    placeKeys("cInGame/wConfirm/frame/tMessage",
+              {"hud.leaveQuestion", "menu.newGameQuestion", "assign.problemText"});
+    ASSERT_TRUE(s.run("tap cInGame/wConfirm/frame/bCancel\nwait 0.1\ntap bResume\nwait 0.1"));
+    for (int slot = 0; slot < 2; ++slot) {
+      const std::string tab = "waiterTabsFull" + std::to_string(slot);
+      placeKeys(tab + "/statusPlate/tWaiterStatus",
+                {"hud.waiterBusy.seating", "hud.waiterBusy.serving", "hud.waiterBusy.free"});
+    }
+    place("tCurTurn", {texts::count("hud.daysLeft", 1), texts::count("hud.daysLeft", 10)});
+  }
+
+  void summaryAndPrep() {
+    step("tap bComplete\nwait-for wSummary 10\nwait 1");
+    place(
+        "tGoalHint",
+        {texts::format("summary.toNextGoal", {{"money", 1000}}), texts::get("summary.allGoals"),
+         texts::format("summary.festival", {{"tiers", 3}}), texts::get("summary.festivalNoCake")});
+    for (int i = 0; i < 3; ++i)
+      placeKeys("tGoalTiers" + std::to_string(i),
+                {"summary.tier1", "summary.tier2", "summary.tier3"});
+    step("tap wSummary/frame/bContinue\nwait-for bChar0 10\nwait 0.3");
+    for (int c = 0; c < 6; ++c) step("tap bChar" + std::to_string(c) + "\nwait 0.1");
+    std::vector<std::string> lines;
+    for (const std::string& key : texts::keys(texts::language()))
+      if (key.rfind("lines.", 0) == 0) lines.push_back(key);
+    placeKeys("tCharDialog", lines);
+    std::vector<std::string> next;
+    for (const std::string& key : texts::keys(texts::language()))
+      if (key.rfind("prep.next.", 0) == 0)
+        next.push_back(
+            texts::format(key, {{"n", 2}, {"ingredient", texts::get("ingredients.chocolate")}}));
+    place("tNextIngredient", next);
+    placeKeys("tNoCake", {"prep.noCake"});
+    place("cPrep/prepBG/infoPanel/tNextGoal", {texts::get("goal.allDone")});
+    placeKeys("cPrep/tLoading", {"prep.leaving"});
+  }
+};
+
+void walkEverything(Language language, bool largeText) {
+  SceneSession s(
+      {.debug = true, .backend = SessionBackend::headless, .seed = 3, .saved = std::nullopt});
+  Settings settings;
+  settings.language = texts::code(language);
+  settings.largeText = largeText;
+  s.write(SettingsFile::fileName, SettingsFile::toJson(settings));
+  s.restart();
+  ASSERT_EQ(texts::language(), language);
+
+  TextAudit audit;
+  Walk walk{s, audit};
+  walk.mainMenu();
+  walk.intro();
+  walk.assignment();
+  walk.shopDay();
+  walk.summaryAndPrep();
+
+  // The ending's captions, from a finished game.
+  SavedGame finished;
+  finished.levelNum = 11;
+  finished.money = moneyForLayers(3);
+  audit.closeFonts();
+  s.load(finished);
+  audit.reopenFonts();
+  ASSERT_TRUE(s.enterPrep());
+  audit.look();
+  walk.placeKeys("endingTextFrame/caption",
+                 {"ending.caption0", "ending.caption1", "ending.caption2", "ending.caption3"});
+
+  for (const std::string& problem : audit.problems()) ADD_FAILURE() << problem;
+  for (const std::string& key : audit.unseenKeys())
+    ADD_FAILURE() << "never on screen: " << key << " \"" << texts::get(key) << "\"";
+}
+
+TEST(EveryTextFits, Chinese) {
+  walkEverything(Language::zh, false);
+}
+TEST(EveryTextFits, ChineseLarger) {
+  walkEverything(Language::zh, true);
+}
+TEST(EveryTextFits, English) {
+  walkEverything(Language::en, false);
+}
+TEST(EveryTextFits, EnglishLarger) {
+  walkEverything(Language::en, true);
+}
+
+}  // namespace
