@@ -76,6 +76,13 @@ struct Walk {
     }
     placeKeys("bNeedAssign0/tag/text", {"assign.placed", "assign.tooTired"});
     placeKeys("assignPanel/frame/title", {"assign.pickTitle"});  // before a slot names itself
+    // Yesterday's plan in one tap, from the second day on.
+    placeKeys("bYesterday/face/text", {"assign.yesterday"});
+    place("tYesterday", {texts::get("assign.yesterdayFits"),
+                         texts::format("assign.yesterdayBlocked",
+                                       {{"slots", texts::get("slot.chef.title") +
+                                                      texts::get("assign.listSeparator") +
+                                                      texts::get("slot.waiter.title")}})});
     step("wait 0.1");
   }
 
@@ -87,8 +94,16 @@ struct Walk {
     // The confirmations are made from one template: each title and message in its box.
     placeKeys("cInGame/wConfirm/frame/ribbon/tTitle",
               {"hud.leaveTitle", "menu.newGameTitle", "assign.problemTitle"});
-    placeKeys("cInGame/wConfirm/frame/tMessage",
-              {"hud.leaveQuestion", "menu.newGameQuestion", "assign.problemText"});
+    placeKeys(
+        "cInGame/wConfirm/frame/tMessage",
+        {"hud.leaveQuestion", "menu.newGameQuestion", "menu.quitQuestion",
+         "notice.saveFailed.noSpace", "notice.saveFailed.notAllowed", "notice.saveFailed.other"});
+    // The next-day warning: the rule, then the slot tomorrow could not fill.
+    for (const char* why : {"assign.tomorrowNoChef", "assign.tomorrowNoWaiters"})
+      place("cInGame/wConfirm/frame/tMessage",
+            {texts::get("assign.problemText") + "\n" + texts::format(why, {{"need", 3}})});
+    placeKeys("cInGame/wConfirm/frame/ribbon/tTitle", {"notice.saveFailedTitle", "menu.quitTitle"});
+    placeKeys("cInGame/wConfirm/frame/bCancel/face/text", {"notice.ok"});
     ASSERT_TRUE(s.run("tap cInGame/wConfirm/frame/bCancel\nwait 0.1\ntap bResume\nwait 0.1"));
     for (int slot = 0; slot < 2; ++slot) {
       const std::string tab = "waiterTabsFull" + std::to_string(slot);
