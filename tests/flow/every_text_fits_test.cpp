@@ -1,7 +1,8 @@
 // Every text of every language in its box, at both text sizes: a player's walk through every
 // screen and window looks at each frame's texts, and the texts the walk cannot bring up (the
 // other moods' lines, the other endings, the other waiter states, ...) are laid out in the box
-// that shows them. Every key of the table must have been seen somewhere.
+// that shows them. Every key of the table must have been seen somewhere: a new text is given
+// its box here (`place`) when the walk does not bring it up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -76,6 +77,11 @@ struct Walk {
     }
     placeKeys("bNeedAssign0/tag/text", {"assign.placed", "assign.tooTired"});
     placeKeys("assignPanel/frame/title", {"assign.pickTitle"});  // before a slot names itself
+    // A friend dropped on a slot their stamina cannot take.
+    place("wInitWnd/frame/dragHint",
+          {texts::format("assign.dropRefused", {{"name", texts::get("names.kado")},
+                                                {"slot", texts::get("slot.waiter.title")},
+                                                {"need", 3}})});
     // Yesterday's plan in one tap, from the second day on.
     placeKeys("bYesterday/face/text", {"assign.yesterday"});
     place("tYesterday", {texts::get("assign.yesterdayFits"),
