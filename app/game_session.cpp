@@ -112,6 +112,7 @@ void GameSession::frame() {
     nextFrameDue_ = std::max(nextFrameDue_, now) + kFramePeriod;
   }
   runtime_->frame();
+  if (frameObserver_) frameObserver_();
 }
 
 void GameSession::frames(long count) {

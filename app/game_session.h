@@ -14,9 +14,9 @@ struct SessionOptions {
   std::string dataDir;  // empty: the per-user data folder
   bool debug = false;   // the debug inputs exist
   std::uint32_t seed = 1;
-  std::string fontFile;  // empty: found through fontconfig
-  std::string language;  // "zh" or "en"; empty: the settings' choice, else the system's
-  bool logToStderr = false;      // debug lines on standard error too (errors always are)
+  std::string fontFile;              // empty: found through fontconfig
+  std::string language;              // "zh" or "en"; empty: the settings' choice, else the system's
+  bool logToStderr = false;          // debug lines on standard error too (errors always are)
   bool headlessAccelerated = false;  // headless: draw with the accelerated off-screen renderer
 };
 
@@ -38,6 +38,8 @@ class GameSession {
 
   // Runs one frame (paced to real time in a window).
   void frame();
+  // Called after every frame from now on (checks that look at each frame of a run).
+  void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
   void frames(long count);
   // Runs frames until `seconds` of real (unscaled) time have passed.
   void runFor(double seconds);
@@ -60,6 +62,7 @@ class GameSession {
   std::unique_ptr<engine::Runtime> runtime_;
   bool renderEveryFrame_ = false;
   double nextFrameDue_ = 0;
+  std::function<void()> frameObserver_;
 };
 
 // Where the game's files are: the art folder and the synthesised sounds (app/data_folder.h;
