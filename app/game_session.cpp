@@ -26,7 +26,14 @@ std::unique_ptr<engine::Platform> makePlatform(SessionBackend backend,
                                                const SessionOptions& options) {
   engine::Storage storage = storageOf(options);
   currentSettings() = SettingsFile::read(storage);
+  // The system's language counts for a player's window only: headless runs (tests, tools)
+  // speak the same on every machine.
+  engine::setTextScale(textScaleOf(currentSettings()));
+  texts::setLanguage(chooseLanguage(
+      options.language, currentSettings().language,
+      backend == SessionBackend::window ? engine::systemLanguages() : std::vector<std::string>{}));
   engine::PlatformOptions p;
+  p.title = texts::get("game.title");
   p.windowWidth = currentSettings().windowWidth;
   p.windowHeight = currentSettings().windowHeight;
   p.fullscreen = currentSettings().fullscreen;
@@ -62,12 +69,6 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
   engine::setLogToStderr(options.logToStderr);
   if (!options.dataDir.empty()) runtime_->storage().setDataDir(options.dataDir);
   if (platform_) openedAs_ = platform_->windowPlacement().value_or(engine::WindowPlacement{});
-  // The system's language counts for a player's window only: headless runs (tests, tools)
-  // speak the same on every machine.
-  engine::setTextScale(textScaleOf(currentSettings()));
-  texts::setLanguage(chooseLanguage(
-      options.language, currentSettings().language,
-      backend == SessionBackend::window ? engine::systemLanguages() : std::vector<std::string>{}));
   runtime_->random().seed(options.seed);
   renderEveryFrame_ = backend == SessionBackend::window;
   registerGameScenes(GameOptions{options.debug, CAKECAFE_VERSION, audioDirectory()});
