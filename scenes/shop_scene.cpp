@@ -49,6 +49,7 @@ void buildShopScene(const GameOptions& options) {
   auto& level = engine::createObject("LevelManager").add<DayController>();
   level.pCustomer = makeCustomerTemplates();
   level.pFood = makeDishTemplates();
+  level.pSign = makeFloorSignTemplates();
   level.totalTableNum = tuning::totalTableNum;
   level.linePos = floor.linePos;
   level.doorPos = floor.doorPos;

@@ -1,16 +1,20 @@
 #pragma once
 // The object templates of the shop floor that the day controller and the decor create:
 // customers, dishes and the floor's overlay tile. (The waiter figures are in templates.h.)
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/templates.h"
+#include "shopday/floor_sign.h"
 #include "state/enums.h"
 
 // Customer looks customers/c0 .. c5, each a walking figure with its two seated pictures.
 std::vector<engine::Template> makeCustomerTemplates();
 // The dish each friend cooks as chef, indexed by eChar.
 std::vector<engine::Template> makeDishTemplates();
+// The floor's signs, by eFloorSign.
+std::array<engine::Template, kFloorSignCount> makeFloorSignTemplates();
 // One tappable floor cell with its highlight.
 engine::Template makeOverlayTileTemplate();
 

@@ -142,6 +142,14 @@ void DayController::ServeOneCustomer() {
   events.customerServed.invoke(numOfCustomersServed, CalculateMoneyEarned());
 }
 
+void DayController::ShowSign(eFloorSign _sign, engine::Object& _over) {
+  const engine::Template& sign = pSign[static_cast<size_t>(_sign)];
+  if (!sign || levelCompleted) return;
+  for (const auto& c : _over.children())
+    if (!c->removed() && c->get<FloorSign>()) c->remove();
+  engine::instantiate(sign, &_over);
+}
+
 void DayController::CompleteLevel() {
   spawnTimer.cancel();
   stopAll();

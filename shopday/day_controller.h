@@ -10,6 +10,7 @@
 #include "engine/math.h"
 #include "engine/templates.h"
 #include "shopday/day_events.h"
+#include "shopday/floor_sign.h"
 #include "state/enums.h"
 #include "state/records.h"
 #include "state/tuning.h"
@@ -51,6 +52,7 @@ class DayController : public engine::Behaviour {
   std::vector<engine::SpriteRenderer*> cookingProgressLights;  // one per table index
   int singleExploreAmt = tuning::singleExploreAmt;      // units one explorer brings from a day
   int oneCustomerEarning = tuning::oneCustomerEarning;  // money per customer served
+  std::array<engine::Template, kFloorSignCount> pSign;  // the floor's signs, by eFloorSign
 
   // --- Game Progress ---
   int numOfCustomersServed = 0;
@@ -79,6 +81,10 @@ class DayController : public engine::Behaviour {
   void EndGameHalfWay();
   std::array<int, 6> CalculateCurTurnIngredient() const;
   int CalculateMoneyEarned() const;
+
+  // Shows sign `_sign` over `_over` (a table or a waiter): a waiter's earlier bubble goes, so
+  // the newest reason is the one read.
+  void ShowSign(eFloorSign _sign, engine::Object& _over);
 
   // Arrival and the waiting line.
   void InitLine();

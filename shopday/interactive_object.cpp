@@ -165,6 +165,7 @@ engine::Task InteractiveObject::CustomerEat() {
   if (plate) plate->setActive(false);
   if (tableNumberGFX) tableNumberGFX->setActive(true);
   level->ServeOneCustomer();
+  level->ShowSign(eFloorSign::coin, object());
   if (food) food->remove();
   food = nullptr;
   std::erase(level->totalCustomers, customer);

@@ -159,7 +159,10 @@ void WaiterCommands::TakeCustomerFromLine(Waiter& _curWaiter) {
 void WaiterCommands::ServeOrSeatAtTable(int _tableIdx, Waiter& _curWaiter) {
   InteractiveObject* table = level->interactiveObjs[_tableIdx + 1];
   if (_curWaiter.isCarryingFood) {
-    if (_curWaiter.foodIdx != _tableIdx) return;
+    if (_curWaiter.foodIdx != _tableIdx) {
+      level->ShowSign(eFloorSign::wrongTable, _curWaiter.object());
+      return;
+    }
     setWaiterAnim(_curWaiter, "hasFood", false);
     if (table->tableNumberGFX) table->tableNumberGFX->setActive(false);
     if (table->plate) table->plate->setActive(true);
@@ -176,7 +179,11 @@ void WaiterCommands::ServeOrSeatAtTable(int _tableIdx, Waiter& _curWaiter) {
     return;
   }
 
-  if (!_curWaiter.isBringingCustomerToTable || table->tableTaken) return;
+  if (!_curWaiter.isBringingCustomerToTable) return;
+  if (table->tableTaken) {
+    level->ShowSign(eFloorSign::tableTaken, _curWaiter.object());
+    return;
+  }
   InteractiveObject* c = _curWaiter.curCustomer;
   if (auto* a = c->agent()) a->endReachedDistance = 0.2f;
   level->UpdateCustomerSetTarget(c, 0.2f, table->cusObjStandPos[0], table->cusObjStandPos[1]);
@@ -193,7 +200,10 @@ void WaiterCommands::PickUpFood(Waiter& _curWaiter) {
   int t = -1;
   for (int i = 0; i < 6 && t < 0; ++i)
     if (kitchen->orderReady[i]) t = i;
-  if (t < 0) return;
+  if (t < 0) {
+    level->ShowSign(eFloorSign::notReady, _curWaiter.object());
+    return;
+  }
 
   kitchen->orderReady[t] = false;
   setWaiterAnim(_curWaiter, "hasFood", true);

@@ -74,3 +74,20 @@ TEST(ShopScreenshot, BothWaitersAtOnePlace) {
     shoot(s, (std::string("shop_waiters_") + place + ".png").c_str());
   }
 }
+
+// A dish paid for with its coin rising from table 3, and the other waiter at the kitchen with
+// nothing ready, under its "not ready" bubble.
+TEST(ShopScreenshot, CoinAndNotReadyBubble) {
+  ShopSession s({}, SessionBackend::headless, false);
+  s.enterShop();
+  s.startDay();
+  seat(s, 0, 2);
+  ASSERT_TRUE(s.run("key 2\ntap kitchen"));
+  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[2]; }, 30));
+  ASSERT_TRUE(s.run("key 1\ntap kitchen"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
+  ASSERT_TRUE(s.run("tap table2"));
+  ASSERT_TRUE(s.until([&] { return s.level().numOfCustomersServed == 1; }, 25));
+  ASSERT_TRUE(s.run("key 2\ntap kitchen\nwait 0.5"));
+  shoot(s, "shop_signs.png");
+}

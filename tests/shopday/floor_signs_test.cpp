@@ -1,0 +1,152 @@
+// The signs over the floor, through a real day: the coin of a dish paid for rising from its
+// table (in place with reduced motion), and a waiter's bubble when the kitchen has no dish
+// ready, the table led to is taken, or the dish carried belongs to another table.
+#include <gtest/gtest.h>
+
+#include "engine/ui_label.h"
+#include "shopday/floor_sign.h"
+#include "state/settings_file.h"
+#include "state/texts.h"
+#include "tests/shopday/shop_session.h"
+
+namespace {
+// The live sign `name` over `o`, or null.
+FloorSign* signOver(engine::Object& o, const std::string& name) {
+  for (const auto& c : o.children())
+    if (!c->removed() && c->name() == name) return c->get<FloorSign>();
+  return nullptr;
+}
+
+int signsOver(engine::Object& o) {
+  int n = 0;
+  for (const auto& c : o.children())
+    if (!c->removed() && c->get<FloorSign>()) ++n;
+  return n;
+}
+
+void seat(ShopSession& s, int j, int t) {
+  const std::string key = "key " + std::to_string(j + 1) + "\n";
+  ASSERT_TRUE(s.until([&] { return !s.level().customersInLine.empty(); }, 10));
+  ASSERT_TRUE(s.run(key + "tap waitLine"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(j).isBringingCustomerToTable; }, 15));
+  ASSERT_TRUE(s.run(key + "tap table" + std::to_string(t)));
+  ASSERT_TRUE(s.until([&] { return s.table(t).tableTaken; }, 15));
+}
+
+// Waiter 1 seats a pair at table `t`, picks its dish up and serves it; returns when it is set
+// down (the meal then lasts its time before the coin).
+void serve(ShopSession& s, int t) {
+  seat(s, 0, t);
+  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[t]; }, 30));
+  ASSERT_TRUE(s.run("key 1\ntap kitchen"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
+  ASSERT_TRUE(s.run("tap table" + std::to_string(t)));
+  ASSERT_TRUE(s.until([&] { return !s.waiter(0).isCarryingFood; }, 15));
+}
+
+struct ReducedMotion {
+  explicit ReducedMotion(bool on) : was(currentSettings().reducedMotion) {
+    currentSettings().reducedMotion = on;
+  }
+  ~ReducedMotion() { currentSettings().reducedMotion = was; }
+  bool was;
+};
+}  // namespace
+
+// The coin shows only once the pair has eaten and paid, with the day's earning, rises and
+// fades, and is gone a moment later; with reduced motion it shows and fades in place.
+TEST(FloorSigns, CoinRisesFromTheTableServed) {
+  for (bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
+    ShopSession s;
+    s.enterShop();
+    ReducedMotion motion(reduced);  // after the session has read the settings file
+    s.startDay();
+    serve(s, 2);
+    engine::Object& table = s.table(2).object();
+    ASSERT_TRUE(s.until([&] { return s.level().numOfCustomersServed == 1; }, 12));
+    EXPECT_EQ(signsOver(table), 1);
+    FloorSign* coin = signOver(table, "coinSign");
+    ASSERT_NE(coin, nullptr);
+    auto* earned = coin->object().child("tEarned")->get<engine::Label>();
+    EXPECT_EQ(earned->text, "+" + std::to_string(s.level().oneCustomerEarning));
+    for (int t : {0, 1, 3, 4, 5}) EXPECT_EQ(signsOver(s.table(t).object()), 0) << t;
+
+    s.seconds(1.0);
+    ASSERT_NE(signOver(table, "coinSign"), nullptr);
+    if (reduced)
+      EXPECT_FLOAT_EQ(coin->risen(), 0.0f);
+    else
+      EXPECT_GT(coin->risen(), 0.5f);
+    EXPECT_LT(earned->color.a, 1.0f);  // fading out
+    s.seconds(1.0);
+    EXPECT_EQ(signOver(table, "coinSign"), nullptr);
+  }
+}
+
+// The kitchen tapped with nothing ready: a "not ready" bubble over that waiter only; with a
+// dish ready the waiter takes it and no bubble shows.
+TEST(FloorSigns, NotReadyOnlyWhenTheKitchenHasNoDish) {
+  ShopSession s;
+  s.enterShop();
+  s.startDay();
+  seat(s, 0, 1);
+  ASSERT_TRUE(s.run("key 2\ntap kitchen"));
+  ASSERT_TRUE(s.until([&] { return signOver(s.waiter(1).object(), "notReadySign"); }, 15));
+  EXPECT_EQ(signsOver(s.waiter(1).object()), 1);
+  EXPECT_EQ(signsOver(s.waiter(0).object()), 0);
+  EXPECT_EQ(signOver(s.waiter(1).object(), "notReadySign")
+                ->object().child("tWord")->get<engine::Label>()->text,
+            texts::get("shop.sign.notReady"));
+  s.seconds(2.5);
+  EXPECT_EQ(signsOver(s.waiter(1).object()), 0);  // gone again
+
+  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[1]; }, 30));
+  ASSERT_TRUE(s.run("key 1\ntap kitchen"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
+  s.seconds(0.3);
+  EXPECT_EQ(signsOver(s.waiter(0).object()), 0);
+}
+
+// A pair led to a table that has one gets a sign of its own; led on to a free table it sits
+// down without one.
+TEST(FloorSigns, TableTakenWhenLeadingAPairToAnOccupiedTable) {
+  ShopSession s;
+  s.enterShop();
+  s.startDay();
+  seat(s, 0, 3);
+  ASSERT_TRUE(s.until([&] { return !s.level().customersInLine.empty(); }, 10));
+  ASSERT_TRUE(s.run("key 2\ntap waitLine"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(1).isBringingCustomerToTable; }, 15));
+  ASSERT_TRUE(s.run("tap table3"));
+  ASSERT_TRUE(s.until([&] { return signOver(s.waiter(1).object(), "tableTakenSign"); }, 15));
+  EXPECT_TRUE(s.waiter(1).isBringingCustomerToTable);
+  EXPECT_EQ(signsOver(s.waiter(1).object()), 1);
+
+  ASSERT_TRUE(s.run("tap table4"));
+  ASSERT_TRUE(s.until([&] { return s.table(4).tableTaken; }, 15));
+  s.seconds(2.0);
+  EXPECT_EQ(signsOver(s.waiter(1).object()), 0);
+}
+
+// A dish brought to another table gets a sign of its own and stays on the tray; at its own
+// table it is served without one.
+TEST(FloorSigns, WrongTableWhenTheDishIsForAnother) {
+  ShopSession s;
+  s.enterShop();
+  s.startDay();
+  seat(s, 0, 0);
+  seat(s, 0, 5);
+  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[0]; }, 30));
+  ASSERT_TRUE(s.run("key 1\ntap kitchen"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
+  ASSERT_TRUE(s.run("tap table5"));
+  ASSERT_TRUE(s.until([&] { return signOver(s.waiter(0).object(), "wrongTableSign"); }, 15));
+  EXPECT_TRUE(s.waiter(0).isCarryingFood);
+  EXPECT_EQ(signsOver(s.waiter(0).object()), 1);
+
+  ASSERT_TRUE(s.run("tap table0"));
+  ASSERT_TRUE(s.until([&] { return !s.waiter(0).isCarryingFood; }, 15));
+  s.seconds(2.0);
+  EXPECT_EQ(signsOver(s.waiter(0).object()), 0);
+}
