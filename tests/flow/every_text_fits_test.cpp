@@ -117,6 +117,10 @@ struct Walk {
                 {"hud.waiterBusy.seating", "hud.waiterBusy.serving", "hud.waiterBusy.free"});
     }
     place("tCurTurn", {texts::count("hud.daysLeft", 1), texts::count("hud.daysLeft", 10)});
+    // The kitchen with nothing ready: the waiter's bubble, whose box every bubble's word shares.
+    step("tap kitchen\nwait-for notReadySign/tWord 15");
+    placeKeys("notReadySign/tWord",
+              {"shop.sign.notReady", "shop.sign.tableTaken", "shop.sign.wrongTable"});
   }
 
   void summaryAndPrep() {
