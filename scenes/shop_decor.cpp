@@ -22,6 +22,10 @@ constexpr int wallOrder = -20, wallDecorOrder = -15, streetOrder = -14, carOrder
               counterOrder = 5, counterPlateOrder = 6, counterFoodOrder = 7, lightOrder = -8,
               standingOrder = 10, caseOrder = 14, caseCakeOrder = 15, caseFrontOrder = 16;
 
+std::string tableNumberPicture(int tableIdx) {
+  return "shop/table_num_" + std::to_string(tableIdx + 1) + ".svg";
+}
+
 // A canvas offset (x right, y down) as a world offset.
 constexpr Vec3 down(float x, float y) {
   return {L::units(x), -L::units(y), 0};
@@ -125,6 +129,14 @@ ShopDecor buildKitchen(engine::Object& root, DecorManager& decor) {
     light.color = shopcolours::cookingProgress[2];
     light.still = true;  // changes colour only when an order starts or finishes cooking
     out.kitchenLights.push_back(&light);
+    // A ready dish is told by more than the colour: its table number on the lamp and a tick.
+    engine::Object& mark = marker(light.object(), "readyMark", {});
+    still(worldSprite(mark, "readyNumber", tableNumberPicture(i), {}, {36, 28}, pivot::centre,
+                      lightOrder + 1));
+    still(worldSprite(mark, "readyTick", "ui/check.svg", down(20, 18), {26, 26}, pivot::centre,
+                      lightOrder + 2));
+    mark.setActive(false);
+    decor.readyMarks.push_back(&mark);
   }
   engine::Object& counter = marker(root, "counterTop", L::counterTopLeft);
   still(worldSprite(counter, "counter", "shop/counter.svg", {}, {600, 110}, pivot::topLeft,
@@ -140,6 +152,14 @@ ShopDecor buildKitchen(engine::Object& root, DecorManager& decor) {
     plate.still = dish.still = true;  // they come and go with the orders
     decor.counterPlate.push_back(&plate);
     decor.counterFood.push_back(&dish);
+    // The waiting dish's table number, on a tag on the counter's front.
+    engine::Object& tag = marker(counter, "counterNumber" + std::to_string(i), place + down(0, 44));
+    still(worldSprite(tag, "tag", "signs/counter_tag.svg", {}, {44, 34}, pivot::centre,
+                      counterFoodOrder));
+    still(worldSprite(tag, "number", tableNumberPicture(i), {}, {36, 28}, pivot::centre,
+                      counterFoodOrder + 1));
+    tag.setActive(false);
+    decor.counterNumber.push_back(&tag);
   }
   return out;
 }

@@ -75,6 +75,8 @@ void DecorManager::InitCounterFood() {
     counterFood[i]->picture = byChar(spriteCake, chef);
     counterFood[i]->setEnabled(false);
     if (i < counterPlate.size()) counterPlate[i]->setEnabled(false);
+    if (i < counterNumber.size()) counterNumber[i]->setActive(false);
+    if (i < readyMarks.size()) readyMarks[i]->setActive(false);
   }
   for (size_t i = 0; i < displayCake.size(); ++i) {
     displayCake[i]->picture = byChar(spriteCake, i < 2 ? chef : explorer);
@@ -87,4 +89,6 @@ void DecorManager::UpdateCounterFoodDisplay(int _tableIdx, bool _turnOn) {
   const size_t t = static_cast<size_t>(_tableIdx);
   if (t < counterFood.size()) counterFood[t]->setEnabled(_turnOn);
   if (t < counterPlate.size()) counterPlate[t]->setEnabled(_turnOn);
+  if (t < counterNumber.size()) counterNumber[t]->setActive(_turnOn);
+  if (t < readyMarks.size()) readyMarks[t]->setActive(_turnOn);
 }

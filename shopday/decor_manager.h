@@ -31,12 +31,16 @@ class DecorManager : public engine::Behaviour {
   std::vector<std::string> menuBoardContent;          // pictures by eChar
   std::vector<engine::SpriteRenderer*> counterFood;   // one per table index
   std::vector<engine::SpriteRenderer*> counterPlate;  // one per table index
+  std::vector<engine::Object*> counterNumber;         // the waiting dish's number, per table
+  std::vector<engine::Object*> readyMarks;            // number and tick on each kitchen light
   std::vector<std::string> spriteCake;                // pictures by eChar
   std::vector<engine::SpriteRenderer*> displayCake;
 
   void SetNeonSignColor(eChar _waiter0, eChar _waiter1);
   void SetMenuSignContent(eChar _chef);
   void InitCounterFood();
+  // Shows or hides the ready dish of table `_tableIdx`: on the counter with its number, and its
+  // number with a tick on the kitchen light.
   void UpdateCounterFoodDisplay(int _tableIdx, bool _turnOn);
 
  protected:

@@ -150,3 +150,35 @@ TEST(FloorSigns, WrongTableWhenTheDishIsForAnother) {
   s.seconds(2.0);
   EXPECT_EQ(signsOver(s.waiter(0).object()), 0);
 }
+
+// A ready dish is told by more than the light's colour: its light carries the table's number
+// with a tick and the dish waits on the counter over its number, for that table only and
+// until a waiter takes it.
+TEST(FloorSigns, ReadyDishCarriesItsTableNumber) {
+  ShopSession s;
+  s.enterShop();
+  s.startDay();
+  DecorManager& decor = *DecorManager::decor;
+  auto marked = [&](int t) {
+    return decor.readyMarks[t]->activeInHierarchy() && decor.counterNumber[t]->activeInHierarchy();
+  };
+  auto unmarked = [&](int t) {
+    return !decor.readyMarks[t]->activeInHierarchy() &&
+           !decor.counterNumber[t]->activeInHierarchy();
+  };
+  for (int t = 0; t < 6; ++t) EXPECT_TRUE(unmarked(t)) << t;
+  seat(s, 0, 4);
+  s.seconds(5.0);
+  EXPECT_TRUE(unmarked(4));  // still cooking: colour only
+  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[4]; }, 30));
+  EXPECT_TRUE(marked(4));
+  EXPECT_EQ(decor.readyMarks[4]->child("readyNumber")->get<engine::SpriteRenderer>()->picture,
+            "shop/table_num_5.svg");
+  EXPECT_EQ(decor.counterNumber[4]->child("number")->get<engine::SpriteRenderer>()->picture,
+            "shop/table_num_5.svg");
+  for (int t : {0, 1, 2, 3, 5}) EXPECT_TRUE(unmarked(t)) << t;
+
+  ASSERT_TRUE(s.run("key 1\ntap kitchen"));
+  ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
+  EXPECT_TRUE(unmarked(4));
+}

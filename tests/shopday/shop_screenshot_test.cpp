@@ -75,8 +75,8 @@ TEST(ShopScreenshot, BothWaitersAtOnePlace) {
   }
 }
 
-// A dish paid for with its coin rising from table 3, and the other waiter at the kitchen with
-// nothing ready, under its "not ready" bubble.
+// Table 3's dish ready; then its coin rising from the table, and the other waiter at the
+// kitchen with nothing ready, under its "not ready" bubble.
 TEST(ShopScreenshot, CoinAndNotReadyBubble) {
   ShopSession s({}, SessionBackend::headless, false);
   s.enterShop();
@@ -84,6 +84,7 @@ TEST(ShopScreenshot, CoinAndNotReadyBubble) {
   seat(s, 0, 2);
   ASSERT_TRUE(s.run("key 2\ntap kitchen"));
   ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[2]; }, 30));
+  shoot(s, "shop_ready.png");  // table 3's dish on the counter over its number, its lamp marked
   ASSERT_TRUE(s.run("key 1\ntap kitchen"));
   ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
   ASSERT_TRUE(s.run("tap table2"));
