@@ -36,6 +36,21 @@ void FrameRenderer::draw(const DrawList& frame, int outputWidth, int outputHeigh
   texts_.endFrame();
 }
 
+DrawList FrameRenderer::visiblePart(const DrawList& frame, int outputWidth, int outputHeight) {
+  const Letterbox box =
+      Letterbox::fit(static_cast<float>(outputWidth), static_cast<float>(outputHeight));
+  auto hidesAll = [&](const DrawItem& item) {
+    if (const auto* p = std::get_if<DrawPicture>(&item)) return pictures_.coversTheCanvas(*p, box);
+    if (const auto* s = std::get_if<DrawShape>(&item))
+      return s->fill.a >= 1 && s->radius <= 0 && s->dst.x <= 0 && s->dst.y <= 0 &&
+             s->dst.x + s->dst.w >= kCanvasWidth && s->dst.y + s->dst.h >= kCanvasHeight;
+    return false;
+  };
+  auto cover = std::find_if(frame.items.rbegin(), frame.items.rend(), hidesAll);
+  if (cover == frame.items.rend()) return frame;
+  return DrawList{frame.clear, {std::prev(cover.base()), frame.items.end()}};
+}
+
 bool FrameRenderer::showBackdrop(const DrawList& frame, const std::vector<size_t>& layer,
                                  const Letterbox& box, int outputWidth, int outputHeight) {
   if (!backdrop_.holds(frame.items, layer, frame.clear, outputWidth, outputHeight)) {

@@ -20,6 +20,10 @@ class FrameRenderer {
  public:
   FrameRenderer(SDL_Renderer* renderer, const PlatformOptions& options);
 
+  // What of `frame` can be seen at that output size: from the last item that hides the whole
+  // canvas on (a screen drawn over the scene behind it), else all of it.
+  DrawList visiblePart(const DrawList& frame, int outputWidth, int outputHeight);
+
   // Draws `frame` into the current target of `outputWidth` x `outputHeight` pixels.
   void draw(const DrawList& frame, int outputWidth, int outputHeight);
 

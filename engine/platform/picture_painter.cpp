@@ -27,14 +27,32 @@ PicturePainter::PicturePainter(SDL_Renderer* renderer, TextureCache& cache, std:
                                const std::string& rasterFolder)
     : renderer_(renderer), cache_(cache), artDir_(std::move(artDir)), store_(rasterFolder) {}
 
+std::string PicturePainter::keyFor(const DrawPicture& picture, const Rect& dst,
+                                   std::string& path) const {
+  path = artDir_.empty() ? picture.picture : artDir_ + "/" + picture.picture;
+  // Only SVG depends on the size; other formats are cached once at their own size.
+  const bool svg = isSvgPath(path);
+  const int w = svg ? rasterSize(dst.w) : 0, h = svg ? rasterSize(dst.h) : 0;
+  return "p:" + path + ":" + std::to_string(w) + "x" + std::to_string(h);
+}
+
+bool PicturePainter::coversTheCanvas(const DrawPicture& picture, const Letterbox& box) {
+  const Rect& d = picture.dst;
+  if (picture.tint.a < 1 || picture.rotation != 0 || d.x > 0 || d.y > 0 ||
+      d.x + d.w < kCanvasWidth || d.y + d.h < kCanvasHeight)
+    return false;
+  std::string path;
+  const CachedTexture* cached = cache_.find(keyFor(picture, box.toWindow(d), path));
+  return cached && cached->opaque;
+}
+
 void PicturePainter::draw(const DrawPicture& picture, const Letterbox& box) {
   Rect dst = box.toWindow(picture.dst);
   if (dst.w <= 0 || dst.h <= 0 || picture.tint.a <= 0 || missing_.count(picture.picture)) return;
-  std::string path = artDir_.empty() ? picture.picture : artDir_ + "/" + picture.picture;
-  // Only SVG depends on the size; other formats are cached once at their own size.
-  bool svg = isSvgPath(path);
-  int w = svg ? rasterSize(dst.w) : 0, h = svg ? rasterSize(dst.h) : 0;
-  std::string key = "p:" + path + ":" + std::to_string(w) + "x" + std::to_string(h);
+  std::string path;
+  const std::string key = keyFor(picture, dst, path);
+  const bool svg = isSvgPath(path);
+  const int w = svg ? rasterSize(dst.w) : 0, h = svg ? rasterSize(dst.h) : 0;
   const CachedTexture* cached = cache_.get(key, [&] {
     return loadPictureFile(path, w, h, static_cast<int>(std::ceil(dst.w)),
                            static_cast<int>(std::ceil(dst.h)), &store_);

@@ -22,8 +22,14 @@ class PicturePainter {
   PicturePainter(SDL_Renderer* renderer, TextureCache& cache, std::string artDir,
                  const std::string& rasterFolder = {});
   void draw(const DrawPicture& picture, const Letterbox& box);
+  // The picture hides the whole canvas: shown upright at full strength over all of it, and
+  // drawn before from a raster without a see-through pixel.
+  bool coversTheCanvas(const DrawPicture& picture, const Letterbox& box);
 
  private:
+  // The cache key of the picture's raster at its size on screen, and the file it comes from.
+  std::string keyFor(const DrawPicture& picture, const Rect& dst, std::string& path) const;
+
   SDL_Renderer* renderer_;
   TextureCache& cache_;
   std::string artDir_;

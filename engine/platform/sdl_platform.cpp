@@ -131,13 +131,15 @@ class SdlPlatform : public Platform {
   // A frame equal to the one on screen is neither drawn nor presented again: an idle screen
   // costs next to nothing.
   void render(const DrawList& frame) override {
-    if (!redraw_ && frame == last_) return;
-    redraw_ = false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-    frames_->draw(frame, w, h);
+    // What moves behind a screen that hides the scene neither costs drawing nor wakes it.
+    DrawList visible = frames_->visiblePart(frame, w, h);
+    if (!redraw_ && visible == last_) return;
+    redraw_ = false;
+    frames_->draw(visible, w, h);
     SDL_RenderPresent(renderer_.get());
-    last_ = frame;
+    last_ = std::move(visible);
   }
 
   // Draws the last frame again into a canvas-sized target, so the file does not depend on

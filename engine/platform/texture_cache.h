@@ -23,6 +23,8 @@ class TextureCache {
 
   // The texture for `key`, made from `make()` on a miss; null when `make` gives nothing.
   const CachedTexture* get(const std::string& key, const std::function<SurfacePtr()>& make);
+  // The texture for `key` when it is cached; null otherwise (nothing is made).
+  const CachedTexture* find(const std::string& key) { return textures_.find(key); }
 
  private:
   SDL_Renderer* renderer_;

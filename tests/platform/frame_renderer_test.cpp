@@ -106,5 +106,38 @@ TEST_F(BackdropFrames, LookTheSameAsFramesDrawnPictureByPicture) {
   expectSameBothWays(frame, 1000, 1000);
 }
 
+// A screen drawn over everything hides what is behind it: only what follows it is seen, so
+// what moves behind it neither costs drawing nor makes the frame differ.
+TEST_F(BackdropFrames, WhatAWholeCanvasCoverHidesIsNotPartOfTheVisibleFrame) {
+  const DrawItem behind = DrawShape{{100, 100, 50, 50}, Color::hex(0xff0000)};
+  const DrawItem cover = DrawShape{{0, 0, 1920, 1080}, Color::hex(0x203040)};
+  DrawText label;
+  label.text = "x";
+  label.box = {10, 10, 100, 50};
+  const DrawItem front = label;
+  DrawList frame;
+  frame.items = {behind, cover, front};
+  EXPECT_EQ(cached_.frames->visiblePart(frame, 1920, 1080).items,
+            (std::vector<DrawItem>{cover, front}));
+
+  const DrawItem rounded = DrawShape{{0, 0, 1920, 1080}, Color::hex(0x203040), {}, 0, 12};
+  const DrawItem seeThrough = DrawShape{{0, 0, 1920, 1080}, Color{0.1f, 0.2f, 0.3f, 0.5f}};
+  for (const DrawItem& notACover : {rounded, seeThrough}) {
+    frame.items = {behind, notACover, front};
+    EXPECT_EQ(cached_.frames->visiblePart(frame, 1920, 1080).items.size(), 3u);
+  }
+
+  // An opaque picture counts once its raster is known to have no see-through pixel.
+  DrawPicture wide{"wide.svg", {0, 0, 1920, 1080}, Color::hex(0xffffff)};
+  frame.items = {behind, wide, front};
+  EXPECT_EQ(cached_.frames->visiblePart(frame, 1920, 1080).items.size(), 3u);
+  cached_.frames->draw(frame, 1920, 1080);
+  EXPECT_EQ(cached_.frames->visiblePart(frame, 1920, 1080).items.size(), 2u);
+  DrawPicture faded = wide;
+  faded.tint.a = 0.5f;
+  frame.items = {behind, faded, front};
+  EXPECT_EQ(cached_.frames->visiblePart(frame, 1920, 1080).items.size(), 3u);
+}
+
 }  // namespace
 }  // namespace engine::platform
