@@ -30,10 +30,13 @@ wait-for wInitWnd 20
 wait 3
 """
 
+# Each scenario's script, and the seconds after the start by which it is surely in place (a
+# screenshot as a marker would itself raise the peak memory by a canvas-sized picture).
 SCENARIOS = {
-    "main menu": "wait-for bNewGame 20\nwait 1\n",
-    "intro page": "wait-for bNewGame 20\ntap bNewGame\nwait-for IntroManager/bSkip 20\nwait 10\n",
-    "paused day": FIRST_DAY_START + "tap bSettings\nwait-for bResume 10\nwait 1\n",
+    "main menu": ("wait-for bNewGame 20\nwait 1\n", 6),
+    "intro page": ("wait-for bNewGame 20\ntap bNewGame\nwait-for IntroManager/bSkip 20\nwait 10\n",
+                   16),
+    "paused day": (FIRST_DAY_START + "tap bSettings\nwait-for bResume 10\nwait 1\n", 16),
 }
 
 
@@ -119,15 +122,17 @@ def idle(command, env, ready, seconds, server):
             proc.wait()
 
 
-def game_idle(game, name, script_text, seconds, display, probe, work):
+def game_idle(game, scenario, seconds, display, probe, work):
+    script_text, settle = scenario
     folder = Path(tempfile.mkdtemp(dir=work))
-    marker = folder / "ready.png"
     script = folder / "scenario.script"
-    # The screenshot marks the state as reached; the long wait keeps it there.
-    script.write_text(script_text + f"screenshot {marker}\nwait 600\n")
+    # The long wait keeps the state; a step that fails ends the program, which stops the run.
+    script.write_text(script_text + "wait 600\n")
     env = environment(display, probe, folder / "probe.txt", folder / "cache")
     command = [game, "--data-dir", str(folder / "data"), "--seed", "7", "--script", str(script)]
-    return idle(command, env, marker.exists, seconds, display.server)
+    started = time.monotonic()
+    return idle(command, env, lambda: time.monotonic() - started > settle, seconds,
+                display.server)
 
 
 def bare_idle(seconds, display, probe, work):
@@ -180,8 +185,8 @@ def main():
             print(f"game {game}\nGL renderer: {gl}; window 1280 x 720; {args.seconds:g} s each\n")
             print(f"{'idle':<12} {'CPU % core':>10} {'X server %':>10} {'frames/s':>9} {'peak MB':>8}")
             rows = [("bare SDL", bare_idle(args.seconds, display, probe, work))]
-            for name, text in SCENARIOS.items():
-                rows.append((name, game_idle(game, name, text, args.seconds, display, probe, work)))
+            for name, scenario in SCENARIOS.items():
+                rows.append((name, game_idle(game, scenario, args.seconds, display, probe, work)))
             for name, r in rows:
                 print(f"{name:<12} {r['cpu']:>10.1f} {r['server']:>10.1f} {r['fps']:>9.1f} "
                       f"{r['peak'] if name != 'bare SDL' else float('nan'):>8.1f}")

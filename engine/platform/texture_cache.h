@@ -18,8 +18,9 @@ struct CachedTexture {
 
 class TextureCache {
  public:
-  // `budgetBytes` = 256 MiB: a few full-screen backgrounds plus every sprite at 4K.
-  explicit TextureCache(SDL_Renderer* renderer, size_t budgetBytes = size_t{256} << 20);
+  // `budgetBytes` = 64 MiB: what one screen shows at a desktop window's size with room to
+  // spare. Textures of a software GPU live in main memory, so every cached one counts there.
+  explicit TextureCache(SDL_Renderer* renderer, size_t budgetBytes = size_t{64} << 20);
 
   // The texture for `key`, made from `make()` on a miss; null when `make` gives nothing.
   const CachedTexture* get(const std::string& key, const std::function<SurfacePtr()>& make);
