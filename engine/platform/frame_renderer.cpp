@@ -22,6 +22,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const PlatformOptions& opti
       backdrop_(renderer) {}
 
 void FrameRenderer::draw(const DrawList& frame, int outputWidth, int outputHeight) {
+  textures_.fitOutput(outputWidth, outputHeight);
   Letterbox box = Letterbox::fit(static_cast<float>(outputWidth), static_cast<float>(outputHeight));
   BackdropPlan plan = planBackdrop(frame.items, previousStill_);
   collectStill(frame.items, previousStill_);

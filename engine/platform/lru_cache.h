@@ -33,6 +33,12 @@ class LruCache {
     return order_.front().value;
   }
 
+  // A new budget; the oldest entries beyond it go now.
+  void setBudget(size_t budget) {
+    budget_ = budget;
+    while (used_ > budget_ && !order_.empty()) erase(index_.find(order_.back().key));
+  }
+
   size_t size() const { return order_.size(); }
   size_t cost() const { return used_; }
   bool contains(const std::string& key) const { return index_.count(key) > 0; }

@@ -1,5 +1,7 @@
 #include "engine/platform/texture_cache.h"
 
+#include <algorithm>
+
 namespace engine::platform {
 namespace {
 
@@ -20,7 +22,16 @@ bool fullyOpaque(SDL_Surface& surface) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, size_t budgetBytes)
-    : renderer_(renderer), textures_(budgetBytes) {}
+    : renderer_(renderer), budget_(budgetBytes), textures_(budgetBytes) {}
+
+void TextureCache::fitOutput(int width, int height) {
+  const size_t screen = static_cast<size_t>(std::max(width, 1)) * std::max(height, 1) * 4;
+  const size_t budget = std::max(size_t{32} << 20, 8 * screen);
+  if (budget != budget_) {
+    budget_ = budget;
+    textures_.setBudget(budget);
+  }
+}
 
 const CachedTexture* TextureCache::get(const std::string& key,
                                        const std::function<SurfacePtr()>& make) {

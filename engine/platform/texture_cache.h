@@ -18,9 +18,13 @@ struct CachedTexture {
 
 class TextureCache {
  public:
-  // `budgetBytes` = 64 MiB: what one screen shows at a desktop window's size with room to
-  // spare. Textures of a software GPU live in main memory, so every cached one counts there.
+  // Textures of a software GPU live in main memory, so every cached one counts there: the
+  // budget follows the output, see fitOutput.
   explicit TextureCache(SDL_Renderer* renderer, size_t budgetBytes = size_t{64} << 20);
+
+  // The budget for drawing into `width` x `height` pixels: eight screens' worth (what one
+  // screen shows with room to spare), at least 32 MiB.
+  void fitOutput(int width, int height);
 
   // The texture for `key`, made from `make()` on a miss; null when `make` gives nothing.
   const CachedTexture* get(const std::string& key, const std::function<SurfacePtr()>& make);
@@ -29,6 +33,7 @@ class TextureCache {
 
  private:
   SDL_Renderer* renderer_;
+  size_t budget_;
   LruCache<CachedTexture> textures_;
 };
 
