@@ -25,7 +25,20 @@ void AudioManager::start() {
 }
 
 void AudioManager::update() {
-  if (engine::input().primaryPressed()) PlayClickSound();
+  if (engine::input().primaryPressed()) {
+    pressPending_ = true;
+    pressSound_ = eSFX::click;
+  }
+}
+
+void AudioManager::AnswerPress(eSFX _sfx) {
+  if (pressPending_) pressSound_ = _sfx;
+}
+
+void AudioManager::advance(float) {
+  if (!pressPending_) return;
+  pressPending_ = false;
+  PlaySFX(pressSound_);
 }
 
 void AudioManager::StartMusic(eMusic _music) {
@@ -39,10 +52,6 @@ void AudioManager::PlaySFX(eSFX _sfx) {
   const engine::AudioClip* clip = clipOf(aSFX, _sfx);
   if (!clip || !sfxSource) return;
   sfxSource->playOneShot(*clip);
-}
-
-void AudioManager::PlayClickSound() {
-  PlaySFX(eSFX::click);
 }
 
 void AudioManager::ChangeMusicVolume(float _newVol) {

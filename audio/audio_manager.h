@@ -1,6 +1,7 @@
 #pragma once
 // Plays the music and the sound effects and sets the two mixer volumes; clicks on every press
-// of the primary pointer button, anywhere, also while the game is paused.
+// of the primary pointer button, anywhere, also while the game is paused (unless what was
+// pressed answers with a sound of its own).
 #include <array>
 
 #include "audio/sounds.h"
@@ -27,12 +28,14 @@ class AudioManager : public engine::Behaviour {
 
   // Designer-set clips
   std::array<engine::AudioClip, 3> aMusic;  // indexed by eMusic: cafe, heartbeat, bday
-  std::array<engine::AudioClip, 7> aSFX;    // indexed by eSFX
+  std::array<engine::AudioClip, 8> aSFX;    // indexed by eSFX
 
   // Makes the track the music source's clip and starts it from the beginning, every call.
   void StartMusic(eMusic _music);
   void PlaySFX(eSFX _sfx);
-  void PlayClickSound();
+  // The press of this frame plays `_sfx` instead of the click: a tap that did something says
+  // so. Without a press this frame it does nothing.
+  void AnswerPress(eSFX _sfx);
   // Set the mixer to 20 x log10(v) dB; 0 is silence.
   void ChangeMusicVolume(float _newVol);
   void ChangeSFXVolume(float _newVol);
@@ -40,4 +43,10 @@ class AudioManager : public engine::Behaviour {
  protected:
   void start() override;
   void update() override;
+  // After every behaviour's late update, where taps are handled: the press's sound.
+  void advance(float _dt) override;
+
+ private:
+  bool pressPending_ = false;
+  eSFX pressSound_ = eSFX::click;
 };

@@ -12,5 +12,6 @@ enum class eSFX {
   till = 4,     // a dish served
   tick = 5,     // each of the last ten seconds of the day
   closing = 6,  // the day is over
-  none = 7
+  send = 7,     // a tap that sends a waiter, instead of the click
+  none = 8
 };

@@ -37,7 +37,7 @@ Object& buildPersistentCore(const std::string& audioFolder) {
   am.aSFX = {clip(audioFolder, "click"), clip(audioFolder, "doorbell"),
              clip(audioFolder, "foodready"), clip(audioFolder, "typing"),
              clip(audioFolder, "till"), clip(audioFolder, "tick"),
-             clip(audioFolder, "closing")};
+             clip(audioFolder, "closing"), clip(audioFolder, "send")};
 
   auto& gm = trio.add<GameState>();
   gm.moneyGoals = tuning::moneyGoals;

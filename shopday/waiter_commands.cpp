@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "audio/audio_manager.h"
 #include "engine/animator.h"
 #include "engine/camera.h"
 #include "engine/input.h"
@@ -117,6 +118,7 @@ void WaiterCommands::ClickOnTile() {
     waiterTargetPos[activeWaiterIdx]->setWorldPosition(hit->object->worldPosition());
   }
   if (auto* tile = hit->object->get<OverlayTile>()) tile->ShowHighlight();
+  if (AudioManager::am) AudioManager::am->AnswerPress(eSFX::send);  // the waiter is off
 }
 
 InteractiveObject* WaiterCommands::GetInteractingObj() const {

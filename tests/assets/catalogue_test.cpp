@@ -34,6 +34,7 @@ constexpr Expected kSounds[] = {
     {"doorbell.wav", false, 1, 0.5, 1.2}, {"foodready.wav", false, 1, 0.2, 0.8},
     {"typing.wav", false, 1, 0.01, 0.06}, {"till.wav", false, 1, 0.4, 1.0},
     {"tick.wav", false, 1, 0.05, 0.2},    {"closing.wav", false, 1, 1.0, 2.0},
+    {"send.wav", false, 1, 0.08, 0.2},
 };
 
 TEST(Catalogue, EverySoundIsShippedWithItsFormatAndLength) {

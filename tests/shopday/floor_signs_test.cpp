@@ -182,3 +182,34 @@ TEST(FloorSigns, ReadyDishCarriesItsTableNumber) {
   ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
   EXPECT_TRUE(unmarked(4));
 }
+
+// A tap that sends a waiter answers with its own sound instead of the click; a tap that
+// sends nobody (no waiter selected) clicks.
+TEST(FloorSigns, ATapThatSendsAWaiterSoundsUnlikeOneThatDoesNothing) {
+  ShopSession s;
+  s.enterShop();
+  s.startDay();
+  auto* audio = s.session().recordedAudio();
+  const auto count = [&](const char* sound) {
+    int n = 0;
+    for (const auto& call : audio->calls())
+      n += call.what == "playEffect" && call.path.find(sound) != std::string::npos;
+    return n;
+  };
+  struct Case {
+    const char* script;
+    int clicks, sends;
+  };
+  const Case cases[] = {
+      {"tap table2\nwait 0.2", 1, 0},          // nobody selected: the tap does nothing
+      {"key 1\ntap table2\nwait 0.2", 0, 1},  // a waiter sent to a table
+      {"tap kitchen\nwait 0.2", 0, 1},         // and on to the kitchen
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    audio->clearCalls();
+    ASSERT_TRUE(s.run(c.script));
+    EXPECT_EQ(count("click"), c.clicks);
+    EXPECT_EQ(count("send"), c.sends);
+  }
+}

@@ -12,6 +12,7 @@ std::span<const SoundRecipe> soundRecipes() {
       {"doorbell.wav", false, 1, doorbellSound}, {"foodready.wav", false, 1, foodReadySound},
       {"typing.wav", false, 1, typingSound},     {"till.wav", false, 1, tillSound},
       {"tick.wav", false, 1, tickSound},         {"closing.wav", false, 1, closingSound},
+      {"send.wav", false, 1, sendSound},
   };
   return kRecipes;
 }

@@ -14,5 +14,6 @@ StereoBuffer typingSound();     // typing_sound.cpp
 StereoBuffer tillSound();       // till_sound.cpp: a dish served
 StereoBuffer tickSound();       // tick_sound.cpp: the last ten seconds of the day
 StereoBuffer closingSound();    // closing_sound.cpp: the day is over
+StereoBuffer sendSound();       // send_sound.cpp: a tap that sends a waiter
 
 }  // namespace synth
