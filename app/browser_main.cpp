@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
   options.dataDir = kSaveFolder;
   options.fontFile = kFont;
   options.debug = given && given->debug;
+  options.quitButton = false;
   options.seed = given && given->seedGiven
                      ? given->seed
                      : static_cast<std::uint32_t>(

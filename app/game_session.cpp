@@ -71,7 +71,8 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
   if (platform_) openedAs_ = platform_->windowPlacement().value_or(engine::WindowPlacement{});
   runtime_->random().seed(options.seed);
   renderEveryFrame_ = backend == SessionBackend::window;
-  registerGameScenes(GameOptions{options.debug, CAKECAFE_VERSION, audioDirectory()});
+  registerGameScenes(
+      GameOptions{options.debug, CAKECAFE_VERSION, audioDirectory(), options.quitButton});
   // A scene load takes effect at the end of a frame: build the main menu in one frame that is
   // not drawn, so the first frame anyone sees already shows it.
   runtime_->setRendering(false);

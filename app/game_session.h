@@ -18,6 +18,7 @@ struct SessionOptions {
   std::string language;              // "zh" or "en"; empty: the settings' choice, else the system's
   bool logToStderr = false;          // debug lines on standard error too (errors always are)
   bool headlessAccelerated = false;  // headless: draw with the accelerated off-screen renderer
+  bool quitButton = true;  // the main menu offers Quit (a browser page has nothing to quit to)
 };
 
 enum class SessionBackend {

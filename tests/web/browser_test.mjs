@@ -164,6 +164,7 @@ try {
   check(await page.evaluate(() => !!document.createElement('canvas').getContext('webgl2')),
         'the browser offers WebGL 2');
   check(await rect(page, 'bNewGame') !== null, 'the main menu shows New game');
+  check(await rect(page, 'bQuit') === null, 'a page has no Quit');
   await shot(page, 'web_menu.png');
 
   // New game with the mouse; the intro played to its end.
@@ -237,6 +238,29 @@ try {
   await openGame(page, url);
   check(await shown(page, 'bNewGame', 20000).catch(() => null) !== null,
         'with the server stopped the game opens offline');
+
+  // A phone: landscape shows the game, upright asks to turn it.
+  {
+    const phone = await browser.newPage();
+    await phone.evaluateOnNewDocument(() => {
+      Object.defineProperty(navigator, 'language', { get: () => 'zh-CN' });
+      Object.defineProperty(navigator, 'languages', { get: () => ['zh-CN', 'zh'] });
+    });
+    await phone.emulate({ userAgent: 'Mozilla/5.0 (Linux; Android 14) Mobile',
+                          viewport: { width: 844, height: 390, deviceScaleFactor: 2,
+                                      isMobile: true, hasTouch: true, isLandscape: true } });
+    await openGame(phone, url);
+    await sleep(1500);
+    check(await rect(phone, 'bContinue') !== null, 'a phone in landscape shows the menu');
+    await shot(phone, 'web_phone_menu.png');
+    await phone.setViewport({ width: 390, height: 844, deviceScaleFactor: 2, isMobile: true,
+                              hasTouch: true, isLandscape: false });
+    await sleep(1000);
+    check(await phone.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none'),
+          'a phone held upright is asked to turn');
+    await shot(phone, 'web_phone_turn.png');
+    await phone.close();
+  }
 
   check(errors.length === 0, `no errors on the page${errors.length ? ': ' + errors.join('; ') : ''}`);
 } catch (e) {
