@@ -1,6 +1,6 @@
 // The offline copy of the game: every file of one build, kept together in one cache named
 // after the build. A newer build fills a cache of its own and takes over only when no page
-// runs the old one (or the player accepts the update), so old and new files never mix.
+// runs the old one, so old and new files never mix.
 'use strict';
 
 const BUILD = '@BUILD@';
@@ -20,10 +20,6 @@ self.addEventListener('activate', (event) => {
       .filter((k) => k.startsWith('cakecafe-') && k !== CACHE)
       .map((k) => caches.delete(k))))
     .then(() => self.clients.claim()));
-});
-
-self.addEventListener('message', (event) => {
-  if (event.data === 'take-over') self.skipWaiting();
 });
 
 self.addEventListener('fetch', (event) => {
