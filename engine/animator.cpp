@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/object.h"
-#include "engine/runtime_impl.h"
 #include "engine/sprite.h"
 #include "engine/ui_image.h"
 #include "engine/ui_label.h"
@@ -164,9 +163,8 @@ void Animator::fireEvents(float from, float to, bool includeFrom) {
 }
 
 const std::vector<TrackTarget>& Animator::trackTargets() {
-  // Looked up again only when the tree or its behaviours changed, or another state plays.
-  const std::array<std::uint64_t, 3> stamp{Object::structureGeneration(),
-                                           Runtime::current().impl().behaviourChanges,
+  // Looked up again only when the tree below this object changed, or another state plays.
+  const std::array<std::uint64_t, 2> stamp{object().subtreeVersion(),
                                            static_cast<std::uint64_t>(state_)};
   if (stamp == targetsStamp_) return targets_;
   targets_.clear();
@@ -200,8 +198,7 @@ void Animator::advance(float dt) {
   const AnimationClip& clip = states[state_].clip;
   // A still clip already shown, with no events to call: only its time moves on.
   if (still_ && stillApplied_ && !fresh_ && clip.events.empty() &&
-      targetsStamp_ == std::array<std::uint64_t, 3>{Object::structureGeneration(),
-                                                    Runtime::current().impl().behaviourChanges,
+      targetsStamp_ == std::array<std::uint64_t, 2>{object().subtreeVersion(),
                                                     static_cast<std::uint64_t>(state_)}) {
     time_ = clip.loop && clip.length > 2 * endEpsilon ? std::fmod(time_ + dt, clip.length)
                                                       : std::min(time_ + dt, clip.length);

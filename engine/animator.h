@@ -106,7 +106,7 @@ class Animator : public Behaviour {
   };
   mutable Pick picked_;               // the last pick and what it was made from
   std::vector<TrackTarget> targets_;  // of the playing state's tracks
-  std::array<std::uint64_t, 3> targetsStamp_{};
+  std::array<std::uint64_t, 2> targetsStamp_{};
   int state_ = -1;
   float time_ = 0;
   bool fresh_ = true;  // the current state has not applied its first frame yet

@@ -25,6 +25,7 @@ Object::Object(Runtime& rt, std::string name) : runtime_(&rt), name_(std::move(n
 Object::~Object() {
   ++hierarchyGeneration_;
   ++structureGeneration_;
+  if (parent_) parent_->touchSubtree();
   // Deepest first, then this object's behaviours in the order they were added.
   while (!children_.empty()) children_.pop_back();
   for (auto& b : behaviours_) b.reset();
@@ -37,6 +38,10 @@ bool Object::activeInHierarchy() const {
     shownGeneration_ = hierarchyGeneration_;
   }
   return shownCached_;
+}
+
+void Object::touchSubtree() {
+  for (Object* o = this; o; o = o->parent_) ++o->subtreeVersion_;
 }
 
 bool Object::removed() const {
@@ -96,9 +101,12 @@ void Object::setParent(Object* parent, bool keepWorld) {
   auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
   std::unique_ptr<Object> self = std::move(*it);
   from.erase(it);
+  if (parent_) parent_->touchSubtree();
   parent_ = parent;
   ++hierarchyGeneration_;
   ++structureGeneration_;
+  ++rt.layoutChanges;
+  touchSubtree();
   (parent ? parent->children_ : rt.roots).push_back(std::move(self));
   if (keepWorld) {
     Vec3 ps = parent ? parent->worldScale() : Vec3{1, 1, 1};
@@ -190,6 +198,7 @@ void Object::endAdd(std::unique_ptr<Behaviour> b) {
   detail::constructingOwner = nullptr;
   Behaviour& ref = *b;
   behaviours_.push_back(std::move(b));
+  touchSubtree();
   auto& rt = runtime_->impl();
   if (removed_) return;
   if (rt.deferDepth > 0)
@@ -227,6 +236,7 @@ Object& Object::addChild(std::string name) {
   auto obj = std::unique_ptr<Object>(new Object(*runtime_, std::move(name)));
   obj->parent_ = this;
   ++hierarchyGeneration_;
+  touchSubtree();
   obj->removed_ = removed_;
   Object& ref = *obj;
   children_.push_back(std::move(obj));

@@ -30,6 +30,7 @@ class Object {
   void setName(std::string name) {
     name_ = std::move(name);
     ++structureGeneration_;
+    touchSubtree();
   }
 
   // Showing wakes or re-enables the behaviours of every object that becomes shown; hiding
@@ -132,6 +133,9 @@ class Object {
   // Changes whenever any object is created, destroyed, renamed or moved to another parent,
   // but not when one is shown or hidden: for look-ups by name that ignore visibility.
   static std::uint64_t structureGeneration() { return structureGeneration_; }
+  // Changes whenever an object at or below this one is created, destroyed, renamed or moved,
+  // or gets a behaviour: for look-ups below one object, which the rest of the tree leaves alone.
+  std::uint64_t subtreeVersion() const { return subtreeVersion_; }
 
  private:
   friend class Runtime;
@@ -143,6 +147,8 @@ class Object {
   void beginAdd();
   void endAdd(std::unique_ptr<Behaviour> b);
   void endAddFailed();
+  // Counts a change at this object for it and every ancestor (subtreeVersion).
+  void touchSubtree();
 
   Runtime* runtime_;
   std::string name_;
@@ -156,6 +162,7 @@ class Object {
   static inline std::uint64_t structureGeneration_ = 1;
   mutable std::uint64_t shownGeneration_ = 0;
   mutable bool shownCached_ = false;
+  std::uint64_t subtreeVersion_ = 1;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };

@@ -55,10 +55,12 @@ struct Runtime::Impl {
   };
   std::array<HookList, hookCount> hooked;
 
-  // The layout groups in tree order, collected again only when the tree or its behaviours
-  // have changed since (walking the whole tree every frame costs more than the arranging).
+  // The layout groups in tree order, collected again only when a layout group was added or
+  // destroyed or an object moved to another parent since (walking the whole tree every frame
+  // costs more than the arranging; other objects come and go without changing the list).
   std::vector<LayoutGroup*> layoutGroups;
-  std::pair<std::uint64_t, std::uint64_t> layoutStamp{0, 0};
+  std::uint64_t layoutChanges = 1;
+  std::uint64_t layoutStamp = 0;
 
   // Wakes held while a template or scene builder runs.
   int deferDepth = 0;

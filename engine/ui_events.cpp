@@ -37,11 +37,10 @@ bool inside(PointerTarget& t, Vec2 p) {
 void Runtime::Impl::arrangeLayouts() {
   // Hidden groups are kept in the list and passed over below: only a change of the tree's
   // shape or of its behaviours calls for collecting again.
-  const std::pair stamp{Object::structureGeneration(), behaviourChanges};
-  if (stamp != layoutStamp) {
+  if (layoutChanges != layoutStamp) {
     layoutGroups.clear();
     for (auto& root : roots) collectLayouts(*root, layoutGroups);
-    layoutStamp = stamp;
+    layoutStamp = layoutChanges;
   }
   // Hidden groups and those below hidden or removed objects are not arranged.
   for (LayoutGroup* l : layoutGroups)

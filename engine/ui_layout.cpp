@@ -3,9 +3,18 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/runtime_impl.h"
 #include "engine/ui_rect.h"
 
 namespace engine {
+
+LayoutGroup::LayoutGroup() {
+  ++object().runtime().impl().layoutChanges;
+}
+
+LayoutGroup::~LayoutGroup() {
+  ++object().runtime().impl().layoutChanges;
+}
 
 namespace {
 std::vector<RectTransform*> shownChildren(const Object& o) {

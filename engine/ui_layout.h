@@ -16,6 +16,10 @@ class LayoutGroup : public Behaviour {
   bool controlWidth = false;   // children take the inner width (vertical) / share it (horizontal)
   bool controlHeight = false;  // children share the inner height (vertical) / take it (horizontal)
 
+  // Tell the runtime to collect its list of layout groups again.
+  LayoutGroup();
+  ~LayoutGroup() override;
+
   // Places the children now; the runtime calls it every frame.
   virtual void arrange() = 0;
   LayoutGroup* asLayoutGroup() override { return this; }
