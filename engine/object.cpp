@@ -44,10 +44,6 @@ void Object::touchSubtree() {
   for (Object* o = this; o; o = o->parent_) ++o->subtreeVersion_;
 }
 
-bool Object::removed() const {
-  return removed_;
-}
-
 // Shows or hides the behaviours of `o` and of its descendants whose own flag lets the change
 // through (a hidden child stays hidden either way).
 void Object::propagateShown(Object& o, bool shown) {

@@ -40,7 +40,7 @@ class Object {
   // This object and every ancestor are active.
   bool activeInHierarchy() const;
   // remove() was called on it or an ancestor; it goes at the end of the frame.
-  bool removed() const;
+  bool removed() const { return removed_; }
 
   Object* parent() const { return parent_; }
   // Moves this object under `parent` (nullptr: a root), last among its children. keepWorld
