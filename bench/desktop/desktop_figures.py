@@ -122,6 +122,15 @@ def idle(command, env, ready, seconds, server):
             proc.wait()
 
 
+def data_folder(folder):
+    """A fresh data folder whose settings open the window at 1280 x 720, the size the figures
+    are taken at (a build without the settings file opens at that size by itself)."""
+    data = folder / "data"
+    data.mkdir(parents=True, exist_ok=True)
+    (data / "settings.json").write_text('{"windowWidth": 1280, "windowHeight": 720}')
+    return str(data)
+
+
 def game_idle(game, scenario, seconds, display, probe, work):
     script_text, settle = scenario
     folder = Path(tempfile.mkdtemp(dir=work))
@@ -129,7 +138,7 @@ def game_idle(game, scenario, seconds, display, probe, work):
     # The long wait keeps the state; a step that fails ends the program, which stops the run.
     script.write_text(script_text + "wait 600\n")
     env = environment(display, probe, folder / "probe.txt", folder / "cache")
-    command = [game, "--data-dir", str(folder / "data"), "--seed", "7", "--script", str(script)]
+    command = [game, "--data-dir", data_folder(folder), "--seed", "7", "--script", str(script)]
     started = time.monotonic()
     return idle(command, env, lambda: time.monotonic() - started > settle, seconds,
                 display.server)
@@ -152,7 +161,7 @@ def start_times(game, count, display, probe, work, cold):
         out = folder / "probe.txt"
         env = environment(display, probe, out, folder / "cache" if cold else cache)
         started = time.monotonic()
-        proc = subprocess.Popen([game, "--data-dir", str(folder / "data")], env=env,
+        proc = subprocess.Popen([game, "--data-dir", data_folder(folder)], env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         while probe_figures(out)[0] < 0 and proc.poll() is None and time.monotonic() - started < 30:
             time.sleep(0.001)
