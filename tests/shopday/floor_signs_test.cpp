@@ -24,19 +24,10 @@ int signsOver(engine::Object& o) {
   return n;
 }
 
-void seat(ShopSession& s, int j, int t) {
-  const std::string key = "key " + std::to_string(j + 1) + "\n";
-  ASSERT_TRUE(s.until([&] { return !s.level().customersInLine.empty(); }, 10));
-  ASSERT_TRUE(s.run(key + "tap waitLine"));
-  ASSERT_TRUE(s.until([&] { return s.waiter(j).isBringingCustomerToTable; }, 15));
-  ASSERT_TRUE(s.run(key + "tap table" + std::to_string(t)));
-  ASSERT_TRUE(s.until([&] { return s.table(t).tableTaken; }, 15));
-}
-
 // Waiter 1 seats a pair at table `t`, picks its dish up and serves it; returns when it is set
 // down (the meal then lasts its time before the coin).
 void serve(ShopSession& s, int t) {
-  seat(s, 0, t);
+  s.seat(0, t);
   ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[t]; }, 30));
   ASSERT_TRUE(s.run("key 1\ntap kitchen"));
   ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
@@ -90,13 +81,16 @@ TEST(FloorSigns, NotReadyOnlyWhenTheKitchenHasNoDish) {
   ShopSession s;
   s.enterShop();
   s.startDay();
-  seat(s, 0, 1);
+  s.seat(0, 1);
   ASSERT_TRUE(s.run("key 2\ntap kitchen"));
   ASSERT_TRUE(s.until([&] { return signOver(s.waiter(1).object(), "notReadySign"); }, 15));
   EXPECT_EQ(signsOver(s.waiter(1).object()), 1);
   EXPECT_EQ(signsOver(s.waiter(0).object()), 0);
   EXPECT_EQ(signOver(s.waiter(1).object(), "notReadySign")
-                ->object().child("tWord")->get<engine::Label>()->text,
+                ->object()
+                .child("tWord")
+                ->get<engine::Label>()
+                ->text,
             texts::get("shop.sign.notReady"));
   s.seconds(2.5);
   EXPECT_EQ(signsOver(s.waiter(1).object()), 0);  // gone again
@@ -114,7 +108,7 @@ TEST(FloorSigns, TableTakenWhenLeadingAPairToAnOccupiedTable) {
   ShopSession s;
   s.enterShop();
   s.startDay();
-  seat(s, 0, 3);
+  s.seat(0, 3);
   ASSERT_TRUE(s.until([&] { return !s.level().customersInLine.empty(); }, 10));
   ASSERT_TRUE(s.run("key 2\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.waiter(1).isBringingCustomerToTable; }, 15));
@@ -135,8 +129,8 @@ TEST(FloorSigns, WrongTableWhenTheDishIsForAnother) {
   ShopSession s;
   s.enterShop();
   s.startDay();
-  seat(s, 0, 0);
-  seat(s, 0, 5);
+  s.seat(0, 0);
+  s.seat(0, 5);
   ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[0]; }, 30));
   ASSERT_TRUE(s.run("key 1\ntap kitchen"));
   ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
@@ -167,7 +161,7 @@ TEST(FloorSigns, ReadyDishCarriesItsTableNumber) {
            !decor.counterNumber[t]->activeInHierarchy();
   };
   for (int t = 0; t < 6; ++t) EXPECT_TRUE(unmarked(t)) << t;
-  seat(s, 0, 4);
+  s.seat(0, 4);
   s.seconds(5.0);
   EXPECT_TRUE(unmarked(4));  // still cooking: colour only
   ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[4]; }, 30));
@@ -201,9 +195,9 @@ TEST(FloorSigns, ATapThatSendsAWaiterSoundsUnlikeOneThatDoesNothing) {
     int clicks, sends;
   };
   const Case cases[] = {
-      {"tap table2\nwait 0.2", 1, 0},          // nobody selected: the tap does nothing
+      {"tap table2\nwait 0.2", 1, 0},         // nobody selected: the tap does nothing
       {"key 1\ntap table2\nwait 0.2", 0, 1},  // a waiter sent to a table
-      {"tap kitchen\nwait 0.2", 0, 1},         // and on to the kitchen
+      {"tap kitchen\nwait 0.2", 0, 1},        // and on to the kitchen
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

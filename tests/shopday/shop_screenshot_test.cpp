@@ -19,15 +19,6 @@ void shoot(ShopSession& s, const char* name) {
   EXPECT_GT(std::filesystem::file_size(path), 100'000u);
 }
 
-// Waiter `j` takes the front customer and seats it at table `t`.
-void seat(ShopSession& s, int j, int t) {
-  const std::string key = "key " + std::to_string(j + 1) + "\n";
-  ASSERT_TRUE(s.until([&] { return !s.level().customersInLine.empty(); }, 10));
-  ASSERT_TRUE(s.run(key + "tap waitLine"));
-  ASSERT_TRUE(s.until([&] { return s.waiter(j).isBringingCustomerToTable; }, 15));
-  ASSERT_TRUE(s.run(key + "tap table" + std::to_string(t)));
-  ASSERT_TRUE(s.until([&] { return s.table(t).tableTaken; }, 15));
-}
 }  // namespace
 
 TEST(ShopScreenshot, DayStartAndFullHouse) {
@@ -39,11 +30,11 @@ TEST(ShopScreenshot, DayStartAndFullHouse) {
 
   // Five tables seated by the two waiters, the first dishes served, a dish on its way and a
   // pair being led while the line waits.
-  seat(s, 0, 0);
-  seat(s, 1, 4);
-  seat(s, 0, 2);
-  seat(s, 1, 3);
-  seat(s, 0, 5);
+  s.seat(0, 0);
+  s.seat(1, 4);
+  s.seat(0, 2);
+  s.seat(1, 3);
+  s.seat(0, 5);
   ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[0]; }, 30));
   ASSERT_TRUE(s.run("key 2\ntap kitchen"));
   ASSERT_TRUE(s.until([&] { return s.waiter(1).isCarryingFood; }, 15));
@@ -81,7 +72,7 @@ TEST(ShopScreenshot, CoinAndNotReadyBubble) {
   ShopSession s({}, SessionBackend::headless, false);
   s.enterShop();
   s.startDay();
-  seat(s, 0, 2);
+  s.seat(0, 2);
   ASSERT_TRUE(s.run("key 2\ntap kitchen"));
   ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[2]; }, 30));
   shoot(s, "shop_ready.png");  // table 3's dish on the counter over its number, its lamp marked

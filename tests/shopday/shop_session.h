@@ -25,4 +25,14 @@ class ShopSession : public SceneSession {
   void startDay(const std::array<ePosition, 6>& positions = kDefaultPositions) {
     startDayDirectly(positions);
   }
+
+  // Waiter `j` takes the front customer of the line and seats it at table `t`, by keys and taps.
+  void seat(int j, int t) {
+    const std::string key = "key " + std::to_string(j + 1) + "\n";
+    ASSERT_TRUE(until([&] { return !level().customersInLine.empty(); }, 10));
+    ASSERT_TRUE(run(key + "tap waitLine"));
+    ASSERT_TRUE(until([&] { return waiter(j).isBringingCustomerToTable; }, 15));
+    ASSERT_TRUE(run(key + "tap table" + std::to_string(t)));
+    ASSERT_TRUE(until([&] { return table(t).tableTaken; }, 15));
+  }
 };
