@@ -37,10 +37,10 @@ void Behaviour::setEnabled(bool on) {
   ++runtime_->impl().enableChanges;
   if (!awoken_ || object_->removed() || !object_->activeInHierarchy()) return;
   if (on && !live_) {
-    live_ = true;
+    runtime_->impl().setLive(*this, true);
     onEnable();
   } else if (!on && live_) {
-    live_ = false;
+    runtime_->impl().setLive(*this, false);
     onDisable();
   }
 }

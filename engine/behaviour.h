@@ -15,6 +15,7 @@
 //    Hiding also stops the behaviour's routines; disabling alone does not.
 //  - ~Behaviour() (the destroy hook): at the end of the frame in which its object was removed.
 //    Removal ends its routines and repeating timers at once.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -124,7 +125,8 @@ class Behaviour {
   Object* object_ = nullptr;
   Runtime* runtime_ = nullptr;
   size_t slot_ = 0;      // index in the runtime's creation-ordered list
-  size_t hookSlot_[3] = {0, 0, 0};  // index in the runtime's list of each per-frame hook
+  std::uint64_t serial_ = 0;  // creation order, never reused
+  bool inHook_[3] = {false, false, false};  // in the runtime's list of each per-frame hook
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -57,13 +57,13 @@ void Object::propagateShown(Object& o, bool shown) {
         else
           rt.wake(*b);
       } else if (b->enabled_ && !b->live_) {
-        b->live_ = true;
+        rt.setLive(*b, true);
         b->onEnable();
       }
     } else {
       b->stopAll();
       if (b->live_) {
-        b->live_ = false;
+        rt.setLive(*b, false);
         b->onDisable();
       }
     }

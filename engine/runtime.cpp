@@ -195,11 +195,8 @@ Mixer& mixer() {
 
 void Runtime::Impl::registerBehaviour(Behaviour& b) {
   b.slot_ = behaviours.size();
+  b.serial_ = nextSerial++;
   behaviours.push_back(&b);
-  for (int h = 0; h < hookCount; ++h) {
-    b.hookSlot_[h] = hooked[h].list.size();
-    hooked[h].list.push_back(&b);
-  }
   ++behaviourChanges;
 }
 
@@ -209,13 +206,7 @@ void Runtime::Impl::unregisterBehaviour(Behaviour& b) {
     behaviours[b.slot_] = nullptr;
     ++deadSlots;
   }
-  for (int h = 0; h < hookCount; ++h) {
-    auto& list = hooked[h].list;
-    if (b.hookSlot_[h] < list.size() && list[b.hookSlot_[h]] == &b) {
-      list[b.hookSlot_[h]] = nullptr;
-      ++hooked[h].dead;
-    }
-  }
+  for (int h = 0; h < hookCount; ++h) leaveHook(static_cast<Hook>(h), b);
   std::erase(pendingWake, &b);
   std::erase(pendingStart, &b);
   if (pressTarget == &b) pressTarget = nullptr;
@@ -227,7 +218,7 @@ void Runtime::Impl::wake(Behaviour& b) {
   pendingStart.push_back(&b);
   b.awake();
   if (b.enabled_ && !b.live_ && !b.object_->removed() && b.object_->activeInHierarchy()) {
-    b.live_ = true;
+    setLive(b, true);
     b.onEnable();
   }
 }
@@ -284,26 +275,76 @@ void Runtime::Impl::runStarts() {
                   pendingStart.size()};
 }
 
-void Runtime::Impl::dropHook(Hook hook, size_t slot) {
-  hooked[hook].list[slot] = nullptr;
-  ++hooked[hook].dead;
+void Runtime::Impl::setLive(Behaviour& b, bool live) {
+  b.live_ = live;
+  for (int h = 0; h < hookCount; ++h) {
+    if (live && b.hasHook(h))
+      enterHook(static_cast<Hook>(h), b);
+    else if (!live)
+      leaveHook(static_cast<Hook>(h), b);
+  }
+}
+
+namespace {
+bool serialBefore(const Runtime::Impl::HookEntry& e, std::uint64_t serial) {
+  return e.serial < serial;
+}
+}  // namespace
+
+void Runtime::Impl::enterHook(Hook hook, Behaviour& b) {
+  if (b.inHook_[hook]) return;
+  b.inHook_[hook] = true;
+  HookList& hl = hooked[hook];
+  auto it = std::lower_bound(hl.list.begin(), hl.list.end(), b.serial_, serialBefore);
+  if (it != hl.list.end() && it->serial == b.serial_) {  // its own hole
+    it->behaviour = &b;
+    --hl.dead;
+    return;
+  }
+  const size_t at = static_cast<size_t>(it - hl.list.begin());
+  hl.list.insert(it, HookEntry{b.serial_, &b});
+  // Made before the one being called: the pass has gone past it, as past its place.
+  if (hl.running && at <= hl.cursor) ++hl.cursor;
+}
+
+void Runtime::Impl::leaveHook(Hook hook, Behaviour& b) {
+  if (!b.inHook_[hook]) return;
+  b.inHook_[hook] = false;
+  HookList& hl = hooked[hook];
+  auto it = std::lower_bound(hl.list.begin(), hl.list.end(), b.serial_, serialBefore);
+  if (it == hl.list.end() || it->behaviour != &b) return;
+  it->behaviour = nullptr;
+  ++hl.dead;
 }
 
 template <class Call>
 void Runtime::Impl::runHook(Hook hook, bool needsStart, Call call) {
-  auto& list = hooked[hook].list;
-  const size_t n = list.size();
-  for (size_t i = 0; i < n; ++i) {
-    Behaviour* b = list[i];
+  HookList& hl = hooked[hook];
+  // Behaviours made during the pass wait for the next one; the list is in creation order.
+  const std::uint64_t madeBefore = nextSerial;
+  struct Running {
+    HookList& hl;
+    explicit Running(HookList& l) : hl(l) { hl.running = true; }
+    ~Running() { hl.running = false; }
+  } running(hl);
+  for (hl.cursor = 0; hl.cursor < hl.list.size(); ++hl.cursor) {
+    const HookEntry e = hl.list[hl.cursor];
+    if (e.serial >= madeBefore) break;
+    Behaviour* b = e.behaviour;
     if (!b) continue;
-    if (!b->hasHook(hook)) {
-      dropHook(hook, i);
-      continue;
-    }
-    // live_ is kept exactly (enabled, awoken and shown); a removed object waits for the sweep.
-    if ((needsStart && !b->started_) || !b->live_ || b->object_->removed()) continue;
+    // A removed object waits for the sweep; update and lateUpdate wait for start().
+    if ((needsStart && !b->started_) || b->object_->removed()) continue;
     call(*b);
-    if (list[i] == b && !b->hasHook(hook)) dropHook(hook, i);
+    // The default hook was reached: the behaviour does not override it.
+    if (hl.list[hl.cursor].behaviour == b && !b->hasHook(hook)) leaveHook(hook, *b);
+  }
+}
+
+void Runtime::Impl::compactHooks() {
+  for (HookList& hl : hooked) {
+    if (hl.dead == 0 || hl.running) continue;
+    std::erase_if(hl.list, [](const HookEntry& e) { return e.behaviour == nullptr; });
+    hl.dead = 0;
   }
 }
 
@@ -312,10 +353,12 @@ void Runtime::Impl::runUpdates(bool late) {
     runHook(lateUpdateHook, true, [](Behaviour& b) { b.lateUpdate(); });
   else
     runHook(updateHook, true, [](Behaviour& b) { b.update(); });
+  compactHooks();
 }
 
 void Runtime::Impl::runAdvance(float dt) {
   runHook(advanceHook, false, [dt](Behaviour& b) { b.advance(dt); });
+  compactHooks();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -424,13 +467,13 @@ void Runtime::Impl::sweep() {
     };
     for (size_t i = 0; i < roots.size(); ++i) collect(*roots[i]);
     for (Object* top : tops)
-      forEachInTree(*top, [](Object& o) {
+      forEachInTree(*top, [this](Object& o) {
         for (size_t i = 0; i < o.behaviours().size(); ++i) {
           Behaviour* b = o.behaviours()[i].get();
           b->stopAll();
           b->cancelRepeats();
           if (b->live_) {
-            b->live_ = false;
+            setLive(*b, false);
             b->onDisable();
           }
         }
@@ -452,13 +495,7 @@ void Runtime::Impl::sweep() {
     for (size_t i = 0; i < behaviours.size(); ++i) behaviours[i]->slot_ = i;
     deadSlots = 0;
   }
-  for (int h = 0; h < hookCount; ++h) {
-    HookList& hl = hooked[h];
-    if (hl.dead <= 64 || hl.dead * 2 <= hl.list.size()) continue;
-    std::erase(hl.list, nullptr);
-    for (size_t i = 0; i < hl.list.size(); ++i) hl.list[i]->hookSlot_[h] = i;
-    hl.dead = 0;
-  }
+  compactHooks();
 }
 
 void Runtime::Impl::applySceneChange() {

@@ -45,14 +45,22 @@ struct Runtime::Impl {
   size_t deadSlots = 0;
   std::uint64_t behaviourChanges = 0;  // counts behaviours added and destroyed
   std::uint64_t enableChanges = 0;     // counts behaviours enabled or disabled
-  // For each per-frame hook (update, lateUpdate, advance), the behaviours that may still
-  // override it, in creation order (nullptr where one was destroyed or turned out not to):
-  // each pass walks only its own list.
+  // For each per-frame hook (update, lateUpdate, advance), the live behaviours that override
+  // it, in creation order: each pass walks only its own list, and hidden, disabled or
+  // not-yet-woken behaviours are not in it. A behaviour leaving a list leaves a hole (its
+  // serial stays, so the list stays searchable) until the list is compacted outside its pass.
   enum Hook { updateHook, lateUpdateHook, advanceHook, hookCount };
-  struct HookList {
-    std::vector<Behaviour*> list;
-    size_t dead = 0;
+  struct HookEntry {
+    std::uint64_t serial;
+    Behaviour* behaviour;
   };
+  struct HookList {
+    std::vector<HookEntry> list;
+    size_t dead = 0;
+    bool running = false;
+    size_t cursor = 0;  // the entry being called while the pass runs
+  };
+  std::uint64_t nextSerial = 0;
   std::array<HookList, hookCount> hooked;
 
   // The layout groups in tree order, collected again only when a layout group was added or
@@ -73,12 +81,16 @@ struct Runtime::Impl {
   // Stopped routines, destroyed at the next point where no routine runs.
   std::vector<Task> graveyard;
 
-  // Takes the behaviour at `slot` of a hook's list out of that pass once it has shown that it
-  // does not override the hook.
-  void dropHook(Hook hook, size_t slot);
+  // Sets the live flag (enabled, awoken and shown) and puts the behaviour into or takes it
+  // out of the lists of the hooks it overrides.
+  void setLive(Behaviour& b, bool live);
+  void enterHook(Hook hook, Behaviour& b);
+  void leaveHook(Hook hook, Behaviour& b);
   // The pass of one hook over its list.
   template <class Call>
   void runHook(Hook hook, bool needsStart, Call call);
+  // Closes the holes of the lists whose pass is not running.
+  void compactHooks();
 
   // The one first-in first-out queue of waiting routines and repeating timers.
   struct Wait {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/log.h"
 #include "engine/object.h"
 #include "engine/runtime.h"
@@ -94,6 +97,39 @@ TEST_F(BehaviourTest, DisabledBehavioursGetNoUpdatesButKeepTheirRoutines) {
   c.setEnabled(true);
   frames(rt, 1);
   EXPECT_EQ(trace, (Trace{"c.disable", "c.enable", "c.update", "c.late"}));
+}
+
+TEST_F(BehaviourTest, WhatAnUpdateShowsOrHidesFollowsCreationOrderInTheSamePass) {
+  // One update shows a behaviour made before it (its turn has passed) and one made after it
+  // (called later in this pass), and hides one between: each is called exactly once or not.
+  struct Toggler : Behaviour {
+    std::function<void()> once;
+    int updates = 0;
+    void update() override {
+      ++updates;
+      if (once) std::exchange(once, nullptr)();
+    }
+  };
+  Object& before = createObject("before");
+  before.add<Probe>(trace, "before");
+  auto& toggler = createObject("toggler").add<Toggler>();
+  Object& between = createObject("between");
+  between.add<Probe>(trace, "between");
+  Object& after = createObject("after");
+  after.add<Probe>(trace, "after");
+  frames(rt, 1);
+  before.setActive(false);
+  after.setActive(false);
+  trace.clear();
+  toggler.once = [&] {
+    before.setActive(true);
+    after.setActive(true);
+    between.setActive(false);
+  };
+  frames(rt, 1);
+  EXPECT_EQ(toggler.updates, 2);
+  EXPECT_EQ(trace, (Trace{"before.enable", "after.enable", "between.disable", "after.update",
+                          "before.late", "after.late"}));
 }
 
 TEST_F(BehaviourTest, RemovalEndsRoutinesAndTimersAtOnceAndDestroysAtTheEndOfTheFrame) {
