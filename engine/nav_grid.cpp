@@ -215,6 +215,26 @@ std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
   return path;
 }
 
+std::vector<Vec2> NavGrid::findPathAround(Vec2 from, Vec2 to, const std::vector<Disc>& keepOut) {
+  std::vector<int> closedNow;
+  for (const Disc& disc : keepOut) {
+    int c0, r0, c1, r1;
+    nodeOf(disc.centre - Vec2{disc.radius, disc.radius}, c0, r0);
+    nodeOf(disc.centre + Vec2{disc.radius, disc.radius}, c1, r1);
+    for (int r = std::max(r0, 0); r <= std::min(r1, rows_ - 1); ++r)
+      for (int c = std::max(c0, 0); c <= std::min(c1, columns_ - 1); ++c) {
+        const int i = nodeIndex(c, r);
+        if (walkable_[i] && (nodeCenter(c, r) - disc.centre).length() < disc.radius) {
+          walkable_[i] = 0;
+          closedNow.push_back(i);
+        }
+      }
+  }
+  std::vector<Vec2> path = findPath(from, to);
+  for (const int i : closedNow) walkable_[i] = 1;
+  return path;
+}
+
 NavGrid* NavGrid::active() {
   // Every agent without a grid of its own asks on each plan: the answer is kept until a
   // behaviour is added or destroyed, or until the grid found is hidden or disabled.

@@ -33,6 +33,14 @@ class NavGrid : public Behaviour {
   // Waypoints from `from` (exclusive) to the destination or the closest reachable node to
   // it; empty when already there or when no node is walkable.
   std::vector<Vec2> findPath(Vec2 from, Vec2 to) const;
+  // A circle of floor that a detour keeps out of.
+  struct Disc {
+    Vec2 centre;
+    float radius = 0;
+  };
+  // findPath with the nodes whose centres lie inside the discs closed for this one search:
+  // a way around figures that stand still.
+  std::vector<Vec2> findPathAround(Vec2 from, Vec2 to, const std::vector<Disc>& keepOut);
   // Straight walkable line between two points (no node on it blocked).
   bool lineOfSight(Vec2 a, Vec2 b) const;
   // The same answer, or a stricter one, from the nodes the segment passes through, visited

@@ -1,9 +1,31 @@
 #include "engine/path_agent.h"
 
+#include <cmath>
+#include <utility>
+
 #include "engine/nav_grid.h"
 #include "engine/object.h"
+#include "engine/personal_space.h"
 
 namespace engine {
+
+namespace {
+// A detour passes this much further from a body than its room asks, so that its straight legs
+// between grid nodes stay out of the room too.
+constexpr float kDetourMargin = 0.1f;
+
+// Turns tried around a body in the way, nearest first: 30, 60 and 90 degrees.
+constexpr Vec2 kTurns[] = {{0.8660254f, 0.5f}, {0.5f, 0.8660254f}, {0.0f, 1.0f}};
+
+Vec2 turned(Vec2 v, Vec2 turn, float side) {
+  const float s = turn.y * side;
+  return {v.x * turn.x - v.y * s, v.x * s + v.y * turn.x};
+}
+
+float sqr(Vec2 v) {
+  return v.x * v.x + v.y * v.y;
+}
+}  // namespace
 
 template <class T>
 T* SiblingLookup<T>::of(const Object& o) {
@@ -41,6 +63,78 @@ bool PathAgent::moveEnd() {
   return true;
 }
 
+bool PathAgent::ownBody(const PersonalSpace& body) const {
+  for (const Object* o = &body.object(); o; o = o->parent())
+    if (o == &object()) return true;
+  return false;
+}
+
+const PersonalSpace* PathAgent::crowdedBy(Vec2 from, Vec2 to, const PersonalSpace& me) const {
+  for (const PersonalSpace* other : PersonalSpace::shown()) {
+    if (other == &me || ownBody(*other)) continue;
+    const Vec2 at = other->object().worldPosition().xy();
+    const float room = me.radius + other->radius;
+    const Vec2 d = to - at;
+    if (std::fabs(d.x) >= room || std::fabs(d.y) >= room) continue;
+    // Already inside (one just came through the door) it may still step away.
+    if (sqr(d) < room * room && sqr(d) < sqr(from - at)) return other;
+  }
+  return nullptr;
+}
+
+Vec2 PathAgent::keepApart(Vec2 from, Vec2 want, const PersonalSpace& me, const NavGrid* g,
+                          const PersonalSpace*& blocker) const {
+  blocker = crowdedBy(from, want, me);
+  if (!blocker) return want;
+  const Vec2 step = want - from;
+  const Vec2 toBlocker = blocker->object().worldPosition().xy() - from;
+  // Turn away from the body first: to the right of one on the left, and the other way round.
+  const float away = step.x * toBlocker.y - step.y * toBlocker.x > 0 ? -1.0f : 1.0f;
+  for (const Vec2 turn : kTurns)
+    for (const float side : {away, -away}) {
+      const Vec2 to = from + turned(step, turn, side);
+      if ((!g || g->walkableAt(to)) && !crowdedBy(from, to, me)) return to;
+    }
+  return from;
+}
+
+bool PathAgent::makeWay(Vec2 walkerAt, Vec2 step, float dt) {
+  auto* me = space_.of(object());
+  if (!isActiveAndEnabled() || !me || !me->isActiveAndEnabled() || velocity_.xy().length() >= 0.1f)
+    return false;
+  const float length = step.length();
+  if (length <= 0) return false;
+  const Vec2 ahead = step * (1 / length);
+  const Vec2 across{-ahead.y, ahead.x};
+  const Vec2 from = object().worldPosition().xy();
+  const Vec2 off = from - walkerAt;
+  const float side = off.x * across.x + off.y * across.y >= 0 ? 1.0f : -1.0f;
+  const NavGrid* g = grid ? grid : NavGrid::active();
+  const float reach = speed * dt;
+  for (const Vec2 way : {across * side, across * -side, ahead}) {
+    const Vec2 to = from + way * reach;
+    if ((g && !g->walkableAt(to)) || crowdedBy(from, to, *me)) continue;
+    object().setWorldPosition({to.x, to.y, object().worldPosition().z});
+    planned_ = false;  // back to its spot once the way is free
+    return true;
+  }
+  return false;
+}
+
+void PathAgent::planAroundOthers(const PersonalSpace& me, NavGrid& g) {
+  if (path_.empty()) return;
+  std::vector<NavGrid::Disc> bodies;
+  for (const PersonalSpace* other : PersonalSpace::shown())
+    if (other != &me && !ownBody(*other))
+      bodies.push_back({other->object().worldPosition().xy(),
+                        me.radius + other->radius + kDetourMargin});
+  // Only a way to the same end will do; with none, it waits where it is.
+  std::vector<Vec2> detour = g.findPathAround(object().worldPosition().xy(), path_.back(), bodies);
+  if (detour.empty() || detour.back() != path_.back()) return;
+  path_ = std::move(detour);
+  next_ = 0;
+}
+
 void PathAgent::stopHere() {
   destination = object().worldPosition();
   plannedFor_ = destination.xy();
@@ -62,7 +156,7 @@ void PathAgent::advance(float dt) {
 
   Vec3 start = object().worldPosition();
   // Standing at the end of an unchanged path, on the spot where it stopped: nothing to do.
-  if (reached_ && start.xy() == stoodAt_ && path_.size() == waypoints &&
+  if (reached_ && !shortOfEnd_ && start.xy() == stoodAt_ && path_.size() == waypoints &&
       (path_.empty() || path_.back() == pathEnd)) {
     velocity_ = {};
     return;
@@ -70,6 +164,7 @@ void PathAgent::advance(float dt) {
   Vec2 p = start.xy();
   Vec2 end = path_.empty() ? p : path_.back();
   float budget = speed * dt;
+  const size_t nextBefore = next_;
   while (budget > 0 && next_ < path_.size() && (end - p).length() > endReachedDistance + 1e-4f) {
     Vec2 wp = path_[next_];
     float d = (wp - p).length();
@@ -89,9 +184,40 @@ void PathAgent::advance(float dt) {
       budget = 0;
     }
   }
+  reached_ = (end - p).length() <= endReachedDistance + 1e-4f;
+  if (auto* me = space_.of(object()); me && me->isActiveAndEnabled() && p != start.xy()) {
+    NavGrid* g = grid ? grid : NavGrid::active();
+    const PersonalSpace* blocker = nullptr;
+    const Vec2 want = p;
+    p = keepApart(start.xy(), want, *me, g, blocker);
+    if (p == start.xy()) {
+      next_ = nextBefore;
+      waitingFor_ += dt;
+      if (auto* other = blocker->object().get<PathAgent>()) other->makeWay(p, want - p, dt);
+      if (waitingFor_ >= nextDetour_ && g) {
+        nextDetour_ = waitingFor_ + kDetourAfter;
+        planAroundOthers(*me, *g);
+      }
+      // Someone stands at the end: this is as close as it gets.
+      const float room = me->radius + blocker->radius;
+      reached_ = (end - p).length() <= endReachedDistance + room;
+      shortOfEnd_ = true;
+    } else {
+      waitingFor_ = 0;
+      nextDetour_ = kDetourAfter;
+      // Stepped aside: plan again if the next waypoint went out of straight sight.
+      if (p != want && g && next_ < path_.size() && !g->nodesClear(p, path_[next_]))
+        planned_ = false;
+      reached_ = (end - p).length() <= endReachedDistance + 1e-4f;
+      shortOfEnd_ = false;
+    }
+  } else {
+    waitingFor_ = 0;
+    nextDetour_ = kDetourAfter;
+    shortOfEnd_ = false;
+  }
   object().setWorldPosition({p.x, p.y, start.z});
   velocity_ = {(p.x - start.x) / dt, (p.y - start.y) / dt, 0};
-  reached_ = (end - p).length() <= endReachedDistance + 1e-4f;
   stoodAt_ = p;
 }
 

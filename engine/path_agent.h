@@ -1,6 +1,8 @@
 #pragma once
 // A walking figure that follows paths on the NavGrid, and the behaviour that keeps pointing it
 // at a target object. Both move in the agent phase after lateUpdate, with scaled time.
+// An agent whose object has a PersonalSpace keeps out of the room of every other shown body:
+// it steps around one in its way, or waits until the way is free.
 #include <cstddef>
 #include <vector>
 
@@ -12,6 +14,7 @@ namespace engine {
 class DestinationSetter;
 class NavGrid;
 class Object;
+class PersonalSpace;
 
 // The first behaviour of type T on the owner's object, looked up again only when a behaviour
 // was added there (behaviours leave only with their object). For the two classes below.
@@ -39,6 +42,8 @@ class PathAgent : public Behaviour {
   bool reachedEndOfPath() const { return reached_; }
   bool hasPath() const { return planned_; }
   const std::vector<Vec2>& path() const { return path_; }
+  // Seconds it has stood still because others' room closed its way; zero while it walks.
+  float waitingFor() const { return waitingFor_; }
   // Plans again on the next advance.
   void searchPath() { planned_ = false; }
   // Stands where it is: the destination becomes its own position and the velocity zero.
@@ -52,6 +57,20 @@ class PathAgent : public Behaviour {
   // A destination that moved but stays in straight sight of the last leg's start only moves
   // the path's end: a follower after a walking figure need not search its whole way again.
   bool moveEnd();
+  // Where the step from `from` towards `want` may end without entering another body's room:
+  // `want` itself, else the same step turned by up to a right angle to either side, else
+  // `from`. `blocker` is the body that closed the straight way, if one did.
+  Vec2 keepApart(Vec2 from, Vec2 want, const PersonalSpace& me, const NavGrid* g,
+                 const PersonalSpace*& blocker) const;
+  // The body whose room a step from `from` to `to` enters, coming nearer than before, or null.
+  const PersonalSpace* crowdedBy(Vec2 from, Vec2 to, const PersonalSpace& me) const;
+  // A figure standing in a walker's way steps aside for it: across the walker's `step`, away
+  // from its line first, else ahead of it. False if it has no room to move either.
+  bool makeWay(Vec2 walkerAt, Vec2 step, float dt);
+  // Takes a way to the same end that keeps clear of every other shown body, if there is one:
+  // for an agent that has waited too long.
+  void planAroundOthers(const PersonalSpace& me, NavGrid& g);
+  bool ownBody(const PersonalSpace& body) const;
   std::vector<Vec2> path_;
   size_t next_ = 0;
   Vec2 plannedFor_;
@@ -59,7 +78,14 @@ class PathAgent : public Behaviour {
   bool reached_ = false;
   Vec3 velocity_;
   Vec2 stoodAt_{1e30f, 1e30f};  // where the last move ended
+  float waitingFor_ = 0;
+  // Seconds of waiting before it looks for another way around those in its way, and again
+  // after each such look while it still waits.
+  static constexpr float kDetourAfter = 0.3f;
+  float nextDetour_ = kDetourAfter;  // waiting time of the next look
+  bool shortOfEnd_ = false;  // stopped before the end because someone stands there
   SiblingLookup<DestinationSetter> setter_;
+  SiblingLookup<PersonalSpace> space_;
 };
 
 class DestinationSetter : public Behaviour {

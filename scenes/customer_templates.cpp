@@ -1,6 +1,7 @@
 #include <string>
 
 #include "engine/path_agent.h"
+#include "engine/personal_space.h"
 #include "scenes/figure_animator.h"
 #include "scenes/shop_layout.h"
 #include "scenes/shop_templates.h"
@@ -24,8 +25,11 @@ engine::Object& buildCustomer(engine::Object* parent, int look) {
   engine::Object& seatBack = worldSprite(root, "sitBackGFX", base + "_sit_back.svg", {}, {110, 140},
                                          pivot::bottomCentre, backSeatOrder, true)
                                  .object();
-  seatFront.setActive(false);
-  seatBack.setActive(false);
+  // Seated, the body is where its seated picture is.
+  for (engine::Object* seat : {&seatFront, &seatBack}) {
+    seat->add<engine::PersonalSpace>().radius = shoplayout::personalDistance / 2;
+    seat->setActive(false);
+  }
   engine::Object& besideMe = marker(root, "followerInLinePos", shoplayout::followerInLineOffset);
 
   auto& agent = root.add<engine::PathAgent>();
@@ -35,6 +39,7 @@ engine::Object& buildCustomer(engine::Object* parent, int look) {
   // a fifth of a cell, not every frame.
   agent.repathDistance = 0.2f;
   root.add<engine::DestinationSetter>();
+  root.add<engine::PersonalSpace>().radius = shoplayout::personalDistance / 2;
 
   auto& animation = root.add<FigureAnimation>();
   animation.charGFX = &body.object();

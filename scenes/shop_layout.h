@@ -20,6 +20,9 @@ constexpr engine::Vec3 fromCanvas(float x, float y) {
 // A canvas length in world units.
 constexpr float units(float canvas) { return canvas / pixelsPerUnit; }
 
+// Figures keep this far apart, centre to centre: each body's room is half of it.
+constexpr float personalDistance = 0.4f;
+
 // The door on the back wall; pairs appear just in front of it and leave to it.
 constexpr engine::Vec3 doorFoot{1.0f, 5.0f, 0};
 constexpr engine::Vec3 doorPos{1.0f, 4.45f, 0};

@@ -1,9 +1,11 @@
 #include <string>
 
 #include "engine/path_agent.h"
+#include "engine/personal_space.h"
 #include "scenes/character_texts.h"
 #include "scenes/figure_animator.h"
 #include "scenes/shop_colours.h"
+#include "scenes/shop_layout.h"
 #include "scenes/templates.h"
 #include "scenes/world_label.h"
 #include "scenes/world_sprite.h"
@@ -51,6 +53,7 @@ engine::Template makeWaiterTemplate(eChar character) {
     agent.speed = waiterSpeed;
     agent.endReachedDistance = waiterEndReached;
     root.add<engine::DestinationSetter>();
+    root.add<engine::PersonalSpace>().radius = shoplayout::personalDistance / 2;
 
     auto& animation = root.add<FigureAnimation>();
     animation.charGFX = &body.object();

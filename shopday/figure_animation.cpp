@@ -25,7 +25,21 @@ void FigureAnimation::update() {
   if (charAnimator && charAnimator->getBool("isMoving") &&
       (ReachedEndOfPath() || StandsAtClosestPoint()))
     charAnimator->setBool("isMoving", false);
+  StandWhileWaiting();
   if (!dayRunning()) watching_ = false;
+}
+
+void FigureAnimation::StandWhileWaiting() {
+  if (!charAnimator || !agent_) return;
+  if (agent_->waitingFor() > kWaitBeforeStanding) {
+    if (charAnimator->getBool("isMoving")) {
+      charAnimator->setBool("isMoving", false);
+      standsAside_ = true;
+    }
+  } else if (standsAside_ && agent_->velocity().length() >= 0.1f) {
+    charAnimator->setBool("isMoving", true);
+    standsAside_ = false;
+  }
 }
 
 bool FigureAnimation::ReachedEndOfPath() {

@@ -21,6 +21,9 @@ class FigureAnimation : public engine::Behaviour {
   // The agent stands at the end of its path without reaching the target: the target lies
   // where no figure can stand, and this is as close as it gets.
   bool StandsAtClosestPoint() const;
+  // Waiting for another figure to make room, it stands instead of walking on the spot, and
+  // walks on when it moves again.
+  void StandWhileWaiting();
 
  protected:
   void start() override;
@@ -33,6 +36,8 @@ class FigureAnimation : public engine::Behaviour {
   static constexpr float kTurnSpeed = 0.5f;  // units per second along the new way, at least
   static constexpr int kTurnFrames = 4;       // frames the new way must last
   int flipFrames_ = 0, frontFrames_ = 0;      // frames the other way has lasted so far
+  static constexpr float kWaitBeforeStanding = 0.2f;  // seconds: a short wait keeps walking
+  bool standsAside_ = false;  // stopped its walking picture while waiting for room
   bool watching_ = false;  // the day was running when the figure came: checked until it ends
   // The figure's walking parts, looked up once: the checks run every frame for every figure.
   engine::PathAgent* agent_ = nullptr;

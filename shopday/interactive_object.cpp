@@ -6,6 +6,7 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/path_agent.h"
+#include "engine/personal_space.h"
 #include "engine/sprite.h"
 #include "engine/task.h"
 #include "engine/time.h"
@@ -18,6 +19,22 @@ namespace {
 engine::SpriteRenderer* walkingPicture(const InteractiveObject& figure) {
   auto* anim = figure.charAnimation();
   return anim && anim->charGFX ? anim->charGFX->get<engine::SpriteRenderer>() : nullptr;
+}
+
+// Shows the figure on its feet, or hides its walking body while its seated picture stands in
+// for it. Seated it neither walks nor steps aside, and its room on the floor is its seat's.
+void showOnFeet(InteractiveObject& figure, bool onFeet) {
+  if (auto* body = walkingPicture(figure)) body->setEnabled(onFeet);
+  if (auto* agent = figure.agent()) agent->setEnabled(onFeet);
+  if (auto* room = figure.object().get<engine::PersonalSpace>()) room->setEnabled(onFeet);
+}
+
+// Nobody else stands where the figure would stand up.
+bool roomToStand(const InteractiveObject* figure) {
+  if (!figure) return true;
+  const auto* room = figure->object().get<engine::PersonalSpace>();
+  return !room || engine::PersonalSpace::roomFree(figure->object().worldPosition().xy(),
+                                                  room->radius, &figure->object());
 }
 
 void playSFX(eSFX sfx) {
@@ -116,20 +133,20 @@ engine::Task InteractiveObject::CheckCustomerSeated(int _tableIdx) {
 }
 
 engine::Task InteractiveObject::UpdateCusGFX(bool _showSit, int _tableIdx) {
-  if (auto* body = walkingPicture(*this)) body->setEnabled(!_showSit);
-  float timer = 0;
   InteractiveObject* table = level->interactiveObjs[_tableIdx + 1];
   engine::Object* picture = isFollower ? sitFrontGFX : sitBackGFX;
   engine::Object* seat = table->seatPos[isFollower ? 0 : 1];
   if (!picture || !seat) co_return;
-  do {
-    co_await engine::seconds(0.1f);
-    if ((picture->worldPosition() - seat->worldPosition()).sqrLength() >= 1e-10f) {
-      picture->setWorldPosition(seat->worldPosition());
-      if (!picture->activeSelf()) picture->setActive(_showSit);
-    }
-    timer += 0.1f;
-  } while (timer < 2.0f);
+  // It sits down once nobody stands where its chair is.
+  const auto* room = picture->get<engine::PersonalSpace>();
+  const auto chairFree = [this, seat, room] {
+    return !room || engine::PersonalSpace::roomFree(seat->worldPosition().xy(), room->radius,
+                                                    &object());
+  };
+  if (!chairFree()) co_await engine::until(chairFree);
+  showOnFeet(*this, !_showSit);
+  picture->setWorldPosition(seat->worldPosition());
+  picture->setActive(_showSit);
 }
 
 void InteractiveObject::CustomerGFXUpdate(int _tableIdx) {
@@ -169,11 +186,18 @@ engine::Task InteractiveObject::CustomerEat() {
   if (food) food->remove();
   food = nullptr;
   std::erase(level->totalCustomers, customer);
+  // The pair stands up once nobody is in the way where each of them stood; the table is free
+  // from then on.
+  const auto roomForBoth = [customer, companion] {
+    return roomToStand(customer) && roomToStand(companion);
+  };
+  if (!roomForBoth()) co_await engine::until(roomForBoth);
   tableTaken = false;
 
   for (InteractiveObject* figure : {customer, companion}) {
     if (!figure) continue;
-    if (auto* body = walkingPicture(*figure)) body->setEnabled(true);
+    figure->StopAllCurCoroutine();  // one still waiting for its chair sits no more
+    showOnFeet(*figure, true);
     engine::Object* seat = figure == companion ? figure->sitFrontGFX : figure->sitBackGFX;
     if (seat) seat->setActive(false);
   }

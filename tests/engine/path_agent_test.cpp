@@ -4,6 +4,7 @@
 
 #include "engine/nav_grid.h"
 #include "engine/object.h"
+#include "engine/personal_space.h"
 #include "engine/runtime.h"
 #include "probe.h"
 #include "walled_floor.h"
@@ -65,6 +66,77 @@ TEST_F(PathAgentTest, AnUnreachableTargetLeadsToTheClosestPointNeverIntoTheWall)
   EXPECT_LT(waiter.worldPosition().x, 4);
   EXPECT_GT(waiter.worldPosition().x, 3.2f);
   EXPECT_EQ(agent->velocity(), (Vec3{}));
+}
+
+// Two walkers with a room each, and the closest they came over a walk of at most 10 s.
+struct TwoWalkers : PathAgentTest {
+  Object& other = createObject("customer");
+  Object& otherMarker = createObject("customerTarget");
+  PathAgent* otherAgent = nullptr;
+  float closest = 1e9f;
+  TwoWalkers() {
+    waiter.add<PersonalSpace>().radius = 0.2f;
+    otherAgent = &other.add<PathAgent>();
+    otherAgent->speed = 3;
+    otherAgent->endReachedDistance = 0.1f;
+    other.add<DestinationSetter>().target = &otherMarker;
+    other.add<PersonalSpace>().radius = 0.2f;
+  }
+  void walk() {
+    for (int f = 0; f < 600 && !(agent->reachedEndOfPath() && otherAgent->reachedEndOfPath());
+         ++f) {
+      frames(rt, 1);
+      closest = std::min(closest, (waiter.worldPosition() - other.worldPosition()).length());
+      ASSERT_TRUE(grid->walkableAt(waiter.worldPosition().xy())) << f;
+      ASSERT_TRUE(grid->walkableAt(other.worldPosition().xy())) << f;
+    }
+  }
+};
+
+TEST_F(TwoWalkers, HeadOnTheyPassSideBySide) {
+  waiter.position = {0.5f, 2, 0};
+  marker.position = {3.5f, 2, 0};
+  other.position = {3.5f, 2.05f, 0};
+  otherMarker.position = {0.5f, 2, 0};
+  walk();
+  EXPECT_TRUE(agent->reachedEndOfPath());
+  EXPECT_TRUE(otherAgent->reachedEndOfPath());
+  EXPECT_GE(closest, 0.4f - 1e-4f);
+  EXPECT_LT(closest, 0.45f);  // they did meet
+}
+
+TEST_F(TwoWalkers, OneStandingInTheGapStepsAsideAndGoesBack) {
+  // The only way to the right half is the gap above the wall; the other stands in it.
+  other.position = {4.5f, 5.5f, 0};
+  otherMarker.position = other.position;
+  frames(rt, 5);
+  marker.position = {8, 1, 0};
+  walk();
+  EXPECT_TRUE(agent->reachedEndOfPath());
+  EXPECT_GE(closest, 0.4f - 1e-4f);
+  for (int f = 0; f < 300; ++f) frames(rt, 1);
+  EXPECT_LT((other.worldPosition() - otherMarker.worldPosition()).length(), 0.15f);
+}
+
+TEST_F(TwoWalkers, ABodyThatCannotMoveIsWaitedForAtItsRoom) {
+  // A seated figure: a room without an agent, in the gap.
+  Object& seated = createObject("sitBackGFX");
+  seated.position = {4.5f, 5.5f, 0};
+  auto& room = seated.add<PersonalSpace>();
+  other.setActive(false);
+  marker.position = {8, 1, 0};
+  for (int f = 0; f < 300; ++f) {
+    frames(rt, 1);
+    ASSERT_GE((waiter.worldPosition() - seated.worldPosition()).length(), 0.4f - 1e-4f) << f;
+  }
+  EXPECT_FALSE(agent->reachedEndOfPath());
+  EXPECT_GT(agent->waitingFor(), 1.0f);
+  EXPECT_EQ(agent->velocity(), (Vec3{}));
+
+  room.setEnabled(false);  // it got up and left
+  for (int f = 0; f < 600 && !agent->reachedEndOfPath(); ++f) frames(rt, 1);
+  EXPECT_TRUE(agent->reachedEndOfPath());
+  EXPECT_EQ(agent->waitingFor(), 0);
 }
 
 }  // namespace

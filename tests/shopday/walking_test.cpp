@@ -2,11 +2,13 @@
 // through them, at a walking pace.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
 #include "app/autoplay_waiters.h"
 #include "engine/physics.h"
+#include "scenes/shop_layout.h"
 #include "tests/shopday/shop_session.h"
 
 namespace {
@@ -77,4 +79,55 @@ TEST(Walking, WalkingCycleAndStandingPose) {
   EXPECT_TRUE(seen.count("chars/me_back_walk1.svg") || seen.count("chars/me_back_walk2.svg"));
   s.seconds(3.0);
   EXPECT_EQ(body->picture, "chars/me_back_stand.svg");
+}
+
+namespace {
+// Where a figure's body shows on the floor: on its feet, or at the seat it sits on.
+std::optional<engine::Vec2> bodyAt(const FigureAnimation& figure) {
+  const auto* walking = figure.charGFX->get<engine::SpriteRenderer>();
+  if (walking->enabled()) return figure.object().worldPosition().xy();
+  if (const auto* io = figure.object().get<InteractiveObject>())
+    for (const engine::Object* seat : {io->sitFrontGFX, io->sitBackGFX})
+      if (seat && seat->activeInHierarchy()) return seat->worldPosition().xy();
+  return std::nullopt;
+}
+}  // namespace
+
+// Over a busy day, every two figures (waiters, customers, companions, seated or on their feet)
+// stay at least the personal distance apart, and the day still serves as many as before.
+TEST(Walking, FiguresKeepTheirDistanceOverABusyDay) {
+  ShopSession s;
+  s.enterShop();
+  s.startDay();
+  float closest = 1e9f;
+  for (int look = 0; look < 1800 && !s.level().levelCompleted; ++look) {  // the whole day
+    steer(s);
+    for (int f = 0; f < 6; ++f) {
+      s.frames(1);
+      std::vector<std::pair<const FigureAnimation*, engine::Vec2>> bodies;
+      for (const auto* figure : engine::findObjectsOfType<FigureAnimation>())
+        if (const auto at = bodyAt(*figure)) bodies.emplace_back(figure, *at);
+      for (size_t a = 0; a < bodies.size(); ++a)
+        for (size_t b = a + 1; b < bodies.size(); ++b) {
+          const float d = (bodies[a].second - bodies[b].second).length();
+          closest = std::min(closest, d);
+          ASSERT_GE(d, shoplayout::personalDistance - 1e-3f)
+              << bodies[a].first->object().name() << " at " << bodies[a].second.x << ", "
+              << bodies[a].second.y << " and " << bodies[b].first->object().name() << " at "
+              << bodies[b].second.x << ", " << bodies[b].second.y << ", " << s.level().TimeRemain()
+              << " left";
+        }
+      for (const auto* agent : engine::findObjectsOfType<engine::PathAgent>())
+        if (agent->waitingFor() > 3.0f) {
+          const auto at = agent->object().worldPosition();
+          ADD_FAILURE() << agent->object().name() << " waits at " << at.x << ", " << at.y
+                        << " for " << agent->destination.x << ", " << agent->destination.y;
+          return;
+        }
+    }
+  }
+  EXPECT_TRUE(s.level().levelCompleted);
+  EXPECT_GE(s.level().numOfCustomersServed, 20);
+  // The day was busy enough that figures met and had to make room.
+  EXPECT_LT(closest, shoplayout::personalDistance + 0.05f);
 }

@@ -1,0 +1,26 @@
+#pragma once
+// The room a figure's body takes on the floor. Walking PathAgents keep out of every shown body's
+// room: two figures never come closer than their two radii together.
+#include <vector>
+
+#include "engine/behaviour.h"
+#include "engine/math.h"
+
+namespace engine {
+
+class PersonalSpace : public Behaviour {
+ public:
+  float radius = 0.2f;  // world units around the object's position
+
+  ~PersonalSpace() override;
+  // Every enabled and shown body, in the order they were shown: the same order on every run.
+  static const std::vector<PersonalSpace*>& shown();
+  // No shown body but those of `own` (and its children) has its room within `radius` of `at`.
+  static bool roomFree(Vec2 at, float radius, const Object* own);
+
+ protected:
+  void onEnable() override;
+  void onDisable() override;
+};
+
+}  // namespace engine
