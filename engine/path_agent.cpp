@@ -121,8 +121,8 @@ bool PathAgent::makeWay(Vec2 walkerAt, Vec2 step, float dt) {
   return false;
 }
 
-void PathAgent::planAroundOthers(const PersonalSpace& me, NavGrid& g) {
-  if (path_.empty()) return;
+bool PathAgent::planAroundOthers(const PersonalSpace& me, NavGrid& g) {
+  if (path_.empty()) return false;
   std::vector<NavGrid::Disc> bodies;
   for (const PersonalSpace* other : PersonalSpace::shown())
     if (other != &me && !ownBody(*other))
@@ -130,9 +130,42 @@ void PathAgent::planAroundOthers(const PersonalSpace& me, NavGrid& g) {
                         me.radius + other->radius + kDetourMargin});
   // Only a way to the same end will do; with none, it waits where it is.
   std::vector<Vec2> detour = g.findPathAround(object().worldPosition().xy(), path_.back(), bodies);
-  if (detour.empty() || detour.back() != path_.back()) return;
+  if (detour.empty() || detour.back() != path_.back()) return false;
   path_ = std::move(detour);
   next_ = 0;
+  return true;
+}
+
+Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore,
+                                const PersonalSpace& me, float dt) {
+  NavGrid* g = grid ? grid : NavGrid::active();
+  const PersonalSpace* blocker = nullptr;
+  const Vec2 to = keepApart(from, want, me, g, blocker);
+  if (!blocker) {
+    waitingFor_ = blockedFor_ = 0;
+    nextDetour_ = kDetourAfter;
+    return to;
+  }
+  const Vec2 end = path_.back();
+  blockedFor_ += dt;
+  if (to == from) {
+    next_ = nextBefore;
+    waitingFor_ += dt;
+    if (auto* other = blocker->object().get<PathAgent>()) other->makeWay(from, want - from, dt);
+    // Someone stands at the end: this is as close as it gets.
+    reached_ = (end - from).length() <= endReachedDistance + me.radius + blocker->radius;
+    shortOfEnd_ = true;
+  } else {
+    waitingFor_ = 0;
+    reached_ = (end - to).length() <= endReachedDistance + 1e-4f;
+  }
+  // Turned aside or stopped for a while: look for a way that keeps clear of them all.
+  const bool detour = blockedFor_ >= nextDetour_ && g && planAroundOthers(me, *g);
+  if (blockedFor_ >= nextDetour_) nextDetour_ = blockedFor_ + kDetourAfter;
+  // Stepped aside: plan again if the next waypoint went out of straight sight.
+  if (!detour && to != from && g && next_ < path_.size() && !g->nodesClear(to, path_[next_]))
+    planned_ = false;
+  return to;
 }
 
 void PathAgent::stopHere() {
@@ -185,36 +218,12 @@ void PathAgent::advance(float dt) {
     }
   }
   reached_ = (end - p).length() <= endReachedDistance + 1e-4f;
+  shortOfEnd_ = false;
   if (auto* me = space_.of(object()); me && me->isActiveAndEnabled() && p != start.xy()) {
-    NavGrid* g = grid ? grid : NavGrid::active();
-    const PersonalSpace* blocker = nullptr;
-    const Vec2 want = p;
-    p = keepApart(start.xy(), want, *me, g, blocker);
-    if (p == start.xy()) {
-      next_ = nextBefore;
-      waitingFor_ += dt;
-      if (auto* other = blocker->object().get<PathAgent>()) other->makeWay(p, want - p, dt);
-      if (waitingFor_ >= nextDetour_ && g) {
-        nextDetour_ = waitingFor_ + kDetourAfter;
-        planAroundOthers(*me, *g);
-      }
-      // Someone stands at the end: this is as close as it gets.
-      const float room = me->radius + blocker->radius;
-      reached_ = (end - p).length() <= endReachedDistance + room;
-      shortOfEnd_ = true;
-    } else {
-      waitingFor_ = 0;
-      nextDetour_ = kDetourAfter;
-      // Stepped aside: plan again if the next waypoint went out of straight sight.
-      if (p != want && g && next_ < path_.size() && !g->nodesClear(p, path_[next_]))
-        planned_ = false;
-      reached_ = (end - p).length() <= endReachedDistance + 1e-4f;
-      shortOfEnd_ = false;
-    }
+    p = stepAmongOthers(start.xy(), p, nextBefore, *me, dt);
   } else {
-    waitingFor_ = 0;
+    waitingFor_ = blockedFor_ = 0;
     nextDetour_ = kDetourAfter;
-    shortOfEnd_ = false;
   }
   object().setWorldPosition({p.x, p.y, start.z});
   velocity_ = {(p.x - start.x) / dt, (p.y - start.y) / dt, 0};

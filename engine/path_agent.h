@@ -69,7 +69,11 @@ class PathAgent : public Behaviour {
   bool makeWay(Vec2 walkerAt, Vec2 step, float dt);
   // Takes a way to the same end that keeps clear of every other shown body, if there is one:
   // for an agent that has waited too long.
-  void planAroundOthers(const PersonalSpace& me, NavGrid& g);
+  bool planAroundOthers(const PersonalSpace& me, NavGrid& g);
+  // The step from `from` to `want` as the others' rooms allow it: straight, turned aside or
+  // none. `nextBefore` is the waypoint the step started towards.
+  Vec2 stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore, const PersonalSpace& me,
+                       float dt);
   bool ownBody(const PersonalSpace& body) const;
   std::vector<Vec2> path_;
   size_t next_ = 0;
@@ -79,10 +83,11 @@ class PathAgent : public Behaviour {
   Vec3 velocity_;
   Vec2 stoodAt_{1e30f, 1e30f};  // where the last move ended
   float waitingFor_ = 0;
-  // Seconds of waiting before it looks for another way around those in its way, and again
-  // after each such look while it still waits.
+  float blockedFor_ = 0;  // seconds its straight way has been closed, standing or turning aside
+  // Seconds of a closed way before it looks for another way around those in it, and again
+  // after each such look while the way stays closed.
   static constexpr float kDetourAfter = 0.3f;
-  float nextDetour_ = kDetourAfter;  // waiting time of the next look
+  float nextDetour_ = kDetourAfter;  // blocked time of the next look
   bool shortOfEnd_ = false;  // stopped before the end because someone stands there
   SiblingLookup<DestinationSetter> setter_;
   SiblingLookup<PersonalSpace> space_;

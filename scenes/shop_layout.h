@@ -33,8 +33,10 @@ constexpr engine::Vec3 doorPos{1.0f, 4.45f, 0};
 constexpr std::array<engine::Vec3, 6> linePos{{
     {6.3f, 4.3f, 0}, {5.5f, 4.3f, 0}, {4.7f, 4.3f, 0},
     {3.9f, 4.3f, 0}, {3.1f, 4.3f, 0}, {2.3f, 4.3f, 0}}};
-// Where a follower stands beside its customer in the line (below it on screen).
-constexpr engine::Vec3 followerInLineOffset{0.3f, -0.42f, 0};
+// Where a follower stands beside its customer in the line: in front and to the right, low
+// enough that the customer's face shows above the follower's head, and a room away from the
+// followers standing behind the upper tables.
+constexpr engine::Vec3 followerInLineOffset{0.35f, -0.55f, 0};
 // A pair comes in through the door side by side: the companion appears this far beside.
 constexpr engine::Vec3 companionAtDoor{0.45f, -0.15f, 0};
 // A leaving pair goes down the aisle between the tables, then up to the door past the end of
