@@ -52,6 +52,14 @@ Color* colorOf(const TrackTarget& t) {
   return nullptr;
 }
 
+// fmod(t, length) for a looping clip's time: within one lap past the end a subtraction gives
+// the same float exactly (length <= t < 2 length), and costs far less.
+float lapTime(float t, float length) {
+  if (t >= 0 && t < length) return t;
+  if (t >= length && t < 2 * length) return t - length;
+  return std::fmod(t, length);
+}
+
 // Every track of the clip holds one value all through (one key, or keys that agree).
 bool isStill(const AnimationClip& clip) {
   const auto same = [](const auto& keys) {
@@ -118,14 +126,27 @@ bool Animator::getBool(std::string_view param) const {
   return false;
 }
 
+int Animator::paramIndex(std::string_view param) {
+  for (size_t i = 0; i < params_.size(); ++i)
+    if (params_[i].first == param) return static_cast<int>(i);
+  // An unknown parameter reads false, as this one does: the pick stays the same.
+  params_.emplace_back(std::string(param), false);
+  return static_cast<int>(params_.size() - 1);
+}
+
+void Animator::setBool(int index, bool value) {
+  bool& v = params_[static_cast<size_t>(index)].second;
+  if (v == value) return;
+  v = value;
+  ++paramsVersion_;
+}
+
 const std::string& Animator::currentState() const {
   static const std::string none;
   return state_ >= 0 && state_ < static_cast<int>(states.size()) ? states[state_].name : none;
 }
 
-int Animator::pickState() const {
-  // The pick only changes with the parameters or the list of states; most frames keep both.
-  if (picked_.version == paramsVersion_ && picked_.states == states.size()) return picked_.state;
+int Animator::pickAgain() const {
   picked_ = {paramsVersion_, states.size(), -1};
   for (size_t i = 0; i < states.size(); ++i) {
     bool all = std::all_of(states[i].conditions.begin(), states[i].conditions.end(),
@@ -163,20 +184,35 @@ void Animator::fireEvents(float from, float to, bool includeFrom) {
 }
 
 const std::vector<TrackTarget>& Animator::trackTargets() {
-  // Looked up again only when the tree below this object changed, or another state plays.
-  const std::array<std::uint64_t, 2> stamp{object().subtreeVersion(),
-                                           static_cast<std::uint64_t>(state_)};
-  if (stamp == targetsStamp_) return targets_;
-  targets_.clear();
-  for (auto& track : states[state_].clip.tracks) {
-    Object* o = track.target.empty() ? &object() : object().find(track.target);
-    targets_.push_back(o ? TrackTarget{o, o->get<SpriteRenderer>(), o->get<Image>(),
-                                       o->get<Label>(), o->get<RectTransform>()}
-                         : TrackTarget{});
+  if (targets_.size() < states.size()) targets_.resize(states.size());
+  Targets& found = targets_[static_cast<size_t>(state_)];
+  const auto& tracks = states[state_].clip.tracks;
+  const auto samePaths = [&] {
+    return std::equal(found.paths.begin(), found.paths.end(), tracks.begin(), tracks.end(),
+                      [](const std::string& p, const AnimTrack& t) { return p == t.target; });
+  };
+  if (found.subtree == object().subtreeVersion() && (checkedState_ == state_ || samePaths())) {
+    checkedState_ = state_;
+    return found.list;
   }
-  targetsStamp_ = stamp;
+  found.list.clear();
+  found.paths.clear();
+  for (auto& track : tracks) {
+    Object* o = track.target.empty() ? &object() : object().find(track.target);
+    found.list.push_back(o ? TrackTarget{o, o->get<SpriteRenderer>(), o->get<Image>(),
+                                         o->get<Label>(), o->get<RectTransform>()}
+                           : TrackTarget{});
+    found.paths.push_back(track.target);
+  }
+  found.subtree = object().subtreeVersion();
+  checkedState_ = state_;
   stillApplied_ = false;
-  return targets_;
+  return found.list;
+}
+
+bool Animator::targetsCurrent() const {
+  return checkedState_ == state_ && static_cast<size_t>(state_) < targets_.size() &&
+         targets_[static_cast<size_t>(state_)].subtree == object().subtreeVersion();
 }
 
 void Animator::sample() {
@@ -197,10 +233,8 @@ void Animator::advance(float dt) {
   const int playing = state_;
   const AnimationClip& clip = states[state_].clip;
   // A still clip already shown, with no events to call: only its time moves on.
-  if (still_ && stillApplied_ && !fresh_ && clip.events.empty() &&
-      targetsStamp_ == std::array<std::uint64_t, 2>{object().subtreeVersion(),
-                                                    static_cast<std::uint64_t>(state_)}) {
-    time_ = clip.loop && clip.length > 2 * endEpsilon ? std::fmod(time_ + dt, clip.length)
+  if (still_ && stillApplied_ && !fresh_ && clip.events.empty() && targetsCurrent()) {
+    time_ = clip.loop && clip.length > 2 * endEpsilon ? lapTime(time_ + dt, clip.length)
                                                       : std::min(time_ + dt, clip.length);
     return;
   }

@@ -4,7 +4,6 @@
 // (or the object itself) by keyframes, linearly interpolated, and calls operations by name on
 // the animator's object at set times. Advances with scaled time; a disabled animator stands
 // still and enabling it starts the current state's clip from the beginning.
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -78,6 +77,11 @@ class Animator : public Behaviour {
   // Unknown parameters read false.
   void setBool(std::string_view param, bool value);
   bool getBool(std::string_view param) const;
+  // The place of a parameter (made, false, if unknown), for a caller that asks every frame:
+  // reading and setting by place skips comparing names. Valid for the animator's life.
+  int paramIndex(std::string_view param);
+  bool getBool(int index) const { return params_[static_cast<size_t>(index)].second; }
+  void setBool(int index, bool value);
 
   // Name of the state playing ("" if none matches) and its time in seconds.
   const std::string& currentState() const;
@@ -91,10 +95,17 @@ class Animator : public Behaviour {
   void advance(float dt) override;
 
  private:
-  int pickState() const;
+  // The pick only changes with the parameters or the list of states; most frames keep both.
+  int pickState() const {
+    if (picked_.version == paramsVersion_ && picked_.states == states.size()) return picked_.state;
+    return pickAgain();
+  }
+  int pickAgain() const;
   void enterState(int index);
   void fireEvents(float from, float to, bool includeFrom);
   const std::vector<TrackTarget>& trackTargets();
+  // The playing state's targets were found with the tree as it is now.
+  bool targetsCurrent() const;
 
   // The few parameters an animator has, in the order first set: a short scan beats a map.
   std::vector<std::pair<std::string, bool>> params_;
@@ -105,8 +116,16 @@ class Animator : public Behaviour {
     int state = -1;
   };
   mutable Pick picked_;               // the last pick and what it was made from
-  std::vector<TrackTarget> targets_;  // of the playing state's tracks
-  std::array<std::uint64_t, 2> targetsStamp_{};
+  // What the tracks of each state drive, with the subtree version and the target paths they
+  // were found with: going back to a state looks them up again only when the tree below this
+  // object or the state's targets changed since.
+  struct Targets {
+    std::uint64_t subtree = 0;
+    std::vector<std::string> paths;
+    std::vector<TrackTarget> list;
+  };
+  std::vector<Targets> targets_;
+  int checkedState_ = -1;  // the state whose targets were checked last
   int state_ = -1;
   float time_ = 0;
   bool fresh_ = true;  // the current state has not applied its first frame yet

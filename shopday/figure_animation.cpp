@@ -19,12 +19,21 @@ void FigureAnimation::start() {
   watching_ = dayRunning();
 }
 
+void FigureAnimation::findParams() {
+  if (paramsOf_ == charAnimator) return;
+  paramsOf_ = charAnimator;
+  isMoving_ = charAnimator->paramIndex("isMoving");
+  isUp_ = charAnimator->paramIndex("isUp");
+}
+
 void FigureAnimation::update() {
   if (!watching_) return;
   if (agent_ && agent_->velocity().length() >= 0.1f) CheckGFXMatchDirection();
-  if (charAnimator && charAnimator->getBool("isMoving") &&
-      (ReachedEndOfPath() || StandsAtClosestPoint()))
-    charAnimator->setBool("isMoving", false);
+  if (charAnimator) {
+    findParams();
+    if (charAnimator->getBool(isMoving_) && (ReachedEndOfPath() || StandsAtClosestPoint()))
+      charAnimator->setBool(isMoving_, false);
+  }
   StandWhileWaiting();
   if (!dayRunning()) watching_ = false;
 }
@@ -70,8 +79,9 @@ void FigureAnimation::CheckGFXMatchDirection() {
     if (isFlip != shownFlip) charGFX->scale = {isFlip ? -1.0f : 1.0f, 1, 1};
   }
   if (charAnimator) {
-    const bool shownFront = !charAnimator->getBool("isUp");
+    findParams();
+    const bool shownFront = !charAnimator->getBool(isUp_);
     isFront = settle(v.y < 0, std::fabs(v.y) > kTurnSpeed, shownFront, frontFrames_);
-    if (isFront != shownFront) charAnimator->setBool("isUp", !isFront);
+    if (isFront != shownFront) charAnimator->setBool(isUp_, !isFront);
   }
 }

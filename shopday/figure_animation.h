@@ -42,4 +42,8 @@ class FigureAnimation : public engine::Behaviour {
   // The figure's walking parts, looked up once: the checks run every frame for every figure.
   engine::PathAgent* agent_ = nullptr;
   engine::DestinationSetter* setter_ = nullptr;
+  // The places of "isMoving" and "isUp" in charAnimator, found when it is first asked.
+  const engine::Animator* paramsOf_ = nullptr;
+  int isMoving_ = 0, isUp_ = 0;
+  void findParams();
 };

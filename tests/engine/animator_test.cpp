@@ -87,6 +87,26 @@ TEST_F(AnimatorTest, ADisabledAnimatorStandsStillAndEnablingRestartsIt) {
   EXPECT_NEAR(car.position.x, 10.0f / 60, 1e-4);
 }
 
+TEST_F(AnimatorTest, AParameterByPlaceIsTheParameterByName) {
+  const int red = anim.paramIndex("isRedCar");  // made, reading false: the pick stays
+  EXPECT_FALSE(anim.getBool(red));
+  frames(rt, 1);
+  EXPECT_EQ(anim.currentState(), "idle");
+  anim.setBool(red, true);
+  EXPECT_TRUE(anim.getBool("isRedCar"));
+  EXPECT_EQ(anim.paramIndex("isRedCar"), red);
+  frames(rt, 1);
+  EXPECT_EQ(anim.currentState(), "redCar");
+  anim.setBool("isRedCar", false);
+  EXPECT_FALSE(anim.getBool(red));
+}
+
+TEST_F(AnimatorTest, AStillLoopingClipKeepsItsTimeWithinOneLap) {
+  frames(rt, 150);  // idle holds the car hidden all through: only its time moves
+  EXPECT_EQ(anim.currentState(), "idle");
+  EXPECT_NEAR(anim.stateTime(), 0.5f, 1e-3);
+}
+
 TEST_F(AnimatorTest, LoopingClipsFireTheirEventsEveryLap) {
   int laps = 0;
   struct Counter : Behaviour {
@@ -136,6 +156,20 @@ TEST(AnimatorTargets, ATrackFollowsItsTargetWhenTheObjectUnderThatNameIsReplaced
   auto& late = shadow.add<SpriteRenderer>();
   frames(rt, 2);
   EXPECT_EQ(late.picture, "shadow.svg");
+
+  // States set anew with the tree unchanged: going back to a state drives its new target.
+  auto& bodySprite = *body->get<SpriteRenderer>();
+  pulse.tracks[0].pictures = {{0, "pulse.svg"}};
+  AnimationClip stand{"stand", 1.0f, true, {}, {}};
+  stand.tracks.push_back({"shadow", AnimProperty::picture, {}, {}, {{0, "stand.svg"}}});
+  anim.states = {{"pulse", {{"isStanding", false}}, pulse}, {"stand", {}, stand}};
+  anim.setBool("isStanding", true);
+  frames(rt, 2);
+  EXPECT_EQ(late.picture, "stand.svg");
+  anim.states[0].clip.tracks[0].target = "charGFX";
+  anim.setBool("isStanding", false);
+  frames(rt, 2);
+  EXPECT_EQ(bodySprite.picture, "pulse.svg");
 }
 
 }  // namespace
