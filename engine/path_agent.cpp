@@ -14,6 +14,9 @@ namespace {
 // between grid nodes stay out of the room too.
 constexpr float kDetourMargin = 0.1f;
 
+// A standing agent's destination moved this far is followed, however small repathDistance is.
+constexpr float kSettle = 0.01f;
+
 // Turns tried around a body in the way, nearest first: 30, 60 and 90 degrees.
 constexpr Vec2 kTurns[] = {{0.8660254f, 0.5f}, {0.5f, 0.8660254f}, {0.0f, 1.0f}};
 
@@ -183,7 +186,10 @@ void PathAgent::advance(float dt) {
   if (auto* setter = setter_.of(object()); setter && setter->enabled()) setter->apply();
   const std::vector<Vec2>::size_type waypoints = path_.size();
   const Vec2 pathEnd = path_.empty() ? Vec2{} : path_.back();
-  if (!planned_ || ((destination.xy() - plannedFor_).length() > repathDistance && !moveEnd()))
+  // Walking, it plans again once the destination has moved repathDistance; standing, it follows
+  // any move, so that it never stands off its spot by a stale plan.
+  const float moved = (destination.xy() - plannedFor_).length();
+  if (!planned_ || ((moved > repathDistance || (reached_ && moved > kSettle)) && !moveEnd()))
     plan();
   if (dt <= 0) return;  // time stands still: so does the agent
 

@@ -37,15 +37,16 @@ constexpr std::array<engine::Vec3, 6> linePos{{
 // enough that the customer's face shows above the follower's head, and a room away from the
 // followers standing behind the upper tables.
 constexpr engine::Vec3 followerInLineOffset{0.35f, -0.55f, 0};
-// A pair comes in through the door side by side: the companion appears this far beside.
-constexpr engine::Vec3 companionAtDoor{0.45f, -0.15f, 0};
+// A pair comes in through the door side by side: the companion appears this far beside, and
+// far enough in front that both faces show.
+constexpr engine::Vec3 companionAtDoor{0.5f, -0.5f, 0};
 // A leaving pair goes down the aisle between the tables, then up to the door past the end of
 // the line, never through it.
 constexpr std::array<engine::Vec3, 2> leaveVia{{{3.9f, 2.6f, 0}, {1.5f, 3.2f, 0}}};
 // The waiting line's tappable area (centre and size) and its waiter spot.
 constexpr engine::Vec2 lineAreaCentre{4.2f, 4.35f}, lineAreaSize{5.4f, 1.3f};
 constexpr engine::Vec3 waiterAtLine{7.2f, 4.1f, 0};
-constexpr engine::Vec3 secondWaiterAtLine{7.85f, 4.1f, 0};
+constexpr engine::Vec3 secondWaiterAtLine{8.0f, 4.1f, 0};
 
 // Tables: the foot (bottom centre) of each table picture, table0 .. table5, upper row first.
 constexpr std::array<engine::Vec3, 6> tableFoot{{
@@ -54,7 +55,8 @@ constexpr std::array<engine::Vec3, 6> tableFoot{{
 constexpr engine::Vec2 tableSize{units(200), units(150)};
 // Relative to a table's foot: the follower's spot behind it, the customer's in front, the two
 // seats (front seat behind the table top, back seat on the near side), the dish on the top,
-// the number plate and the waiters' spots at the right chair.
+// the number plate and the waiters' spots at the right chair: the second one in front of the
+// first and to its right, so that neither covers the other's face.
 constexpr engine::Vec3 followerStand{-0.45f, 1.15f, 0};
 constexpr engine::Vec3 customerStand{0.35f, -0.3f, 0};
 constexpr engine::Vec3 frontSeat{0, 0.62f, 0};
@@ -62,8 +64,8 @@ constexpr engine::Vec3 backSeat{0, -0.12f, 0};
 // The dish stands to the right of the middle, so the companion seated behind shows its face.
 constexpr engine::Vec3 dishOnTable{0.34f, units(150 - 62) - 0.12f, 0};
 constexpr engine::Vec3 numberPlate{0, units(150 - 63), 0};
-constexpr engine::Vec3 waiterAtTable{1.25f, 0.45f, 0};
-constexpr engine::Vec3 secondWaiterAtTable{1.25f, -0.15f, 0};  // the other waiter, just below
+constexpr engine::Vec3 waiterAtTable{1.2f, 0.5f, 0};
+constexpr engine::Vec3 secondWaiterAtTable{1.5f, -0.2f, 0};
 // The part of a table that figures walk around (centre offset from the foot, size).
 constexpr engine::Vec2 tableObstacleCentre{0, 0.5f}, tableObstacleSize{1.55f, 0.75f};
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/autoplay_waiters.h"
+#include "engine/nav_grid.h"
 #include "engine/physics.h"
 #include "scenes/shop_layout.h"
 #include "tests/shopday/shop_session.h"
@@ -79,6 +80,38 @@ TEST(Walking, WalkingCycleAndStandingPose) {
   EXPECT_TRUE(seen.count("chars/me_back_walk1.svg") || seen.count("chars/me_back_walk2.svg"));
   s.seconds(3.0);
   EXPECT_EQ(body->picture, "chars/me_back_stand.svg");
+}
+
+// Every spot where a figure stands still lies on walkable floor, and every two of them are a
+// personal distance apart: nobody's place is inside somebody else's.
+TEST(Walking, StandingSpotsAreOnTheFloorAndApart) {
+  ShopSession s;
+  s.enterShop();
+  std::vector<std::pair<std::string, engine::Vec2>> spots;
+  const WaiterCommands& player = s.player();
+  for (size_t p = 0; p < player.waiterAtObjPos.size(); ++p) {
+    spots.emplace_back("waiter spot " + std::to_string(p),
+                       player.waiterAtObjPos[p]->worldPosition().xy());
+    spots.emplace_back("second waiter spot " + std::to_string(p),
+                       player.secondWaiterAtObjPos[p]->worldPosition().xy());
+  }
+  for (size_t k = 0; k < s.level().linePos.size(); ++k) {
+    const engine::Vec2 at = s.level().linePos[k]->worldPosition().xy();
+    spots.emplace_back("line spot " + std::to_string(k), at);
+    spots.emplace_back("follower in line " + std::to_string(k),
+                       at + shoplayout::followerInLineOffset.xy());
+  }
+  for (int t = 0; t < 6; ++t)
+    for (int k = 0; k < 2; ++k)
+      spots.emplace_back("table " + std::to_string(t) + " stand " + std::to_string(k),
+                         s.table(t).cusObjStandPos[k]->worldPosition().xy());
+  const engine::NavGrid* grid = engine::NavGrid::active();
+  ASSERT_NE(grid, nullptr);
+  for (const auto& [name, at] : spots) EXPECT_TRUE(grid->walkableAt(at)) << name;
+  for (size_t a = 0; a < spots.size(); ++a)
+    for (size_t b = a + 1; b < spots.size(); ++b)
+      EXPECT_GE((spots[a].second - spots[b].second).length(), shoplayout::personalDistance)
+          << spots[a].first << " and " << spots[b].first;
 }
 
 namespace {
