@@ -1,17 +1,20 @@
 // The windowed backend: a resizable high-DPI window sized to fit the screen, fullscreen on F11
-// or Alt+Enter, the accelerated renderer (software as fallback), SDL2_mixer sound.
+// or Alt+Enter, the accelerated renderer (SDL's software renderer on a display without a GPU, or
+// as fallback), SDL2_mixer sound.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
 
+#include "engine/log.h"
 #include "engine/platform/backends.h"
 #include "engine/platform/frame_renderer.h"
 #include "engine/platform/input_translation.h"
 #include "engine/platform/mixer_audio_device.h"
 #include "engine/platform/null_audio_device.h"
 #include "engine/platform/sdl_session.h"
+#include "engine/platform/software_gl.h"
 #include "engine/platform/window_size.h"
 
 namespace engine {
@@ -19,13 +22,27 @@ namespace {
 
 using namespace engine::platform;
 
+// Draws straight into the window's own pixels (not through a GL texture, which would bring
+// the GL stack back).
+RendererPtr softwareRenderer(SDL_Window* window) {
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+}
+
+// The accelerated renderer, unless the display has no GPU and SDL's software renderer would
+// do the same work for less (a renderer chosen with SDL_RENDER_DRIVER is left to SDL).
 RendererPtr createRenderer(SDL_Window* window) {
+  const char* chosen = std::getenv("SDL_RENDER_DRIVER");
+  if (!(chosen && *chosen) && onlySoftwareGl(window)) {
+    log("the display has no GPU: drawing with SDL's software renderer");
+    if (RendererPtr renderer = softwareRenderer(window)) return renderer;
+  }
   RendererPtr renderer(SDL_CreateRenderer(
       window, -1,
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
   if (renderer) return renderer;
   std::fprintf(stderr, "accelerated renderer unavailable (%s), using software\n", SDL_GetError());
-  return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  return softwareRenderer(window);
 }
 
 // SDL falls back to drivers that show nothing when there is no display; a player asked for a
