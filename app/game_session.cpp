@@ -8,12 +8,25 @@
 #include "engine/platform/backends.h"
 #include "engine/storage.h"
 #include "scenes/game_options.h"
+#include "shopday/day_controller.h"
 #include "scenes/game_scenes.h"
 #include "state/settings_file.h"
 
 namespace {
 
 constexpr double kFramePeriod = 1.0 / 60.0;  // seconds; a window is paced to 60 frames a second
+// A window whose picture has not changed for this many frames rests: it runs a frame when
+// input arrives, else every kRestPeriod (below the runtime's longest counted frame, so no
+// time is lost), instead of 60 times a second.
+constexpr long kRestAfterFrames = 30;
+constexpr double kRestPeriod = 1.0 / 12.0;
+
+// A shop day whose clock runs keeps the full frame rate whatever it shows: its timing stays
+// that of every other day.
+bool dayClockRunning() {
+  const DayController* day = DayController::level;
+  return day && day->levelStarted && !day->levelCompleted && engine::time().timeScale() > 0;
+}
 
 // The settings are read before anything else: the window opens at the size they remember.
 engine::Storage storageOf(const SessionOptions& options) {
@@ -106,15 +119,25 @@ engine::NullAudioDevice* GameSession::recordedAudio() {
 }
 
 void GameSession::frame() {
-  if (platform_ && platform_->realtime()) {
-    // Sleep off what is left of this frame's period so a window does not spin a core.
-    const double now = platform_->now();
-    if (nextFrameDue_ > now)
-      std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameDue_ - now));
-    nextFrameDue_ = std::max(nextFrameDue_, now) + kFramePeriod;
-  }
+  if (platform_ && platform_->realtime()) pace();
   runtime_->frame();
+  if (platform_) unchangedFrames_ = platform_->lastRenderDrew() ? 0 : unchangedFrames_ + 1;
   if (frameObserver_) frameObserver_();
+}
+
+// Sleeps off what is left of this frame's period so a window does not spin a core.
+void GameSession::pace() {
+  const double now = platform_->now();
+  if (nextFrameDue_ > now)
+    std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameDue_ - now));
+  if (unchangedFrames_ < kRestAfterFrames || dayClockRunning()) {
+    nextFrameDue_ = std::max(nextFrameDue_, now) + kFramePeriod;
+    return;
+  }
+  const double restUntil = nextFrameDue_ - kFramePeriod + kRestPeriod;
+  const double awake = platform_->now();
+  if (restUntil > awake) platform_->waitForEvents(restUntil - awake);
+  nextFrameDue_ = platform_->now() + kFramePeriod;
 }
 
 void GameSession::frames(long count) {

@@ -57,12 +57,15 @@ class GameSession {
  private:
   // The window's size and mode go into the settings file when the run ends.
   void rememberTheWindow();
+  // Waits for the next frame of a window: 60 a second, fewer while its picture stays the same.
+  void pace();
 
   std::unique_ptr<engine::Platform> platform_;
   engine::WindowPlacement openedAs_;
   std::unique_ptr<engine::Runtime> runtime_;
   bool renderEveryFrame_ = false;
   double nextFrameDue_ = 0;
+  long unchangedFrames_ = 0;  // frames in a row that showed what was already on screen
   std::function<void()> frameObserver_;
 };
 

@@ -23,6 +23,11 @@ class Platform {
   virtual void pollEvents(InputState& input) = 0;
   // Draws one frame and presents it.
   virtual void render(const DrawList& frame) = 0;
+  // Whether the last render() put a new picture on screen (false: it equalled the one shown).
+  virtual bool lastRenderDrew() const { return true; }
+  // Waits until an input or window event is pending or `seconds` have passed; the event stays
+  // for pollEvents. Without events to wait for, it returns at once.
+  virtual void waitForEvents(double /*seconds*/) {}
   // Saves the last rendered frame as PNG at the canvas size 1920 x 1080; false on failure.
   virtual bool saveScreenshot(const std::string& pngPath) = 0;
   virtual AudioDevice& audio() = 0;

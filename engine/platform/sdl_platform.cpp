@@ -2,6 +2,7 @@
 // or Alt+Enter, the accelerated renderer (SDL's software renderer on a display without a GPU, or
 // as fallback), SDL2_mixer sound.
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -152,7 +153,8 @@ class SdlPlatform : public Platform {
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     // What moves behind a screen that hides the scene neither costs drawing nor wakes it.
     DrawList visible = frames_->visiblePart(frame, w, h);
-    if (!redraw_ && visible == last_) return;
+    drew_ = redraw_ || visible != last_;
+    if (!drew_) return;
     redraw_ = false;
     frames_->draw(visible, w, h);
     SDL_RenderPresent(renderer_.get());
@@ -176,6 +178,12 @@ class SdlPlatform : public Platform {
         frames_->savePng(pngPath, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight));
     SDL_SetRenderTarget(renderer_.get(), nullptr);
     return saved;
+  }
+
+  bool lastRenderDrew() const override { return drew_; }
+
+  void waitForEvents(double seconds) override {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
   }
 
   AudioDevice& audio() override { return *audio_; }
@@ -210,6 +218,7 @@ class SdlPlatform : public Platform {
   InputTranslator input_;
   DrawList last_;
   bool redraw_ = true;  // the window needs a fresh frame whatever it shows
+  bool drew_ = true;    // the last render drew and presented
   bool fullscreen_ = false;
   WindowSize windowed_;  // the size outside fullscreen, points
 };
