@@ -9,6 +9,7 @@
 #include "scenes/ui_kit.h"
 #include "screens/debug_panel.h"
 #include "screens/main_menu.h"
+#include "screens/menu_ambience.h"
 #include "state/game_state.h"
 #include "state/texts.h"
 
@@ -50,17 +51,21 @@ engine::AnimationClip rise(engine::Vec2 from, float length) {
   return {"rise", length, true, {up, fade}, {}};
 }
 
-void animate(Object& o, engine::AnimationClip clip) {
-  o.add<engine::Animator>().states.push_back({clip.name, {}, std::move(clip)});
+// `clip` plays on `o` when the menu's ambience plays, else `o` holds the clip's first pose.
+void animate(Object& o, engine::AnimationClip clip, MenuAmbience& ambience) {
+  auto& animator = o.add<engine::Animator>();
+  animator.states = MenuAmbience::statesFor(std::move(clip));
+  ambience.pieces.push_back(&animator);
 }
 
 void buildTitle(Object& root) {
+  auto& ambience = root.add<MenuAmbience>();
   engine::Image& logo =
       ui::image(root, "logo", "menu/logo.svg", {kColumnX - 190, -350}, {200, 200}, 1.0f);
   // Steam above the cup of the emblem (the cup's rim is at (176, 110) of its 260 x 260).
   const engine::Vec2 cup{(176 - 130) * 200.0f / 260, (110 - 130) * 200.0f / 260 - 30};
   animate(ui::image(logo.object(), "steam", "menu/steam.svg", cup, {26, 52}, 0.5f).object(),
-          rise(cup, 2.4f));
+          rise(cup, 2.4f), ambience);
   engine::Label& title = ui::label(root, "tTitle", texts::get("game.title"), {kColumnX + 170, -370},
                                    {460, 110}, 64, ui::palette::text, engine::HAlign::left);
   title.bold = true;
@@ -74,10 +79,10 @@ void buildTitle(Object& root) {
   // Two sparkles beside the title, twinkling in turn.
   animate(ui::image(root, "sparkle0", "menu/sparkle.svg", {kColumnX + 300, -418}, {44, 44}, 1.0f)
               .object(),
-          twinkle(3.0f, 0.2f));
+          twinkle(3.0f, 0.2f), ambience);
   animate(ui::image(root, "sparkle1", "menu/sparkle.svg", {kColumnX - 290, -430}, {34, 34}, 1.0f)
               .object(),
-          twinkle(3.0f, 1.7f));
+          twinkle(3.0f, 1.7f), ambience);
 }
 
 // The panel with New game, Continue and Options; tLoading takes their place while a new game
