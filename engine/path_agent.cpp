@@ -14,6 +14,10 @@ namespace {
 // between grid nodes stay out of the room too.
 constexpr float kDetourMargin = 0.1f;
 
+// Seconds between two looks of an agent that stopped short of its end for someone standing
+// there.
+constexpr float kLookAgainAfter = 0.25f;
+
 // A standing agent's destination moved this far is followed, however small repathDistance is.
 constexpr float kSettle = 0.01f;
 
@@ -72,31 +76,44 @@ bool PathAgent::ownBody(const PersonalSpace& body) const {
   return false;
 }
 
-const PersonalSpace* PathAgent::crowdedBy(Vec2 from, Vec2 to, const PersonalSpace& me) const {
+void PathAgent::gatherNeighbours(Vec2 from, float reach, const PersonalSpace& me) {
+  neighbours_.clear();
   for (const PersonalSpace* other : PersonalSpace::shown()) {
-    if (other == &me || ownBody(*other)) continue;
     const Vec2 at = other->object().worldPosition().xy();
     const float room = me.radius + other->radius;
-    const Vec2 d = to - at;
-    if (std::fabs(d.x) >= room || std::fabs(d.y) >= room) continue;
+    const Vec2 d = from - at;
+    if (std::fabs(d.x) >= room + reach || std::fabs(d.y) >= room + reach) continue;
+    if (other == &me || ownBody(*other)) continue;
+    neighbours_.push_back({other, at, room});
+  }
+}
+
+const PathAgent::Neighbour* PathAgent::crowdedBy(Vec2 from, Vec2 to) const {
+  for (const Neighbour& n : neighbours_) {
+    const float near = sqr(to - n.at);
     // Already inside (one just came through the door) it may still step away.
-    if (sqr(d) < room * room && sqr(d) < sqr(from - at)) return other;
+    if (near < n.room * n.room && near < sqr(from - n.at)) return &n;
   }
   return nullptr;
 }
 
 Vec2 PathAgent::keepApart(Vec2 from, Vec2 want, const PersonalSpace& me, const NavGrid* g,
-                          const PersonalSpace*& blocker) const {
-  blocker = crowdedBy(from, want, me);
-  if (!blocker) return want;
+                          const PersonalSpace*& blocker) {
   const Vec2 step = want - from;
-  const Vec2 toBlocker = blocker->object().worldPosition().xy() - from;
+  gatherNeighbours(from, step.length(), me);
+  const Neighbour* inTheWay = crowdedBy(from, want);
+  blocker = inTheWay ? inTheWay->body : nullptr;
+  if (!inTheWay) return want;
+  // One standing at the end is waited for: no way round it gets any closer.
+  if (!path_.empty() && (path_.back() - inTheWay->at).length() < inTheWay->room + endReachedDistance)
+    return from;
+  const Vec2 toBlocker = inTheWay->at - from;
   // Turn away from the body first: to the right of one on the left, and the other way round.
   const float away = step.x * toBlocker.y - step.y * toBlocker.x > 0 ? -1.0f : 1.0f;
   for (const Vec2 turn : kTurns)
     for (const float side : {away, -away}) {
       const Vec2 to = from + turned(step, turn, side);
-      if ((!g || g->walkableAt(to)) && !crowdedBy(from, to, me)) return to;
+      if ((!g || g->walkableAt(to)) && !crowdedBy(from, to)) return to;
     }
   return from;
 }
@@ -114,9 +131,10 @@ bool PathAgent::makeWay(Vec2 walkerAt, Vec2 step, float dt) {
   const float side = off.x * across.x + off.y * across.y >= 0 ? 1.0f : -1.0f;
   const NavGrid* g = grid ? grid : NavGrid::active();
   const float reach = speed * dt;
+  gatherNeighbours(from, reach, *me);
   for (const Vec2 way : {across * side, across * -side, ahead}) {
     const Vec2 to = from + way * reach;
-    if ((g && !g->walkableAt(to)) || crowdedBy(from, to, *me)) continue;
+    if ((g && !g->walkableAt(to)) || crowdedBy(from, to)) continue;
     object().setWorldPosition({to.x, to.y, object().worldPosition().z});
     planned_ = false;  // back to its spot once the way is free
     return true;
@@ -162,8 +180,11 @@ Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore,
     waitingFor_ = 0;
     reached_ = (end - to).length() <= endReachedDistance + 1e-4f;
   }
-  // Turned aside or stopped for a while: look for a way that keeps clear of them all.
-  const bool detour = blockedFor_ >= nextDetour_ && g && planAroundOthers(me, *g);
+  // Turned aside or stopped for a while: look for a way that keeps clear of them all, unless
+  // it stops for one standing at its end.
+  const bool atEnd = (end - blocker->object().worldPosition().xy()).length() <
+                     me.radius + blocker->radius + endReachedDistance;
+  const bool detour = blockedFor_ >= nextDetour_ && g && !atEnd && planAroundOthers(me, *g);
   if (blockedFor_ >= nextDetour_) nextDetour_ = blockedFor_ + kDetourAfter;
   // Stepped aside: plan again if the next waypoint went out of straight sight.
   if (!detour && to != from && g && next_ < path_.size() && !g->nodesClear(to, path_[next_]))
@@ -178,6 +199,9 @@ void PathAgent::stopHere() {
   next_ = 0;
   planned_ = true;
   reached_ = true;
+  shortOfEnd_ = false;
+  waitingFor_ = blockedFor_ = 0;
+  nextDetour_ = kDetourAfter;
   velocity_ = {};
 }
 
@@ -194,11 +218,16 @@ void PathAgent::advance(float dt) {
   if (dt <= 0) return;  // time stands still: so does the agent
 
   Vec3 start = object().worldPosition();
-  // Standing at the end of an unchanged path, on the spot where it stopped: nothing to do.
-  if (reached_ && !shortOfEnd_ && start.xy() == stoodAt_ && path_.size() == waypoints &&
+  // Standing at the end of an unchanged path, on the spot where it stopped: nothing to do. One
+  // that stopped short because someone stands at the end looks again now and then.
+  if (reached_ && start.xy() == stoodAt_ && path_.size() == waypoints &&
       (path_.empty() || path_.back() == pathEnd)) {
     velocity_ = {};
-    return;
+    if (!shortOfEnd_) return;
+    waitingFor_ += dt;
+    blockedFor_ += dt;
+    if ((lookAgainIn_ -= dt) > 0) return;
+    lookAgainIn_ = kLookAgainAfter;
   }
   Vec2 p = start.xy();
   Vec2 end = path_.empty() ? p : path_.back();

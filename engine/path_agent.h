@@ -61,9 +61,18 @@ class PathAgent : public Behaviour {
   // `want` itself, else the same step turned by up to a right angle to either side, else
   // `from`. `blocker` is the body that closed the straight way, if one did.
   Vec2 keepApart(Vec2 from, Vec2 want, const PersonalSpace& me, const NavGrid* g,
-                 const PersonalSpace*& blocker) const;
-  // The body whose room a step from `from` to `to` enters, coming nearer than before, or null.
-  const PersonalSpace* crowdedBy(Vec2 from, Vec2 to, const PersonalSpace& me) const;
+                 const PersonalSpace*& blocker);
+  // A body near enough to matter for this frame's step, where it stands and its room plus ours.
+  struct Neighbour {
+    const PersonalSpace* body;
+    Vec2 at;
+    float room;
+  };
+  // Keeps the other bodies whose rooms a step of `reach` from `from` could enter: the turns
+  // tried around one in the way then ask only these few.
+  void gatherNeighbours(Vec2 from, float reach, const PersonalSpace& me);
+  // The neighbour whose room a step from `from` to `to` enters, coming nearer than before.
+  const Neighbour* crowdedBy(Vec2 from, Vec2 to) const;
   // A figure standing in a walker's way steps aside for it: across the walker's `step`, away
   // from its line first, else ahead of it. False if it has no room to move either.
   bool makeWay(Vec2 walkerAt, Vec2 step, float dt);
@@ -89,8 +98,10 @@ class PathAgent : public Behaviour {
   static constexpr float kDetourAfter = 0.3f;
   float nextDetour_ = kDetourAfter;  // blocked time of the next look
   bool shortOfEnd_ = false;  // stopped before the end because someone stands there
+  float lookAgainIn_ = 0;    // seconds until such an agent tries its last step again
   SiblingLookup<DestinationSetter> setter_;
   SiblingLookup<PersonalSpace> space_;
+  std::vector<Neighbour> neighbours_;  // kept between frames so that a step allocates nothing
 };
 
 class DestinationSetter : public Behaviour {

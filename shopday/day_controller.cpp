@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/object.h"
 #include "engine/path_agent.h"
+#include "engine/personal_space.h"
 #include "engine/random.h"
 #include "engine/saturating.h"
 #include "engine/sprite.h"
@@ -235,6 +236,28 @@ void DayController::SpawnCustomer() {
   if (static_cast<int>(totalCustomers.size()) >= totalTableNum || levelCompleted || !levelStarted)
     return;
   if (pCustomer.empty() || !doorPos) return;
+  if (DoorwayFree())
+    BringPairIn();
+  else
+    startRoutine(ComeInWhenFree());
+}
+
+bool DayController::DoorwayFree() const {
+  const engine::Vec2 door = doorPos->worldPosition().xy();
+  return engine::PersonalSpace::roomFree(door, figureRoom, nullptr) &&
+         engine::PersonalSpace::roomFree(door + companionAtDoor.xy(), figureRoom, nullptr);
+}
+
+engine::Task DayController::ComeInWhenFree() {
+  // Another pair may take the doorway first in the frame it clears: look again on waking.
+  do {
+    co_await engine::until([this] { return levelCompleted || DoorwayFree(); });
+  } while (!levelCompleted && !DoorwayFree());
+  if (levelCompleted || static_cast<int>(totalCustomers.size()) >= totalTableNum) co_return;
+  BringPairIn();
+}
+
+void DayController::BringPairIn() {
   const engine::Vec3 door = doorPos->worldPosition();
   const int count = static_cast<int>(pCustomer.size());
 

@@ -47,6 +47,7 @@ class DayController : public engine::Behaviour {
   engine::Object* doorPos = nullptr;                // where pairs appear and leave to
   std::vector<engine::Object*> leaveVia;            // the way out to the door, in order
   engine::Vec3 companionAtDoor;                     // where a companion appears, from doorPos
+  float figureRoom = 0.2f;                          // the room of one figure's body on the floor
   unsigned interactiveObjLayer = 1u << 7;           // unused by the logic: layers are fixed
   std::vector<engine::Color> cookingProgress;       // kitchen light colours by eCookingStatus
   std::vector<engine::SpriteRenderer*> cookingProgressLights;  // one per table index
@@ -88,6 +89,7 @@ class DayController : public engine::Behaviour {
 
   // Arrival and the waiting line.
   void InitLine();
+  // A pair's arrival: it comes in at once when the doorway is free, else it waits outside.
   void SpawnCustomer();
   void MoveCustomerUp();
   // A served pair sets off along leaveVia (then to the door).
@@ -103,6 +105,10 @@ class DayController : public engine::Behaviour {
   engine::Task CheckIntroAndInitLevel();
   engine::Task StartLevel();
   engine::Task StartCountdown();
+  // Nobody stands where an arriving pair appears.
+  bool DoorwayFree() const;
+  engine::Task ComeInWhenFree();
+  void BringPairIn();
   void CalculateStamina();
   // Time is up: every routine of the floor ends and every figure stands still.
   void StopTheFloor();
