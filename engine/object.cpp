@@ -28,6 +28,8 @@ Object::~Object() {
   if (parent_) parent_->touchSubtree();
   // Deepest first, then this object's behaviours in the order they were added.
   while (!children_.empty()) children_.pop_back();
+  // The children took theirs off the ancestors' counts; what is left is this object's own.
+  if (parent_ && pressTargetsBelow_ != 0) parent_->countPressTargets(-pressTargetsBelow_);
   for (auto& b : behaviours_) b.reset();
   behaviours_.clear();
 }
@@ -42,6 +44,10 @@ bool Object::activeInHierarchy() const {
 
 void Object::touchSubtree() {
   for (Object* o = this; o; o = o->parent_) ++o->subtreeVersion_;
+}
+
+void Object::countPressTargets(int n) {
+  for (Object* o = this; o; o = o->parent_) o->pressTargetsBelow_ += n;
 }
 
 // Shows or hides the behaviours of `o` and of its descendants whose own flag lets the change
@@ -98,7 +104,9 @@ void Object::setParent(Object* parent, bool keepWorld) {
   std::unique_ptr<Object> self = std::move(*it);
   from.erase(it);
   if (parent_) parent_->touchSubtree();
+  if (parent_ && pressTargetsBelow_ != 0) parent_->countPressTargets(-pressTargetsBelow_);
   parent_ = parent;
+  if (parent_ && pressTargetsBelow_ != 0) parent_->countPressTargets(pressTargetsBelow_);
   ++hierarchyGeneration_;
   ++structureGeneration_;
   ++rt.layoutChanges;
@@ -195,6 +203,7 @@ void Object::endAdd(std::unique_ptr<Behaviour> b) {
   Behaviour& ref = *b;
   behaviours_.push_back(std::move(b));
   touchSubtree();
+  if (ref.asPointerTarget()) countPressTargets(1);
   auto& rt = runtime_->impl();
   if (removed_) return;
   if (rt.deferDepth > 0)

@@ -54,6 +54,9 @@ class Object {
   Object* find(const std::string& path, bool shownOnly = false) const;
   // Index among its siblings (roots: among the roots).
   int siblingIndex() const;
+  // Behaviours taking presses (UI press targets) on this object and below it: the search for
+  // what a press hits passes over the subtrees that have none.
+  int pressTargetsBelow() const { return pressTargetsBelow_; }
 
   // Local transform.
   Vec3 position;        // relative to the parent, in the parent's scaled units
@@ -149,6 +152,8 @@ class Object {
   void endAddFailed();
   // Counts a change at this object for it and every ancestor (subtreeVersion).
   void touchSubtree();
+  // Adds `n` to the press-target count of this object and every ancestor.
+  void countPressTargets(int n);
 
   Runtime* runtime_;
   std::string name_;
@@ -163,6 +168,7 @@ class Object {
   mutable std::uint64_t shownGeneration_ = 0;
   mutable bool shownCached_ = false;
   std::uint64_t subtreeVersion_ = 1;
+  int pressTargetsBelow_ = 0;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Behaviour>> behaviours_;
 };

@@ -17,7 +17,7 @@ void collectLayouts(Object& o, std::vector<LayoutGroup*>& out) {
 
 // Shown press targets of UI elements, in drawing order.
 void collectTargets(Object& o, std::vector<PointerTarget*>& out) {
-  if (!o.activeSelf() || o.removed()) return;
+  if (!o.activeSelf() || o.removed() || o.pressTargetsBelow() == 0) return;
   bool placed = false, looked = false;  // the RectTransform, asked for only once a target is seen
   for (auto& b : o.behaviours()) {
     PointerTarget* t = b->asPointerTarget();

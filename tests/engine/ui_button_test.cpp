@@ -93,6 +93,28 @@ TEST_F(ButtonTest, TheTopmostElementTakesThePress) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonTest, PressesFindAButtonMovedToAnotherParentAndPastARemovedCover) {
+  Object& panel = createObject("panel");
+  panel.add<RectTransform>().stretch = true;
+  o.setParent(&panel);
+  gesture(rt, {960, 540}, {960, 540}, {960, 540});
+  EXPECT_EQ(clicks, 1);
+  Object& cover = createObject("cover", &panel);
+  cover.add<RectTransform>().stretch = true;
+  cover.add<InputBlocker>();
+  gesture(rt, {960, 540}, {960, 540}, {960, 540});
+  EXPECT_EQ(clicks, 1);
+  cover.remove();
+  frames(rt, 1);
+  gesture(rt, {960, 540}, {960, 540}, {960, 540});
+  EXPECT_EQ(clicks, 2);
+  o.setParent(nullptr);
+  panel.remove();
+  frames(rt, 1);
+  gesture(rt, {960, 540}, {960, 540}, {960, 540});
+  EXPECT_EQ(clicks, 3);
+}
+
 TEST_F(ButtonTest, PointerOverWidgetTellsWhetherThePressLandedOnAWidget) {
   struct Over : Behaviour {
     std::vector<bool> seen;
