@@ -23,6 +23,7 @@ Object::Object(Runtime& rt, std::string name) : runtime_(&rt), name_(std::move(n
 }
 
 Object::~Object() {
+  if (removalQueued_) std::erase(runtime_->impl().removedTops, this);
   ++hierarchyGeneration_;
   ++structureGeneration_;
   if (parent_) parent_->touchSubtree();
@@ -119,6 +120,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
     setWorldPosition(worldPos);
   }
   if (parent && parent->removed_ && !removed_) remove();
+  if (removed_) queueRemoval();  // below a parent that stays: the sweep must find it
   bool shown = activeInHierarchy();
   if (shown != wasShown && !removed_) propagateShown(*this, shown);
 }
@@ -223,6 +225,7 @@ void Object::remove() {
   if (removed_) return;
   auto& rt = runtime_->impl();
   rt.anyRemoved = true;
+  queueRemoval();
   forEachInTree(*this, [](Object& o) {
     o.removed_ = true;
     for (auto& b : o.behaviours_) {
@@ -230,6 +233,12 @@ void Object::remove() {
       b->cancelRepeats();
     }
   });
+}
+
+void Object::queueRemoval() {
+  if (removalQueued_) return;
+  removalQueued_ = true;
+  runtime_->impl().removedTops.push_back(this);
 }
 
 void Object::keepAcrossScenes() {

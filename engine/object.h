@@ -154,12 +154,15 @@ class Object {
   void touchSubtree();
   // Adds `n` to the press-target count of this object and every ancestor.
   void countPressTargets(int n);
+  // Puts this removed object in the sweep's list (it may be the topmost removed one).
+  void queueRemoval();
 
   Runtime* runtime_;
   std::string name_;
   bool activeSelf_ = true;
   bool removed_ = false;
   bool kept_ = false;
+  bool removalQueued_ = false;  // in the runtime's list of removed objects for the sweep
   Object* parent_ = nullptr;
   // activeInHierarchy() is asked for every behaviour several times a frame; its answer is kept
   // until any object is created, destroyed, shown, hidden or moved (the generation changes).

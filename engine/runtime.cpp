@@ -453,19 +453,38 @@ void Runtime::Impl::runWaits() {
 // ---------------------------------------------------------------------------------------------
 // Removal and scene changes
 
+namespace {
+// The sibling indices from the root down to `o`: comparing two of them orders by tree order.
+std::vector<int> treePath(const Object& o) {
+  std::vector<int> path;
+  for (const Object* at = &o; at; at = at->parent()) path.push_back(at->siblingIndex());
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+}  // namespace
+
+void Runtime::Impl::sortInTreeOrder(std::vector<Object*>& objects) {
+  if (objects.size() < 2) return;
+  std::vector<std::pair<std::vector<int>, Object*>> keyed;
+  for (Object* o : objects) keyed.emplace_back(treePath(*o), o);
+  std::sort(keyed.begin(), keyed.end());
+  keyed.erase(std::unique(keyed.begin(), keyed.end()), keyed.end());
+  objects.clear();
+  for (auto& [path, o] : keyed) objects.push_back(o);
+}
+
 void Runtime::Impl::sweep() {
   while (anyRemoved) {
     anyRemoved = false;
-    // Topmost removed objects, in tree order.
+    // Topmost removed objects (removal covers the whole subtree below one), in tree order.
     std::vector<Object*> tops;
-    std::function<void(Object&)> collect = [&](Object& o) {
-      if (o.removed()) {
-        tops.push_back(&o);
-        return;
-      }
-      for (size_t i = 0; i < o.children().size(); ++i) collect(*o.children()[i]);
-    };
-    for (size_t i = 0; i < roots.size(); ++i) collect(*roots[i]);
+    const std::vector<Object*> queued = std::move(removedTops);
+    removedTops.clear();
+    for (Object* o : queued) {
+      o->removalQueued_ = false;
+      if (o->removed() && (!o->parent() || !o->parent()->removed())) tops.push_back(o);
+    }
+    sortInTreeOrder(tops);
     for (Object* top : tops)
       forEachInTree(*top, [this](Object& o) {
         for (size_t i = 0; i < o.behaviours().size(); ++i) {

@@ -78,6 +78,9 @@ struct Runtime::Impl {
   // behaviours left waiting cannot start, and the pass is skipped.
   std::array<std::uint64_t, 4> startStamp{};
   bool anyRemoved = false;
+  // Objects remove() was called on (or moved while removed) since the last sweep: the topmost
+  // removed objects are among them, so the sweep need not walk the whole tree to find them.
+  std::vector<Object*> removedTops;
   // Stopped routines, destroyed at the next point where no routine runs.
   std::vector<Task> graveyard;
 
@@ -140,6 +143,8 @@ struct Runtime::Impl {
   void endDefer();
   void flushGraveyard();
   void sweep();
+  // Sorts objects of the tree in tree order (pre-order) and drops repeats.
+  static void sortInTreeOrder(std::vector<Object*>& objects);
   void applySceneChange();
   void runStarts();
   void runUpdates(bool late);

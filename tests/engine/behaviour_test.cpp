@@ -177,6 +177,26 @@ TEST_F(BehaviourTest, RemovalEndsRoutinesAndTimersAtOnceAndDestroysAtTheEndOfThe
   EXPECT_EQ(roots().size(), 1u);
 }
 
+TEST_F(BehaviourTest, RemovedObjectsGoAtTheFrameEndInTreeOrderWhereverTheyWereMoved) {
+  Object& a = createObject("a");
+  a.add<Probe>(trace, "a");
+  Object& b = createObject("b");
+  b.add<Probe>(trace, "b");
+  Object& inB = createObject("inB", &b);
+  inB.add<Probe>(trace, "inB");
+  Object& keeper = createObject("keeper");
+  frames(rt, 1);
+  trace.clear();
+  b.remove();
+  a.remove();  // removed later, but first in the tree
+  inB.setParent(&keeper);  // moved out while removed: it goes all the same
+  frames(rt, 1);
+  EXPECT_EQ(trace, (Trace{"a.disable", "b.disable", "inB.disable", "a.destroy", "b.destroy",
+                          "inB.destroy"}));
+  EXPECT_TRUE(keeper.children().empty());
+  EXPECT_EQ(roots().size(), 1u);
+}
+
 TEST_F(BehaviourTest, ATemplateWakesItsObjectsTogetherAfterTheBuilderReturns) {
   Template tmpl = [&](Object* parent) -> Object& {
     Object& root = createObject("root", parent);
