@@ -1,5 +1,6 @@
 #include "engine/path_agent.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -78,12 +79,16 @@ bool PathAgent::ownBody(const PersonalSpace& body) const {
 
 void PathAgent::gatherNeighbours(Vec2 from, float reach, const PersonalSpace& me) {
   neighbours_.clear();
+  nearestGap_ = 1e30f;
   for (const PersonalSpace* other : PersonalSpace::shown()) {
+    if (other == &me) continue;
     const Vec2 at = other->object().worldPosition().xy();
     const float room = me.radius + other->radius;
     const Vec2 d = from - at;
-    if (std::fabs(d.x) >= room + reach || std::fabs(d.y) >= room + reach) continue;
-    if (other == &me || ownBody(*other)) continue;
+    // The larger axis distance is never more than the true one: a safe gap.
+    const float apart = std::max(std::fabs(d.x), std::fabs(d.y));
+    if (apart - room < nearestGap_ && !ownBody(*other)) nearestGap_ = apart - room;
+    if (apart >= room + reach || ownBody(*other)) continue;
     neighbours_.push_back({other, at, room});
   }
 }
@@ -159,14 +164,24 @@ bool PathAgent::planAroundOthers(const PersonalSpace& me, NavGrid& g) {
 
 Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore,
                                 const PersonalSpace& me, float dt) {
+  if (clearFor_ > 0 && clearSince_ == PersonalSpace::changes()) {
+    clearFor_ -= dt;
+    return want;
+  }
   NavGrid* g = grid ? grid : NavGrid::active();
   const PersonalSpace* blocker = nullptr;
   const Vec2 to = keepApart(from, want, me, g, blocker);
   if (!blocker) {
     waitingFor_ = blockedFor_ = 0;
     nextDetour_ = kDetourAfter;
+    // Nobody can come into its room before the gap closes, even walking straight at it.
+    PersonalSpace::noteWalker(speed);
+    const float closing = speed + PersonalSpace::fastestWalker();
+    clearFor_ = (nearestGap_ - (to - from).length()) / closing - dt;
+    clearSince_ = PersonalSpace::changes();
     return to;
   }
+  clearFor_ = 0;
   const Vec2 end = path_.back();
   blockedFor_ += dt;
   if (to == from) {

@@ -102,6 +102,11 @@ class PathAgent : public Behaviour {
   SiblingLookup<DestinationSetter> setter_;
   SiblingLookup<PersonalSpace> space_;
   std::vector<Neighbour> neighbours_;  // kept between frames so that a step allocates nothing
+  float nearestGap_ = 0;  // from the last gather: no other room was closer than this
+  // Seconds it may still walk without looking at the others: nobody near at the last look, and
+  // nobody shown or gone since (changes as counted then).
+  float clearFor_ = 0;
+  unsigned clearSince_ = 0;
 };
 
 class DestinationSetter : public Behaviour {

@@ -7,14 +7,40 @@
 namespace engine {
 
 namespace {
+struct Crowd {
+  std::vector<PersonalSpace*> shown;
+  unsigned changes = 0;
+  float fastest = 0;
+};
+
+Crowd& crowd() {
+  static Crowd c;
+  return c;
+}
+
 std::vector<PersonalSpace*>& bodies() {
-  static std::vector<PersonalSpace*> list;
-  return list;
+  return crowd().shown;
+}
+
+void forget(PersonalSpace* body) {
+  if (std::erase(bodies(), body)) ++crowd().changes;
 }
 }  // namespace
 
 PersonalSpace::~PersonalSpace() {
-  std::erase(bodies(), this);
+  forget(this);
+}
+
+unsigned PersonalSpace::changes() {
+  return crowd().changes;
+}
+
+float PersonalSpace::fastestWalker() {
+  return crowd().fastest;
+}
+
+void PersonalSpace::noteWalker(float speed) {
+  crowd().fastest = std::max(crowd().fastest, speed);
 }
 
 const std::vector<PersonalSpace*>& PersonalSpace::shown() {
@@ -34,10 +60,11 @@ bool PersonalSpace::roomFree(Vec2 at, float radius, const Object* own) {
 
 void PersonalSpace::onEnable() {
   bodies().push_back(this);
+  ++crowd().changes;
 }
 
 void PersonalSpace::onDisable() {
-  std::erase(bodies(), this);
+  forget(this);
 }
 
 }  // namespace engine

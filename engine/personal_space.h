@@ -17,6 +17,13 @@ class PersonalSpace : public Behaviour {
   static const std::vector<PersonalSpace*>& shown();
   // No shown body but those of `own` (and its children) has its room within `radius` of `at`.
   static bool roomFree(Vec2 at, float radius, const Object* own);
+  // Counts every body shown or gone: an agent that found nobody near may walk on without
+  // looking again while it stays the same and the others cannot have come close.
+  static unsigned changes();
+  // The fastest speed of any walking body so far (world units a second): how soon another
+  // can close a gap.
+  static float fastestWalker();
+  static void noteWalker(float speed);
 
  protected:
   void onEnable() override;
