@@ -144,9 +144,25 @@ std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
   std::vector<float>& g = cost_;
   std::vector<int>& came = came_;
   std::vector<unsigned char>& closed = closed_;
-  g.assign(count, std::numeric_limits<float>::max());
-  came.assign(count, -1);
-  closed.assign(count, 0);
+  // The scratch of a node is reset when the search first meets it, not for the whole grid.
+  if (stamp_.size() != static_cast<size_t>(count)) {
+    stamp_.assign(count, 0);
+    g.resize(count);
+    came.resize(count);
+    closed.resize(count);
+  }
+  if (++search_ == 0) {  // the count came round: no stamp may look like this search's
+    std::fill(stamp_.begin(), stamp_.end(), 0u);
+    search_ = 1;
+  }
+  const unsigned search = search_;
+  auto meet = [&](int i) {
+    if (stamp_[i] == search) return;
+    stamp_[i] = search;
+    g[i] = std::numeric_limits<float>::max();
+    came[i] = -1;
+    closed[i] = 0;
+  };
   auto h = [&](int i) {
     if (goal < 0) return 0.0f;
     float dx = std::fabs(static_cast<float>(i % columns_ - gc)),
@@ -155,6 +171,7 @@ std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
   };
   using Entry = std::pair<float, int>;
   std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
+  meet(start);
   g[start] = 0;
   open.push({h(start), start});
   int best = start;
@@ -175,6 +192,7 @@ std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
         if (!nodeWalkable(nc, nr)) continue;
         if (dx && dy && (!nodeWalkable(c + dx, r) || !nodeWalkable(c, r + dy))) continue;
         int n = nodeIndex(nc, nr);
+        meet(n);
         float cost = g[i] + (dx && dy ? diag : 1.0f);
         if (cost < g[n]) {
           g[n] = cost;
@@ -183,7 +201,7 @@ std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
         }
       }
   }
-  int end = goal >= 0 && closed[goal] ? goal : best;
+  int end = goal >= 0 && stamp_[goal] == search && closed[goal] ? goal : best;
 
   std::vector<Vec2> nodes;
   for (int i = end; i >= 0; i = came[i]) nodes.push_back(nodeCenter(i % columns_, i / columns_));
@@ -216,6 +234,11 @@ std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
 }
 
 std::vector<Vec2> NavGrid::findPathAround(Vec2 from, Vec2 to, const std::vector<Disc>& keepOut) {
+  // A destination inside a disc has no way round to it: no search for the closest point.
+  int gc, gr;
+  if (nodeOf(to, gc, gr))
+    for (const Disc& disc : keepOut)
+      if ((nodeCenter(gc, gr) - disc.centre).length() < disc.radius) return {};
   std::vector<int> closedNow;
   for (const Disc& disc : keepOut) {
     int c0, r0, c1, r1;

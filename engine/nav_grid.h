@@ -39,7 +39,7 @@ class NavGrid : public Behaviour {
     float radius = 0;
   };
   // findPath with the nodes whose centres lie inside the discs closed for this one search:
-  // a way around figures that stand still.
+  // a way around figures that stand still. Empty when the destination's node lies in a disc.
   std::vector<Vec2> findPathAround(Vec2 from, Vec2 to, const std::vector<Disc>& keepOut);
   // Straight walkable line between two points (no node on it blocked).
   bool lineOfSight(Vec2 a, Vec2 b) const;
@@ -60,6 +60,8 @@ class NavGrid : public Behaviour {
   mutable std::vector<float> cost_;
   mutable std::vector<int> came_;
   mutable std::vector<unsigned char> closed_;
+  mutable std::vector<unsigned> stamp_;  // the search that last met each node
+  mutable unsigned search_ = 0;
 };
 
 }  // namespace engine

@@ -44,8 +44,12 @@ T* SiblingLookup<T>::of(const Object& o) {
   return found_;
 }
 
+NavGrid* PathAgent::floorGrid() const {
+  return grid ? grid : NavGrid::active();
+}
+
 void PathAgent::plan() {
-  NavGrid* g = grid ? grid : NavGrid::active();
+  NavGrid* g = floorGrid();
   Vec2 from = object().worldPosition().xy();
   plannedFor_ = destination.xy();
   path_ = g ? g->findPath(from, plannedFor_) : std::vector<Vec2>{plannedFor_};
@@ -54,7 +58,7 @@ void PathAgent::plan() {
 }
 
 bool PathAgent::moveEnd() {
-  NavGrid* g = grid ? grid : NavGrid::active();
+  NavGrid* g = floorGrid();
   if (!g) return false;
   const Vec2 to = destination.xy();
   // On the last leg (or at its end) the leg starts where the agent stands.
@@ -102,7 +106,7 @@ const PathAgent::Neighbour* PathAgent::crowdedBy(Vec2 from, Vec2 to) const {
   return nullptr;
 }
 
-Vec2 PathAgent::keepApart(Vec2 from, Vec2 want, const PersonalSpace& me, const NavGrid* g,
+Vec2 PathAgent::keepApart(Vec2 from, Vec2 want, const PersonalSpace& me,
                           const PersonalSpace*& blocker) {
   const Vec2 step = want - from;
   gatherNeighbours(from, step.length(), me);
@@ -115,6 +119,7 @@ Vec2 PathAgent::keepApart(Vec2 from, Vec2 want, const PersonalSpace& me, const N
   const Vec2 toBlocker = inTheWay->at - from;
   // Turn away from the body first: to the right of one on the left, and the other way round.
   const float away = step.x * toBlocker.y - step.y * toBlocker.x > 0 ? -1.0f : 1.0f;
+  const NavGrid* g = floorGrid();
   for (const Vec2 turn : kTurns)
     for (const float side : {away, -away}) {
       const Vec2 to = from + turned(step, turn, side);
@@ -134,7 +139,7 @@ bool PathAgent::makeWay(Vec2 walkerAt, Vec2 step, float dt) {
   const Vec2 from = object().worldPosition().xy();
   const Vec2 off = from - walkerAt;
   const float side = off.x * across.x + off.y * across.y >= 0 ? 1.0f : -1.0f;
-  const NavGrid* g = grid ? grid : NavGrid::active();
+  const NavGrid* g = floorGrid();
   const float reach = speed * dt;
   gatherNeighbours(from, reach, *me);
   for (const Vec2 way : {across * side, across * -side, ahead}) {
@@ -168,9 +173,8 @@ Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore,
     clearFor_ -= dt;
     return want;
   }
-  NavGrid* g = grid ? grid : NavGrid::active();
   const PersonalSpace* blocker = nullptr;
-  const Vec2 to = keepApart(from, want, me, g, blocker);
+  const Vec2 to = keepApart(from, want, me, blocker);
   if (!blocker) {
     waitingFor_ = blockedFor_ = 0;
     nextDetour_ = kDetourAfter;
@@ -182,6 +186,7 @@ Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore,
     return to;
   }
   clearFor_ = 0;
+  NavGrid* g = floorGrid();
   const Vec2 end = path_.back();
   blockedFor_ += dt;
   if (to == from) {

@@ -53,6 +53,7 @@ class PathAgent : public Behaviour {
   void advance(float dt) override;
 
  private:
+  NavGrid* floorGrid() const;  // its own grid, else the scene's
   void plan();
   // A destination that moved but stays in straight sight of the last leg's start only moves
   // the path's end: a follower after a walking figure need not search its whole way again.
@@ -60,8 +61,7 @@ class PathAgent : public Behaviour {
   // Where the step from `from` towards `want` may end without entering another body's room:
   // `want` itself, else the same step turned by up to a right angle to either side, else
   // `from`. `blocker` is the body that closed the straight way, if one did.
-  Vec2 keepApart(Vec2 from, Vec2 want, const PersonalSpace& me, const NavGrid* g,
-                 const PersonalSpace*& blocker);
+  Vec2 keepApart(Vec2 from, Vec2 want, const PersonalSpace& me, const PersonalSpace*& blocker);
   // A body near enough to matter for this frame's step, where it stands and its room plus ours.
   struct Neighbour {
     const PersonalSpace* body;
