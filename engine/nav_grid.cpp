@@ -174,15 +174,14 @@ std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
   meet(start);
   g[start] = 0;
   open.push({h(start), start});
-  int best = start;
-  float bestDist = distTo(start, to);
+  std::vector<int>& closedInOrder = closedInOrder_;
+  closedInOrder.clear();
   while (!open.empty()) {
     auto [f, i] = open.top();
     open.pop();
     if (closed[i]) continue;
     closed[i] = 1;
-    float d = distTo(i, to);
-    if (d < bestDist - 1e-6f) bestDist = d, best = i;
+    closedInOrder.push_back(i);
     if (i == goal) break;
     int c = i % columns_, r = i / columns_;
     for (int dy = -1; dy <= 1; ++dy)
@@ -201,7 +200,14 @@ std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
         }
       }
   }
-  int end = goal >= 0 && stamp_[goal] == search && closed[goal] ? goal : best;
+  int end = goal;
+  if (goal < 0 || stamp_[goal] != search || !closed[goal]) {
+    // No way to the goal: the first node reached that lies closest to it.
+    end = start;
+    float bestDist = distTo(start, to);
+    for (const int i : closedInOrder)
+      if (const float d = distTo(i, to); d < bestDist - 1e-6f) bestDist = d, end = i;
+  }
 
   std::vector<Vec2> nodes;
   for (int i = end; i >= 0; i = came[i]) nodes.push_back(nodeCenter(i % columns_, i / columns_));

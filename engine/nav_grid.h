@@ -61,6 +61,7 @@ class NavGrid : public Behaviour {
   mutable std::vector<int> came_;
   mutable std::vector<unsigned char> closed_;
   mutable std::vector<unsigned> stamp_;  // the search that last met each node
+  mutable std::vector<int> closedInOrder_;
   mutable unsigned search_ = 0;
 };
 

@@ -86,7 +86,9 @@ void PathAgent::gatherNeighbours(Vec2 from, float reach, const PersonalSpace& me
   nearestGap_ = 1e30f;
   for (const PersonalSpace* other : PersonalSpace::shown()) {
     if (other == &me) continue;
-    const Vec2 at = other->object().worldPosition().xy();
+    // Most bodies are figures standing on the floor itself: their position is their place.
+    const Object& body = other->object();
+    const Vec2 at = body.parent() ? body.worldPosition().xy() : body.position.xy();
     const float room = me.radius + other->radius;
     const Vec2 d = from - at;
     // The larger axis distance is never more than the true one: a safe gap.
