@@ -1,8 +1,11 @@
 #!/usr/bin/env python3
 """Desktop figures of the game in a real window on a virtual X display with Mesa GL:
 idle CPU on the main menu, on an idle intro page and in a paused day, against a bare SDL
-program that clears and presents at 60 fps; frames presented while idle; start to the first
-presented frame; peak memory on the menu and in a day.
+program that clears and presents at 60 fps (with the accelerated renderer, which is Mesa's
+llvmpipe here, and with SDL's software renderer); frames presented while idle; start to the
+first presented frame; memory: the peak resident set, and at the end of the idle time the
+proportional share (Pss) and the private part (pages no other process maps, without the
+shared libraries' code that every GL program holds).
 
   bench/desktop/desktop_figures.py [--game build/app/cakecafe] [--seconds 20] [--starts 7]
 
@@ -50,6 +53,14 @@ def status_kb(pid, key):
         if line.startswith(key + ":"):
             return int(line.split()[1])
     return 0
+
+
+def smaps_kb(pid):
+    figures = {}
+    for line in Path(f"/proc/{pid}/smaps_rollup").read_text().splitlines()[1:]:
+        key, _, value = line.partition(":")
+        figures[key] = int(value.split()[0])
+    return figures
 
 
 def probe_figures(path):
@@ -110,9 +121,12 @@ def idle(command, env, ready, seconds, server):
         cpu1, server1, (_, presents1), t1 = cpu_seconds(proc.pid), cpu_seconds(server.pid), \
             probe_figures(out), time.monotonic()
         peak = status_kb(proc.pid, "VmHWM") / 1024
+        smaps = smaps_kb(proc.pid)
         span = t1 - t0
         return {"cpu": 100 * (cpu1 - cpu0) / span, "server": 100 * (server1 - server0) / span,
-                "fps": (presents1 - presents0) / span, "peak": peak}
+                "fps": (presents1 - presents0) / span, "peak": peak, "pss": smaps["Pss"] / 1024,
+                "private": (smaps["Private_Clean"] + smaps["Private_Dirty"]) / 1024,
+                "dirty": smaps["Private_Dirty"] / 1024}
     finally:
         proc.terminate()
         try:
@@ -144,11 +158,12 @@ def game_idle(game, scenario, seconds, display, probe, work):
                 display.server)
 
 
-def bare_idle(seconds, display, probe, work):
+def bare_idle(seconds, display, probe, work, software):
     folder = Path(tempfile.mkdtemp(dir=work))
     env = environment(display, probe, folder / "probe.txt", folder / "cache")
     started = time.monotonic()
-    return idle([sys.executable, HERE / "bare_present.py", str(seconds + 30)], env,
+    command = [sys.executable, HERE / "bare_present.py", str(seconds + 30)]
+    return idle(command + ["--software"] if software else command, env,
                 lambda: time.monotonic() - started > 1.5, seconds, display.server)
 
 
@@ -192,13 +207,16 @@ def main():
             gl = next((l.split(":", 1)[1].strip() for l in renderer.splitlines()
                        if "OpenGL renderer string" in l), "unknown (glxinfo missing)")
             print(f"game {game}\nGL renderer: {gl}; window 1280 x 720; {args.seconds:g} s each\n")
-            print(f"{'idle':<12} {'CPU % core':>10} {'X server %':>10} {'frames/s':>9} {'peak MB':>8}")
-            rows = [("bare SDL", bare_idle(args.seconds, display, probe, work))]
+            print(f"{'idle':<13} {'CPU % core':>10} {'X server %':>10} {'frames/s':>9} "
+                  f"{'peak MB':>8} {'Pss MB':>7} {'private MB':>10} {'dirty MB':>8}")
+            rows = [("bare SDL, GL", bare_idle(args.seconds, display, probe, work, False)),
+                    ("bare SDL, sw", bare_idle(args.seconds, display, probe, work, True))]
             for name, scenario in SCENARIOS.items():
                 rows.append((name, game_idle(game, scenario, args.seconds, display, probe, work)))
             for name, r in rows:
-                print(f"{name:<12} {r['cpu']:>10.1f} {r['server']:>10.1f} {r['fps']:>9.1f} "
-                      f"{r['peak'] if name != 'bare SDL' else float('nan'):>8.1f}")
+                print(f"{name:<13} {r['cpu']:>10.1f} {r['server']:>10.1f} {r['fps']:>9.1f} "
+                      f"{r['peak']:>8.1f} {r['pss']:>7.1f} {r['private']:>10.1f} {r['dirty']:>8.1f}")
+            print("\n(the bare programs' memory includes the Python interpreter, about 10 MB)")
             for cold in (True, False):
                 times = start_times(game, args.starts, display, probe, work, cold)
                 label = "cold picture cache" if cold else "warm picture cache"
