@@ -33,20 +33,19 @@ void FigureAnimation::update() {
     findParams();
     if (charAnimator->getBool(isMoving_) && (ReachedEndOfPath() || StandsAtClosestPoint()))
       charAnimator->setBool(isMoving_, false);
+    if (agent_) StandWhileWaiting();
   }
-  StandWhileWaiting();
   if (!dayRunning()) watching_ = false;
 }
 
 void FigureAnimation::StandWhileWaiting() {
-  if (!charAnimator || !agent_) return;
   if (agent_->waitingFor() > kWaitBeforeStanding) {
-    if (charAnimator->getBool("isMoving")) {
-      charAnimator->setBool("isMoving", false);
+    if (charAnimator->getBool(isMoving_)) {
+      charAnimator->setBool(isMoving_, false);
       standsAside_ = true;
     }
-  } else if (standsAside_ && agent_->velocity().length() >= 0.1f) {
-    charAnimator->setBool("isMoving", true);
+  } else if (standsAside_ && agent_->velocity().sqrLength() >= 0.01f) {
+    charAnimator->setBool(isMoving_, true);
     standsAside_ = false;
   }
 }

@@ -22,7 +22,7 @@ class FigureAnimation : public engine::Behaviour {
   // where no figure can stand, and this is as close as it gets.
   bool StandsAtClosestPoint() const;
   // Waiting for another figure to make room, it stands instead of walking on the spot, and
-  // walks on when it moves again.
+  // walks on when it moves again. For a figure with an agent and an animator.
   void StandWhileWaiting();
 
  protected:
