@@ -85,15 +85,21 @@ void InteractiveObject::update() {
 
 void InteractiveObject::CheckCustomerMoving() {
   auto* anim = charAnimation();
-  if (agent()->velocity().length() >= 0.1f) {
-    if (anim->charAnimator) anim->charAnimator->setBool("isMoving", true);
+  engine::Animator* animator = anim->charAnimator;
+  if (animator && animatorParamsOf_ != animator) {
+    animatorParamsOf_ = animator;
+    isMovingParam_ = animator->paramIndex("isMoving");
+    isUpParam_ = animator->paramIndex("isUp");
+  }
+  if (agent()->velocity().sqrLength() >= 0.01f) {
+    if (animator) animator->setBool(isMovingParam_, true);
     isMoving = true;
     facesLine_ = false;
   } else {
     isMoving = false;
     // Standing at its spot it faces the front once; nothing turns it until it walks again.
     if (!facesLine_ && CustomerStopInLine()) {
-      if (anim->charAnimator) anim->charAnimator->setBool("isUp", false);
+      if (animator) animator->setBool(isUpParam_, false);
       if (anim->charGFX) anim->charGFX->scale = {-1, 1, 1};
       facesLine_ = true;
     }

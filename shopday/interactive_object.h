@@ -10,6 +10,7 @@
 #include "state/tuning.h"
 
 namespace engine {
+class Animator;
 class DestinationSetter;
 class Object;
 class PathAgent;
@@ -85,6 +86,9 @@ class InteractiveObject : public engine::Behaviour {
   mutable FigureAnimation* anim_ = nullptr;
   mutable bool partsFound_ = false;
   void findParts() const;
+  // The animator's "isMoving" and "isUp" by place, for the check every frame.
+  const engine::Animator* animatorParamsOf_ = nullptr;
+  int isMovingParam_ = 0, isUpParam_ = 0;
   DayController* level = nullptr;
   DecorManager* decor = nullptr;
 };
