@@ -1,11 +1,22 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <thread>
 
+#include "engine/log.h"
 #include "engine/platform/backends.h"
+
+extern char** environ;
 
 namespace engine {
 namespace {
@@ -46,6 +57,117 @@ TEST(SdlPlatform, FallsBackToSoftwareAndShootsAtCanvasSize) {
   SDL_FreeSurface(argb);
   SDL_FreeSurface(shot);
   fs::remove(file);
+}
+
+// A frame like the one on screen is not drawn again, and the window waits for events no
+// longer than it is asked to.
+TEST(SdlPlatform, TellsWhetherAFrameWasDrawnAndWaitsForEvents) {
+  const char* video = std::getenv("SDL_VIDEODRIVER");
+  if (!video || std::string(video) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+  auto platform = makeSdlPlatform(PlatformOptions{});
+  DrawList frame;
+  frame.items.push_back(DrawShape{{100, 100, 400, 300}, Color::hex(0xffffff)});
+  platform->render(frame);
+  EXPECT_TRUE(platform->lastRenderDrew());
+  platform->render(frame);
+  EXPECT_FALSE(platform->lastRenderDrew());
+  frame.items.push_back(DrawShape{{600, 100, 400, 300}, Color::hex(0xff0000)});
+  platform->render(frame);
+  EXPECT_TRUE(platform->lastRenderDrew());
+
+  InputState input;
+  platform->pollEvents(input);  // what the window said on opening
+  const auto before = std::chrono::steady_clock::now();
+  platform->waitForEvents(0.05);
+  const double waited =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+  EXPECT_LT(waited, 1.0);
+}
+
+// A virtual X display of its own for one test, gone with it.
+class VirtualDisplay {
+ public:
+  static std::optional<VirtualDisplay> start() {
+    const int number = 300 + static_cast<int>(::getpid() % 600);
+    const std::string name = ":" + std::to_string(number);
+    const char* argv[] = {"Xvfb", name.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
+                          nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+      return std::nullopt;
+    const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    for (int i = 0; i < 200 && !fs::exists(socket); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    VirtualDisplay display(pid, name);
+    if (!fs::exists(socket)) return std::nullopt;
+    return display;
+  }
+  VirtualDisplay(VirtualDisplay&& other) noexcept : pid_(other.pid_), name_(other.name_) {
+    other.pid_ = 0;
+  }
+  ~VirtualDisplay() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+  }
+  const std::string& name() const { return name_; }
+
+ private:
+  VirtualDisplay(pid_t pid, std::string name) : pid_(pid), name_(std::move(name)) {}
+  pid_t pid_;
+  std::string name_;
+};
+
+bool mapped(const std::string& library) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line))
+    if (line.find(library) != std::string::npos) return true;
+  return false;
+}
+
+// An X display without a GPU (Xvfb offers no direct rendering): the window draws with SDL's
+// software renderer, so no GL library is ever loaded, and it still shows what it is given.
+TEST(SdlPlatform, DrawsWithoutGlOnADisplayWithoutAGpu) {
+  if (mapped("libGL")) GTEST_SKIP() << "GL was loaded before the test";
+  auto display = VirtualDisplay::start();
+  if (!display) GTEST_SKIP() << "needs Xvfb (Debian: xvfb)";
+  const std::string video = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+  ::unsetenv("SDL_VIDEODRIVER");
+  ::setenv("DISPLAY", display->name().c_str(), 1);
+  clearLog();
+  {
+    PlatformOptions options;
+    options.windowWidth = 960;
+    options.windowHeight = 540;
+    auto platform = makeSdlPlatform(options);
+    DrawList frame;
+    frame.clear = Color::hex(0x102030);
+    frame.items.push_back(DrawShape{{0, 0, 960, 1080}, Color::hex(0xffffff)});
+    platform->render(frame);
+    EXPECT_TRUE(platform->lastRenderDrew());
+    fs::path file =
+        fs::temp_directory_path() / ("sdl_platform_x_" + std::to_string(::getpid()) + ".png");
+    ASSERT_TRUE(platform->saveScreenshot(file.string()));
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_NE(shot, nullptr);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    auto pixel = [&](int x, int y) {
+      return static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xffffff;
+    };
+    EXPECT_EQ(pixel(100, 100), 0xffffffu);
+    EXPECT_EQ(pixel(1800, 100), 0x102030u);
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(shot);
+    fs::remove(file);
+    EXPECT_FALSE(mapped("libGL"));
+    EXPECT_FALSE(mapped("libLLVM"));
+  }
+  const auto& lines = logLines();
+  EXPECT_NE(std::find(lines.begin(), lines.end(),
+                      "the display has no GPU: drawing with SDL's software renderer"),
+            lines.end());
+  if (!video.empty()) ::setenv("SDL_VIDEODRIVER", video.c_str(), 1);
 }
 
 }  // namespace
