@@ -226,11 +226,12 @@ void Object::remove() {
   auto& rt = runtime_->impl();
   rt.anyRemoved = true;
   queueRemoval();
-  forEachInTree(*this, [](Object& o) {
+  forEachInTree(*this, [&rt](Object& o) {
     o.removed_ = true;
     for (auto& b : o.behaviours_) {
       b->stopAll();
       b->cancelRepeats();
+      rt.leaveHooks(*b);  // no hook is called from now on
     }
   });
 }

@@ -206,7 +206,7 @@ void Runtime::Impl::unregisterBehaviour(Behaviour& b) {
     behaviours[b.slot_] = nullptr;
     ++deadSlots;
   }
-  for (int h = 0; h < hookCount; ++h) leaveHook(static_cast<Hook>(h), b);
+  leaveHooks(b);
   std::erase(pendingWake, &b);
   std::erase(pendingStart, &b);
   if (pressTarget == &b) pressTarget = nullptr;
@@ -260,6 +260,7 @@ void Runtime::Impl::runStarts() {
       continue;
     }
     b->started_ = true;
+    enterHooks(*b);
     b->start();
     anyStarted = true;
   }
@@ -277,12 +278,21 @@ void Runtime::Impl::runStarts() {
 
 void Runtime::Impl::setLive(Behaviour& b, bool live) {
   b.live_ = live;
-  for (int h = 0; h < hookCount; ++h) {
-    if (live && b.hasHook(h))
-      enterHook(static_cast<Hook>(h), b);
-    else if (!live)
-      leaveHook(static_cast<Hook>(h), b);
-  }
+  if (live)
+    enterHooks(b);
+  else
+    leaveHooks(b);
+}
+
+void Runtime::Impl::enterHooks(Behaviour& b) {
+  // A removed object's behaviours wait for the sweep; update and lateUpdate wait for start().
+  if (!b.live_ || b.object_->removed()) return;
+  for (int h = 0; h < hookCount; ++h)
+    if (b.hasHook(h) && (h == advanceHook || b.started_)) enterHook(static_cast<Hook>(h), b);
+}
+
+void Runtime::Impl::leaveHooks(Behaviour& b) {
+  for (int h = 0; h < hookCount; ++h) leaveHook(static_cast<Hook>(h), b);
 }
 
 namespace {
@@ -318,7 +328,7 @@ void Runtime::Impl::leaveHook(Hook hook, Behaviour& b) {
 }
 
 template <class Call>
-void Runtime::Impl::runHook(Hook hook, bool needsStart, Call call) {
+void Runtime::Impl::runHook(Hook hook, Call call) {
   HookList& hl = hooked[hook];
   // Behaviours made during the pass wait for the next one; the list is in creation order.
   const std::uint64_t madeBefore = nextSerial;
@@ -332,8 +342,6 @@ void Runtime::Impl::runHook(Hook hook, bool needsStart, Call call) {
     if (e.serial >= madeBefore) break;
     Behaviour* b = e.behaviour;
     if (!b) continue;
-    // A removed object waits for the sweep; update and lateUpdate wait for start().
-    if ((needsStart && !b->started_) || b->object_->removed()) continue;
     call(*b);
     // The default hook was reached: the behaviour does not override it.
     if (hl.list[hl.cursor].behaviour == b && !b->hasHook(hook)) leaveHook(hook, *b);
@@ -350,14 +358,14 @@ void Runtime::Impl::compactHooks() {
 
 void Runtime::Impl::runUpdates(bool late) {
   if (late)
-    runHook(lateUpdateHook, true, [](Behaviour& b) { b.lateUpdate(); });
+    runHook(lateUpdateHook, [](Behaviour& b) { b.lateUpdate(); });
   else
-    runHook(updateHook, true, [](Behaviour& b) { b.update(); });
+    runHook(updateHook, [](Behaviour& b) { b.update(); });
   compactHooks();
 }
 
 void Runtime::Impl::runAdvance(float dt) {
-  runHook(advanceHook, false, [dt](Behaviour& b) { b.advance(dt); });
+  runHook(advanceHook, [dt](Behaviour& b) { b.advance(dt); });
   compactHooks();
 }
 

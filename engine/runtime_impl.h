@@ -46,8 +46,8 @@ struct Runtime::Impl {
   std::uint64_t behaviourChanges = 0;  // counts behaviours added and destroyed
   std::uint64_t enableChanges = 0;     // counts behaviours enabled or disabled
   // For each per-frame hook (update, lateUpdate, advance), the live behaviours that override
-  // it, in creation order: each pass walks only its own list, and hidden, disabled or
-  // not-yet-woken behaviours are not in it. A behaviour leaving a list leaves a hole (its
+  // it, in creation order: each pass walks only its own list, and hidden, disabled, removed or
+  // not-yet-woken behaviours are not in it (nor, for update and lateUpdate, unstarted ones). A behaviour leaving a list leaves a hole (its
   // serial stays, so the list stays searchable) until the list is compacted outside its pass.
   enum Hook { updateHook, lateUpdateHook, advanceHook, hookCount };
   struct HookEntry {
@@ -87,11 +87,15 @@ struct Runtime::Impl {
   // Sets the live flag (enabled, awoken and shown) and puts the behaviour into or takes it
   // out of the lists of the hooks it overrides.
   void setLive(Behaviour& b, bool live);
+  // Into the lists of the hooks it overrides and may be called for now: advance while live,
+  // update and lateUpdate once started too, none once its object is removed.
+  void enterHooks(Behaviour& b);
+  void leaveHooks(Behaviour& b);
   void enterHook(Hook hook, Behaviour& b);
   void leaveHook(Hook hook, Behaviour& b);
   // The pass of one hook over its list.
   template <class Call>
-  void runHook(Hook hook, bool needsStart, Call call);
+  void runHook(Hook hook, Call call);
   // Closes the holes of the lists whose pass is not running.
   void compactHooks();
 

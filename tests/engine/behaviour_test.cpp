@@ -101,7 +101,8 @@ TEST_F(BehaviourTest, DisabledBehavioursGetNoUpdatesButKeepTheirRoutines) {
 
 TEST_F(BehaviourTest, WhatAnUpdateShowsOrHidesFollowsCreationOrderInTheSamePass) {
   // One update shows a behaviour made before it (its turn has passed) and one made after it
-  // (called later in this pass), and hides one between: each is called exactly once or not.
+  // (called later in this pass), hides one between and removes the last: each is called
+  // exactly once or not.
   struct Toggler : Behaviour {
     std::function<void()> once;
     int updates = 0;
@@ -117,6 +118,8 @@ TEST_F(BehaviourTest, WhatAnUpdateShowsOrHidesFollowsCreationOrderInTheSamePass)
   between.add<Probe>(trace, "between");
   Object& after = createObject("after");
   after.add<Probe>(trace, "after");
+  Object& gone = createObject("gone");
+  gone.add<Probe>(trace, "gone");
   frames(rt, 1);
   before.setActive(false);
   after.setActive(false);
@@ -125,11 +128,12 @@ TEST_F(BehaviourTest, WhatAnUpdateShowsOrHidesFollowsCreationOrderInTheSamePass)
     before.setActive(true);
     after.setActive(true);
     between.setActive(false);
+    gone.remove();  // no hook of its own from now on; it goes at the frame's end
   };
   frames(rt, 1);
   EXPECT_EQ(toggler.updates, 2);
   EXPECT_EQ(trace, (Trace{"before.enable", "after.enable", "between.disable", "after.update",
-                          "before.late", "after.late"}));
+                          "before.late", "after.late", "gone.disable", "gone.destroy"}));
 }
 
 TEST_F(BehaviourTest, RemovalEndsRoutinesAndTimersAtOnceAndDestroysAtTheEndOfTheFrame) {
