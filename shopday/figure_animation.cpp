@@ -19,11 +19,10 @@ void FigureAnimation::start() {
   watching_ = dayRunning();
 }
 
-void FigureAnimation::findParams() {
-  if (paramsOf_ == charAnimator) return;
-  paramsOf_ = charAnimator;
-  isMoving_ = charAnimator->paramIndex("isMoving");
-  isUp_ = charAnimator->paramIndex("isUp");
+void FigureAnimation::findParamsOf(engine::Animator* animator) {
+  paramsOf_ = animator;
+  isMoving_ = animator->paramIndex("isMoving");
+  isUp_ = animator->paramIndex("isUp");
 }
 
 void FigureAnimation::update() {
@@ -33,7 +32,9 @@ void FigureAnimation::update() {
     findParams();
     if (charAnimator->getBool(isMoving_) && (ReachedEndOfPath() || StandsAtClosestPoint()))
       charAnimator->setBool(isMoving_, false);
-    if (agent_) StandWhileWaiting();
+    // Only a waiting figure, or one that stood aside, has anything to change there.
+    if (agent_ && (standsAside_ || agent_->waitingFor() > kWaitBeforeStanding))
+      StandWhileWaiting();
   }
   if (!dayRunning()) watching_ = false;
 }

@@ -45,5 +45,8 @@ class FigureAnimation : public engine::Behaviour {
   // The places of "isMoving" and "isUp" in charAnimator, found when it is first asked.
   const engine::Animator* paramsOf_ = nullptr;
   int isMoving_ = 0, isUp_ = 0;
-  void findParams();
+  void findParams() {
+    if (paramsOf_ != charAnimator) findParamsOf(charAnimator);
+  }
+  void findParamsOf(engine::Animator* animator);
 };
