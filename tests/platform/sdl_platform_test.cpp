@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -87,19 +88,34 @@ TEST(SdlPlatform, TellsWhetherAFrameWasDrawnAndWaitsForEvents) {
 // A virtual X display of its own for one test, gone with it.
 class VirtualDisplay {
  public:
+  // Xvfb picks a free display number and writes it to the pipe once it takes clients.
   static std::optional<VirtualDisplay> start() {
-    const int number = 300 + static_cast<int>(::getpid() % 600);
-    const std::string name = ":" + std::to_string(number);
-    const char* argv[] = {"Xvfb", name.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp",
-                          nullptr};
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+    const std::string fd = std::to_string(pipeFds[1]);
+    const char* argv[] = {"Xvfb",        "-displayfd", fd.c_str(), "-screen", "0",
+                          "1280x720x24", "-nolisten",  "tcp",      nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "Xvfb", nullptr, nullptr, const_cast<char**>(argv), environ) != 0)
+    const int spawned =
+        posix_spawnp(&pid, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[1]);
+    if (spawned != 0) {
+      ::close(pipeFds[0]);
       return std::nullopt;
-    const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    for (int i = 0; i < 200 && !fs::exists(socket); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(25));
-    VirtualDisplay display(pid, name);
-    if (!fs::exists(socket)) return std::nullopt;
+    }
+    VirtualDisplay display(pid, "");
+    std::string number;
+    pollfd ready{pipeFds[0], POLLIN, 0};
+    char c = 0;
+    while (::poll(&ready, 1, 10000) == 1 && ::read(pipeFds[0], &c, 1) == 1 && c != '\n')
+      number += c;
+    ::close(pipeFds[0]);
+    if (number.empty()) return std::nullopt;
+    display.name_ = ":" + number;
     return display;
   }
   VirtualDisplay(VirtualDisplay&& other) noexcept : pid_(other.pid_), name_(other.name_) {
@@ -134,6 +150,7 @@ TEST(SdlPlatform, DrawsWithoutGlOnADisplayWithoutAGpu) {
   if (!display) GTEST_SKIP() << "needs Xvfb (Debian: xvfb)";
   const std::string video = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
   ::unsetenv("SDL_VIDEODRIVER");
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);  // a headless platform made earlier in this process set it
   ::setenv("DISPLAY", display->name().c_str(), 1);
   clearLog();
   {
