@@ -50,13 +50,16 @@ TEST(ShopScreenshot, DayStartAndFullHouse) {
   shoot(s, "shop_full.png");
 }
 
-// Both waiters sent to one place stand side by side on their own spots, at the line, at a
-// table and at the kitchen, with nobody hidden behind anybody.
+// In a full house, both waiters sent to one place stand side by side on their own spots, at
+// the line, at a seated table and at the kitchen, with nobody hidden behind anybody.
 TEST(ShopScreenshot, BothWaitersAtOnePlace) {
   ShopSession s({}, SessionBackend::headless, false);
   s.enterShop();
   s.startDay();
-  for (const char* place : {"waitLine", "table4", "kitchen"}) {
+  for (const auto& [waiter, table] : {std::pair{0, 0}, {1, 1}, {0, 2}, {1, 3}, {0, 5}})
+    s.seat(waiter, table);
+  ASSERT_TRUE(s.until([&] { return !s.level().customersInLine.empty(); }, 15));
+  for (const char* place : {"waitLine", "table3", "kitchen"}) {
     ASSERT_TRUE(s.run(std::string("key 1\ntap ") + place + "\nkey 2\ntap " + place));
     s.seconds(4.0);
     const engine::Vec3 a = s.waiter(0).object().worldPosition();
