@@ -8,8 +8,8 @@
 #include "engine/platform/backends.h"
 #include "engine/storage.h"
 #include "scenes/game_options.h"
-#include "shopday/day_controller.h"
 #include "scenes/game_scenes.h"
+#include "shopday/day_controller.h"
 #include "state/settings_file.h"
 
 namespace {

@@ -26,7 +26,7 @@ class Platform {
   // Whether the last render() put a new picture on screen (false: it equalled the one shown).
   virtual bool lastRenderDrew() const { return true; }
   // Waits until an input or window event is pending or `seconds` have passed; the event stays
-  // for pollEvents. Without events to wait for, it returns at once.
+  // for pollEvents. A platform without events (headless) returns at once.
   virtual void waitForEvents(double /*seconds*/) {}
   // Saves the last rendered frame as PNG at the canvas size 1920 x 1080; false on failure.
   virtual bool saveScreenshot(const std::string& pngPath) = 0;
