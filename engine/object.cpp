@@ -207,6 +207,7 @@ void Object::endAdd(std::unique_ptr<Behaviour> b) {
   touchSubtree();
   if (ref.asPointerTarget()) countPressTargets(1);
   auto& rt = runtime_->impl();
+  if (ref.asCollider()) rt.addCollider(ref);
   if (removed_) return;
   if (rt.deferDepth > 0)
     rt.pendingWake.push_back(&ref);

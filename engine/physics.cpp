@@ -7,9 +7,9 @@ namespace engine {
 
 std::vector<ColliderHit> overlapPointAll(Vec2 world, unsigned layerMask) {
   std::vector<ColliderHit> hits;
-  for (Behaviour* b : Runtime::current().impl().behaviours) {
-    Collider2D* c = b ? b->asCollider() : nullptr;
-    if (!c || !c->isActiveAndEnabled()) continue;
+  for (Behaviour* b : Runtime::current().impl().colliders) {
+    Collider2D* c = b->asCollider();
+    if (!c->isActiveAndEnabled()) continue;
     int layer = c->layer();
     if (layer < 0 || layer > 31 || !(layerMask & layerBit(layer))) continue;
     if (c->containsPoint(world)) hits.push_back({c, &c->object(), layer});

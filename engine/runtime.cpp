@@ -200,8 +200,18 @@ void Runtime::Impl::registerBehaviour(Behaviour& b) {
   ++behaviourChanges;
 }
 
+void Runtime::Impl::addCollider(Behaviour& b) {
+  b.inColliders_ = true;
+  const auto madeBefore = [](const Behaviour* c, std::uint64_t serial) {
+    return c->serial_ < serial;
+  };
+  colliders.insert(std::lower_bound(colliders.begin(), colliders.end(), b.serial_, madeBefore),
+                   &b);
+}
+
 void Runtime::Impl::unregisterBehaviour(Behaviour& b) {
   ++behaviourChanges;
+  if (b.inColliders_) std::erase(colliders, &b);
   if (b.slot_ < behaviours.size() && behaviours[b.slot_] == &b) {
     behaviours[b.slot_] = nullptr;
     ++deadSlots;

@@ -61,6 +61,8 @@ struct Runtime::Impl {
     size_t cursor = 0;  // the entry being called while the pass runs
   };
   std::uint64_t nextSerial = 0;
+  // The colliders in creation order, for point queries (most behaviours are none).
+  std::vector<Behaviour*> colliders;
   std::array<HookList, hookCount> hooked;
 
   // The layout groups in tree order, collected again only when a layout group was added or
@@ -142,6 +144,7 @@ struct Runtime::Impl {
   // --- operations (runtime.cpp and friends) ---
   void registerBehaviour(Behaviour& b);
   void unregisterBehaviour(Behaviour& b);
+  void addCollider(Behaviour& b);
   void wake(Behaviour& b);
   void beginDefer() { ++deferDepth; }
   void endDefer();
