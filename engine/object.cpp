@@ -164,15 +164,6 @@ int Object::siblingIndex() const {
   return -1;
 }
 
-Vec3 Object::worldPosition() const {
-  // One walk up the chain: each ancestor scales what lies below it, then adds its position.
-  Vec3 p = position;
-  for (const Object* o = parent_; o; o = o->parent_)
-    p = {o->position.x + p.x * o->scale.x, o->position.y + p.y * o->scale.y,
-         o->position.z + p.z * o->scale.z};
-  return p;
-}
-
 void Object::setWorldPosition(Vec3 world) {
   if (!parent_) {
     position = world;

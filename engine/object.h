@@ -63,7 +63,15 @@ class Object {
   Vec3 scale{1, 1, 1};  // x = -1 mirrors
   int layer = 0;        // collision layer of this object's colliders
 
-  Vec3 worldPosition() const;
+  // Inline: walking figures ask it of one another many times a frame.
+  Vec3 worldPosition() const {
+    // One walk up the chain: each ancestor scales what lies below it, then adds its position.
+    Vec3 p = position;
+    for (const Object* o = parent_; o; o = o->parent_)
+      p = {o->position.x + p.x * o->scale.x, o->position.y + p.y * o->scale.y,
+           o->position.z + p.z * o->scale.z};
+    return p;
+  }
   void setWorldPosition(Vec3 world);
   Vec3 worldScale() const;
 
