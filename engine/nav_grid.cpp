@@ -264,21 +264,26 @@ std::vector<Vec2> NavGrid::findPathAround(Vec2 from, Vec2 to, const std::vector<
   return path;
 }
 
+namespace {
+// Every grid in existence, in the order they were made.
+std::vector<NavGrid*>& allGrids() {
+  static std::vector<NavGrid*> grids;
+  return grids;
+}
+}  // namespace
+
+NavGrid::NavGrid() {
+  allGrids().push_back(this);
+}
+
+NavGrid::~NavGrid() {
+  std::erase(allGrids(), this);
+}
+
 NavGrid* NavGrid::active() {
-  // Every agent without a grid of its own asks on each plan: the answer is kept until a
-  // behaviour is added or destroyed, or until the grid found is hidden or disabled.
-  auto& rt = Runtime::current().impl();
-  NavGrid*& found = rt.activeNavGrid;
-  if (found && rt.activeNavGridStamp == rt.behaviourChanges && found->isActiveAndEnabled())
-    return found;
-  found = nullptr;
-  for (Behaviour* b : rt.behaviours)
-    if (auto* g = dynamic_cast<NavGrid*>(b); g && g->isActiveAndEnabled()) {
-      found = g;
-      break;
-    }
-  rt.activeNavGridStamp = rt.behaviourChanges;
-  return found;
+  for (NavGrid* g : allGrids())
+    if (g->isActiveAndEnabled()) return g;
+  return nullptr;
 }
 
 }  // namespace engine

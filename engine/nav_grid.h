@@ -14,6 +14,8 @@ class TileMap;
 
 class NavGrid : public Behaviour {
  public:
+  NavGrid();
+  ~NavGrid() override;
   Vec2 origin;           // world position of the grid's lower-left corner
   float width = 10;      // world units covered to the right
   float height = 10;     // world units covered upwards
@@ -47,7 +49,7 @@ class NavGrid : public Behaviour {
   // one by one: a few steps where lineOfSight samples every tenth of a node.
   bool nodesClear(Vec2 a, Vec2 b) const;
 
-  // The first grid in the loaded scene, or nullptr.
+  // The first grid made that is shown and enabled, or nullptr.
   static NavGrid* active();
 
  private:

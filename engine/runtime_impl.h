@@ -20,7 +20,6 @@
 namespace engine {
 
 class Camera;
-class NavGrid;
 class PointerTarget;
 
 struct Runtime::Impl {
@@ -130,9 +129,6 @@ struct Runtime::Impl {
   Camera* mainCamera = nullptr;
   std::uint64_t mainCameraStamp = 0;
 
-  // The grid NavGrid::active() found last, and behaviourChanges when it looked.
-  NavGrid* activeNavGrid = nullptr;
-  std::uint64_t activeNavGridStamp = 0;
 
   // The shown press targets in drawing order, and what the tree looked like when collected.
   std::vector<PointerTarget*> pointerTargets;

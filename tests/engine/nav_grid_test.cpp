@@ -91,3 +91,23 @@ TEST_F(NavGridTest, DiagonalStepsDoNotCutCorners) {
 }
 
 }  // namespace
+
+namespace {
+// The agents' grid is the first made that is shown and enabled; a grid removed is never given.
+TEST(NavGridActive, TheFirstShownAndEnabledGridInTheOrderMade) {
+  Runtime rt;
+  EXPECT_EQ(NavGrid::active(), nullptr);
+  Object& first = createObject("first");
+  NavGrid& a = first.add<NavGrid>();
+  NavGrid& b = createObject("second").add<NavGrid>();
+  EXPECT_EQ(NavGrid::active(), &a);
+  first.setActive(false);
+  EXPECT_EQ(NavGrid::active(), &b);
+  first.setActive(true);
+  a.setEnabled(false);
+  EXPECT_EQ(NavGrid::active(), &b);
+  b.object().remove();
+  rt.frame();
+  EXPECT_EQ(NavGrid::active(), nullptr);
+}
+}  // namespace
