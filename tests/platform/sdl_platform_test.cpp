@@ -24,6 +24,26 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The screenshot of a frame drawn white on its left half over a 0x102030 clear: canvas sized,
+// both colours where they belong.
+void expectHalfWhiteScreenshot(Platform& platform, const std::string& name) {
+  const fs::path file = fs::temp_directory_path() / (name + std::to_string(::getpid()) + ".png");
+  ASSERT_TRUE(platform.saveScreenshot(file.string()));
+  SDL_Surface* shot = IMG_Load(file.string().c_str());
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->w, 1920);
+  EXPECT_EQ(shot->h, 1080);
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+  auto pixel = [&](int x, int y) {
+    return static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xffffff;
+  };
+  EXPECT_EQ(pixel(100, 100), 0xffffffu);
+  EXPECT_EQ(pixel(1800, 100), 0x102030u);
+  SDL_FreeSurface(argb);
+  SDL_FreeSurface(shot);
+  fs::remove(file);
+}
+
 // With the dummy video driver there is no accelerated renderer, so the window falls back to
 // software. Whether a sound card opens depends on the machine; either way sound calls work.
 TEST(SdlPlatform, FallsBackToSoftwareAndShootsAtCanvasSize) {
@@ -42,22 +62,7 @@ TEST(SdlPlatform, FallsBackToSoftwareAndShootsAtCanvasSize) {
   frame.clear = Color::hex(0x102030);
   frame.items.push_back(DrawShape{{0, 0, 960, 1080}, Color::hex(0xffffff)});
   platform->render(frame);
-  fs::path file =
-      fs::temp_directory_path() / ("sdl_platform_shot_" + std::to_string(::getpid()) + ".png");
-  ASSERT_TRUE(platform->saveScreenshot(file.string()));
-  SDL_Surface* shot = IMG_Load(file.string().c_str());
-  ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(shot->w, 1920);
-  EXPECT_EQ(shot->h, 1080);
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
-  auto pixel = [&](int x, int y) {
-    return static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xffffff;
-  };
-  EXPECT_EQ(pixel(100, 100), 0xffffffu);
-  EXPECT_EQ(pixel(1800, 100), 0x102030u);
-  SDL_FreeSurface(argb);
-  SDL_FreeSurface(shot);
-  fs::remove(file);
+  expectHalfWhiteScreenshot(*platform, "sdl_platform_shot_");
 }
 
 // A frame like the one on screen is not drawn again, and the window waits for events no
@@ -163,20 +168,7 @@ TEST(SdlPlatform, DrawsWithoutGlOnADisplayWithoutAGpu) {
     frame.items.push_back(DrawShape{{0, 0, 960, 1080}, Color::hex(0xffffff)});
     platform->render(frame);
     EXPECT_TRUE(platform->lastRenderDrew());
-    fs::path file =
-        fs::temp_directory_path() / ("sdl_platform_x_" + std::to_string(::getpid()) + ".png");
-    ASSERT_TRUE(platform->saveScreenshot(file.string()));
-    SDL_Surface* shot = IMG_Load(file.string().c_str());
-    ASSERT_NE(shot, nullptr);
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
-    auto pixel = [&](int x, int y) {
-      return static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xffffff;
-    };
-    EXPECT_EQ(pixel(100, 100), 0xffffffu);
-    EXPECT_EQ(pixel(1800, 100), 0x102030u);
-    SDL_FreeSurface(argb);
-    SDL_FreeSurface(shot);
-    fs::remove(file);
+    expectHalfWhiteScreenshot(*platform, "sdl_platform_x_");
     EXPECT_FALSE(mapped("libGL"));
     EXPECT_FALSE(mapped("libLLVM"));
   }
