@@ -205,6 +205,8 @@ class SdlPlatform : public Platform {
       return;
     }
     fullscreen_ = on;
+    // Without a window manager nothing gives the window its old size back.
+    if (!on) SDL_SetWindowSize(window_.get(), windowed_.width, windowed_.height);
     redraw_ = true;
   }
 

@@ -149,6 +149,7 @@ bool mapped(const std::string& library) {
 
 // An X display without a GPU (Xvfb offers no direct rendering): the window draws with SDL's
 // software renderer, so no GL library is ever loaded, and it still shows what it is given.
+// Nor is there a window manager: leaving fullscreen, the window takes back its own size.
 TEST(SdlPlatform, DrawsWithoutGlOnADisplayWithoutAGpu) {
   if (mapped("libGL")) GTEST_SKIP() << "GL was loaded before the test";
   auto display = VirtualDisplay::start();
@@ -171,6 +172,24 @@ TEST(SdlPlatform, DrawsWithoutGlOnADisplayWithoutAGpu) {
     expectHalfWhiteScreenshot(*platform, "sdl_platform_x_");
     EXPECT_FALSE(mapped("libGL"));
     EXPECT_FALSE(mapped("libLLVM"));
+
+    // F11 twice: fullscreen and back, and the window keeps the size it had before.
+    for (bool fullscreen : {true, false}) {
+      SDL_Event press{};
+      press.type = SDL_KEYDOWN;
+      press.key.keysym.sym = SDLK_F11;
+      SDL_PushEvent(&press);
+      InputState input;
+      for (int i = 0; i < 20; ++i) {
+        platform->pollEvents(input);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      const auto placement = platform->windowPlacement();
+      ASSERT_TRUE(placement);
+      EXPECT_EQ(placement->fullscreen, fullscreen);
+      EXPECT_EQ(placement->width, 960) << fullscreen;
+      EXPECT_EQ(placement->height, 540) << fullscreen;
+    }
   }
   const auto& lines = logLines();
   EXPECT_NE(std::find(lines.begin(), lines.end(),
