@@ -43,6 +43,12 @@ class Object {
   bool removed() const { return removed_; }
 
   Object* parent() const { return parent_; }
+  // This object is `root` or lies below it.
+  bool isWithin(const Object& root) const {
+    for (const Object* o = this; o; o = o->parent_)
+      if (o == &root) return true;
+    return false;
+  }
   // Moves this object under `parent` (nullptr: a root), last among its children. keepWorld
   // keeps the world position and scale; otherwise the local ones are kept.
   void setParent(Object* parent, bool keepWorld = false);

@@ -75,12 +75,6 @@ bool PathAgent::moveEnd() {
   return true;
 }
 
-bool PathAgent::ownBody(const PersonalSpace& body) const {
-  for (const Object* o = &body.object(); o; o = o->parent())
-    if (o == &object()) return true;
-  return false;
-}
-
 void PathAgent::gatherNeighbours(Vec2 from, float reach, const PersonalSpace& me) {
   neighbours_.clear();
   nearestGap_ = 1e30f;
@@ -93,9 +87,10 @@ void PathAgent::gatherNeighbours(Vec2 from, float reach, const PersonalSpace& me
     const Vec2 d = from - at;
     // The larger axis distance is never more than the true one: a safe gap.
     const float apart = std::max(std::fabs(d.x), std::fabs(d.y));
-    if (apart - room < nearestGap_ && !ownBody(*other)) nearestGap_ = apart - room;
-    if (apart >= room + reach || ownBody(*other)) continue;
-    neighbours_.push_back({other, at, room});
+    if (apart - room >= nearestGap_ && apart >= room + reach) continue;
+    if (body.isWithin(object())) continue;  // its own seated picture
+    nearestGap_ = std::min(nearestGap_, apart - room);
+    if (apart < room + reach) neighbours_.push_back({other, at, room});
   }
 }
 
@@ -108,16 +103,14 @@ const PathAgent::Neighbour* PathAgent::crowdedBy(Vec2 from, Vec2 to) const {
   return nullptr;
 }
 
-Vec2 PathAgent::keepApart(Vec2 from, Vec2 want, const PersonalSpace& me,
-                          const PersonalSpace*& blocker) {
+PathAgent::Step PathAgent::keepApart(Vec2 from, Vec2 want, const PersonalSpace& me) {
   const Vec2 step = want - from;
   gatherNeighbours(from, step.length(), me);
   const Neighbour* inTheWay = crowdedBy(from, want);
-  blocker = inTheWay ? inTheWay->body : nullptr;
-  if (!inTheWay) return want;
+  if (!inTheWay) return {want, nullptr, false};
   // One standing at the end is waited for: no way round it gets any closer.
   if (!path_.empty() && (path_.back() - inTheWay->at).length() < inTheWay->room + endReachedDistance)
-    return from;
+    return {from, inTheWay, true};
   const Vec2 toBlocker = inTheWay->at - from;
   // Turn away from the body first: to the right of one on the left, and the other way round.
   const float away = step.x * toBlocker.y - step.y * toBlocker.x > 0 ? -1.0f : 1.0f;
@@ -125,9 +118,9 @@ Vec2 PathAgent::keepApart(Vec2 from, Vec2 want, const PersonalSpace& me,
   for (const Vec2 turn : kTurns)
     for (const float side : {away, -away}) {
       const Vec2 to = from + turned(step, turn, side);
-      if ((!g || g->walkableAt(to)) && !crowdedBy(from, to)) return to;
+      if ((!g || g->walkableAt(to)) && !crowdedBy(from, to)) return {to, inTheWay, false};
     }
-  return from;
+  return {from, inTheWay, false};
 }
 
 bool PathAgent::makeWay(Vec2 walkerAt, Vec2 step, float dt) {
@@ -158,7 +151,7 @@ bool PathAgent::planAroundOthers(const PersonalSpace& me, NavGrid& g) {
   if (path_.empty()) return false;
   std::vector<NavGrid::Disc> bodies;
   for (const PersonalSpace* other : PersonalSpace::shown())
-    if (other != &me && !ownBody(*other))
+    if (other != &me && !other->object().isWithin(object()))
       bodies.push_back({other->object().worldPosition().xy(),
                         me.radius + other->radius + kDetourMargin});
   // Only a way to the same end will do; with none, it waits where it is.
@@ -175,8 +168,7 @@ Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore,
     clearFor_ -= dt;
     return want;
   }
-  const PersonalSpace* blocker = nullptr;
-  const Vec2 to = keepApart(from, want, me, blocker);
+  const auto [to, blocker, blockerAtEnd] = keepApart(from, want, me);
   if (!blocker) {
     waitingFor_ = blockedFor_ = 0;
     nextDetour_ = kDetourAfter;
@@ -194,9 +186,9 @@ Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore,
   if (to == from) {
     next_ = nextBefore;
     waitingFor_ += dt;
-    if (auto* other = blocker->object().get<PathAgent>()) other->makeWay(from, want - from, dt);
     // Someone stands at the end: this is as close as it gets.
-    reached_ = (end - from).length() <= endReachedDistance + me.radius + blocker->radius;
+    reached_ = (end - from).length() <= endReachedDistance + blocker->room;
+    if (auto* other = blocker->body->object().get<PathAgent>()) other->makeWay(from, want - from, dt);
     shortOfEnd_ = true;
   } else {
     waitingFor_ = 0;
@@ -204,9 +196,7 @@ Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore,
   }
   // Turned aside or stopped for a while: look for a way that keeps clear of them all, unless
   // it stops for one standing at its end.
-  const bool atEnd = (end - blocker->object().worldPosition().xy()).length() <
-                     me.radius + blocker->radius + endReachedDistance;
-  const bool detour = blockedFor_ >= nextDetour_ && g && !atEnd && planAroundOthers(me, *g);
+  const bool detour = blockedFor_ >= nextDetour_ && g && !blockerAtEnd && planAroundOthers(me, *g);
   if (blockedFor_ >= nextDetour_) nextDetour_ = blockedFor_ + kDetourAfter;
   // Stepped aside: plan again if the next waypoint went out of straight sight.
   if (!detour && to != from && g && next_ < path_.size() && !g->nodesClear(to, path_[next_]))

@@ -58,16 +58,23 @@ class PathAgent : public Behaviour {
   // A destination that moved but stays in straight sight of the last leg's start only moves
   // the path's end: a follower after a walking figure need not search its whole way again.
   bool moveEnd();
-  // Where the step from `from` towards `want` may end without entering another body's room:
-  // `want` itself, else the same step turned by up to a right angle to either side, else
-  // `from`. `blocker` is the body that closed the straight way, if one did.
-  Vec2 keepApart(Vec2 from, Vec2 want, const PersonalSpace& me, const PersonalSpace*& blocker);
   // A body near enough to matter for this frame's step, where it stands and its room plus ours.
   struct Neighbour {
     const PersonalSpace* body;
     Vec2 at;
     float room;
   };
+  // A step among the others: where it ends, the neighbour that closed the straight way (null
+  // if none did) and whether that one stands at the path's end.
+  struct Step {
+    Vec2 to;
+    const Neighbour* blocker;
+    bool blockerAtEnd;
+  };
+  // Where the step from `from` towards `want` may end without entering another body's room:
+  // `want` itself, else the same step turned by up to a right angle to either side, else
+  // `from`.
+  Step keepApart(Vec2 from, Vec2 want, const PersonalSpace& me);
   // Keeps the other bodies whose rooms a step of `reach` from `from` could enter: the turns
   // tried around one in the way then ask only these few.
   void gatherNeighbours(Vec2 from, float reach, const PersonalSpace& me);
@@ -83,7 +90,6 @@ class PathAgent : public Behaviour {
   // none. `nextBefore` is the waypoint the step started towards.
   Vec2 stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore, const PersonalSpace& me,
                        float dt);
-  bool ownBody(const PersonalSpace& body) const;
   std::vector<Vec2> path_;
   size_t next_ = 0;
   Vec2 plannedFor_;

@@ -49,9 +49,7 @@ const std::vector<PersonalSpace*>& PersonalSpace::shown() {
 
 bool PersonalSpace::roomFree(Vec2 at, float radius, const Object* own) {
   for (const PersonalSpace* body : bodies()) {
-    bool owned = false;
-    for (const Object* o = &body->object(); o && !owned; o = o->parent()) owned = o == own;
-    if (owned) continue;
+    if (own && body->object().isWithin(*own)) continue;
     const float room = radius + body->radius;
     if ((body->object().worldPosition().xy() - at).length() < room) return false;
   }

@@ -28,9 +28,7 @@ int signsOver(engine::Object& o) {
 // down (the meal then lasts its time before the coin).
 void serve(ShopSession& s, int t) {
   s.seat(0, t);
-  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[t]; }, 30));
-  ASSERT_TRUE(s.run("key 1\ntap kitchen"));
-  ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
+  s.fetchDish(0, t);
   ASSERT_TRUE(s.run("tap table" + std::to_string(t)));
   ASSERT_TRUE(s.until([&] { return !s.waiter(0).isCarryingFood; }, 15));
 }
@@ -95,9 +93,7 @@ TEST(FloorSigns, NotReadyOnlyWhenTheKitchenHasNoDish) {
   s.seconds(2.5);
   EXPECT_EQ(signsOver(s.waiter(1).object()), 0);  // gone again
 
-  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[1]; }, 30));
-  ASSERT_TRUE(s.run("key 1\ntap kitchen"));
-  ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
+  s.fetchDish(0, 1);
   s.seconds(0.3);
   EXPECT_EQ(signsOver(s.waiter(0).object()), 0);
 }
@@ -131,9 +127,7 @@ TEST(FloorSigns, WrongTableWhenTheDishIsForAnother) {
   s.startDay();
   s.seat(0, 0);
   s.seat(0, 5);
-  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[0]; }, 30));
-  ASSERT_TRUE(s.run("key 1\ntap kitchen"));
-  ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
+  s.fetchDish(0, 0);
   ASSERT_TRUE(s.run("tap table5"));
   ASSERT_TRUE(s.until([&] { return signOver(s.waiter(0).object(), "wrongTableSign"); }, 15));
   EXPECT_TRUE(s.waiter(0).isCarryingFood);
@@ -172,8 +166,7 @@ TEST(FloorSigns, ReadyDishCarriesItsTableNumber) {
             "shop/table_num_5.svg");
   for (int t : {0, 1, 2, 3, 5}) EXPECT_TRUE(unmarked(t)) << t;
 
-  ASSERT_TRUE(s.run("key 1\ntap kitchen"));
-  ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
+  s.pickUp(0);
   EXPECT_TRUE(unmarked(4));
 }
 

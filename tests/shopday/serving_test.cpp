@@ -34,10 +34,6 @@ double seatFrontCustomer(ShopSession& s, int j, int t) {
   return s.gameTime();
 }
 
-void pickUp(ShopSession& s, int j) {
-  EXPECT_TRUE(s.run("key " + std::to_string(j + 1) + "\ntap kitchen"));
-  EXPECT_TRUE(s.until([&] { return s.waiter(j).isCarryingFood; }, 15));
-}
 }  // namespace
 
 // One customer from the line to the door: seating, 20 s of cooking with the light and the
@@ -88,7 +84,7 @@ TEST(Serving, OneCustomerFromLineToDoor) {
   EXPECT_TRUE(kitchen.hasReadyOrder);
   for (int t : {0, 1, 3, 4, 5}) EXPECT_FALSE(counterDishShown(t)) << t;
 
-  pickUp(s, 0);
+  s.pickUp(0);
   auto& w = s.waiter(0);
   EXPECT_EQ(w.foodIdx, 2);
   EXPECT_EQ(w.tTableNum->text, "3");
@@ -163,7 +159,7 @@ TEST(Serving, LowestReadyTableFirstAndOnlyItsOwnTable) {
   EXPECT_FALSE(kitchen.orderReady[1]);
   ASSERT_TRUE(s.until([&] { return kitchen.orderReady[1]; }, 25));
 
-  pickUp(s, 0);
+  s.pickUp(0);
   EXPECT_EQ(s.waiter(0).foodIdx, 1);
   EXPECT_EQ(s.waiter(0).tTableNum->text, "2");
   EXPECT_TRUE(kitchen.orderReady[4]);
@@ -176,7 +172,7 @@ TEST(Serving, LowestReadyTableFirstAndOnlyItsOwnTable) {
   EXPECT_TRUE(s.waiter(0).isCarryingFood);
   EXPECT_FALSE(shown(s.table(4).plate));
 
-  pickUp(s, 1);
+  s.pickUp(1);
   EXPECT_EQ(s.waiter(1).foodIdx, 4);
   EXPECT_EQ(s.waiter(1).tTableNum->text, "5");
 
@@ -218,7 +214,7 @@ TEST(Serving, PauseFreezesCountdownTimerCookingAndEating) {
   ASSERT_TRUE(s.until([&] { return s.level().customersInLine.size() == 2; }, 12));
   const double firstAssigned = seatFrontCustomer(s, 0, 0);
   ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[0]; }, 25));
-  pickUp(s, 0);
+  s.pickUp(0);
   ASSERT_TRUE(s.run("key 1\ntap table0"));
   ASSERT_TRUE(s.until([&] { return !s.waiter(0).isCarryingFood; }, 15));
   const double secondAssigned = seatFrontCustomer(s, 1, 3);  // cooking while the first eats
@@ -253,7 +249,7 @@ TEST(Serving, DayEndingDuringAMealLeavesThePairSeated) {
   ASSERT_TRUE(s.until([&] { return s.level().customersInLine.size() == 1; }, 5));
   seatFrontCustomer(s, 0, 5);
   ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[5]; }, 25));
-  pickUp(s, 0);
+  s.pickUp(0);
   ASSERT_TRUE(s.run("key 1\ntap table5"));
   ASSERT_TRUE(s.until([&] { return !s.waiter(0).isCarryingFood; }, 15));
   ASSERT_TRUE(s.run("tap bComplete"));

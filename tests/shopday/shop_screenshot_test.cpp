@@ -35,14 +35,10 @@ TEST(ShopScreenshot, DayStartAndFullHouse) {
   s.seat(0, 2);
   s.seat(1, 3);
   s.seat(0, 5);
-  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[0]; }, 30));
-  ASSERT_TRUE(s.run("key 2\ntap kitchen"));
-  ASSERT_TRUE(s.until([&] { return s.waiter(1).isCarryingFood; }, 15));
+  s.fetchDish(1, 0);
   ASSERT_TRUE(s.run("tap table0"));
   ASSERT_TRUE(s.until([&] { return !s.waiter(1).isCarryingFood; }, 15));
-  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[4]; }, 30));
-  ASSERT_TRUE(s.run("key 2\ntap kitchen"));
-  ASSERT_TRUE(s.until([&] { return s.waiter(1).isCarryingFood; }, 15));
+  s.fetchDish(1, 4);
   ASSERT_TRUE(s.run("tap table4\nkey 1\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.waiter(0).isBringingCustomerToTable; }, 15));
   ASSERT_TRUE(s.run("tap table1\nwait 0.6"));
@@ -79,8 +75,7 @@ TEST(ShopScreenshot, CoinAndNotReadyBubble) {
   ASSERT_TRUE(s.run("key 2\ntap kitchen"));
   ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[2]; }, 30));
   shoot(s, "shop_ready.png");  // table 3's dish on the counter over its number, its lamp marked
-  ASSERT_TRUE(s.run("key 1\ntap kitchen"));
-  ASSERT_TRUE(s.until([&] { return s.waiter(0).isCarryingFood; }, 15));
+  s.pickUp(0);
   ASSERT_TRUE(s.run("tap table2"));
   ASSERT_TRUE(s.until([&] { return s.level().numOfCustomersServed == 1; }, 25));
   ASSERT_TRUE(s.run("key 2\ntap kitchen\nwait 0.5"));

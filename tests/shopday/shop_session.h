@@ -35,4 +35,14 @@ class ShopSession : public SceneSession {
     ASSERT_TRUE(run(key + "tap table" + std::to_string(t)));
     ASSERT_TRUE(until([&] { return table(t).tableTaken; }, 15));
   }
+  // Waiter `j` is sent to the kitchen and comes away with a dish.
+  void pickUp(int j) {
+    ASSERT_TRUE(run("key " + std::to_string(j + 1) + "\ntap kitchen"));
+    ASSERT_TRUE(until([&] { return waiter(j).isCarryingFood; }, 15));
+  }
+  // Table `t`'s dish is cooked, and waiter `j` fetches it.
+  void fetchDish(int j, int t) {
+    ASSERT_TRUE(until([&] { return kitchen().orderReady[t]; }, 30));
+    pickUp(j);
+  }
 };
