@@ -337,8 +337,8 @@ void Runtime::Impl::leaveHook(Hook hook, Behaviour& b) {
   ++hl.dead;
 }
 
-template <class Call>
-void Runtime::Impl::runHook(Hook hook, Call call) {
+template <Runtime::Impl::Hook hook, class Call>
+void Runtime::Impl::runHook(Call call) {
   HookList& hl = hooked[hook];
   // Behaviours made during the pass wait for the next one; the list is in creation order.
   const std::uint64_t madeBefore = nextSerial;
@@ -368,14 +368,14 @@ void Runtime::Impl::compactHooks() {
 
 void Runtime::Impl::runUpdates(bool late) {
   if (late)
-    runHook(lateUpdateHook, [](Behaviour& b) { b.lateUpdate(); });
+    runHook<lateUpdateHook>([](Behaviour& b) { b.lateUpdate(); });
   else
-    runHook(updateHook, [](Behaviour& b) { b.update(); });
+    runHook<updateHook>([](Behaviour& b) { b.update(); });
   compactHooks();
 }
 
 void Runtime::Impl::runAdvance(float dt) {
-  runHook(advanceHook, [dt](Behaviour& b) { b.advance(dt); });
+  runHook<advanceHook>([dt](Behaviour& b) { b.advance(dt); });
   compactHooks();
 }
 
@@ -397,6 +397,13 @@ void detail::queueWait(std::shared_ptr<RoutineState> state, coro::coroutine_hand
   w.condition = std::move(condition);
   w.beganFrame = rt.time.frameCount();
   rt.waits.push_back(std::move(w));
+}
+
+detail::WaitAwaiter<detail::WaitKind::until> addFrameTimes(float& sum, float total) {
+  return until([&sum, total] {
+    sum += time().deltaTime();
+    return sum >= total;
+  });
 }
 
 void Runtime::Impl::runWaits() {

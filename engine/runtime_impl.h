@@ -95,8 +95,8 @@ struct Runtime::Impl {
   void enterHook(Hook hook, Behaviour& b);
   void leaveHook(Hook hook, Behaviour& b);
   // The pass of one hook over its list.
-  template <class Call>
-  void runHook(Hook hook, Call call);
+  template <Hook hook, class Call>
+  void runHook(Call call);
   // Closes the holes of the lists whose pass is not running.
   void compactHooks();
 

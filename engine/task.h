@@ -150,6 +150,11 @@ inline detail::WaitAwaiter<detail::WaitKind::until> until(std::function<bool()> 
   return {0, std::move(condition)};
 }
 
+// Adds each frame's game time to `sum`, from the next frame on, and resumes in the first frame
+// that brings it to `total`: a clock that others may read and that a pause holds still. The
+// sum grows in the routine pass, so the routine is not woken every frame to add it.
+detail::WaitAwaiter<detail::WaitKind::until> addFrameTimes(float& sum, float total);
+
 // A handle to one started routine.
 class Routine {
  public:

@@ -177,10 +177,8 @@ engine::Task InteractiveObject::StartCookingProgress(int _tableIdx) {
 
 engine::Task InteractiveObject::CustomerEat() {
   customerEatCount = 0;
-  while (customerEatCount < totalTimeCustomerEat) {
-    co_await engine::seconds(engine::time().deltaTime());
-    customerEatCount += engine::time().deltaTime();
-  }
+  if (customerEatCount < totalTimeCustomerEat)
+    co_await engine::addFrameTimes(customerEatCount, totalTimeCustomerEat);
   if (level->levelCompleted) co_return;  // the day is over: the pair stays, nobody is served
 
   InteractiveObject* customer = seatedCustomer;

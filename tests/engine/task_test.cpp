@@ -38,6 +38,10 @@ class Host : public Behaviour {
     });
     steps.push_back(tag + "@" + std::to_string(engine::time().frameCount()));
   }
+  Task sumFrames(std::string tag, float& sum, float total) {
+    co_await addFrameTimes(sum, total);
+    steps.push_back(tag + "@" + std::to_string(engine::time().frameCount()));
+  }
   Task inner() {
     steps.push_back("inner>");
     co_await seconds(0.5f);
@@ -133,6 +137,27 @@ TEST_F(TaskTest, ConditionsAreTestedOncePerFrameAndNeverInTheFrameTheWaitBegan) 
   frames(rt, 1);
   EXPECT_EQ(tests, 6);
   EXPECT_EQ(host.steps, (std::vector<std::string>{"v@8"}));
+}
+
+// The sum grows by each frame's scaled time from the frame after the wait began, holds while
+// time stands still, and the routine resumes in the frame that brings it to the total.
+TEST_F(TaskTest, AddFrameTimesSumsScaledFrameTimesUpToTheTotal) {
+  float sum = 0;
+  frames(rt, 1);
+  host.startRoutine(host.sumFrames("s", sum, 0.5f));
+  EXPECT_EQ(sum, 0);
+  frames(rt, 10);
+  EXPECT_NEAR(sum, 10.0f / 60, 1e-5);
+  engine::time().setTimeScale(0);
+  frames(rt, 100);
+  EXPECT_NEAR(sum, 10.0f / 60, 1e-5);
+  EXPECT_TRUE(host.steps.empty());
+  engine::time().setTimeScale(1);
+  frames(rt, 19);  // 29 frames of time so far
+  EXPECT_TRUE(host.steps.empty()) << sum;
+  frames(rt, 1);
+  EXPECT_EQ(host.steps, (std::vector<std::string>{"s@131"}));
+  EXPECT_GE(sum, 0.5f);
 }
 
 TEST_F(TaskTest, AwaitingAnotherTaskRunsItInside) {
