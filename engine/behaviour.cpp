@@ -31,6 +31,11 @@ bool Behaviour::isActiveAndEnabled() const {
   return enabled_ && awoken_ && !object_->removed() && object_->activeInHierarchy();
 }
 
+void Behaviour::stopUpdates() {
+  hasUpdate_ = false;
+  runtime_->impl().leaveHook(Runtime::Impl::updateHook, *this);
+}
+
 void Behaviour::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;

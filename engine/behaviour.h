@@ -113,6 +113,9 @@ class Behaviour {
   virtual void lateUpdate() { hasLateUpdate_ = false; }
   // Engine behaviours (agents, animators) move here, after lateUpdate, with scaled time.
   virtual void advance(float /*dt*/) { hasAdvance_ = false; }
+  // The update has nothing left to do for this behaviour: the runtime calls it no more, as if
+  // it were not overridden (a frame pass walks only behaviours that have work in it).
+  void stopUpdates();
 
  private:
   friend class Object;

@@ -16,7 +16,7 @@ bool dayRunning() {
 void FigureAnimation::start() {
   agent_ = object().get<engine::PathAgent>();
   setter_ = object().get<engine::DestinationSetter>();
-  watching_ = dayRunning();
+  if (!dayRunning()) stopUpdates();
 }
 
 void FigureAnimation::findParamsOf(engine::Animator* animator) {
@@ -26,7 +26,6 @@ void FigureAnimation::findParamsOf(engine::Animator* animator) {
 }
 
 void FigureAnimation::update() {
-  if (!watching_) return;
   if (agent_ && agent_->velocity().length() >= 0.1f) CheckGFXMatchDirection();
   if (charAnimator) {
     findParams();
@@ -36,7 +35,7 @@ void FigureAnimation::update() {
     if (agent_ && (standsAside_ || agent_->waitingFor() > kWaitBeforeStanding))
       StandWhileWaiting();
   }
-  if (!dayRunning()) watching_ = false;
+  if (!dayRunning()) stopUpdates();
 }
 
 void FigureAnimation::StandWhileWaiting() {

@@ -27,7 +27,8 @@ class FigureAnimation : public engine::Behaviour {
 
  protected:
   void start() override;
-  // Every frame of the day: the facing and the end of the walk.
+  // Every frame of the day, for a figure that came while it ran: the facing and the end of
+  // the walk.
   void update() override;
 
  private:
@@ -38,7 +39,6 @@ class FigureAnimation : public engine::Behaviour {
   int flipFrames_ = 0, frontFrames_ = 0;      // frames the other way has lasted so far
   static constexpr float kWaitBeforeStanding = 0.2f;  // seconds: a short wait keeps walking
   bool standsAside_ = false;  // stopped its walking picture while waiting for room
-  bool watching_ = false;  // the day was running when the figure came: checked until it ends
   // The figure's walking parts, looked up once: the checks run every frame for every figure.
   engine::PathAgent* agent_ = nullptr;
   engine::DestinationSetter* setter_ = nullptr;

@@ -73,14 +73,15 @@ void InteractiveObject::start() {
   level = DayController::level;
   decor = DecorManager::decor;
   orderReady = {};
-  watching_ = obj == eIndividualObjs::waitLine && !isWaitArea && level && level->levelStarted &&
-              charAnimation() && agent();
+  // Only a customer of the running day has its walk checked every frame.
+  const bool customer = obj == eIndividualObjs::waitLine && !isWaitArea && level &&
+                        level->levelStarted && charAnimation() && agent();
+  if (!customer) stopUpdates();
 }
 
 void InteractiveObject::update() {
-  if (!watching_) return;
   CheckCustomerMoving();
-  if (!level->levelStarted) watching_ = false;
+  if (!level->levelStarted) stopUpdates();
 }
 
 void InteractiveObject::CheckCustomerMoving() {

@@ -78,7 +78,6 @@ class InteractiveObject : public engine::Behaviour {
 
  private:
   bool isMoving = false;
-  bool watching_ = false;  // a customer of the running day: its walk is checked every frame
   bool facesLine_ = false;  // turned to the front since it last stood still
   // The walking parts, looked up on first use: every figure asks for them every frame.
   mutable engine::PathAgent* agent_ = nullptr;

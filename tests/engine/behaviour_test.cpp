@@ -328,3 +328,32 @@ TEST_F(BehaviourTest, EveryOverriddenHookRunsAndPassiveBehavioursDoNotHoldThemUp
   EXPECT_EQ(inheritedCalls, 4);
   EXPECT_EQ(advanceCalls, 4);
 }
+
+// A behaviour whose update has nothing left to do leaves that pass for good, from start or
+// from an update, while its other hooks go on; hiding and showing it again brings none back.
+TEST_F(BehaviourTest, StopUpdatesEndsOnlyTheUpdatesForGood) {
+  struct Stopping : Behaviour {
+    bool inStart = false;
+    int stopAfter = 0, updates = 0, lateUpdates = 0;
+    void start() override {
+      if (inStart) stopUpdates();
+    }
+    void update() override {
+      if (++updates == stopAfter) stopUpdates();
+    }
+    void lateUpdate() override { ++lateUpdates; }
+  };
+  Object& first = createObject("first");
+  auto& fromStart = first.add<Stopping>();
+  fromStart.inStart = true;
+  auto& fromUpdate = createObject("second").add<Stopping>();
+  fromUpdate.stopAfter = 2;
+  frames(rt, 5);
+  first.setActive(false);
+  first.setActive(true);
+  frames(rt, 2);
+  EXPECT_EQ(fromStart.updates, 0);
+  EXPECT_EQ(fromUpdate.updates, 2);
+  EXPECT_EQ(fromStart.lateUpdates, 7);
+  EXPECT_EQ(fromUpdate.lateUpdates, 7);
+}
