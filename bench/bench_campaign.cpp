@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/autoplay.h"
 #include "app/game_session.h"
 
@@ -19,7 +21,10 @@ void BM_AutoplayCampaign(benchmark::State& state) {
   int run = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    const fs::path dir = fs::temp_directory_path() / ("cakecafe_bench_campaign" + std::to_string(run++));
+    // A folder of this run alone: runs side by side must not share their saves.
+    const fs::path dir = fs::temp_directory_path() / ("cakecafe_bench_campaign_" +
+                                                      std::to_string(getpid()) + "_" +
+                                                      std::to_string(run++));
     fs::remove_all(dir);
     SessionOptions options;
     options.dataDir = dir.string();

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include <unistd.h>
+
 #include "app/autoplay.h"
 #include "app/game_session.h"
 #include "engine/object.h"
@@ -51,7 +53,9 @@ void addTree(Digest& d, const engine::Object& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const fs::path dir = fs::temp_directory_path() / "cakecafe_campaign_digest";
+  // A folder of this run alone: runs side by side must not share their saves.
+  const fs::path dir =
+      fs::temp_directory_path() / ("cakecafe_campaign_digest_" + std::to_string(getpid()));
   fs::remove_all(dir);
   SessionOptions options;
   options.dataDir = dir.string();

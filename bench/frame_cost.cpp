@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/autoplay.h"
 #include "app/game_session.h"
 
@@ -36,7 +38,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   const long menuFrames = mode == "menu" ? std::atol(argv[2]) : 0;
-  const fs::path dir = fs::temp_directory_path() / ("cakecafe_frame_cost_" + mode);
+  // A folder of this run alone: runs side by side must not share their saves.
+  const fs::path dir = fs::temp_directory_path() /
+                       ("cakecafe_frame_cost_" + mode + "_" + std::to_string(getpid()));
   fs::remove_all(dir);
   SessionOptions options;
   options.dataDir = dir.string();
