@@ -32,8 +32,12 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 void Behaviour::stopUpdates() {
-  hasUpdate_ = false;
-  runtime_->impl().leaveHook(Runtime::Impl::updateHook, *this);
+  stopHook(Runtime::Impl::updateHook);
+}
+
+void Behaviour::stopHook(int hook) {
+  hasHook_[hook] = false;
+  runtime_->impl().leaveHook(static_cast<Runtime::Impl::Hook>(hook), *this);
 }
 
 void Behaviour::setEnabled(bool on) {

@@ -109,10 +109,10 @@ class Behaviour {
   virtual void start() {}
   // The per-frame hooks. A behaviour that does not override one reaches the default, which
   // tells the runtime to skip that hook from then on: most behaviours have none of them.
-  virtual void update() { hasUpdate_ = false; }
-  virtual void lateUpdate() { hasLateUpdate_ = false; }
+  virtual void update() { stopHook(0); }
+  virtual void lateUpdate() { stopHook(1); }
   // Engine behaviours (agents, animators) move here, after lateUpdate, with scaled time.
-  virtual void advance(float /*dt*/) { hasAdvance_ = false; }
+  virtual void advance(float /*dt*/) { stopHook(2); }
   // The update has nothing left to do for this behaviour: the runtime calls it no more, as if
   // it were not overridden (a frame pass walks only behaviours that have work in it).
   void stopUpdates();
@@ -135,11 +135,12 @@ class Behaviour {
   bool awoken_ = false;
   bool started_ = false;
   bool live_ = false;  // onEnable was called and onDisable not since
-  bool hasUpdate_ = true, hasLateUpdate_ = true, hasAdvance_ = true;
-  // One of the three flags above, by the runtime's hook index (update, lateUpdate, advance).
-  bool hasHook(int hook) const {
-    return hook == 0 ? hasUpdate_ : hook == 1 ? hasLateUpdate_ : hasAdvance_;
-  }
+  // Whether the behaviour has work in each per-frame hook, by the runtime's hook index
+  // (update, lateUpdate, advance): false once it is known to have none.
+  bool hasHook_[3] = {true, true, true};
+  bool hasHook(int hook) const { return hasHook_[hook]; }
+  // No more calls of that hook: out of the runtime's list for it, for good.
+  void stopHook(int hook);
   std::vector<std::pair<std::shared_ptr<detail::RoutineState>, Task>> routines_;
   std::vector<std::shared_ptr<detail::TimerState>> timers_;
   std::map<std::string, std::function<void()>> published_;

@@ -97,13 +97,13 @@ class Object {
     // A per-frame hook that T leaves as Behaviour's default is never called. Taking its
     // address through T names Behaviour's own only then; an override that T keeps protected
     // cannot be named from here and counts as an override too.
-    b->hasUpdate_ = !requires {
+    b->hasHook_[0] = !requires {
       requires std::is_same_v<decltype(&T::update), void (Behaviour::*)()>;
     };
-    b->hasLateUpdate_ = !requires {
+    b->hasHook_[1] = !requires {
       requires std::is_same_v<decltype(&T::lateUpdate), void (Behaviour::*)()>;
     };
-    b->hasAdvance_ = !requires {
+    b->hasHook_[2] = !requires {
       requires std::is_same_v<decltype(&T::advance), void (Behaviour::*)(float)>;
     };
     T& ref = *b;

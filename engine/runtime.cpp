@@ -350,11 +350,7 @@ void Runtime::Impl::runHook(Call call) {
   for (hl.cursor = 0; hl.cursor < hl.list.size(); ++hl.cursor) {
     const HookEntry e = hl.list[hl.cursor];
     if (e.serial >= madeBefore) break;
-    Behaviour* b = e.behaviour;
-    if (!b) continue;
-    call(*b);
-    // The default hook was reached: the behaviour does not override it.
-    if (hl.list[hl.cursor].behaviour == b && !b->hasHook(hook)) leaveHook(hook, *b);
+    if (e.behaviour) call(*e.behaviour);
   }
 }
 
