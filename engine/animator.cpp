@@ -164,14 +164,19 @@ void Animator::enterState(int index) {
   time_ = 0;
   fresh_ = true;
   still_ = index >= 0 && isStill(states[index].clip);
-  stillApplied_ = false;
+  stillShown_ = false;
 }
 
 void Animator::onEnable() {
   enterState(pickState());
 }
 
+// Most clips have no events: the scan and its copy are only for those that have some.
 void Animator::fireEvents(float from, float to, bool includeFrom) {
+  if (!states[state_].clip.events.empty()) fireDue(from, to, includeFrom);
+}
+
+void Animator::fireDue(float from, float to, bool includeFrom) {
   const auto due = [&](const AnimEvent& e) {
     return (includeFrom ? e.time >= from : e.time > from) && e.time <= to;
   };
@@ -183,7 +188,16 @@ void Animator::fireEvents(float from, float to, bool includeFrom) {
     if (due(e)) object().call(e.op);
 }
 
+// The state checked last always has its targets in targets_, which never shrinks.
+inline bool Animator::targetsCurrent() const {
+  return checkedState_ == state_ && checkedSubtree_ == object().subtreeVersion();
+}
+
 const std::vector<TrackTarget>& Animator::trackTargets() {
+  return targetsCurrent() ? targets_[static_cast<size_t>(state_)].list : findTargets();
+}
+
+const std::vector<TrackTarget>& Animator::findTargets() {
   if (targets_.size() < states.size()) targets_.resize(states.size());
   Targets& found = targets_[static_cast<size_t>(state_)];
   const auto& tracks = states[state_].clip.tracks;
@@ -193,6 +207,7 @@ const std::vector<TrackTarget>& Animator::trackTargets() {
   };
   if (found.subtree == object().subtreeVersion() && (checkedState_ == state_ || samePaths())) {
     checkedState_ = state_;
+    checkedSubtree_ = found.subtree;
     return found.list;
   }
   found.list.clear();
@@ -206,38 +221,56 @@ const std::vector<TrackTarget>& Animator::trackTargets() {
   }
   found.subtree = object().subtreeVersion();
   checkedState_ = state_;
-  stillApplied_ = false;
+  checkedSubtree_ = found.subtree;
+  stillShown_ = false;
   return found.list;
-}
-
-bool Animator::targetsCurrent() const {
-  return checkedState_ == state_ && static_cast<size_t>(state_) < targets_.size() &&
-         targets_[static_cast<size_t>(state_)].subtree == object().subtreeVersion();
 }
 
 void Animator::sample() {
   if (state_ < 0) enterState(pickState());
   if (state_ < 0) return;
+  applyFrame();
+}
+
+void Animator::applyFrame() {
   const AnimationClip& clip = states[state_].clip;
   const std::vector<TrackTarget>& targets = trackTargets();
-  if (still_ && stillApplied_) return;
+  if (stillShown_) return;
   for (size_t i = 0; i < clip.tracks.size() && i < targets.size(); ++i)
     if (targets[i].object) apply(clip.tracks[i], targets[i], time_);
-  stillApplied_ = still_;
+  stillShown_ = still_;
+}
+
+// stillShown_ holds only while a state plays (state_ >= 0): entering a state or finding its
+// targets again clears it until the clip is applied.
+inline bool Animator::restsStill() const {
+  return stillShown_ && !fresh_ && states[state_].clip.events.empty() && targetsCurrent();
+}
+
+inline float Animator::stillTime(float dt) const {
+  const AnimationClip& clip = states[state_].clip;
+  return clip.loop && clip.length > 2 * endEpsilon ? lapTime(time_ + dt, clip.length)
+                                                   : std::min(time_ + dt, clip.length);
 }
 
 void Animator::advance(float dt) {
+  // Most animators rest most frames: checked first, with nothing to pick again.
+  if (restsStill() && pickCurrent() && picked_.state == state_ && dt > 0) {
+    time_ = stillTime(dt);
+    return;
+  }
   int pick = pickState();
   if (pick != state_) enterState(pick);
   if (state_ < 0 || (dt <= 0 && !fresh_)) return;
-  const int playing = state_;
-  const AnimationClip& clip = states[state_].clip;
-  // A still clip already shown, with no events to call: only its time moves on.
-  if (still_ && stillApplied_ && !fresh_ && clip.events.empty() && targetsCurrent()) {
-    time_ = clip.loop && clip.length > 2 * endEpsilon ? lapTime(time_ + dt, clip.length)
-                                                      : std::min(time_ + dt, clip.length);
+  if (restsStill()) {
+    time_ = stillTime(dt);
     return;
   }
+  play(states[state_].clip, dt);
+}
+
+void Animator::play(const AnimationClip& clip, float dt) {
+  const int playing = state_;
   float from = time_, to = time_ + dt;
   bool first = fresh_;
   fresh_ = false;
@@ -255,7 +288,7 @@ void Animator::advance(float dt) {
   if (to > from || first) fireEvents(from, to, first);
   if (state_ != playing) return;
   time_ = to;
-  sample();
+  applyFrame();
 }
 
 }  // namespace engine

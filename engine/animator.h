@@ -96,14 +96,25 @@ class Animator : public Behaviour {
 
  private:
   // The pick only changes with the parameters or the list of states; most frames keep both.
-  int pickState() const {
-    if (picked_.version == paramsVersion_ && picked_.states == states.size()) return picked_.state;
-    return pickAgain();
+  bool pickCurrent() const {
+    return picked_.version == paramsVersion_ && picked_.states == states.size();
   }
+  int pickState() const { return pickCurrent() ? picked_.state : pickAgain(); }
   int pickAgain() const;
   void enterState(int index);
+  // The playing clip is still and shown on the targets as they are now, with no events to
+  // call: a frame only moves its time on, to the time stillTime gives.
+  bool restsStill() const;
+  float stillTime(float dt) const;
+  // The frame of a clip that moves or has events: its events, its new time, its values.
+  void play(const AnimationClip& clip, float dt);
+  // Applies the playing clip's values at its time.
+  void applyFrame();
   void fireEvents(float from, float to, bool includeFrom);
+  void fireDue(float from, float to, bool includeFrom);
   const std::vector<TrackTarget>& trackTargets();
+  // Looks the playing state's targets up again, unless its paths and the tree are unchanged.
+  const std::vector<TrackTarget>& findTargets();
   // The playing state's targets were found with the tree as it is now.
   bool targetsCurrent() const;
 
@@ -126,13 +137,15 @@ class Animator : public Behaviour {
   };
   std::vector<Targets> targets_;
   int checkedState_ = -1;  // the state whose targets were checked last
+  std::uint64_t checkedSubtree_ = 0;  // the subtree version its targets were found with
   int state_ = -1;
   float time_ = 0;
   bool fresh_ = true;  // the current state has not applied its first frame yet
-  // The playing clip holds every property at one value, and those values were applied to the
-  // targets found last: later frames would write the same again, so they skip it.
+  // The playing clip holds every property at one value.
   bool still_ = false;
-  bool stillApplied_ = false;
+  // It does, and those values were applied to the targets found last: later frames would write
+  // the same again, so they skip it.
+  bool stillShown_ = false;
 };
 
 }  // namespace engine
