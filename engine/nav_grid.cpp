@@ -1,8 +1,11 @@
 #include "engine/nav_grid.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 #include <limits>
-#include <queue>
 
 #include "engine/collider.h"
 #include "engine/object.h"
@@ -14,10 +17,10 @@ namespace engine {
 void NavGrid::build(const std::function<bool(Vec2)>& walkable) {
   columns_ = std::max(0, static_cast<int>(std::ceil(width * nodesPerUnit - 1e-4f)));
   rows_ = std::max(0, static_cast<int>(std::ceil(height * nodesPerUnit - 1e-4f)));
-  walkable_.assign(static_cast<size_t>(columns_) * rows_, 0);
+  walkable_.assign(static_cast<size_t>(stride()) * (rows_ + 2), 0);
   for (int r = 0; r < rows_; ++r)
     for (int c = 0; c < columns_; ++c)
-      walkable_[nodeIndex(c, r)] = walkable(nodeCenter(c, r)) ? 1 : 0;
+      walkable_[cell(c, r)] = walkable(nodeCenter(c, r)) ? 1 : 0;
 }
 
 void NavGrid::buildFromTileMap(const TileMap& floor, int obstacleLayer, float clearance) {
@@ -60,7 +63,7 @@ Vec2 NavGrid::nodeCenter(int column, int row) const {
 
 bool NavGrid::nodeWalkable(int column, int row) const {
   return column >= 0 && row >= 0 && column < columns_ && row < rows_ &&
-         walkable_[nodeIndex(column, row)];
+         walkable_[cell(column, row)];
 }
 
 bool NavGrid::nodeOf(Vec2 world, int& column, int& row) const {
@@ -116,106 +119,132 @@ bool NavGrid::nodesClear(Vec2 a, Vec2 b) const {
   return nodeWalkable(ec, er);
 }
 
-std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
-  const int count = columns_ * rows_;
-  if (count == 0) return {};
-  auto distTo = [&](int i, Vec2 p) {
-    return (nodeCenter(i % columns_, i / columns_) - p).length();
-  };
+namespace {
+// The eight neighbours in the order the search visits them: row below, own row, row above,
+// each from left to right.
+struct Neighbour {
+  int dx, dy;
+};
+constexpr Neighbour kNeighbours[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
+                                     {1, 0},   {-1, 1}, {0, 1},  {1, 1}};
 
-  // Start: the node under `from`, or the walkable node nearest to it (out of a wall).
-  int sc, sr, start = -1;
-  if (nodeOf(from, sc, sr) && nodeWalkable(sc, sr)) {
-    start = nodeIndex(sc, sr);
-  } else {
-    float best = std::numeric_limits<float>::max();
-    for (int i = 0; i < count; ++i)
-      if (walkable_[i] && distTo(i, from) < best) best = distTo(i, from), start = i;
-  }
-  if (start < 0) return {};
-  bool startInWall = !walkableAt(from);
+// An open cell's key in the search's heap: the bits of its estimate above its index. Estimates
+// are never negative nor NaN, so the keys order as the (estimate, cell) pairs do: the cells
+// leave the heap in the order a std::priority_queue of those pairs gives them.
+std::uint64_t openKey(float estimate, int cell) {
+  return std::uint64_t{std::bit_cast<std::uint32_t>(estimate)} << 32 |
+         static_cast<std::uint32_t>(cell);
+}
+int keyCell(std::uint64_t key) {
+  return static_cast<int>(key & 0xffffffffu);
+}
+}  // namespace
 
-  int gc, gr;
-  int goal = nodeOf(to, gc, gr) && nodeWalkable(gc, gr) ? nodeIndex(gc, gr) : -1;
+int NavGrid::startCell(Vec2 from) const {
+  int c, r;
+  if (nodeOf(from, c, r) && nodeWalkable(c, r)) return cell(c, r);
+  // Out of a wall: the walkable node nearest to it, the first of equals.
+  int start = -1;
+  float best = std::numeric_limits<float>::max();
+  for (int row = 0; row < rows_; ++row)
+    for (int column = 0; column < columns_; ++column) {
+      const int i = cell(column, row);
+      if (!walkable_[i]) continue;
+      if (const float d = (nodeCenter(column, row) - from).length(); d < best) best = d, start = i;
+    }
+  return start;
+}
 
+void NavGrid::search(int start, int goal, int goalColumn, int goalRow) const {
   // A* over 8 neighbours; a diagonal step needs both side nodes walkable (no corner cutting).
-  // Without a reachable goal it explores the whole region and keeps the node closest to `to`.
   const float diag = std::sqrt(2.0f);
-  std::vector<float>& g = cost_;
-  std::vector<int>& came = came_;
-  std::vector<unsigned char>& closed = closed_;
-  // The scratch of a node is reset when the search first meets it, not for the whole grid.
-  if (stamp_.size() != static_cast<size_t>(count)) {
-    stamp_.assign(count, 0);
-    g.resize(count);
-    came.resize(count);
-    closed.resize(count);
-  }
+  if (scratch_.size() != walkable_.size()) scratch_.assign(walkable_.size(), Scratch{});
   if (++search_ == 0) {  // the count came round: no stamp may look like this search's
-    std::fill(stamp_.begin(), stamp_.end(), 0u);
+    for (Scratch& s : scratch_) s.stamp = 0;
     search_ = 1;
   }
-  const unsigned search = search_;
-  auto meet = [&](int i) {
-    if (stamp_[i] == search) return;
-    stamp_[i] = search;
-    g[i] = std::numeric_limits<float>::max();
-    came[i] = -1;
-    closed[i] = 0;
+  const unsigned now = search_;
+  auto meet = [&](int i) -> Scratch& {
+    Scratch& s = scratch_[i];
+    if (s.stamp != now) s = {now, std::numeric_limits<float>::max(), -1, false};
+    return s;
   };
-  auto h = [&](int i) {
+  // Octile distance to the goal, in nodes; from grid coordinates with the border's offset.
+  const int gc = goalColumn + 1, gr = goalRow + 1;
+  auto h = [&](int c, int r) {
     if (goal < 0) return 0.0f;
-    float dx = std::fabs(static_cast<float>(i % columns_ - gc)),
-          dy = std::fabs(static_cast<float>(i / columns_ - gr));
+    float dx = std::fabs(static_cast<float>(c - gc)), dy = std::fabs(static_cast<float>(r - gr));
     return (dx + dy) + (diag - 2) * std::min(dx, dy);
   };
-  using Entry = std::pair<float, int>;
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> open;
-  meet(start);
-  g[start] = 0;
-  open.push({h(start), start});
-  std::vector<int>& closedInOrder = closedInOrder_;
-  closedInOrder.clear();
-  while (!open.empty()) {
-    auto [f, i] = open.top();
-    open.pop();
-    if (closed[i]) continue;
-    closed[i] = 1;
-    closedInOrder.push_back(i);
+  // The least key on top, on a buffer kept between searches.
+  constexpr std::greater<> after{};
+  open_.clear();
+  closedInOrder_.clear();
+  const int w = stride();
+  meet(start).cost = 0;
+  open_.push_back(openKey(h(start % w, start / w), start));
+  while (!open_.empty()) {
+    const int i = keyCell(open_.front());
+    std::pop_heap(open_.begin(), open_.end(), after);
+    open_.pop_back();
+    Scratch& at = scratch_[i];
+    if (at.closed) continue;
+    at.closed = true;
+    closedInOrder_.push_back(i);
     if (i == goal) break;
-    int c = i % columns_, r = i / columns_;
-    for (int dy = -1; dy <= 1; ++dy)
-      for (int dx = -1; dx <= 1; ++dx) {
-        if (!dx && !dy) continue;
-        int nc = c + dx, nr = r + dy;
-        if (!nodeWalkable(nc, nr)) continue;
-        if (dx && dy && (!nodeWalkable(c + dx, r) || !nodeWalkable(c, r + dy))) continue;
-        int n = nodeIndex(nc, nr);
-        meet(n);
-        float cost = g[i] + (dx && dy ? diag : 1.0f);
-        if (cost < g[n]) {
-          g[n] = cost;
-          came[n] = i;
-          open.push({cost + h(n), n});
-        }
+    const int c = i % w, r = i / w;
+    for (const Neighbour step : kNeighbours) {
+      const int n = i + step.dy * w + step.dx;
+      if (!walkable_[n]) continue;
+      const bool diagonal = step.dx && step.dy;
+      if (diagonal && (!walkable_[i + step.dx] || !walkable_[i + step.dy * w])) continue;
+      Scratch& next = meet(n);
+      const float cost = at.cost + (diagonal ? diag : 1.0f);
+      if (cost < next.cost) {
+        next.cost = cost;
+        next.came = i;
+        open_.push_back(openKey(cost + h(c + step.dx, r + step.dy), n));
+        std::push_heap(open_.begin(), open_.end(), after);
       }
+    }
   }
-  int end = goal;
-  if (goal < 0 || stamp_[goal] != search || !closed[goal]) {
-    // No way to the goal: the first node reached that lies closest to it.
-    end = start;
-    float bestDist = distTo(start, to);
-    for (const int i : closedInOrder)
-      if (const float d = distTo(i, to); d < bestDist - 1e-6f) bestDist = d, end = i;
-  }
+}
 
-  std::vector<Vec2> nodes;
-  for (int i = end; i >= 0; i = came[i]) nodes.push_back(nodeCenter(i % columns_, i / columns_));
-  std::reverse(nodes.begin(), nodes.end());
-  if (end == goal) nodes.back() = to;  // walk to the exact point, not the node's centre
+int NavGrid::closestClosed(int start, Vec2 to) const {
+  int end = start;
+  float bestDist = (cellCenter(start) - to).length();
+  for (const int i : closedInOrder_)
+    if (const float d = (cellCenter(i) - to).length(); d < bestDist - 1e-6f) bestDist = d, end = i;
+  return end;
+}
 
-  // Smoothing: from each anchor, jump to the furthest waypoint in straight sight. Out of a
-  // wall, the first leg goes to the nearest walkable node.
+std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
+  if (columns_ * rows_ == 0) return {};
+  // A destination in straight sight from a walkable start is the whole way: the search would
+  // reach it, and smoothing would keep it alone.
+  if (nodesClear(from, to)) return {to};
+  const int start = startCell(from);
+  if (start < 0) return {};
+  const bool startInWall = !walkableAt(from);
+
+  int gc, gr;
+  const int goal = nodeOf(to, gc, gr) && nodeWalkable(gc, gr) ? cell(gc, gr) : -1;
+  search(start, goal, gc, gr);
+  // No way to the goal: the first node reached that lies closest to it.
+  const bool reached = goal >= 0 && scratch_[goal].stamp == search_ && scratch_[goal].closed;
+  const int end = reached ? goal : closestClosed(start, to);
+
+  nodes_.clear();
+  for (int i = end; i >= 0; i = scratch_[i].came) nodes_.push_back(cellCenter(i));
+  std::reverse(nodes_.begin(), nodes_.end());
+  if (end == goal) nodes_.back() = to;  // walk to the exact point, not the node's centre
+  return smoothed(from, startInWall);
+}
+
+std::vector<Vec2> NavGrid::smoothed(Vec2 from, bool startInWall) const {
+  // From each anchor, jump to the furthest waypoint in straight sight. Out of a wall, the first
+  // leg goes to the nearest walkable node.
+  const std::vector<Vec2>& nodes = nodes_;
   std::vector<Vec2> path;
   Vec2 anchor = from;
   int at = -1;
@@ -252,7 +281,7 @@ std::vector<Vec2> NavGrid::findPathAround(Vec2 from, Vec2 to, const std::vector<
     nodeOf(disc.centre + Vec2{disc.radius, disc.radius}, c1, r1);
     for (int r = std::max(r0, 0); r <= std::min(r1, rows_ - 1); ++r)
       for (int c = std::max(c0, 0); c <= std::min(c1, columns_ - 1); ++c) {
-        const int i = nodeIndex(c, r);
+        const int i = cell(c, r);
         if (walkable_[i] && (nodeCenter(c, r) - disc.centre).length() < disc.radius) {
           walkable_[i] = 0;
           closedNow.push_back(i);

@@ -2,6 +2,7 @@
 // A walkable grid over world space for path finding: A* over 8 neighbours without cutting
 // corners, then smoothed by line of sight. A destination that cannot be reached gives a path
 // to the reachable node closest to it.
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -53,17 +54,43 @@ class NavGrid : public Behaviour {
   static NavGrid* active();
 
  private:
-  int nodeIndex(int column, int row) const { return row * columns_ + column; }
+  // The walkable flags carry a border of closed nodes around the grid: the search steps to a
+  // neighbour without asking whether it lies on the grid. A cell's index grows with the row,
+  // then the column, as a node's would without the border, so ties in the search break the
+  // same way.
+  int stride() const { return columns_ + 2; }
+  int cell(int column, int row) const { return (row + 1) * stride() + column + 1; }
+  int columnOf(int cell) const { return cell % stride() - 1; }
+  int rowOf(int cell) const { return cell / stride() - 1; }
+  Vec2 cellCenter(int cell) const { return nodeCenter(columnOf(cell), rowOf(cell)); }
   bool nodeWalkable(int column, int row) const;
   bool nodeOf(Vec2 world, int& column, int& row) const;
+  // The cell a path from `from` starts on: its own, or the walkable one nearest to it; -1 if
+  // none is walkable.
+  int startCell(Vec2 from) const;
+  // A* from `start` towards `goal` (-1: none reachable, explore the whole region), which lies
+  // at grid column `goalColumn`, row `goalRow`. Leaves the closed cells in closedInOrder_ and
+  // each one's predecessor in the scratch.
+  void search(int start, int goal, int goalColumn, int goalRow) const;
+  // Of `start` and the cells closed by the search, the first that lies closest to `to`.
+  int closestClosed(int start, Vec2 to) const;
+  // The waypoints of nodes_ that a walker from `from` needs, in straight sight of each other.
+  std::vector<Vec2> smoothed(Vec2 from, bool startInWall) const;
+
   int columns_ = 0, rows_ = 0;
-  std::vector<unsigned char> walkable_;
-  // The search's per-node scratch, kept between searches so that a plan allocates nothing.
-  mutable std::vector<float> cost_;
-  mutable std::vector<int> came_;
-  mutable std::vector<unsigned char> closed_;
-  mutable std::vector<unsigned> stamp_;  // the search that last met each node
+  std::vector<unsigned char> walkable_;  // by cell(), with the closed border
+  // The search's per-cell scratch, kept between searches so that a plan allocates little. A
+  // cell's scratch is reset when a search first meets it, not for the whole grid.
+  struct Scratch {
+    unsigned stamp = 0;  // the search that last met the cell
+    float cost = 0;      // of the cheapest way found to it
+    int came = -1;       // the cell before it on that way
+    bool closed = false;
+  };
+  mutable std::vector<Scratch> scratch_;
+  mutable std::vector<std::uint64_t> open_;  // the open cells as a heap, by estimate and cell
   mutable std::vector<int> closedInOrder_;
+  mutable std::vector<Vec2> nodes_;  // the found way's node centres, before smoothing
   mutable unsigned search_ = 0;
 };
 
