@@ -35,6 +35,12 @@ void Behaviour::stopUpdates() {
   stopHook(Runtime::Impl::updateHook);
 }
 
+void Behaviour::resumeUpdates() {
+  hasHook_[Runtime::Impl::updateHook] = true;
+  // A behaviour not yet live or started joins the pass when it is.
+  if (started_ && live_ && !object_->removed()) runtime_->impl().enterHook(Runtime::Impl::updateHook, *this);
+}
+
 void Behaviour::stopHook(int hook) {
   hasHook_[hook] = false;
   runtime_->impl().leaveHook(static_cast<Runtime::Impl::Hook>(hook), *this);

@@ -113,9 +113,11 @@ class Behaviour {
   virtual void lateUpdate() { stopHook(1); }
   // Engine behaviours (agents, animators) move here, after lateUpdate, with scaled time.
   virtual void advance(float /*dt*/) { stopHook(2); }
-  // The update has nothing left to do for this behaviour: the runtime calls it no more, as if
-  // it were not overridden (a frame pass walks only behaviours that have work in it).
+  // The update has nothing to do for this behaviour, for now or for good: the runtime calls it
+  // no more, as if it were not overridden (a frame pass walks only behaviours that have work
+  // in it), until resumeUpdates.
   void stopUpdates();
+  void resumeUpdates();
 
  private:
   friend class Object;

@@ -38,6 +38,13 @@ void FigureAnimation::update() {
   if (!dayRunning()) stopUpdates();
 }
 
+void FigureAnimation::SetSeated(bool seated) {
+  if (seated)
+    stopUpdates();
+  else if (dayRunning())  // after the day its checks are over for good
+    resumeUpdates();
+}
+
 void FigureAnimation::StandWhileWaiting() {
   if (agent_->waitingFor() > kWaitBeforeStanding) {
     if (charAnimator->getBool(isMoving_)) {

@@ -24,6 +24,8 @@ class FigureAnimation : public engine::Behaviour {
   // Waiting for another figure to make room, it stands instead of walking on the spot, and
   // walks on when it moves again. For a figure with an agent and an animator.
   void StandWhileWaiting();
+  // Seated, the figure has no walk to check: the checks rest until it stands up.
+  void SetSeated(bool seated);
 
  protected:
   void start() override;

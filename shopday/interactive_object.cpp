@@ -21,14 +21,6 @@ engine::SpriteRenderer* walkingPicture(const InteractiveObject& figure) {
   return anim && anim->charGFX ? anim->charGFX->get<engine::SpriteRenderer>() : nullptr;
 }
 
-// Shows the figure on its feet, or hides its walking body while its seated picture stands in
-// for it. Seated it neither walks nor steps aside, and its room on the floor is its seat's.
-void showOnFeet(InteractiveObject& figure, bool onFeet) {
-  if (auto* body = walkingPicture(figure)) body->setEnabled(onFeet);
-  if (auto* agent = figure.agent()) agent->setEnabled(onFeet);
-  if (auto* room = figure.object().get<engine::PersonalSpace>()) room->setEnabled(onFeet);
-}
-
 // Nobody else stands where the figure would stand up.
 bool roomToStand(const InteractiveObject* figure) {
   if (!figure) return true;
@@ -151,9 +143,22 @@ engine::Task InteractiveObject::UpdateCusGFX(bool _showSit, int _tableIdx) {
                                                     &object());
   };
   if (!chairFree()) co_await engine::until(chairFree);
-  showOnFeet(*this, !_showSit);
+  ShowOnFeet(!_showSit);
   picture->setWorldPosition(seat->worldPosition());
   picture->setActive(_showSit);
+}
+
+// Seated it neither walks nor steps aside, its room on the floor is its seat's, and its
+// walking checks rest until it stands up.
+void InteractiveObject::ShowOnFeet(bool onFeet) {
+  if (auto* body = walkingPicture(*this)) body->setEnabled(onFeet);
+  if (auto* agent = this->agent()) agent->setEnabled(onFeet);
+  if (auto* room = object().get<engine::PersonalSpace>()) room->setEnabled(onFeet);
+  if (auto* anim = charAnimation()) anim->SetSeated(!onFeet);
+  if (!onFeet)
+    stopUpdates();
+  else if (level && level->levelStarted)  // after the day its checks are over for good
+    resumeUpdates();
 }
 
 void InteractiveObject::CustomerGFXUpdate(int _tableIdx) {
@@ -202,7 +207,7 @@ engine::Task InteractiveObject::CustomerEat() {
   for (InteractiveObject* figure : {customer, companion}) {
     if (!figure) continue;
     figure->StopAllCurCoroutine();  // one still waiting for its chair sits no more
-    showOnFeet(*figure, true);
+    figure->ShowOnFeet(true);
     engine::Object* seat = figure == companion ? figure->sitFrontGFX : figure->sitBackGFX;
     if (seat) seat->setActive(false);
   }

@@ -85,6 +85,9 @@ class InteractiveObject : public engine::Behaviour {
   mutable FigureAnimation* anim_ = nullptr;
   mutable bool partsFound_ = false;
   void findParts() const;
+  // Shows the figure on its feet, or hides its walking body while its seated picture stands
+  // in for it.
+  void ShowOnFeet(bool onFeet);
   // The animator's "isMoving" and "isUp" by place, for the check every frame.
   const engine::Animator* animatorParamsOf_ = nullptr;
   int isMovingParam_ = 0, isUpParam_ = 0;

@@ -331,7 +331,7 @@ TEST_F(BehaviourTest, EveryOverriddenHookRunsAndPassiveBehavioursDoNotHoldThemUp
 
 // A behaviour whose update has nothing left to do leaves that pass for good, from start or
 // from an update, while its other hooks go on; hiding and showing it again brings none back.
-TEST_F(BehaviourTest, StopUpdatesEndsOnlyTheUpdatesForGood) {
+TEST_F(BehaviourTest, StopUpdatesEndsOnlyTheUpdatesUntilResumed) {
   struct Stopping : Behaviour {
     bool inStart = false;
     int stopAfter = 0, updates = 0, lateUpdates = 0;
@@ -342,6 +342,7 @@ TEST_F(BehaviourTest, StopUpdatesEndsOnlyTheUpdatesForGood) {
       if (++updates == stopAfter) stopUpdates();
     }
     void lateUpdate() override { ++lateUpdates; }
+    using Behaviour::resumeUpdates;
   };
   Object& first = createObject("first");
   auto& fromStart = first.add<Stopping>();
@@ -356,4 +357,17 @@ TEST_F(BehaviourTest, StopUpdatesEndsOnlyTheUpdatesForGood) {
   EXPECT_EQ(fromUpdate.updates, 2);
   EXPECT_EQ(fromStart.lateUpdates, 7);
   EXPECT_EQ(fromUpdate.lateUpdates, 7);
+
+  // Resumed, the update runs again every frame, once, and not while its object is hidden.
+  fromUpdate.resumeUpdates();
+  fromUpdate.resumeUpdates();
+  frames(rt, 3);
+  EXPECT_EQ(fromUpdate.updates, 5);
+  first.setActive(false);
+  fromStart.resumeUpdates();
+  frames(rt, 2);
+  EXPECT_EQ(fromStart.updates, 0);
+  first.setActive(true);
+  frames(rt, 2);
+  EXPECT_EQ(fromStart.updates, 2);
 }
