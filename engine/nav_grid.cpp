@@ -1,9 +1,9 @@
 #include "engine/nav_grid.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -130,10 +130,12 @@ constexpr Neighbour kNeighbours[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0},
 
 // An open cell's key in the search's heap: the bits of its estimate above its index. Estimates
 // are never negative nor NaN, so the keys order as the (estimate, cell) pairs do: the cells
-// leave the heap in the order a std::priority_queue of those pairs gives them.
+// leave the heap in the order a std::priority_queue of those pairs gives them. (The bits are
+// copied: the browser build's library has no std::bit_cast.)
 std::uint64_t openKey(float estimate, int cell) {
-  return std::uint64_t{std::bit_cast<std::uint32_t>(estimate)} << 32 |
-         static_cast<std::uint32_t>(cell);
+  std::uint32_t bits;
+  std::memcpy(&bits, &estimate, sizeof bits);
+  return std::uint64_t{bits} << 32 | static_cast<std::uint32_t>(cell);
 }
 int keyCell(std::uint64_t key) {
   return static_cast<int>(key & 0xffffffffu);
