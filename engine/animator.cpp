@@ -254,11 +254,6 @@ inline float Animator::stillTime(float dt) const {
 }
 
 void Animator::advance(float dt) {
-  // Most animators rest most frames: checked first, with nothing to pick again.
-  if (restsStill() && pickCurrent() && picked_.state == state_ && dt > 0) {
-    time_ = stillTime(dt);
-    return;
-  }
   int pick = pickState();
   if (pick != state_) enterState(pick);
   if (state_ < 0 || (dt <= 0 && !fresh_)) return;

@@ -37,8 +37,7 @@ void Behaviour::stopUpdates() {
 
 void Behaviour::resumeUpdates() {
   hasHook_[Runtime::Impl::updateHook] = true;
-  // A behaviour not yet live or started joins the pass when it is.
-  if (started_ && live_ && !object_->removed()) runtime_->impl().enterHook(Runtime::Impl::updateHook, *this);
+  runtime_->impl().enterHooks(*this);  // now if live and started, else when it is
 }
 
 void Behaviour::stopHook(int hook) {

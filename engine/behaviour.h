@@ -141,7 +141,7 @@ class Behaviour {
   // (update, lateUpdate, advance): false once it is known to have none.
   bool hasHook_[3] = {true, true, true};
   bool hasHook(int hook) const { return hasHook_[hook]; }
-  // No more calls of that hook: out of the runtime's list for it, for good.
+  // No more calls of that hook: out of the runtime's list for it (update until resumeUpdates).
   void stopHook(int hook);
   std::vector<std::pair<std::shared_ptr<detail::RoutineState>, Task>> routines_;
   std::vector<std::shared_ptr<detail::TimerState>> timers_;

@@ -157,7 +157,7 @@ int NavGrid::startCell(Vec2 from) const {
   return start;
 }
 
-void NavGrid::search(int start, int goal, int goalColumn, int goalRow) const {
+void NavGrid::search(int start, int goal) const {
   // A* over 8 neighbours; a diagonal step needs both side nodes walkable (no corner cutting).
   const float diag = std::sqrt(2.0f);
   if (scratch_.size() != walkable_.size()) scratch_.assign(walkable_.size(), Scratch{});
@@ -172,7 +172,8 @@ void NavGrid::search(int start, int goal, int goalColumn, int goalRow) const {
     return s;
   };
   // Octile distance to the goal, in nodes; from grid coordinates with the border's offset.
-  const int gc = goalColumn + 1, gr = goalRow + 1;
+  const int w = stride();
+  const int gc = goal % w, gr = goal / w;
   auto h = [&](int c, int r) {
     if (goal < 0) return 0.0f;
     float dx = std::fabs(static_cast<float>(c - gc)), dy = std::fabs(static_cast<float>(r - gr));
@@ -182,7 +183,6 @@ void NavGrid::search(int start, int goal, int goalColumn, int goalRow) const {
   constexpr std::greater<> after{};
   open_.clear();
   closedInOrder_.clear();
-  const int w = stride();
   meet(start).cost = 0;
   open_.push_back(openKey(h(start % w, start / w), start));
   while (!open_.empty()) {
@@ -231,7 +231,7 @@ std::vector<Vec2> NavGrid::findPath(Vec2 from, Vec2 to) const {
 
   int gc, gr;
   const int goal = nodeOf(to, gc, gr) && nodeWalkable(gc, gr) ? cell(gc, gr) : -1;
-  search(start, goal, gc, gr);
+  search(start, goal);
   // No way to the goal: the first node reached that lies closest to it.
   const bool reached = goal >= 0 && scratch_[goal].stamp == search_ && scratch_[goal].closed;
   const int end = reached ? goal : closestClosed(start, to);

@@ -68,10 +68,9 @@ class NavGrid : public Behaviour {
   // The cell a path from `from` starts on: its own, or the walkable one nearest to it; -1 if
   // none is walkable.
   int startCell(Vec2 from) const;
-  // A* from `start` towards `goal` (-1: none reachable, explore the whole region), which lies
-  // at grid column `goalColumn`, row `goalRow`. Leaves the closed cells in closedInOrder_ and
-  // each one's predecessor in the scratch.
-  void search(int start, int goal, int goalColumn, int goalRow) const;
+  // A* from cell `start` towards cell `goal` (-1: none reachable, explore the whole region).
+  // Leaves the closed cells in closedInOrder_ and each one's predecessor in the scratch.
+  void search(int start, int goal) const;
   // Of `start` and the cells closed by the search, the first that lies closest to `to`.
   int closestClosed(int start, Vec2 to) const;
   // The waypoints of nodes_ that a walker from `from` needs, in straight sight of each other.

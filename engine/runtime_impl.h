@@ -46,8 +46,9 @@ struct Runtime::Impl {
   std::uint64_t enableChanges = 0;     // counts behaviours enabled or disabled
   // For each per-frame hook (update, lateUpdate, advance), the live behaviours that override
   // it, in creation order: each pass walks only its own list, and hidden, disabled, removed or
-  // not-yet-woken behaviours are not in it (nor, for update and lateUpdate, unstarted ones). A behaviour leaving a list leaves a hole (its
-  // serial stays, so the list stays searchable) until the list is compacted outside its pass.
+  // not-yet-woken behaviours are not in it (nor, for update and lateUpdate, unstarted ones). A
+  // behaviour leaving a list leaves a hole (its serial stays, so the list stays searchable)
+  // until the list is compacted outside its pass.
   enum Hook { updateHook, lateUpdateHook, advanceHook, hookCount };
   struct HookEntry {
     std::uint64_t serial;
@@ -128,7 +129,6 @@ struct Runtime::Impl {
   // The camera Camera::main() found last, and behaviourChanges when it looked.
   Camera* mainCamera = nullptr;
   std::uint64_t mainCameraStamp = 0;
-
 
   // The shown press targets in drawing order, and what the tree looked like when collected.
   std::vector<PointerTarget*> pointerTargets;
