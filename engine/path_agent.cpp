@@ -80,9 +80,8 @@ void PathAgent::gatherNeighbours(Vec2 from, float reach, const PersonalSpace& me
   nearestGap_ = 1e30f;
   for (const PersonalSpace* other : PersonalSpace::shown()) {
     if (other == &me) continue;
-    // Most bodies are figures standing on the floor itself: their position is their place.
     const Object& body = other->object();
-    const Vec2 at = body.parent() ? body.worldPosition().xy() : body.position.xy();
+    const Vec2 at = body.worldPosition().xy();
     const float room = me.radius + other->radius;
     const Vec2 d = from - at;
     // The larger axis distance is never more than the true one: a safe gap.
@@ -92,6 +91,10 @@ void PathAgent::gatherNeighbours(Vec2 from, float reach, const PersonalSpace& me
     nearestGap_ = std::min(nearestGap_, apart - room);
     if (apart < room + reach) neighbours_.push_back({other, at, room});
   }
+}
+
+bool PathAgent::canStepTo(const NavGrid* g, Vec2 from, Vec2 to) const {
+  return (!g || g->walkableAt(to)) && !crowdedBy(from, to);
 }
 
 const PathAgent::Neighbour* PathAgent::crowdedBy(Vec2 from, Vec2 to) const {
@@ -109,7 +112,7 @@ PathAgent::Step PathAgent::keepApart(Vec2 from, Vec2 want, const PersonalSpace& 
   const Neighbour* inTheWay = crowdedBy(from, want);
   if (!inTheWay) return {want, nullptr, false};
   // One standing at the end is waited for: no way round it gets any closer.
-  if (!path_.empty() && (path_.back() - inTheWay->at).length() < inTheWay->room + endReachedDistance)
+  if ((path_.back() - inTheWay->at).length() < inTheWay->room + endReachedDistance)
     return {from, inTheWay, true};
   const Vec2 toBlocker = inTheWay->at - from;
   // Turn away from the body first: to the right of one on the left, and the other way round.
@@ -118,7 +121,7 @@ PathAgent::Step PathAgent::keepApart(Vec2 from, Vec2 want, const PersonalSpace& 
   for (const Vec2 turn : kTurns)
     for (const float side : {away, -away}) {
       const Vec2 to = from + turned(step, turn, side);
-      if ((!g || g->walkableAt(to)) && !crowdedBy(from, to)) return {to, inTheWay, false};
+      if (canStepTo(g, from, to)) return {to, inTheWay, false};
     }
   return {from, inTheWay, false};
 }
@@ -139,7 +142,7 @@ bool PathAgent::makeWay(Vec2 walkerAt, Vec2 step, float dt) {
   gatherNeighbours(from, reach, *me);
   for (const Vec2 way : {across * side, across * -side, ahead}) {
     const Vec2 to = from + way * reach;
-    if ((g && !g->walkableAt(to)) || crowdedBy(from, to)) continue;
+    if (!canStepTo(g, from, to)) continue;
     object().setWorldPosition({to.x, to.y, object().worldPosition().z});
     planned_ = false;  // back to its spot once the way is free
     return true;
@@ -147,15 +150,14 @@ bool PathAgent::makeWay(Vec2 walkerAt, Vec2 step, float dt) {
   return false;
 }
 
-bool PathAgent::planAroundOthers(const PersonalSpace& me, NavGrid& g) {
-  if (path_.empty()) return false;
+bool PathAgent::planAroundOthers(Vec2 from, const PersonalSpace& me, NavGrid& g) {
   std::vector<NavGrid::Disc> bodies;
   for (const PersonalSpace* other : PersonalSpace::shown())
     if (other != &me && !other->object().isWithin(object()))
       bodies.push_back({other->object().worldPosition().xy(),
                         me.radius + other->radius + kDetourMargin});
   // Only a way to the same end will do; with none, it waits where it is.
-  std::vector<Vec2> detour = g.findPathAround(object().worldPosition().xy(), path_.back(), bodies);
+  std::vector<Vec2> detour = g.findPathAround(from, path_.back(), bodies);
   if (detour.empty() || detour.back() != path_.back()) return false;
   path_ = std::move(detour);
   next_ = 0;
@@ -170,8 +172,7 @@ Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore,
   }
   const auto [to, blocker, blockerAtEnd] = keepApart(from, want, me);
   if (!blocker) {
-    waitingFor_ = blockedFor_ = 0;
-    nextDetour_ = kDetourAfter;
+    notBlocked();
     // Nobody can come into its room before the gap closes, even walking straight at it.
     PersonalSpace::noteWalker(speed);
     const float closing = speed + PersonalSpace::fastestWalker();
@@ -196,12 +197,17 @@ Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore,
   }
   // Turned aside or stopped for a while: look for a way that keeps clear of them all, unless
   // it stops for one standing at its end.
-  const bool detour = blockedFor_ >= nextDetour_ && g && !blockerAtEnd && planAroundOthers(me, *g);
+  const bool detour = blockedFor_ >= nextDetour_ && g && !blockerAtEnd && planAroundOthers(from, me, *g);
   if (blockedFor_ >= nextDetour_) nextDetour_ = blockedFor_ + kDetourAfter;
   // Stepped aside: plan again if the next waypoint went out of straight sight.
   if (!detour && to != from && g && next_ < path_.size() && !g->nodesClear(to, path_[next_]))
     planned_ = false;
   return to;
+}
+
+void PathAgent::notBlocked() {
+  waitingFor_ = blockedFor_ = 0;
+  nextDetour_ = kDetourAfter;
 }
 
 void PathAgent::stopHere() {
@@ -212,8 +218,7 @@ void PathAgent::stopHere() {
   planned_ = true;
   reached_ = true;
   shortOfEnd_ = false;
-  waitingFor_ = blockedFor_ = 0;
-  nextDetour_ = kDetourAfter;
+  notBlocked();
   velocity_ = {};
 }
 
@@ -269,8 +274,7 @@ void PathAgent::advance(float dt) {
   if (auto* me = space_.of(object()); me && me->isActiveAndEnabled() && p != start.xy()) {
     p = stepAmongOthers(start.xy(), p, nextBefore, *me, dt);
   } else {
-    waitingFor_ = blockedFor_ = 0;
-    nextDetour_ = kDetourAfter;
+    notBlocked();
   }
   object().setWorldPosition({p.x, p.y, start.z});
   velocity_ = {(p.x - start.x) / dt, (p.y - start.y) / dt, 0};

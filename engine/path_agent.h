@@ -80,16 +80,20 @@ class PathAgent : public Behaviour {
   void gatherNeighbours(Vec2 from, float reach, const PersonalSpace& me);
   // The neighbour whose room a step from `from` to `to` enters, coming nearer than before.
   const Neighbour* crowdedBy(Vec2 from, Vec2 to) const;
+  // The floor (if any) and the neighbours' rooms let a step from `from` end at `to`.
+  bool canStepTo(const NavGrid* g, Vec2 from, Vec2 to) const;
   // A figure standing in a walker's way steps aside for it: across the walker's `step`, away
   // from its line first, else ahead of it. False if it has no room to move either.
   bool makeWay(Vec2 walkerAt, Vec2 step, float dt);
   // Takes a way to the same end that keeps clear of every other shown body, if there is one:
-  // for an agent that has waited too long.
-  bool planAroundOthers(const PersonalSpace& me, NavGrid& g);
+  // for an agent standing at `from` that has waited too long.
+  bool planAroundOthers(Vec2 from, const PersonalSpace& me, NavGrid& g);
   // The step from `from` to `want` as the others' rooms allow it: straight, turned aside or
   // none. `nextBefore` is the waypoint the step started towards.
   Vec2 stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore, const PersonalSpace& me,
                        float dt);
+  // Walking freely again: no wait, no blocked time, the first detour after the usual delay.
+  void notBlocked();
   std::vector<Vec2> path_;
   size_t next_ = 0;
   Vec2 plannedFor_;

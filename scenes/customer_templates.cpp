@@ -27,7 +27,7 @@ engine::Object& buildCustomer(engine::Object* parent, int look) {
                                  .object();
   // Seated, the body is where its seated picture is.
   for (engine::Object* seat : {&seatFront, &seatBack}) {
-    seat->add<engine::PersonalSpace>().radius = shoplayout::personalDistance / 2;
+    seat->add<engine::PersonalSpace>().radius = shoplayout::figureRoom;
     seat->setActive(false);
   }
   engine::Object& besideMe = marker(root, "followerInLinePos", shoplayout::followerInLineOffset);
@@ -39,7 +39,7 @@ engine::Object& buildCustomer(engine::Object* parent, int look) {
   // a fifth of a cell, not every frame.
   agent.repathDistance = 0.2f;
   root.add<engine::DestinationSetter>();
-  root.add<engine::PersonalSpace>().radius = shoplayout::personalDistance / 2;
+  root.add<engine::PersonalSpace>().radius = shoplayout::figureRoom;
 
   auto& animation = root.add<FigureAnimation>();
   animation.charGFX = &body.object();

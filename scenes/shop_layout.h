@@ -22,6 +22,7 @@ constexpr float units(float canvas) { return canvas / pixelsPerUnit; }
 
 // Figures keep this far apart, centre to centre: each body's room is half of it.
 constexpr float personalDistance = 0.4f;
+constexpr float figureRoom = personalDistance / 2;
 
 // The door on the back wall; pairs appear just in front of it and leave to it.
 constexpr engine::Vec3 doorFoot{1.0f, 5.0f, 0};

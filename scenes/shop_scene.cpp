@@ -55,7 +55,7 @@ void buildShopScene(const GameOptions& options) {
   level.doorPos = floor.doorPos;
   level.leaveVia = floor.leaveVia;
   level.companionAtDoor = shoplayout::companionAtDoor;
-  level.figureRoom = shoplayout::personalDistance / 2;
+  level.figureRoom = shoplayout::figureRoom;
   level.cookingProgress.assign(shopcolours::cookingProgress.begin(),
                                shopcolours::cookingProgress.end());
   level.cookingProgressLights = room.kitchenLights;

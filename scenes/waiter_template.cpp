@@ -53,7 +53,7 @@ engine::Template makeWaiterTemplate(eChar character) {
     agent.speed = waiterSpeed;
     agent.endReachedDistance = waiterEndReached;
     root.add<engine::DestinationSetter>();
-    root.add<engine::PersonalSpace>().radius = shoplayout::personalDistance / 2;
+    root.add<engine::PersonalSpace>().radius = shoplayout::figureRoom;
 
     auto& animation = root.add<FigureAnimation>();
     animation.charGFX = &body.object();

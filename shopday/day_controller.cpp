@@ -249,10 +249,9 @@ bool DayController::DoorwayFree() const {
 }
 
 engine::Task DayController::ComeInWhenFree() {
-  // Another pair may take the doorway first in the frame it clears: look again on waking.
-  do {
-    co_await engine::until([this] { return levelCompleted || DoorwayFree(); });
-  } while (!levelCompleted && !DoorwayFree());
+  // Asked after any pair that came in earlier in the same pass, and resumed at once: when it
+  // holds, the doorway is still free.
+  co_await engine::until([this] { return levelCompleted || DoorwayFree(); });
   if (levelCompleted || static_cast<int>(totalCustomers.size()) >= totalTableNum) co_return;
   BringPairIn();
 }

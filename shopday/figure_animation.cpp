@@ -45,6 +45,18 @@ void FigureAnimation::SetSeated(bool seated) {
     resumeUpdates();
 }
 
+void FigureAnimation::SetMoving(bool moving) {
+  if (!charAnimator) return;
+  findParams();
+  charAnimator->setBool(isMoving_, moving);
+}
+
+void FigureAnimation::FaceFront() {
+  if (!charAnimator) return;
+  findParams();
+  charAnimator->setBool(isUp_, false);
+}
+
 void FigureAnimation::StandWhileWaiting() {
   if (agent_->waitingFor() > kWaitBeforeStanding) {
     if (charAnimator->getBool(isMoving_)) {

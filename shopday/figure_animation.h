@@ -26,6 +26,9 @@ class FigureAnimation : public engine::Behaviour {
   void StandWhileWaiting();
   // Seated, the figure has no walk to check: the checks rest until it stands up.
   void SetSeated(bool seated);
+  // The walking animation on or off, and the facing to the front, through charAnimator.
+  void SetMoving(bool moving);
+  void FaceFront();
 
  protected:
   void start() override;

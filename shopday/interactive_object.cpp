@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "audio/audio_manager.h"
-#include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/path_agent.h"
 #include "engine/personal_space.h"
@@ -21,12 +20,17 @@ engine::SpriteRenderer* walkingPicture(const InteractiveObject& figure) {
   return anim && anim->charGFX ? anim->charGFX->get<engine::SpriteRenderer>() : nullptr;
 }
 
+// Nobody but `own` stands within the room of `body` put at `at` (a body without one needs none).
+bool roomFreeFor(const engine::Object& body, engine::Vec2 at, const engine::Object* own) {
+  const auto* room = body.get<engine::PersonalSpace>();
+  return !room || engine::PersonalSpace::roomFree(at, room->radius, own);
+}
+
 // Nobody else stands where the figure would stand up.
 bool roomToStand(const InteractiveObject* figure) {
   if (!figure) return true;
-  const auto* room = figure->object().get<engine::PersonalSpace>();
-  return !room || engine::PersonalSpace::roomFree(figure->object().worldPosition().xy(),
-                                                  room->radius, &figure->object());
+  const engine::Object& body = figure->object();
+  return roomFreeFor(body, body.worldPosition().xy(), &body);
 }
 
 void playSFX(eSFX sfx) {
@@ -78,21 +82,15 @@ void InteractiveObject::update() {
 
 void InteractiveObject::CheckCustomerMoving() {
   auto* anim = charAnimation();
-  engine::Animator* animator = anim->charAnimator;
-  if (animator && animatorParamsOf_ != animator) {
-    animatorParamsOf_ = animator;
-    isMovingParam_ = animator->paramIndex("isMoving");
-    isUpParam_ = animator->paramIndex("isUp");
-  }
   if (agent()->velocity().sqrLength() >= 0.01f) {
-    if (animator) animator->setBool(isMovingParam_, true);
+    anim->SetMoving(true);
     isMoving = true;
     facesLine_ = false;
   } else {
     isMoving = false;
     // Standing at its spot it faces the front once; nothing turns it until it walks again.
     if (!facesLine_ && CustomerStopInLine()) {
-      if (animator) animator->setBool(isUpParam_, false);
+      anim->FaceFront();
       if (anim->charGFX) anim->charGFX->scale = {-1, 1, 1};
       facesLine_ = true;
     }
@@ -137,10 +135,8 @@ engine::Task InteractiveObject::UpdateCusGFX(bool _showSit, int _tableIdx) {
   engine::Object* seat = table->seatPos[isFollower ? 0 : 1];
   if (!picture || !seat) co_return;
   // It sits down once nobody stands where its chair is.
-  const auto* room = picture->get<engine::PersonalSpace>();
-  const auto chairFree = [this, seat, room] {
-    return !room || engine::PersonalSpace::roomFree(seat->worldPosition().xy(), room->radius,
-                                                    &object());
+  const auto chairFree = [this, seat, picture] {
+    return roomFreeFor(*picture, seat->worldPosition().xy(), &object());
   };
   if (!chairFree()) co_await engine::until(chairFree);
   ShowOnFeet(!_showSit);

@@ -10,7 +10,6 @@
 #include "state/tuning.h"
 
 namespace engine {
-class Animator;
 class DestinationSetter;
 class Object;
 class PathAgent;
@@ -88,9 +87,6 @@ class InteractiveObject : public engine::Behaviour {
   // Shows the figure on its feet, or hides its walking body while its seated picture stands
   // in for it.
   void ShowOnFeet(bool onFeet);
-  // The animator's "isMoving" and "isUp" by place, for the check every frame.
-  const engine::Animator* animatorParamsOf_ = nullptr;
-  int isMovingParam_ = 0, isUpParam_ = 0;
   DayController* level = nullptr;
   DecorManager* decor = nullptr;
 };
