@@ -20,12 +20,13 @@ constexpr double kFramePeriod = 1.0 / 60.0;  // seconds; a window is paced to 60
 // time is lost), instead of 60 times a second.
 constexpr long kRestAfterFrames = 30;
 constexpr double kRestPeriod = 1.0 / 12.0;
+static_assert(kRestPeriod < engine::Runtime::maxStep);
 
 // A shop day whose clock runs keeps the full frame rate whatever it shows: its timing stays
 // that of every other day.
 bool dayClockRunning() {
   const DayController* day = DayController::level;
-  return day && day->levelStarted && !day->levelCompleted && engine::time().timeScale() > 0;
+  return day && day->DayUnderway() && engine::time().timeScale() > 0;
 }
 
 // The settings are read before anything else: the window opens at the size they remember.

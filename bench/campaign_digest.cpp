@@ -1,33 +1,29 @@
 // campaign_digest [SEED]: plays a whole autoplay campaign without a platform and prints one
-// digest of every frame's scene: each shown object's name, place and scale, and each
-// picture's name, tint and order. Work that only makes frames cheaper must leave the digest as
-// it was; a change that moves, shows or paints anything a single frame differently shows up.
+// digest of every frame's scene: each shown object's name, place and scale, and each sprite's
+// picture, alpha and sorting order. Work that only makes frames cheaper must leave the digest as
+// it was; a change that moves, shows or swaps a sprite's picture in a single frame shows up.
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-#include <unistd.h>
-
 #include "app/autoplay.h"
 #include "app/game_session.h"
+#include "engine/fnv1a.h"
 #include "engine/object.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "tests/save_folder.h"
 
 namespace {
-namespace fs = std::filesystem;
 
-// FNV-1a over bytes: order-sensitive and the same on every run.
+// Order-sensitive and the same on every run.
 struct Digest {
-  std::uint64_t value = 1469598103934665603ull;
+  std::uint64_t value = engine::fnv1a({});
   void add(const void* data, size_t size) {
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) value = (value ^ bytes[i]) * 1099511628211ull;
+    value = engine::fnv1a({static_cast<const char*>(data), size}, value);
   }
   void add(std::string_view s) { add(s.data(), s.size()); }
   void add(float f) { add(&f, sizeof f); }
@@ -53,28 +49,21 @@ void addTree(Digest& d, const engine::Object& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A folder of this run alone: runs side by side must not share their saves.
-  const fs::path dir =
-      fs::temp_directory_path() / ("cakecafe_campaign_digest_" + std::to_string(getpid()));
-  fs::remove_all(dir);
+  const SaveFolder folder("cakecafe_campaign_digest_");  // runs side by side keep apart
   SessionOptions options;
-  options.dataDir = dir.string();
+  options.dataDir = folder.dataDir().string();
   options.seed = argc > 1 ? std::atoi(argv[1]) : 1;
   options.logToStderr = false;
   Digest digest;
   long frames = 0;
-  int status = 0;
-  {
-    GameSession session(options, SessionBackend::none);
-    session.setFrameObserver([&] {
-      ++frames;
-      for (const engine::Object* root : engine::roots()) addTree(digest, *root);
-    });
-    std::ostringstream out;
-    status = runAutoplay(session, out);
-    digest.add(out.str());
-  }
-  fs::remove_all(dir);
+  GameSession session(options, SessionBackend::none);
+  session.setFrameObserver([&] {
+    ++frames;
+    for (const engine::Object* root : engine::roots()) addTree(digest, *root);
+  });
+  std::ostringstream out;
+  const int status = runAutoplay(session, out);
+  digest.add(out.str());
   std::cout << "frames " << frames << " digest " << std::hex << digest.value << "\n";
   return status;
 }

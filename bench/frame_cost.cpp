@@ -4,15 +4,13 @@
 //   valgrind --tool=callgrind --collect-atstart=no --toggle-collect=measuredRun frame_cost ...
 // bench/campaign_cost.sh runs both and prints the instructions per frame side by side.
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/autoplay.h"
 #include "app/game_session.h"
+#include "tests/save_folder.h"
 
 // Kept out of line under its plain name: callgrind's --toggle-collect finds it by that name.
 extern "C" __attribute__((noinline)) long measuredRun(GameSession* session, long menuFrames,
@@ -27,10 +25,6 @@ extern "C" __attribute__((noinline)) long measuredRun(GameSession* session, long
   return static_cast<long>(session->runtime().time().frameCount() - before);
 }
 
-namespace {
-namespace fs = std::filesystem;
-}  // namespace
-
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   if (argc < 2 || (mode != "campaign" && !(mode == "menu" && argc == 3))) {
@@ -38,21 +32,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   const long menuFrames = mode == "menu" ? std::atol(argv[2]) : 0;
-  // A folder of this run alone: runs side by side must not share their saves.
-  const fs::path dir = fs::temp_directory_path() /
-                       ("cakecafe_frame_cost_" + mode + "_" + std::to_string(getpid()));
-  fs::remove_all(dir);
+  const SaveFolder folder("cakecafe_frame_cost_");  // runs side by side keep apart
   SessionOptions options;
-  options.dataDir = dir.string();
+  options.dataDir = folder.dataDir().string();
   options.seed = 1;
   options.logToStderr = false;
   int status = 0;
-  long frames = 0;
-  {
-    GameSession session(options, SessionBackend::none);
-    frames = measuredRun(&session, menuFrames, &status);
-  }
-  fs::remove_all(dir);
+  GameSession session(options, SessionBackend::none);
+  const long frames = measuredRun(&session, menuFrames, &status);
   std::cout << "frames " << frames << "\n";
   return status;
 }

@@ -34,7 +34,7 @@ std::vector<engine::AnimatorState> MenuAmbience::statesFor(engine::AnimationClip
 }
 
 void MenuAmbience::start() {
-  state_.assign(pieces.size(), Piece{});
+  lastTimes_.assign(pieces.size(), 0);
   lastPointer_ = engine::input().pointer();
   restingSince_ = engine::time().unscaledTime();
   playFor(openingSeconds);
@@ -44,16 +44,16 @@ void MenuAmbience::playFor(float seconds) {
   if (currentSettings().reducedMotion) return;
   playUntil_ = std::max(playUntil_, engine::time().unscaledTime() + seconds);
   for (size_t i = 0; i < pieces.size(); ++i) {
-    if (state_[i].playing) continue;
+    if (pieces[i]->getBool(kPlay)) continue;
     pieces[i]->setBool(kPlay, true);
-    state_[i] = {0, true};
+    lastTimes_[i] = 0;
   }
 }
 
 bool MenuAmbience::inputArrived() {
   const engine::Input& in = engine::input();
   const engine::Vec2 pointer = in.pointer();
-  const bool moved = pointer.x != lastPointer_.x || pointer.y != lastPointer_.y;
+  const bool moved = pointer != lastPointer_;
   lastPointer_ = pointer;
   return moved || in.primaryPressed() || in.state().pressed.any();
 }
@@ -63,15 +63,13 @@ void MenuAmbience::update() {
   if (inputArrived()) playFor(afterInput);
   bool anyPlaying = false;
   for (size_t i = 0; i < pieces.size(); ++i) {
-    Piece& piece = state_[i];
-    if (!piece.playing) continue;
+    if (!pieces[i]->getBool(kPlay)) continue;
     // The clip's time went back: a round ended on the last frame, at the clip's first pose.
     const float t = pieces[i]->stateTime();
-    const bool roundEnded = t < piece.lastTime;
-    piece.lastTime = t;
+    const bool roundEnded = t < lastTimes_[i];
+    lastTimes_[i] = t;
     if ((roundEnded && now >= playUntil_) || currentSettings().reducedMotion) {
       pieces[i]->setBool(kPlay, false);
-      piece.playing = false;
       continue;
     }
     anyPlaying = true;

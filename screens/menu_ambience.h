@@ -30,11 +30,8 @@ class MenuAmbience : public engine::Behaviour {
   void playFor(float seconds);
   bool inputArrived();
 
-  struct Piece {
-    float lastTime = 0;  // the clip time last seen, to notice when a round of it ends
-    bool playing = false;
-  };
-  std::vector<Piece> state_;
+  // Each playing piece's clip time last seen, to notice when a round of it ends.
+  std::vector<float> lastTimes_;
   double playUntil_ = 0;  // unscaled seconds
   double restingSince_ = 0;
   engine::Vec2 lastPointer_;

@@ -43,7 +43,7 @@ void ShopHud::update() {
 }
 
 bool ShopHud::DayRunning() const {
-  return level && player && pauseWnd && level->levelStarted && !level->levelCompleted;
+  return level && player && pauseWnd && level->DayUnderway();
 }
 
 void ShopHud::PauseWhileAway() {

@@ -65,6 +65,8 @@ class DayController : public engine::Behaviour {
   std::array<bool, 6> linePosHasCustomer{};
   bool levelStarted = false;
   bool levelCompleted = false;
+  // Started and not yet over: the clock runs and the floor takes taps.
+  bool DayUnderway() const { return levelStarted && !levelCompleted; }
   std::array<int, 4> timeDigit = tuning::timeDigit;  // mm:ss as four digits; the first stays 0
   std::vector<InteractiveObject*> interactiveObjs;   // eight places in eIndividualObjs order
   bool introFinished = false;

@@ -63,7 +63,7 @@ void WaiterCommands::SelectWaiter(int _waiterIdx) {
 }
 
 void WaiterCommands::lateUpdate() {
-  if (level && level->levelStarted && !level->levelCompleted) ClickOnTile();
+  if (level && level->DayUnderway()) ClickOnTile();
 }
 
 std::optional<engine::ColliderHit> WaiterCommands::GetFocusedOnTile() {

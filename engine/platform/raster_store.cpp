@@ -9,6 +9,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/fnv1a.h"
+
 namespace engine::platform {
 
 namespace fs = std::filesystem;
@@ -22,11 +24,6 @@ struct Header {
   char magic[4];
   std::uint32_t width, height, format;
 };
-
-std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash = 14695981039346656037ull) {
-  for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
-  return hash;
-}
 
 SurfacePtr readRaster(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

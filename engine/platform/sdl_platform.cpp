@@ -23,6 +23,12 @@ namespace {
 
 using namespace engine::platform;
 
+// The environment variable is set to something.
+bool envSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value;
+}
+
 // Draws straight into the window's own pixels (not through a GL texture, which would bring
 // the GL stack back).
 RendererPtr softwareRenderer(SDL_Window* window) {
@@ -33,8 +39,7 @@ RendererPtr softwareRenderer(SDL_Window* window) {
 // The accelerated renderer, unless the display has no GPU and SDL's software renderer would
 // do the same work for less (a renderer chosen with SDL_RENDER_DRIVER is left to SDL).
 RendererPtr createRenderer(SDL_Window* window) {
-  const char* chosen = std::getenv("SDL_RENDER_DRIVER");
-  if (!(chosen && *chosen) && onlySoftwareGl(window)) {
+  if (!envSet("SDL_RENDER_DRIVER") && onlySoftwareGl(window)) {
     log("the display has no GPU: drawing with SDL's software renderer");
     if (RendererPtr renderer = softwareRenderer(window)) return renderer;
   }
@@ -53,8 +58,7 @@ bool videoDriverChosen() {
 #ifdef __EMSCRIPTEN__
   return true;
 #else
-  const char* chosen = std::getenv("SDL_VIDEODRIVER");
-  return chosen && *chosen;
+  return envSet("SDL_VIDEODRIVER");
 #endif
 }
 
@@ -66,9 +70,7 @@ bool videoDriverChosen() {
 // Before SDL starts, so that its probing of absent displays prints nothing.
 void requireADisplayToProbe() {
   if (videoDriverChosen()) return;
-  const char* x11 = std::getenv("DISPLAY");
-  const char* wayland = std::getenv("WAYLAND_DISPLAY");
-  if (!(x11 && *x11) && !(wayland && *wayland))
+  if (!envSet("DISPLAY") && !envSet("WAYLAND_DISPLAY"))
     noDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace engine::platform {
@@ -16,11 +17,13 @@ bool onlySoftwareGl([[maybe_unused]] SDL_Window* window) {
   if (!x11) return false;
   using QueryExtension = int (*)(Display*, const char*, int*, int*, int*);
   auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(x11, "XQueryExtension"));
-  bool gpu = !query;
-  for (const char* extension : {"DRI3", "DRI2", "NV-GLX"}) {
+  // Without the query nothing is known: keep GL. The first extension that answers settles it.
+  const auto answers = [&](const char* extension) {
     int opcode = 0, event = 0, error = 0;
-    if (query && query(info.info.x11.display, extension, &opcode, &event, &error)) gpu = true;
-  }
+    return query(info.info.x11.display, extension, &opcode, &event, &error) != 0;
+  };
+  const std::initializer_list<const char*> gpuExtensions{"DRI3", "DRI2", "NV-GLX"};
+  const bool gpu = !query || std::any_of(gpuExtensions.begin(), gpuExtensions.end(), answers);
   SDL_UnloadObject(x11);
   return !gpu;
 #else
