@@ -34,7 +34,7 @@ std::vector<engine::AnimatorState> MenuAmbience::statesFor(engine::AnimationClip
 }
 
 void MenuAmbience::start() {
-  lastTimes_.assign(pieces.size(), 0);
+  state_.assign(pieces.size(), Piece{});
   lastPointer_ = engine::input().pointer();
   restingSince_ = engine::time().unscaledTime();
   playFor(openingSeconds);
@@ -44,9 +44,9 @@ void MenuAmbience::playFor(float seconds) {
   if (currentSettings().reducedMotion) return;
   playUntil_ = std::max(playUntil_, engine::time().unscaledTime() + seconds);
   for (size_t i = 0; i < pieces.size(); ++i) {
-    if (pieces[i]->getBool(kPlay)) continue;
+    if (state_[i].playing) continue;
     pieces[i]->setBool(kPlay, true);
-    lastTimes_[i] = 0;
+    state_[i] = {0, true};
   }
 }
 
@@ -63,13 +63,15 @@ void MenuAmbience::update() {
   if (inputArrived()) playFor(afterInput);
   bool anyPlaying = false;
   for (size_t i = 0; i < pieces.size(); ++i) {
-    if (!pieces[i]->getBool(kPlay)) continue;
+    Piece& piece = state_[i];
+    if (!piece.playing) continue;
     // The clip's time went back: a round ended on the last frame, at the clip's first pose.
     const float t = pieces[i]->stateTime();
-    const bool roundEnded = t < lastTimes_[i];
-    lastTimes_[i] = t;
+    const bool roundEnded = t < piece.lastTime;
+    piece.lastTime = t;
     if ((roundEnded && now >= playUntil_) || currentSettings().reducedMotion) {
       pieces[i]->setBool(kPlay, false);
+      piece.playing = false;
       continue;
     }
     anyPlaying = true;

@@ -30,8 +30,11 @@ class MenuAmbience : public engine::Behaviour {
   void playFor(float seconds);
   bool inputArrived();
 
-  // Each playing piece's clip time last seen, to notice when a round of it ends.
-  std::vector<float> lastTimes_;
+  struct Piece {
+    float lastTime = 0;  // the clip time last seen, to notice when a round of it ends
+    bool playing = false;  // as its animator's "play", kept here: the menu asks every frame
+  };
+  std::vector<Piece> state_;
   double playUntil_ = 0;  // unscaled seconds
   double restingSince_ = 0;
   engine::Vec2 lastPointer_;
