@@ -10,7 +10,6 @@
 #include "app/game_session.h"
 #include "app/script_runner.h"
 #include "shopday/day_controller.h"
-#include "shopday/interactive_object.h"
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
 #include "state/game_state.h"
@@ -82,9 +81,9 @@ class Autoplayer {
     if (!ready) throw Stuck("the work assignment did not open");
     assign();
     serveUntilSummary();
-    DayController& level = *DayController::level;
-    out_ << "day " << GameState::gm->progress - 1 << ": served " << level.numOfCustomersServed
-         << ", income " << level.CalculateMoneyEarned() << ", money " << GameState::gm->money
+    const DayController& day = *s_.shopDay();
+    out_ << "day " << GameState::gm->progress - 1 << ": served " << day.numOfCustomersServed
+         << ", income " << day.CalculateMoneyEarned() << ", money " << GameState::gm->money
          << "\n";
     tap("wSummary/bContinue");
     waitFor("bContinue");
@@ -102,7 +101,7 @@ class Autoplayer {
       tap("wInitWnd/bConfirm");
     }
     tap("wInitWnd/bStartGame");
-    if (!s_.runUntil([] { return DayController::level && DayController::level->levelStarted; },
+    if (!s_.runUntil([this] { return s_.shopDay() && s_.shopDay()->levelStarted; },
                      kScreenTimeout))
       throw Stuck("the day did not start");
   }
@@ -110,7 +109,7 @@ class Autoplayer {
   // The floor as lookAtFloor sees it, except that a waiter sent nowhere yet this day, or
   // walking for too long (stuck behind someone), counts as free to be sent again.
   FloorView look() const {
-    FloorView view = lookAtFloor();
+    FloorView view = lookAtFloor(*s_.shopDay());
     for (int w = 0; w < 2; ++w)
       view.waiters[w].walking =
           view.waiters[w].walking && sent_[w] && walkingFor_[w] < kStuckSeconds;
@@ -118,7 +117,7 @@ class Autoplayer {
   }
 
   void send(int w, eIndividualObjs place) {
-    if (WaiterCommands::player->activeWaiterIdx != w)
+    if (s_.shopDay()->commands->activeWaiterIdx != w)
       r_.key(w == 0 ? engine::Key::num1 : engine::Key::num2);
     std::string why;
     if (!r_.tapObject(placeName(place), 0.5f, 0.5f, &why)) throw Stuck(why);
@@ -130,9 +129,10 @@ class Autoplayer {
     const double end = s_.runtime().time().unscaledTime() + kDayTimeout;
     sent_ = {false, false};
     // The summary cannot open while the day runs: the tree is searched for it only after.
-    while (DayController::level->levelStarted || !shown("wSummary")) {
+    const DayController& day = *s_.shopDay();
+    while (day.levelStarted || !shown("wSummary")) {
       if (s_.runtime().time().unscaledTime() > end) throw Stuck("the day did not end");
-      if (DayController::level->levelStarted) {
+      if (day.levelStarted) {
         for (int w = 0; w < style_.waiters; ++w) {
           if (auto place = nextTask(look(), w)) send(w, *place);
         }

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "shopday/day_controller.h"
-#include "shopday/interactive_object.h"
+#include "shopday/kitchen.h"
+#include "shopday/table.h"
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
+#include "shopday/waiting_line.h"
 
 namespace {
 
@@ -15,18 +17,17 @@ bool headingTo(const FloorView::Waiter& w, eIndividualObjs place) {
 
 }  // namespace
 
-FloorView lookAtFloor() {
-  const DayController& level = *DayController::level;
-  const WaiterCommands& player = *WaiterCommands::player;
+FloorView lookAtFloor(const DayController& day) {
+  const WaiterCommands& commands = *day.commands;
   FloorView view;
   for (int w = 0; w < 2; ++w) {
-    const Waiter& c = *level.waiter[w];
+    const Waiter& c = *day.waiter[w];
     view.waiters[w] = {c.isCarryingFood, c.foodIdx, c.isBringingCustomerToTable,
-                       !player.hasPerformedTaskAtCurTarget[w], player.taskObj[w]};
+                       !commands.hasPerformedTaskAtCurTarget[w], commands.taskObj[w]};
   }
-  for (int t = 0; t < 6; ++t) view.tableTaken[t] = level.interactiveObjs[t + 1]->tableTaken;
-  view.orderReady = level.interactiveObjs[idx(eIndividualObjs::kitchen)]->orderReady;
-  view.lineLength = static_cast<int>(level.customersInLine.size());
+  for (int t = 0; t < kTableCount; ++t) view.tableTaken[t] = day.tables[t]->taken();
+  view.orderReady = day.kitchen->readyDishes();
+  view.lineLength = static_cast<int>(day.line->size());
   return view;
 }
 

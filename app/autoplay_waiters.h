@@ -7,6 +7,8 @@
 
 #include "state/enums.h"
 
+class DayController;
+
 struct FloorView {
   struct Waiter {
     bool carryingFood = false;
@@ -23,7 +25,7 @@ struct FloorView {
 
 // The shop floor of the running day as the player sees it; a waiter counts as walking until it
 // has done the task at the place it was sent to.
-FloorView lookAtFloor();
+FloorView lookAtFloor(const DayController& day);
 
 // The name of a place's object, as taps address it ("waitLine", "table0", "kitchen").
 std::string placeName(eIndividualObjs place);

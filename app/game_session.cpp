@@ -24,8 +24,7 @@ static_assert(kRestPeriod < engine::Runtime::maxStep);
 
 // A shop day whose clock runs keeps the full frame rate whatever it shows: its timing stays
 // that of every other day.
-bool dayClockRunning() {
-  const DayController* day = DayController::level;
+bool dayClockRunning(const DayController* day) {
   return day && day->DayUnderway() && engine::time().timeScale() > 0;
 }
 
@@ -87,6 +86,8 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
   renderEveryFrame_ = backend == SessionBackend::window;
   registerGameScenes(
       GameOptions{options.debug, CAKECAFE_VERSION, audioDirectory(), options.quitButton});
+  sceneLoadedSubscription_ =
+      engine::onSceneLoaded([this](int) { day_ = engine::findObjectOfType<DayController>(); });
   // A scene load takes effect at the end of a frame: build the main menu in one frame that is
   // not drawn, so the first frame anyone sees already shows it.
   runtime_->setRendering(false);
@@ -97,6 +98,7 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
 
 GameSession::~GameSession() {
   rememberTheWindow();
+  engine::offSceneLoaded(sceneLoadedSubscription_);
   runtime_.reset();  // objects go before the platform that drew them
   platform_.reset();
 }
@@ -131,7 +133,7 @@ void GameSession::pace() {
   const double now = platform_->now();
   if (nextFrameDue_ > now)
     std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameDue_ - now));
-  if (unchangedFrames_ < kRestAfterFrames || dayClockRunning()) {
+  if (unchangedFrames_ < kRestAfterFrames || dayClockRunning(day_)) {
     nextFrameDue_ = std::max(nextFrameDue_, now) + kFramePeriod;
     return;
   }

@@ -27,6 +27,8 @@ enum class SessionBackend {
   window,    // a real window with sound
 };
 
+class DayController;
+
 class GameSession {
  public:
   explicit GameSession(const SessionOptions& options,
@@ -54,6 +56,9 @@ class GameSession {
 
   bool quitRequested() const { return runtime_->quitRequested(); }
 
+  // The day of the shop scene while it is the scene, else null.
+  DayController* shopDay() const { return day_; }
+
  private:
   // The window's size and mode go into the settings file when the run ends.
   void rememberTheWindow();
@@ -67,6 +72,8 @@ class GameSession {
   double nextFrameDue_ = 0;
   long unchangedFrames_ = 0;  // frames in a row that showed what was already on screen
   std::function<void()> frameObserver_;
+  DayController* day_ = nullptr;
+  int sceneLoadedSubscription_ = -1;
 };
 
 // Where the game's files are: the art folder and the synthesised sounds (app/data_folder.h;

@@ -20,7 +20,10 @@
 #include "engine/path_agent.h"
 #include "shopday/day_controller.h"
 #include "shopday/decor_manager.h"
-#include "shopday/interactive_object.h"
+#include "shopday/customer.h"
+#include "shopday/customer_pair.h"
+#include "shopday/table.h"
+#include "shopday/waiting_line.h"
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
 #include "state/game_state.h"
@@ -63,36 +66,21 @@ struct Bench {
   // Main menu → Continue → the work-assignment window, then what its Start does.
   void startDay() {
     runner->run("wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10");
-    GameState& gm = *GameState::gm;
-    DayController& lm = *DayController::level;
-    WaiterCommands& pc = *WaiterCommands::player;
-    gm.positions = {ePosition::waiter, ePosition::waiter, ePosition::chef,
-                    ePosition::rest,   ePosition::rest,   ePosition::explorer};
-    for (int j = 0; j < 2; ++j) {
-      engine::Object* marker = pc.waiterTargetPos[j];
-      auto& w = engine::instantiateAt(gm.pWaiters[j], marker->worldPosition());
-      lm.waiterChars[j] = static_cast<eChar>(j);
-      lm.waiter[j] = w.get<Waiter>();
-      lm.waiter[j]->target = marker;
-    }
-    lm.chefChar = eChar::pem;
-    lm.restChar = {eChar::tuv, eChar::nisa};
-    lm.exploreChar = eChar::kado;
-    lm.levelStarted = true;
-    DecorManager::decor->SetNeonSignColor(lm.waiterChars[0], lm.waiterChars[1]);
-    DecorManager::decor->SetMenuSignContent(lm.chefChar);
-    lm.StartGame();
+    day().open({ePosition::waiter, ePosition::waiter, ePosition::chef, ePosition::rest,
+                ePosition::rest, ePosition::explorer});
     if (auto* wnd = engine::findObject("wInitWnd")) wnd->setActive(false);
     session->frame();
   }
 
+  DayController& day() { return *session->shopDay(); }
+
   // Sends each idle waiter to its next place, as an attentive player would.
   void steerWaiters() {
-    const FloorView view = lookAtFloor();
+    const FloorView view = lookAtFloor(day());
     for (int w = 0; w < 2; ++w) {
       const auto place = nextTask(view, w);
       if (!place) continue;
-      if (WaiterCommands::player->activeWaiterIdx != w)
+      if (day().commands->activeWaiterIdx != w)
         runner->key(w == 0 ? engine::Key::num1 : engine::Key::num2);
       runner->tapObject(placeName(*place));
     }
@@ -108,17 +96,17 @@ void BM_ShopDayServedFull(benchmark::State& state) {
     b.startDay();
     const auto t0 = std::chrono::steady_clock::now();
     const long before = engine::time().frameCount();
-    while (!DayController::level->levelCompleted) {
+    while (!b.day().levelCompleted) {
       b.steerWaiters();
       b.session->frames(6);
-      if (DayController::level->totalCustomers.size() == 6) fullFrames += 6;
+      if (b.day().pairs().size() == 6) fullFrames += 6;
     }
     const double took =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     state.SetIterationTime(took);
     seconds += took;
     frames += engine::time().frameCount() - before;
-    served += DayController::level->numOfCustomersServed;
+    served += b.day().numOfCustomersServed;
   }
   const double days = static_cast<double>(state.iterations());
   state.counters["frames"] = frames / days;
@@ -135,7 +123,7 @@ void BM_ShopDayStandingFull(benchmark::State& state) {
     Bench b(SessionBackend::none);
     b.startDay();
     const auto t0 = std::chrono::steady_clock::now();
-    b.session->runUntil([] { return DayController::level->levelCompleted; }, kDaySeconds + 5);
+    b.session->runUntil([&b] { return b.day().levelCompleted; }, kDaySeconds + 5);
     const double took =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     state.SetIterationTime(took);
@@ -186,10 +174,10 @@ void BM_ShopSceneIdleSameFrames(benchmark::State& state) {
 void BM_ShopFrameAllWalking(benchmark::State& state) {
   Bench b(SessionBackend::headless, true);
   b.startDay();
-  b.session->runUntil([] { return DayController::level->totalCustomers.size() == 6; }, 40);
+  b.session->runUntil([&b] { return b.day().pairs().size() == 6; }, 40);
   b.session->frames(300);  // everyone in line
-  DayController& lm = *DayController::level;
-  WaiterCommands& pc = *WaiterCommands::player;
+  DayController& lm = b.day();
+  WaiterCommands& pc = *lm.commands;
 
   // Each customer walks between its line spot and a table across the floor, its follower at
   // its side; the waiters cross between two far corners. Whoever arrives turns back.
@@ -200,11 +188,12 @@ void BM_ShopFrameAllWalking(benchmark::State& state) {
     int leg = 0;
   };
   std::vector<Walker> walkers;
-  for (size_t k = 0; k < lm.customersInLine.size(); ++k) {
-    InteractiveObject* c = lm.customersInLine[k];
-    walkers.push_back({c->agent(),
-                       c->destinationSetter(),
-                       {lm.linePos[k], lm.interactiveObjs[6 - k]->cusObjStandPos[1]}});
+  const WaitingLine& line = *lm.line;
+  for (size_t k = 0; k < line.size(); ++k) {
+    const engine::Object& c = line.pairs()[k]->customer().object();
+    walkers.push_back({c.get<engine::PathAgent>(),
+                       c.get<engine::DestinationSetter>(),
+                       {line.spots[k], lm.tables[5 - k]->standSpots[1]}});
   }
   const std::array<engine::Vec3, 2> corners{engine::Vec3{12.5f, 1.5f, 0},
                                             engine::Vec3{1.5f, 3.5f, 0}};

@@ -286,4 +286,11 @@ void DestinationSetter::apply() {
   if (auto* agent = agent_.of(object())) agent->destination = target->worldPosition();
 }
 
+bool DestinationSetter::arrived(float slack) {
+  auto* agent = agent_.of(object());
+  if (!target || !agent) return false;
+  const float distance = (target->worldPosition() - object().worldPosition()).length();
+  return distance <= agent->endReachedDistance + slack;
+}
+
 }  // namespace engine

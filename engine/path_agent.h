@@ -125,6 +125,11 @@ class DestinationSetter : public Behaviour {
   // Sets the sibling PathAgent's destination to the target's world position. The agent runs
   // it just before it moves, so a target moved as late as lateUpdate is followed.
   void apply();
+  // The walker stands at its target: within the agent's end distance of it, give or take
+  // `slack` world units (= arrivalSlack). False without a target or an agent. The one test of
+  // arrival for every walker.
+  bool arrived(float slack = arrivalSlack);
+  static constexpr float arrivalSlack = 0.1f;
 
  private:
   SiblingLookup<PathAgent> agent_;

@@ -5,9 +5,6 @@
 #include "planning/goal_rules.h"
 #include "screens/confirm_dialog.h"
 #include "shopday/day_controller.h"
-#include "shopday/decor_manager.h"
-#include "shopday/waiter.h"
-#include "shopday/waiter_commands.h"
 #include "state/game_state.h"
 #include "state/texts.h"
 #include "state/tuning.h"
@@ -28,7 +25,6 @@ std::string forecastText(int stamina, ePosition position) {
 
 void AssignmentWindow::start() {
   gm = GameState::gm;
-  level = DayController::level;
   publish("StartGame", [this] { StartGame(); });
   InitUI();
 }
@@ -266,39 +262,8 @@ void AssignmentWindow::DisplayConfirmMessage() {
 }
 
 void AssignmentWindow::StartGame() {
-  WaiterCommands* player = WaiterCommands::player;
-  int j = 0, r = 0;
-  for (int k = 0; k < kCharCount; ++k) {
-    const eChar c = static_cast<eChar>(k);
-    switch (gm->positions[k]) {
-      case ePosition::waiter: {
-        level->waiterChars[j] = c;
-        engine::Object* marker = player->waiterTargetPos[j];
-        engine::Object& figure = engine::instantiateAt(gm->pWaiters[k], marker->worldPosition());
-        Waiter* waiter = figure.getInChildren<Waiter>();
-        level->waiter[j] = waiter;
-        waiter->target = marker;
-        ++j;
-        break;
-      }
-      case ePosition::chef:
-        level->chefChar = c;
-        break;
-      case ePosition::rest:
-        level->restChar[r++] = c;
-        break;
-      case ePosition::explorer:
-        level->exploreChar = c;
-        break;
-      case ePosition::none:
-        break;
-    }
-  }
   // Tomorrow can repeat today's plan in one tap.
   writeDayPlan(engine::storage(), DayPlan{gm->progress, charsAtPosition});
-  level->levelStarted = true;
-  DecorManager::decor->SetNeonSignColor(level->waiterChars[0], level->waiterChars[1]);
-  DecorManager::decor->SetMenuSignContent(level->chefChar);
-  level->StartGame();
+  day->open(gm->positions);
   object().setActive(false);
 }

@@ -27,9 +27,11 @@ class GameState;
 class DayController;
 
 class AssignmentWindow : public engine::Behaviour {
+ public:
+  DayController* day = nullptr;  // the day it opens
+
  private:
-  DayController* level = nullptr;  // DayController::level, on the first frame
-  GameState* gm = nullptr;         // GameState::gm, on the first frame
+  GameState* gm = nullptr;  // GameState::gm, on the first frame
 
  public:
   // Designer-set

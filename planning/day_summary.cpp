@@ -12,7 +12,6 @@
 
 void DaySummary::start() {
   gm = GameState::gm;
-  level = DayController::level;
   InitUI();
 }
 
@@ -24,10 +23,10 @@ void DaySummary::InitUI() {
 }
 
 void DaySummary::InitNumbers() {
-  incomeCurTurn = level->CalculateMoneyEarned();
+  incomeCurTurn = day->CalculateMoneyEarned();
   incomeTotal = gm->money;
-  customersServed = level->numOfCustomersServed;
-  ingredientEarned = level->CalculateCurTurnIngredient();
+  customersServed = day->numOfCustomersServed;
+  ingredientEarned = day->CalculateCurTurnIngredient();
 }
 
 void DaySummary::InitTexts() {
@@ -37,7 +36,7 @@ void DaySummary::InitTexts() {
   for (std::size_t i = 0; i < tIngredientEarned.size(); ++i) {
     tIngredientEarned[i]->setText("(+" + std::to_string(ingredientEarned[i]) + ")");
     // The state's own array: after a recorded day it already holds the new totals.
-    tIngredientTotal[i]->setText(std::to_string((*level->startingIngredient)[i]));
+    tIngredientTotal[i]->setText(std::to_string((*day->startingIngredient)[i]));
   }
 }
 

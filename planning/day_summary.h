@@ -20,9 +20,11 @@ class GameState;
 class DayController;
 
 class DaySummary : public engine::Behaviour {
+ public:
+  DayController* day = nullptr;  // the day it sums up
+
  private:
-  GameState* gm = nullptr;         // on the first frame
-  DayController* level = nullptr;  // on the first frame
+  GameState* gm = nullptr;  // on the first frame
 
  public:
   // Designer-set

@@ -7,7 +7,7 @@
 #include "scenes/shop_templates.h"
 #include "scenes/world_sprite.h"
 #include "shopday/figure_animation.h"
-#include "shopday/interactive_object.h"
+#include "shopday/customer.h"
 
 namespace {
 constexpr float customerSpeed = 2.4f;  // world units per second: an unhurried stroll
@@ -45,11 +45,10 @@ engine::Object& buildCustomer(engine::Object* parent, int look) {
   animation.charGFX = &body.object();
   animation.charAnimator = &addFigureAnimator(body.object(), "", {base, false});
 
-  auto& customer = root.add<InteractiveObject>();
-  customer.obj = eIndividualObjs::waitLine;
-  customer.followerInLinePos = &besideMe;
-  customer.sitFrontGFX = &seatFront;
-  customer.sitBackGFX = &seatBack;
+  auto& customer = root.add<Customer>();
+  customer.companionSpot = &besideMe;
+  customer.frontSeatPicture = &seatFront;
+  customer.backSeatPicture = &seatBack;
   return root;
 }
 }  // namespace

@@ -5,7 +5,6 @@
 #include "scenes/shop_templates.h"
 #include "scenes/world_label.h"
 #include "scenes/world_sprite.h"
-#include "shopday/day_controller.h"
 #include "shopday/floor_sign.h"
 #include "state/texts.h"
 #include "state/tuning.h"
@@ -28,8 +27,8 @@ WorldLabelLook wordLook() {
   return look;
 }
 
-engine::Template coinSign() {
-  return [](engine::Object* parent) -> engine::Object& {
+engine::Template coinSign(int earning) {
+  return [earning](engine::Object* parent) -> engine::Object& {
     engine::Object& coin = engine::createObject("coinSign", parent);
     coin.position = coinStart;
     auto& sign = coin.add<FloorSign>();
@@ -37,8 +36,6 @@ engine::Template coinSign() {
     sign.fadeFrom = 0.55f;
     sign.rise = coinRise;
     worldSprite(coin, "coinGFX", "ui/coin.svg", {}, {56, 56}, pivot::centre, signOrder);
-    const int earning =
-        DayController::level ? DayController::level->oneCustomerEarning : tuning::oneCustomerEarning;
     WorldLabelLook look;
     look.fontSize = 34;
     look.size = {80, 44};
@@ -63,8 +60,8 @@ engine::Template bubbleSign(std::string name, std::string picture, std::string w
 }
 }  // namespace
 
-std::array<engine::Template, kFloorSignCount> makeFloorSignTemplates() {
-  return {coinSign(),
+std::array<engine::Template, kFloorSignCount> makeFloorSignTemplates(int earning) {
+  return {coinSign(earning),
           bubbleSign("notReadySign", "signs/bubble_not_ready.svg", "shop.sign.notReady"),
           bubbleSign("tableTakenSign", "signs/bubble_table_taken.svg", "shop.sign.tableTaken"),
           bubbleSign("wrongTableSign", "signs/bubble_wrong_table.svg", "shop.sign.wrongTable")};

@@ -198,9 +198,6 @@ void buildTestElement(Object& root) {
 
 void buildMainMenuScene(const GameOptions& options) {
   auto& gm = *buildPersistentCore(options.audioFolder).get<GameState>();
-  gm.pInitWnd = makeInitWndTemplate();
-  gm.pSummaryWnd = makeSummaryWndTemplate();
-  for (int c = 0; c < kCharCount; ++c) gm.pWaiters[c] = makeWaiterTemplate(static_cast<eChar>(c));
   gm.pMessageWnd = makeMessageWndTemplate();
   gm.pTutorial = makeTutorialTemplate();
 

@@ -7,9 +7,12 @@
 #include "engine/path_agent.h"
 #include "shopday/day_controller.h"
 #include "shopday/figure_animation.h"
-#include "shopday/interactive_object.h"
+#include "shopday/customer.h"
+#include "shopday/kitchen.h"
+#include "shopday/table.h"
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
+#include "shopday/waiting_line.h"
 
 namespace {
 using Problems = std::vector<std::string>;
@@ -52,24 +55,33 @@ void checkFigure(engine::Object& root, Problems& out) {
   }
 }
 
-void checkTable(const InteractiveObject& table, const std::string& name, Problems& out) {
-  needCount(out, name + " cusObjStandPos", table.cusObjStandPos, 2);
-  needCount(out, name + " seatPos", table.seatPos, 2);
-  need(out, name + " foodPos", table.foodPos);
+void checkPlace(const Place* place, eIndividualObjs id, const std::string& name, Problems& out) {
+  if (!place) {
+    out.push_back(name + " missing");
+    return;
+  }
+  if (place->id != id) out.push_back(name + " out of order");
+  needCount(out, name + " waiterSpots", place->waiterSpots, 2);
+}
+
+void checkTable(const Table& table, const std::string& name, Problems& out) {
+  needCount(out, name + " standSpots", table.standSpots, 2);
+  needCount(out, name + " seats", table.seats, 2);
+  need(out, name + " dishSpot", table.dishSpot);
   need(out, name + " plate", table.plate);
-  need(out, name + " tableNumberGFX", table.tableNumberGFX);
+  need(out, name + " numberTag", table.numberTag);
 }
 }  // namespace
 
 Problems checkCustomerTemplate(const engine::Template& tmpl) {
   return inspectTemplate(tmpl, "customer template", [](engine::Object& root, Problems& out) {
     checkFigure(root, out);
-    auto* customer = root.get<InteractiveObject>();
-    need(out, "interactive object", customer);
+    auto* customer = root.get<Customer>();
+    need(out, "customer", customer);
     if (!customer) return;
-    need(out, "followerInLinePos", customer->followerInLinePos);
-    need(out, "sitFrontGFX", customer->sitFrontGFX);
-    need(out, "sitBackGFX", customer->sitBackGFX);
+    need(out, "companionSpot", customer->companionSpot);
+    need(out, "frontSeatPicture", customer->frontSeatPicture);
+    need(out, "backSeatPicture", customer->backSeatPicture);
   });
 }
 
@@ -85,33 +97,27 @@ Problems checkWaiterTemplate(const engine::Template& tmpl) {
   });
 }
 
-Problems checkShopData(const DayController& level, const WaiterCommands& player) {
+Problems checkShopData(const DayController& day, const WaiterCommands& commands) {
   Problems out;
-  const auto& places = level.interactiveObjs;
-  if (places.size() != 8)
-    out.push_back("interactiveObjs: " + std::to_string(places.size()) + " of 8");
-  for (size_t i = 0; i < places.size() && i < 8; ++i) {
-    const std::string name = "interactiveObjs" + std::to_string(i);
-    if (!places[i]) {
-      out.push_back(name + " missing");
-      continue;
-    }
-    if (idx(places[i]->obj) != static_cast<int>(i)) out.push_back(name + " out of order");
-    if (i >= 1 && i <= 6) checkTable(*places[i], name, out);
+  checkPlace(day.line, eIndividualObjs::waitLine, "waitLine", out);
+  if (day.line) needCount(out, "waitLine spots", day.line->spots, 6);
+  for (int t = 0; t < kTableCount; ++t) {
+    const std::string name = "table" + std::to_string(t);
+    checkPlace(day.tables[t], static_cast<eIndividualObjs>(t + 1), name, out);
+    if (day.tables[t]) checkTable(*day.tables[t], name, out);
   }
-  needCount(out, "cookingProgressLights", level.cookingProgressLights, 6);
-  if (level.cookingProgress.size() < 3)
-    out.push_back("cookingProgress: " + std::to_string(level.cookingProgress.size()) +
-                  " of 3 colours");
-  needCount(out, "linePos", level.linePos, 6);
-  need(out, "doorPos", level.doorPos);
-  if (level.pFood.size() < 6)
-    out.push_back("pFood: " + std::to_string(level.pFood.size()) + " of 6");
-  if (level.pCustomer.empty()) out.push_back("pCustomer: no customer template");
-  for (const auto& tmpl : level.pCustomer)
+  checkPlace(day.kitchen, eIndividualObjs::kitchen, "kitchen", out);
+  if (day.kitchen) {
+    needCount(out, "kitchen lamps", day.kitchen->lamps, kTableCount);
+    if (day.kitchen->lampColours.size() < 3)
+      out.push_back("kitchen lampColours: " + std::to_string(day.kitchen->lampColours.size()) +
+                    " of 3 colours");
+  }
+  need(out, "doorPos", day.doorPos);
+  if (day.dishes.size() < 6) out.push_back("dishes: " + std::to_string(day.dishes.size()) + " of 6");
+  if (day.customerLooks.empty()) out.push_back("customerLooks: no customer template");
+  for (const auto& tmpl : day.customerLooks)
     for (auto& p : checkCustomerTemplate(tmpl)) out.push_back(p);
-  needCount(out, "waiterAtObjPos", player.waiterAtObjPos, 8);
-  needCount(out, "secondWaiterAtObjPos", player.secondWaiterAtObjPos, 8);
-  needCount(out, "waiterTargetPos", player.waiterTargetPos, 2);
+  needCount(out, "waiterTargetPos", commands.waiterTargetPos, 2);
   return out;
 }

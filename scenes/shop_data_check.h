@@ -12,8 +12,8 @@ class WaiterCommands;
 
 // Problems of the scene's places, markers, lights and colours and of its templates; empty
 // when everything is there.
-std::vector<std::string> checkShopData(const DayController& level, const WaiterCommands& player);
-// Problems of one customer template ("customer template: no sitBackGFX").
+std::vector<std::string> checkShopData(const DayController& day, const WaiterCommands& commands);
+// Problems of one customer template ("customer template: backSeatPicture missing").
 std::vector<std::string> checkCustomerTemplate(const engine::Template& tmpl);
 // Problems of one waiter template.
 std::vector<std::string> checkWaiterTemplate(const engine::Template& tmpl);

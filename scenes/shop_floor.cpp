@@ -9,7 +9,9 @@
 #include "scenes/shop_colours.h"
 #include "scenes/shop_layout.h"
 #include "scenes/world_sprite.h"
-#include "shopday/interactive_object.h"
+#include "shopday/kitchen.h"
+#include "shopday/table.h"
+#include "shopday/waiting_line.h"
 
 namespace {
 namespace L = shoplayout;
@@ -27,16 +29,17 @@ void obstacle(engine::Object& parent, const std::string& name, engine::Vec2 cent
 }
 
 // A place the player taps to send the selected waiter to its waiter spot.
-InteractiveObject& place(engine::Object& parent, const std::string& name, eIndividualObjs obj,
-                         engine::Vec3 pos, engine::Vec2 areaOffset, engine::Vec2 areaSize) {
+template <class PlaceKind>
+PlaceKind& place(engine::Object& parent, const std::string& name, eIndividualObjs id,
+                 engine::Vec3 pos, engine::Vec2 areaOffset, engine::Vec2 areaSize) {
   engine::Object& o = marker(parent, name, pos);
   o.layer = placeLayer;
   auto& area = o.add<engine::BoxCollider2D>();
   area.offset = areaOffset;
   area.size = areaSize;
-  auto& io = o.add<InteractiveObject>();
-  io.obj = obj;
-  return io;
+  auto& at = o.add<PlaceKind>();
+  at.id = id;
+  return at;
 }
 
 void buildGround(engine::Object& root, ShopFloor& floor) {
@@ -81,23 +84,23 @@ void buildLine(engine::Object& root, ShopFloor& floor) {
   floor.doorPos = &marker(root, "doorPos", L::doorPos);
   for (size_t k = 0; k < L::leaveVia.size(); ++k)
     floor.leaveVia.push_back(&marker(root, "leaveVia" + std::to_string(k), L::leaveVia[k]));
-  InteractiveObject& line =
-      place(root, "waitLine", eIndividualObjs::waitLine, {}, L::lineAreaCentre, L::lineAreaSize);
-  line.isWaitArea = true;
-  floor.places.push_back(&line);
+  auto& line = place<WaitingLine>(root, "waitLine", eIndividualObjs::waitLine, {},
+                                  L::lineAreaCentre, L::lineAreaSize);
+  floor.line = &line;
   for (size_t k = 0; k < L::linePos.size(); ++k) {
     engine::Object& spot = marker(root, "linePos" + std::to_string(k), L::linePos[k]);
     still(worldSprite(spot, "mark", "shop/line_spot.svg", {}, {80, 40}, pivot::centre,
                       floorMarkOrder));
-    floor.linePos.push_back(&spot);
+    line.spots.push_back(&spot);
   }
 }
 
-InteractiveObject& buildTable(engine::Object& root, int t) {
+Table& buildTable(engine::Object& root, int t) {
   const engine::Vec3 foot = L::tableFoot[t];
-  InteractiveObject& table =
-      place(root, "table" + std::to_string(t), static_cast<eIndividualObjs>(t + 1), foot,
-            {0, L::tableSize.y / 2}, L::tableSize);
+  auto& table = place<Table>(root, "table" + std::to_string(t),
+                             static_cast<eIndividualObjs>(t + 1), foot, {0, L::tableSize.y / 2},
+                             L::tableSize);
+  table.number = t;
   engine::Object& o = table.object();
   worldSprite(o, "tableGFX", "shop/table.svg", {}, {200, 150}, pivot::bottomCentre, furnitureOrder,
               true);
@@ -107,10 +110,10 @@ InteractiveObject& buildTable(engine::Object& root, int t) {
   box.offset = L::tableObstacleCentre;
   box.size = L::tableObstacleSize;
 
-  table.cusObjStandPos = {&marker(o, "cusObjStandPos0", L::followerStand),
-                          &marker(o, "cusObjStandPos1", L::customerStand)};
-  table.seatPos = {&marker(o, "seatPos0", L::frontSeat), &marker(o, "seatPos1", L::backSeat)};
-  table.foodPos = &marker(o, "foodPos", L::dishOnTable);
+  table.standSpots = {&marker(o, "cusObjStandPos0", L::followerStand),
+                      &marker(o, "cusObjStandPos1", L::customerStand)};
+  table.seats = {&marker(o, "seatPos0", L::frontSeat), &marker(o, "seatPos1", L::backSeat)};
+  table.dishSpot = &marker(o, "foodPos", L::dishOnTable);
   auto& plate = worldSprite(o, "plate", "food/plate.svg", L::dishOnTable - engine::Vec3{0, 0.1f, 0},
                             {90, 40}, pivot::bottomCentre, plateOrder);
   plate.object().setActive(false);
@@ -122,15 +125,14 @@ InteractiveObject& buildTable(engine::Object& root, int t) {
   auto& number =
       worldSprite(o, "tableNumberGFX", "shop/table_num_" + std::to_string(t + 1) + ".svg", {},
                   numberSize, {0.5f, 0.5f - L::numberPlate.y / numberHeight}, furnitureOrder, true);
-  table.tableNumberGFX = &number.object();
+  table.numberTag = &number.object();
   return table;
 }
 
 void buildKitchen(engine::Object& root, ShopFloor& floor) {
   const engine::Vec3 centre{L::kitchenAreaCentre.x, L::kitchenAreaCentre.y, 0};
-  InteractiveObject& kitchen =
-      place(root, "kitchen", eIndividualObjs::kitchen, centre, {}, L::kitchenAreaSize);
-  floor.places.push_back(&kitchen);
+  floor.kitchen =
+      &place<Kitchen>(root, "kitchen", eIndividualObjs::kitchen, centre, {}, L::kitchenAreaSize);
 }
 
 void buildWaiterSpots(engine::Object& root, ShopFloor& floor) {
@@ -142,10 +144,14 @@ void buildWaiterSpots(engine::Object& root, ShopFloor& floor) {
   }
   at.push_back(L::waiterAtKitchen);
   second.push_back(L::secondWaiterAtKitchen);
+  // In eIndividualObjs order: the line, the six tables, the kitchen.
+  std::vector<Place*> places{floor.line};
+  places.insert(places.end(), floor.tables.begin(), floor.tables.end());
+  places.push_back(floor.kitchen);
   for (size_t i = 0; i < at.size(); ++i) {
-    floor.waiterAtObjPos.push_back(&marker(spots, "waiterAtObjPos" + std::to_string(i), at[i]));
-    floor.secondWaiterAtObjPos.push_back(
-        &marker(spots, "secondWaiterAtObjPos" + std::to_string(i), second[i]));
+    places[i]->waiterSpots = {
+        &marker(spots, "waiterAtObjPos" + std::to_string(i), at[i]),
+        &marker(spots, "secondWaiterAtObjPos" + std::to_string(i), second[i])};
   }
   for (size_t j = 0; j < L::waiterStart.size(); ++j) {
     auto& flag = worldSprite(root, "waiterTargetPos" + std::to_string(j), "shop/target_marker.svg",
@@ -162,7 +168,7 @@ ShopFloor buildShopFloor(engine::Object& root) {
   buildObstacles(root);
   buildLine(root, floor);
   engine::Object& tables = root.addChild("tables");
-  for (int t = 0; t < 6; ++t) floor.places.push_back(&buildTable(tables, t));
+  for (int t = 0; t < kTableCount; ++t) floor.tables[t] = &buildTable(tables, t);
   buildKitchen(root, floor);
   buildWaiterSpots(root, floor);
   return floor;

@@ -3,6 +3,8 @@
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "planning/assignment_window.h"
+#include "planning/day_summary.h"
 #include "scenes/game_options.h"
 #include "scenes/shop_colours.h"
 #include "scenes/shop_data_check.h"
@@ -11,16 +13,27 @@
 #include "scenes/shop_layout.h"
 #include "scenes/shop_screens.h"
 #include "scenes/shop_templates.h"
+#include "scenes/templates.h"
 #include "screens/intro_sequence.h"
 #include "screens/shop_hud.h"
+#include "screens/tutorial.h"
 #include "shopday/day_controller.h"
 #include "shopday/decor_manager.h"
 #include "shopday/floor_overlay.h"
+#include "shopday/kitchen.h"
 #include "shopday/waiter_commands.h"
 #include "state/tuning.h"
 
 namespace {
-// The day's designer-set numbers.
+// A window the day opens, whose behaviour `Window` is handed the day before it wakes.
+template <class Window>
+engine::Template forTheDay(engine::Template make, DayController& day) {
+  return [make = std::move(make), &day](engine::Object* parent) -> engine::Object& {
+    engine::Object& root = make(parent);
+    root.getInChildren<Window>()->day = &day;
+    return root;
+  };
+}
 }  // namespace
 
 void buildShopScene(const GameOptions& options) {
@@ -28,48 +41,59 @@ void buildShopScene(const GameOptions& options) {
   cameraObj.position = shoplayout::cameraCentre;
   cameraObj.add<engine::Camera>().pixelsPerUnit = shoplayout::pixelsPerUnit;
 
-  // The decor claims DecorManager::decor on its first frame, before the places take it.
   engine::Object& decorObj = engine::createObject("DecorManager");
   auto& decor = decorObj.add<DecorManager>();
 
   engine::Object& floorRoot = engine::createObject("ShopFloor");
   const ShopDecor room = buildShopDecor(floorRoot, decor);
   const ShopFloor floor = buildShopFloor(floorRoot);
+  floor.kitchen->lamps = room.kitchenLights;
+  floor.kitchen->lampColours.assign(shopcolours::cookingProgress.begin(),
+                                    shopcolours::cookingProgress.end());
+  floor.kitchen->decor = &decor;
 
-  auto& map = engine::createObject("MapManager").add<FloorOverlay>();
-  map.pOverlayTilePrefab = makeOverlayTileTemplate();
-  map.overlayContainer = floor.overlayContainer;
-  map.ground = floor.ground;
+  auto& overlay = engine::createObject("MapManager").add<FloorOverlay>();
+  overlay.pOverlayTilePrefab = makeOverlayTileTemplate();
+  overlay.overlayContainer = floor.overlayContainer;
+  overlay.ground = floor.ground;
 
-  auto& player = engine::createObject("PlayerController").add<WaiterCommands>();
-  player.waiterAtObjPos = floor.waiterAtObjPos;
-  player.secondWaiterAtObjPos = floor.secondWaiterAtObjPos;
-  player.waiterTargetPos = floor.waiterTargetPos;
+  auto& commands = engine::createObject("PlayerController").add<WaiterCommands>();
+  commands.overlay = &overlay;
+  commands.waiterTargetPos = floor.waiterTargetPos;
 
-  auto& level = engine::createObject("LevelManager").add<DayController>();
-  level.pCustomer = makeCustomerTemplates();
-  level.pFood = makeDishTemplates();
-  level.pSign = makeFloorSignTemplates();
-  level.totalTableNum = tuning::totalTableNum;
-  level.linePos = floor.linePos;
-  level.doorPos = floor.doorPos;
-  level.leaveVia = floor.leaveVia;
-  level.companionAtDoor = shoplayout::companionAtDoor;
-  level.figureRoom = shoplayout::figureRoom;
-  level.cookingProgress.assign(shopcolours::cookingProgress.begin(),
-                               shopcolours::cookingProgress.end());
-  level.cookingProgressLights = room.kitchenLights;
-  level.singleExploreAmt = tuning::singleExploreAmt;
-  level.oneCustomerEarning = tuning::oneCustomerEarning;
-  level.timeDigit = tuning::timeDigit;
-  level.interactiveObjs = floor.places;
+  auto& day = engine::createObject("LevelManager").add<DayController>();
+  commands.day = &day;
+  day.commands = &commands;
+  day.decor = &decor;
+  day.line = floor.line;
+  day.tables = floor.tables;
+  day.kitchen = floor.kitchen;
+  day.assignmentWindow = forTheDay<AssignmentWindow>(makeInitWndTemplate(), day);
+  day.summaryWindow = forTheDay<DaySummary>(makeSummaryWndTemplate(), day);
+  day.tutorial = forTheDay<Tutorial>(makeTutorialTemplate(), day);
+  for (int c = 0; c < kCharCount; ++c)
+    day.waiterFigures[c] = makeWaiterTemplate(static_cast<eChar>(c));
+  day.customerLooks = makeCustomerTemplates();
+  day.dishes = makeDishTemplates();
+  day.totalTableNum = tuning::totalTableNum;
+  day.doorPos = floor.doorPos;
+  day.leaveVia = floor.leaveVia;
+  day.companionAtDoor = shoplayout::companionAtDoor;
+  day.figureRoom = shoplayout::figureRoom;
+  day.singleExploreAmt = tuning::singleExploreAmt;
+  day.oneCustomerEarning = tuning::oneCustomerEarning;
+  day.signs = makeFloorSignTemplates(day.oneCustomerEarning);
+  day.timeDigit = tuning::timeDigit;
 
   engine::Object& screens = engine::createObject("ShopScreens");
   ShopHud& hud = buildShopHud(screens, options.debugInputs);
-  level.hud = &hud.object();
-  level.initPos = hud.initPos;
-  level.intro = &buildIntro(screens).object();
+  hud.day = &day;
+  hud.commands = &commands;
+  day.hud = &hud.object();
+  day.initPos = hud.initPos;
+  IntroSequence& intro = buildIntro(screens);
+  intro.day = &day;
+  day.intro = &intro.object();
 
-  for (const auto& problem : checkShopData(level, player))
-    engine::logError("shop scene: " + problem);
+  for (const auto& problem : checkShopData(day, commands)) engine::logError("shop scene: " + problem);
 }

@@ -13,8 +13,8 @@
 std::vector<engine::Template> makeCustomerTemplates();
 // The dish each friend cooks as chef, indexed by eChar.
 std::vector<engine::Template> makeDishTemplates();
-// The floor's signs, by eFloorSign.
-std::array<engine::Template, kFloorSignCount> makeFloorSignTemplates();
+// The floor's signs, by eFloorSign; the coin says what one pair paid, `earning`.
+std::array<engine::Template, kFloorSignCount> makeFloorSignTemplates(int earning);
 // One tappable floor cell with its highlight.
 engine::Template makeOverlayTileTemplate();
 

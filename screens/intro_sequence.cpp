@@ -66,5 +66,5 @@ void IntroSequence::OnContinueClick() {
 }
 
 void IntroSequence::ReadyToStart() {
-  engine::findObjectOfType<DayController>()->introFinished = true;
+  if (day) day->introFinished = true;
 }

@@ -13,8 +13,12 @@ class Label;
 class Object;
 }  // namespace engine
 
+class DayController;
+
 class IntroSequence : public engine::Behaviour {
  public:
+  DayController* day = nullptr;  // told when the intro is over
+
   // Designer-set
   engine::Button* bSkip = nullptr;
   engine::Button* bContinue = nullptr;  // hidden until the text is typed

@@ -13,18 +13,12 @@
 #include "state/texts.h"
 #include "state/tuning.h"
 
-ShopHud* ShopHud::canvas = nullptr;
-
 ShopHud::~ShopHud() {
-  if (canvas == this) canvas = nullptr;
   if (inactiveSubscription_ >= 0 && engine::Runtime::hasCurrent())
     engine::offAppInactive(inactiveSubscription_);
-  if (DayController::level)
-    for (auto& stop : unsubscribe_) stop();
 }
 
 void ShopHud::awake() {
-  canvas = this;
   publish("GoToMain", [this] { GoToMain(); });
   inactiveSubscription_ = engine::onAppInactive([this] { PauseWhileAway(); });
 }
@@ -43,7 +37,7 @@ void ShopHud::update() {
 }
 
 bool ShopHud::DayRunning() const {
-  return level && player && pauseWnd && level->DayUnderway();
+  return day && commands && pauseWnd && day->DayUnderway();
 }
 
 void ShopHud::PauseWhileAway() {
@@ -54,27 +48,20 @@ void ShopHud::start() {
   ListenToTheDay();
 }
 
+// The HUD and the day are built and removed with the shop scene, so the HUD never hears the
+// day once either is gone.
 void ShopHud::ListenToTheDay() {
-  DayController* day = DayController::level;
   if (!day) return;
   DayEvents& e = day->events;
-  auto keep = [this, day](auto& event, int id) {
-    unsubscribe_.push_back([day, &event, id] {
-      if (DayController::level == day) event.remove(id);
-    });
-  };
-  keep(e.opened, e.opened.add([this] { InitCanvas(); }));
-  keep(e.waiterChosen, e.waiterChosen.add([this](int s, eChar c) { ShowWaiterTab(s, c); }));
-  keep(e.waiterSelected, e.waiterSelected.add([this](int s) { UpdateTabStatus(s == 0); }));
-  keep(e.waiterCarries,
-       e.waiterCarries.add([this](int s, eCarrying what) { UpdateWaiterTabDisplay(s, what); }));
-  keep(e.clockTicked, e.clockTicked.add([this] { UpdateTimeDisplay(); }));
-  keep(e.customerServed, e.customerServed.add([this](int n, int m) { ShowServed(n, m); }));
+  e.opened.add([this] { InitCanvas(); });
+  e.waiterChosen.add([this](int s, eChar c) { ShowWaiterTab(s, c); });
+  e.waiterSelected.add([this](int s) { UpdateTabStatus(s == 0); });
+  e.waiterCarries.add([this](int s, eCarrying what) { UpdateWaiterTabDisplay(s, what); });
+  e.clockTicked.add([this] { UpdateTimeDisplay(); });
+  e.customerServed.add([this](int n, int m) { ShowServed(n, m); });
 }
 
 void ShopHud::InitCanvas() {
-  level = DayController::level;
-  player = WaiterCommands::player;
   am = AudioManager::am;
   customerNum->setText("0");
 
@@ -87,12 +74,11 @@ void ShopHud::InitCanvas() {
   waiterTabs[0]->get<engine::Button>()->onClick.add([this] { OnWaiterTabClick(0); });
   waiterTabs[1]->get<engine::Button>()->onClick.add([this] { OnWaiterTabClick(1); });
 
-  startRoutine(InitUI());
+  InitUI();
   InitPauseMenu();
 }
 
-engine::Task ShopHud::InitUI() {
-  co_await engine::until([this] { return level != nullptr; });
+void ShopHud::InitUI() {
   tCurTurnMoney->setText("0");
   engine::log("gm progress: " + std::to_string(GameState::gm->progress));
   // A counter past the last day (a hand-edited save) still reads 0, never a negative count.
@@ -113,7 +99,7 @@ float ShopHud::SetSliderValues(engine::Slider* _slider) const {
 }
 
 void ShopHud::UpdateTimeDisplay() {
-  tCountdown->setText(level->TimeRemain());
+  tCountdown->setText(day->TimeRemain());
 }
 
 void ShopHud::UpdateWaiterTabDisplay(int _charIdx, eCarrying _targetState) {
@@ -138,7 +124,7 @@ void ShopHud::ShowServed(int _customers, int _money) {
 }
 
 void ShopHud::OnWaiterTabClick(int _waiterIdx) {
-  player->SelectWaiter(_waiterIdx);
+  commands->SelectWaiter(_waiterIdx);
 }
 
 void ShopHud::UpdateTabStatus(bool _waiter0Active) {
@@ -158,24 +144,24 @@ void ShopHud::OnSFXVolChange(bool _dragEnded) {
 }
 
 void ShopHud::OnCompleteClick() {
-  level->CompleteLevel();
+  day->CompleteLevel();
 }
 void ShopHud::OnFailClick() {
-  level->EndGameHalfWay();
+  day->EndGameHalfWay();
 }
 void ShopHud::OnAddCustomerClick() {
-  level->ServeOneCustomer();
+  day->ServeOneCustomer();
 }
 
 void ShopHud::OnSettingsClick() {
   engine::time().setTimeScale(0);
-  player->setEnabled(false);
+  commands->setEnabled(false);
   pauseWnd->setActive(true);
 }
 
 void ShopHud::OnResumeClick() {
   engine::time().setTimeScale(1);
-  player->setEnabled(true);
+  commands->setEnabled(true);
   pauseWnd->setActive(false);
 }
 

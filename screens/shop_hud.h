@@ -28,15 +28,12 @@ class WaiterCommands;
 
 class ShopHud : public engine::Behaviour {
  public:
-  // The one instance, set when its object wakes.
-  static ShopHud* canvas;
-
   ~ShopHud() override;
 
- private:
-  WaiterCommands* player = nullptr;  // set by InitCanvas
+  // Handed in by the shop scene's builder.
+  DayController* day = nullptr;
+  WaiterCommands* commands = nullptr;
 
- public:
   // --- HUD Info (designer-set) ---
   // Waiter slot i: the compact tab (shown while that waiter is not the active one; carries the
   // Button that selects it) and the expanded tab (shown while it is active). The tab's picture
@@ -77,9 +74,7 @@ class ShopHud : public engine::Behaviour {
   std::vector<std::string> stringKitchenStatus;  // not driven
 
  private:
-  DayController* level = nullptr;  // set by InitCanvas
-  AudioManager* am = nullptr;      // set by InitCanvas
-  std::vector<std::function<void()>> unsubscribe_;
+  AudioManager* am = nullptr;  // set by InitCanvas
   int inactiveSubscription_ = -1;
 
  public:
@@ -104,11 +99,11 @@ class ShopHud : public engine::Behaviour {
   void update() override;
 
  private:
-  // Listens to what the day tells; the subscriptions end with the day controller or the HUD.
+  // Listens to what the day tells.
   void ListenToTheDay();
   void ShowWaiterTab(int _slot, eChar _char);
   void ShowServed(int _customers, int _money);
-  engine::Task InitUI();
+  void InitUI();
   void InitPauseMenu();
   void UpdateTabStatus(bool _waiter0Active);
   float SetSliderValues(engine::Slider* _slider) const;

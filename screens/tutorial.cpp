@@ -42,8 +42,8 @@ void Tutorial::OnPrevClick() {
 }
 
 void Tutorial::OnCloseClick() {
-  if (DayController::level) {
-    DayController::level->tutorialFinished = true;
+  if (day) {
+    day->tutorialFinished = true;
     GameState::gm->haveReadTutorial = true;
     if (SaveFiles* data = engine::findObjectOfType<SaveFiles>()) {
       data->progData.haveReadTutorial = GameState::gm->haveReadTutorial;

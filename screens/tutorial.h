@@ -7,8 +7,11 @@
 #include "engine/object.h"
 #include "engine/ui_button.h"
 
+class DayController;
+
 class Tutorial : public engine::Behaviour {
  public:
+  DayController* day = nullptr;  // the day it opened in; none when opened from the main menu
   engine::Button* bPrev = nullptr;
   engine::Button* bNext = nullptr;
   engine::Button* bClose = nullptr;

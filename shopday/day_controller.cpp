@@ -5,24 +5,25 @@
 #include "audio/audio_manager.h"
 #include "engine/animator.h"
 #include "engine/log.h"
-#include "engine/scene.h"
 #include "engine/object.h"
 #include "engine/path_agent.h"
 #include "engine/personal_space.h"
 #include "engine/random.h"
 #include "engine/saturating.h"
-#include "engine/sprite.h"
+#include "engine/scene.h"
 #include "engine/task.h"
+#include "shopday/customer.h"
+#include "shopday/customer_pair.h"
 #include "shopday/decor_manager.h"
 #include "shopday/figure_animation.h"
-#include "shopday/interactive_object.h"
+#include "shopday/kitchen.h"
+#include "shopday/table.h"
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
+#include "shopday/waiting_line.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
 #include "state/tuning.h"
-
-DayController* DayController::level = nullptr;
 
 namespace {
 void PlaySFX(eSFX sfx) {
@@ -34,18 +35,9 @@ const char* flag(bool b) {
 }
 }  // namespace
 
-DayController::~DayController() {
-  if (level == this) level = nullptr;
-}
-
-void DayController::awake() {
-  level = this;
-}
-
 void DayController::start() {
   gm = GameState::gm;
   data = SaveFiles::data;
-  player = WaiterCommands::player;
   startRoutine(CheckIntroAndInitLevel());
 }
 
@@ -69,32 +61,56 @@ engine::Task DayController::CheckIntroAndInitLevel() {
   events.opened.invoke();
 
   if (!gm->haveReadTutorial) {
-    engine::instantiate(gm->pTutorial, hud);
+    engine::instantiate(tutorial, hud);
     co_await engine::until([this] { return tutorialFinished; });
   }
 
-  engine::instantiate(gm->pInitWnd, initPos);
+  engine::instantiate(assignmentWindow, initPos);
 
-  for (auto* light : cookingProgressLights)
-    light->color = cookingProgress[idx(eCookingStatus::none)];
-  if (player)
-    for (auto* marker : player->waiterTargetPos)
-      if (auto* picture = marker->get<engine::SpriteRenderer>()) picture->setEnabled(false);
+  kitchen->lampsIdle();
+  commands->hideMarkers();
 }
 
-void DayController::StartGame() {
+void DayController::open(const Crew& crew) {
+  gm->positions = crew;
+  int w = 0, r = 0;
+  for (int k = 0; k < kCharCount; ++k) {
+    const eChar c = static_cast<eChar>(k);
+    switch (crew[k]) {
+      case ePosition::waiter: {
+        waiterChars[w] = c;
+        engine::Object& marker = *commands->waiterTargetPos[w];
+        engine::Object& figure = engine::instantiateAt(waiterFigures[k], marker.worldPosition());
+        waiter[w] = figure.getInChildren<Waiter>();
+        waiter[w]->joinTheDay(w, marker, *this, *commands);
+        ++w;
+        break;
+      }
+      case ePosition::chef:
+        chefChar = c;
+        break;
+      case ePosition::rest:
+        restChar[r++] = c;
+        break;
+      case ePosition::explorer:
+        exploreChar = c;
+        break;
+      case ePosition::none:
+        break;
+    }
+  }
+  levelStarted = true;
+  decor->SetNeonSignColor(waiterChars[0], waiterChars[1]);
+  decor->SetMenuSignContent(chefChar);
   startRoutine(StartLevel());
 }
 
 engine::Task DayController::StartLevel() {
   co_await engine::until([this] { return levelStarted; });
-  if (DecorManager::decor) DecorManager::decor->InitCounterFood();
-  for (int i = 0; i < static_cast<int>(waiter.size()); ++i)
-    if (waiter[i]) waiter[i]->charIdx = i;
+  decor->InitCounterFood(chefChar, exploreChar);
   startRoutine(StartCountdown());
   numOfCustomersServed = 0;
   startingIngredient = gm->ingredientAmt;
-  InitLine();
 
   int slot = 0;
   for (int c = 0; c < kCharCount && slot < 2; ++c) {
@@ -143,8 +159,14 @@ void DayController::ServeOneCustomer() {
   events.customerServed.invoke(numOfCustomersServed, CalculateMoneyEarned());
 }
 
+void DayController::pairPaid(CustomerPair& pair) {
+  ServeOneCustomer();
+  ShowSign(eFloorSign::coin, pair.table()->object());
+  std::erase(pairs_, &pair);
+}
+
 void DayController::ShowSign(eFloorSign _sign, engine::Object& _over) {
-  const engine::Template& sign = pSign[static_cast<size_t>(_sign)];
+  const engine::Template& sign = signs[static_cast<size_t>(_sign)];
   if (!sign || levelCompleted) return;
   for (const auto& c : _over.children())
     if (!c->removed() && c->get<FloorSign>()) c->remove();
@@ -160,13 +182,22 @@ void DayController::CompleteLevel() {
   RecordData();
   levelStarted = false;
   levelCompleted = true;
+  decor->dayOver();
   PlaySFX(eSFX::closing);
-  engine::instantiate(gm->pSummaryWnd, hud);
+  engine::instantiate(summaryWindow, hud);
+}
+
+void DayController::closeTheFloor() {
+  kitchen->stopAll();
+  for (CustomerPair* pair : engine::findObjectsOfType<CustomerPair>()) pair->stopAll();
+  for (Customer* figure : engine::findObjectsOfType<Customer>()) figure->dayOver();
+  for (FigureAnimation* figure : engine::findObjectsOfType<FigureAnimation>()) figure->dayOver();
 }
 
 void DayController::StopTheFloor() {
-  // The kitchen stops cooking, the tables stop eating, the pairs stop sitting down.
-  for (auto* io : engine::findObjectsOfType<InteractiveObject>()) io->StopAllCurCoroutine();
+  // The kitchen stops cooking, the pairs stop eating and sitting down.
+  for (Customer* figure : engine::findObjectsOfType<Customer>()) figure->stopAll();
+  closeTheFloor();
   // Everyone stands where they are, in their standing picture.
   for (auto* figure : engine::findObjectsOfType<FigureAnimation>()) {
     if (auto* setter = figure->object().get<engine::DestinationSetter>()) setter->target = nullptr;
@@ -220,22 +251,18 @@ int DayController::CalculateMoneyEarned() const {
 void DayController::EndGameHalfWay() {
   spawnTimer.cancel();
   stopAll();
-  for (auto* place : interactiveObjs) place->StopAllCurCoroutine();
+  closeTheFloor();
   levelStarted = false;
   levelCompleted = false;
-  engine::instantiate(gm->pSummaryWnd, hud);
+  decor->dayOver();
+  engine::instantiate(summaryWindow, hud);
 }
 
 // --- Arrival and the waiting line ---
 
-void DayController::InitLine() {
-  linePosHasCustomer = {};
-}
-
 void DayController::SpawnCustomer() {
-  if (static_cast<int>(totalCustomers.size()) >= totalTableNum || levelCompleted || !levelStarted)
-    return;
-  if (pCustomer.empty() || !doorPos) return;
+  if (static_cast<int>(pairs_.size()) >= totalTableNum || levelCompleted || !levelStarted) return;
+  if (customerLooks.empty() || !doorPos) return;
   if (DoorwayFree())
     BringPairIn();
   else
@@ -252,55 +279,30 @@ engine::Task DayController::ComeInWhenFree() {
   // Asked after any pair that came in earlier in the same pass, and resumed at once: when it
   // holds, the doorway is still free.
   co_await engine::until([this] { return levelCompleted || DoorwayFree(); });
-  if (levelCompleted || static_cast<int>(totalCustomers.size()) >= totalTableNum) co_return;
+  if (levelCompleted || static_cast<int>(pairs_.size()) >= totalTableNum) co_return;
   BringPairIn();
 }
 
 void DayController::BringPairIn() {
   const engine::Vec3 door = doorPos->worldPosition();
-  const int count = static_cast<int>(pCustomer.size());
-
-  auto* customer = engine::instantiateAt(pCustomer[engine::random().range(0, count)], door)
-                       .get<InteractiveObject>();
-  customer->cusStatus = eCustomerStatus::waitAtDoor;
-  engine::Object& companionObj = engine::instantiateAt(
-      pCustomer[engine::random().range(0, count)], door + companionAtDoor);
-  customer->follower = &companionObj;
-  auto* companion = companionObj.get<InteractiveObject>();
-  companion->isFollower = true;
-  if (AudioManager::am) AudioManager::am->PlaySFX(eSFX::doorbell);
-  companion->cusStatus = eCustomerStatus::waitAtDoor;
-  companion->destinationSetter()->target = customer->followerInLinePos;
-
-  for (size_t k = 0; k < linePosHasCustomer.size() && k < linePos.size(); ++k) {
-    if (linePosHasCustomer[k]) continue;
-    customer->destinationSetter()->target = linePos[k];
-    linePosHasCustomer[k] = true;
-    totalCustomers.push_back(customer);
-    customersInLine.push_back(customer);
-    break;
-  }
+  const int looks = static_cast<int>(customerLooks.size());
+  auto& customer =
+      *engine::instantiateAt(customerLooks[engine::random().range(0, looks)], door).get<Customer>();
+  auto& companion =
+      *engine::instantiateAt(customerLooks[engine::random().range(0, looks)], door + companionAtDoor)
+           .get<Customer>();
+  PlaySFX(eSFX::doorbell);
+  auto& pair = customer.object().add<CustomerPair>(customer, companion, *this);
+  if (line->join(pair)) pairs_.push_back(&pair);
 }
 
-void DayController::SendPairOut(InteractiveObject* _customer) {
-  UpdateCustomerSetTarget(_customer, 0.3f, &_customer->object(),
-                          leaveVia.empty() ? doorPos : leaveVia.front());
+CustomerPair* DayController::leadFromLine(engine::Object& by) {
+  CustomerPair* pair = line->takeFront();
+  if (pair) pair->follow(by);
+  return pair;
 }
 
-void DayController::MoveCustomerUp() {
-  for (size_t k = 0; k < customersInLine.size() && k < linePos.size(); ++k) {
-    customersInLine[k]->destinationSetter()->target = linePos[k];
-    linePosHasCustomer[k] = true;
-    if (k + 1 < linePosHasCustomer.size()) linePosHasCustomer[k + 1] = false;
-  }
-}
-
-void DayController::UpdateCustomerSetTarget(InteractiveObject* _customer, float _followerDistance,
-                                            engine::Object* _followerTarget,
-                                            engine::Object* _customerTarget) {
-  if (auto* companion = _customer->followerObj()) {
-    if (auto* a = companion->agent()) a->endReachedDistance = _followerDistance;
-    companion->destinationSetter()->target = _followerTarget;
-  }
-  _customer->destinationSetter()->target = _customerTarget;
+void DayController::seat(CustomerPair& pair, Table& table) {
+  pair.goTo(table);
+  kitchen->cook(table.number);
 }

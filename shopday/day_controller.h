@@ -1,7 +1,8 @@
 #pragma once
 // The day controller of the shop scene: brings the day in (intro, tutorial, work assignment),
-// runs the countdown and the customer timer, keeps the waiting line, counts the customers
-// served and records the day when the countdown runs out.
+// opens the café with the day's crew, runs the countdown and the arrivals, owns the places and
+// the pairs in the shop, alone changes the waiting line, counts the pairs served and records
+// the day when the countdown runs out.
 #include <array>
 #include <string>
 #include <vector>
@@ -11,76 +12,81 @@
 #include "engine/templates.h"
 #include "shopday/day_events.h"
 #include "shopday/floor_sign.h"
+#include "shopday/place.h"
 #include "state/enums.h"
 #include "state/records.h"
 #include "state/tuning.h"
 
 namespace engine {
 class Object;
-class SpriteRenderer;
-}  // namespace engine
+}
 
-class Waiter;
+class CustomerPair;
+class DecorManager;
 class GameState;
-class WaiterCommands;
+class Kitchen;
 class SaveFiles;
-class InteractiveObject;
+class Table;
+class Waiter;
+class WaiterCommands;
+class WaitingLine;
+
+// Who works where today, by eChar.
+using Crew = std::array<ePosition, kCharCount>;
 
 class DayController : public engine::Behaviour {
  public:
-  static DayController* level;
-
-  ~DayController() override;
-
-  // --- In Game Data (designer-set in the shop scene) ---
+  // --- Handed in by the shop scene's builder ---
   engine::Object* hud = nullptr;      // the HUD: hidden during the intro, parent of the windows
   engine::Object* intro = nullptr;    // shown on the first day of a new game
   engine::Object* initPos = nullptr;  // parent of the work-assignment window
-  std::vector<engine::Template> pCustomer;          // a customer and its follower each pick one
-  engine::Template pCustomerFollower;               // unused: followers come from pCustomer
-  std::vector<engine::Template> pFood;              // the dish each chef cooks, indexed by eChar
-  std::vector<InteractiveObject*> totalCustomers;   // every customer in the shop, arrival order
-  std::vector<InteractiveObject*> customersInLine;  // the waiting line, front first
-  std::array<Waiter*, 2> waiter{};                  // the day's waiters in slot order
-  int totalTableNum = tuning::totalTableNum;        // most customers in the shop at once (<= 6)
-  std::vector<engine::Object*> linePos;             // six line spots, front first
-  engine::Object* doorPos = nullptr;                // where pairs appear and leave to
-  std::vector<engine::Object*> leaveVia;            // the way out to the door, in order
-  engine::Vec3 companionAtDoor;                     // where a companion appears, from doorPos
-  float figureRoom = 0.2f;                          // the room of one figure's body on the floor
-  unsigned interactiveObjLayer = 1u << 7;           // unused by the logic: layers are fixed
-  std::vector<engine::Color> cookingProgress;       // kitchen light colours by eCookingStatus
-  std::vector<engine::SpriteRenderer*> cookingProgressLights;  // one per table index
+  engine::Template assignmentWindow;
+  engine::Template summaryWindow;
+  engine::Template tutorial;
+  std::array<engine::Template, kCharCount> waiterFigures;  // by eChar
+  std::vector<engine::Template> customerLooks;             // each figure of a pair picks one
+  std::vector<engine::Template> dishes;                    // the dish each chef cooks, by eChar
+  std::array<engine::Template, kFloorSignCount> signs;     // by eFloorSign
+  WaitingLine* line = nullptr;
+  std::array<Table*, kTableCount> tables{};
+  Kitchen* kitchen = nullptr;
+  WaiterCommands* commands = nullptr;
+  DecorManager* decor = nullptr;
+  engine::Object* doorPos = nullptr;      // where pairs appear and leave to
+  std::vector<engine::Object*> leaveVia;  // the way out to the door, in order
+  engine::Vec3 companionAtDoor;           // where a companion appears, from doorPos
+  float figureRoom = 0.2f;                // the room of one figure's body on the floor
+  int totalTableNum = tuning::totalTableNum;            // most pairs in the shop at once (<= 6)
   int singleExploreAmt = tuning::singleExploreAmt;      // units one explorer brings from a day
-  int oneCustomerEarning = tuning::oneCustomerEarning;  // money per customer served
-  std::array<engine::Template, kFloorSignCount> pSign;  // the floor's signs, by eFloorSign
+  int oneCustomerEarning = tuning::oneCustomerEarning;  // money per pair served
 
-  // --- Game Progress ---
+  // --- The day ---
   int numOfCustomersServed = 0;
   SharedInts startingIngredient;  // GameState::ingredientAmt itself, for the summary
   std::array<eChar, 2> waiterChars{eChar::none, eChar::none};
   eChar chefChar = eChar::none;
   std::array<eChar, 2> restChar{eChar::none, eChar::none};
   eChar exploreChar = eChar::none;
-  std::array<bool, 6> linePosHasCustomer{};
+  std::array<Waiter*, 2> waiter{};  // the day's waiters in slot order
   bool levelStarted = false;
   bool levelCompleted = false;
   // Started and not yet over: the clock runs and the floor takes taps.
   bool DayUnderway() const { return levelStarted && !levelCompleted; }
   std::array<int, 4> timeDigit = tuning::timeDigit;  // mm:ss as four digits; the first stays 0
-  std::vector<InteractiveObject*> interactiveObjs;   // eight places in eIndividualObjs order
   bool introFinished = false;
   bool tutorialFinished = false;
 
   // What happened, for the HUD.
   DayEvents events;
 
-  // Day flow.
-  void StartGame();
+  // Every pair in the shop, in the order they came in.
+  const std::vector<CustomerPair*>& pairs() const { return pairs_; }
+
+  // Opens the café with today's crew: the waiters come to their markers, the decor takes the
+  // crew's colours and dishes, and the clock and the arrivals start.
+  void open(const Crew& crew);
   std::string TimeRemain() const;
-  void ServeOneCustomer();
   void CompleteLevel();
-  void RecordData();
   void EndGameHalfWay();
   std::array<int, 6> CalculateCurTurnIngredient() const;
   int CalculateMoneyEarned() const;
@@ -89,18 +95,18 @@ class DayController : public engine::Behaviour {
   // the newest reason is the one read.
   void ShowSign(eFloorSign _sign, engine::Object& _over);
 
-  // Arrival and the waiting line.
-  void InitLine();
   // A pair's arrival: it comes in at once when the doorway is free, else it waits outside.
   void SpawnCustomer();
-  void MoveCustomerUp();
-  // A served pair sets off along leaveVia (then to the door).
-  void SendPairOut(InteractiveObject* _customer);
-  void UpdateCustomerSetTarget(InteractiveObject* _customer, float _followerDistance,
-                               engine::Object* _followerTarget, engine::Object* _customerTarget);
+  // The front pair of the line follows the waiter `by`; null when nobody waits.
+  CustomerPair* leadFromLine(engine::Object& by);
+  // The pair takes `table`, and the kitchen starts on its dish.
+  void seat(CustomerPair& pair, Table& table);
+  // One more pair served (the debug button's way too).
+  void ServeOneCustomer();
+  // The pair paid for its meal: one more served, a coin over its table, and it is on its way.
+  void pairPaid(CustomerPair& pair);
 
  protected:
-  void awake() override;
   void start() override;
 
  private:
@@ -112,13 +118,16 @@ class DayController : public engine::Behaviour {
   engine::Task ComeInWhenFree();
   void BringPairIn();
   void CalculateStamina();
-  // Time is up: every routine of the floor ends and every figure stands still.
+  void RecordData();
+  // The floor is done for the day: its routines end and the figures' checks rest.
+  void closeTheFloor();
+  // Time is up: every figure also stands still where it is.
   void StopTheFloor();
   // One second off the countdown; false when the time is up.
   bool TickCountdown();
 
-  WaiterCommands* player = nullptr;
   GameState* gm = nullptr;
   SaveFiles* data = nullptr;
+  std::vector<CustomerPair*> pairs_;
   engine::RepeatHandle spawnTimer;
 };

@@ -5,10 +5,7 @@
 #include "engine/random.h"
 #include "engine/sprite.h"
 #include "engine/task.h"
-#include "shopday/day_controller.h"
 #include "state/settings_file.h"
-
-DecorManager* DecorManager::decor = nullptr;
 
 namespace {
 // Entry `c` of a per-character table; an unset character (none) reads the default.
@@ -19,13 +16,7 @@ T byChar(const std::vector<T>& table, eChar c) {
 }
 }  // namespace
 
-DecorManager::~DecorManager() {
-  if (decor == this) decor = nullptr;
-}
-
 void DecorManager::start() {
-  decor = this;
-  level = DayController::level;
   if (neonSignExpand) neonSignExpand->color = {0, 0, 0, 0};
   if (neonSignHalo) neonSignHalo->color = {0, 0, 0, 0};
   startRoutine(ShowCar());
@@ -44,6 +35,7 @@ engine::Task DecorManager::ShowCar() {
 }
 
 void DecorManager::SetNeonSignColor(eChar _waiter0, eChar _waiter1) {
+  flashing_ = true;
   startRoutine(FlashNeonSign(_waiter0, _waiter1));
 }
 
@@ -54,7 +46,7 @@ engine::Task DecorManager::FlashNeonSign(eChar _waiter0, eChar _waiter1) {
     if (neonSignHalo) neonSignHalo->color = byChar(neonSignHaloColor, _waiter0);
     co_return;
   }
-  while (level && level->levelStarted) {
+  while (flashing_) {
     if (neonSignExpand) neonSignExpand->color = byChar(neonSignColor, _waiter0);
     if (neonSignHalo) neonSignHalo->color = byChar(neonSignHaloColor, _waiter0);
     co_await engine::seconds(signColorSwitchTime);
@@ -68,10 +60,7 @@ void DecorManager::SetMenuSignContent(eChar _chef) {
   if (menuBoardInfo) menuBoardInfo->picture = byChar(menuBoardContent, _chef);
 }
 
-void DecorManager::InitCounterFood() {
-  const eChar chef = level ? level->chefChar : eChar::none;
-  const eChar explorer = level ? level->exploreChar : eChar::none;
-  for (size_t i = 0; i < counterFood.size(); ++i) {
+void DecorManager::InitCounterFood(eChar chef, eChar explorer) {  for (size_t i = 0; i < counterFood.size(); ++i) {
     counterFood[i]->picture = byChar(spriteCake, chef);
     counterFood[i]->setEnabled(false);
     if (i < counterPlate.size()) counterPlate[i]->setEnabled(false);

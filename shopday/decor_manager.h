@@ -13,14 +13,8 @@ class Object;
 class SpriteRenderer;
 }  // namespace engine
 
-class DayController;
-
 class DecorManager : public engine::Behaviour {
  public:
-  static DecorManager* decor;
-
-  ~DecorManager() override;
-
   std::vector<engine::Color> neonSignColor;      // by eChar
   std::vector<engine::Color> neonSignHaloColor;  // by eChar
   engine::SpriteRenderer* neonSignExpand = nullptr;
@@ -36,12 +30,16 @@ class DecorManager : public engine::Behaviour {
   std::vector<std::string> spriteCake;                // pictures by eChar
   std::vector<engine::SpriteRenderer*> displayCake;
 
+  // The sign flashes the two waiters' colours while the day runs.
   void SetNeonSignColor(eChar _waiter0, eChar _waiter1);
   void SetMenuSignContent(eChar _chef);
-  void InitCounterFood();
+  // The counter empty, the display cakes of the chef's and the explorer's dishes.
+  void InitCounterFood(eChar _chef, eChar _explorer);
   // Shows or hides the ready dish of table `_tableIdx`: on the counter with its number, and its
   // number with a tick on the kitchen light.
   void UpdateCounterFoodDisplay(int _tableIdx, bool _turnOn);
+  // The day is over: the sign stops flashing after its current colour.
+  void dayOver() { flashing_ = false; }
 
  protected:
   void start() override;
@@ -50,5 +48,5 @@ class DecorManager : public engine::Behaviour {
   engine::Task ShowCar();
   engine::Task FlashNeonSign(eChar _waiter0, eChar _waiter1);
 
-  DayController* level = nullptr;
+  bool flashing_ = false;
 };

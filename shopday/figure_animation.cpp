@@ -5,18 +5,10 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/path_agent.h"
-#include "shopday/day_controller.h"
-
-namespace {
-bool dayRunning() {
-  return DayController::level && DayController::level->levelStarted;
-}
-}  // namespace
 
 void FigureAnimation::start() {
   agent_ = object().get<engine::PathAgent>();
   setter_ = object().get<engine::DestinationSetter>();
-  if (!dayRunning()) stopUpdates();
 }
 
 void FigureAnimation::findParamsOf(engine::Animator* animator) {
@@ -29,20 +21,25 @@ void FigureAnimation::update() {
   if (agent_ && agent_->velocity().length() >= 0.1f) CheckGFXMatchDirection();
   if (charAnimator) {
     findParams();
-    if (charAnimator->getBool(isMoving_) && (ReachedEndOfPath() || StandsAtClosestPoint()))
+    if (charAnimator->getBool(isMoving_) &&
+        ((setter_ && setter_->arrived()) || StandsAtClosestPoint()))
       charAnimator->setBool(isMoving_, false);
     // Only a waiting figure, or one that stood aside, has anything to change there.
     if (agent_ && (standsAside_ || agent_->waitingFor() > kWaitBeforeStanding))
       StandWhileWaiting();
   }
-  if (!dayRunning()) stopUpdates();
 }
 
 void FigureAnimation::SetSeated(bool seated) {
   if (seated)
     stopUpdates();
-  else if (dayRunning())  // after the day its checks are over for good
+  else if (!dayOver_)  // after the day its checks are over for good
     resumeUpdates();
+}
+
+void FigureAnimation::dayOver() {
+  dayOver_ = true;
+  stopUpdates();
 }
 
 void FigureAnimation::SetMoving(bool moving) {
@@ -67,12 +64,6 @@ void FigureAnimation::StandWhileWaiting() {
     charAnimator->setBool(isMoving_, true);
     standsAside_ = false;
   }
-}
-
-bool FigureAnimation::ReachedEndOfPath() {
-  if (!setter_ || !setter_->target || !agent_) return false;
-  distanceToTarget = (setter_->target->worldPosition() - object().worldPosition()).length();
-  return distanceToTarget <= agent_->endReachedDistance + 0.1f;
 }
 
 bool FigureAnimation::StandsAtClosestPoint() const {

@@ -14,9 +14,7 @@ class FigureAnimation : public engine::Behaviour {
  public:
   engine::Object* charGFX = nullptr;         // x scale 1 faces right, -1 left
   engine::Animator* charAnimator = nullptr;  // "isMoving", "isUp", waiters also "hasFood"
-  float distanceToTarget = 0;                // last arrival test, for inspection
 
-  bool ReachedEndOfPath();
   void CheckGFXMatchDirection();
   // The agent stands at the end of its path without reaching the target: the target lies
   // where no figure can stand, and this is as close as it gets.
@@ -29,11 +27,12 @@ class FigureAnimation : public engine::Behaviour {
   // The walking animation on or off, and the facing to the front, through charAnimator.
   void SetMoving(bool moving);
   void FaceFront();
+  // The day is over: the checks are over for good.
+  void dayOver();
 
  protected:
   void start() override;
-  // Every frame of the day, for a figure that came while it ran: the facing and the end of
-  // the walk.
+  // Every frame of the day: the facing and the end of the walk.
   void update() override;
 
  private:
@@ -44,6 +43,7 @@ class FigureAnimation : public engine::Behaviour {
   int flipFrames_ = 0, frontFrames_ = 0;      // frames the other way has lasted so far
   static constexpr float kWaitBeforeStanding = 0.2f;  // seconds: a short wait keeps walking
   bool standsAside_ = false;  // stopped its walking picture while waiting for room
+  bool dayOver_ = false;
   // The figure's walking parts, looked up once: the checks run every frame for every figure.
   engine::PathAgent* agent_ = nullptr;
   engine::DestinationSetter* setter_ = nullptr;

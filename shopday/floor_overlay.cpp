@@ -18,7 +18,13 @@ void FloorOverlay::start() {
   }
 }
 
+void FloorOverlay::light(OverlayTile& tile) {
+  tile.ShowHighlight();
+  lit_ = &tile;
+}
+
 void FloorOverlay::update() {
-  if (!engine::input().primaryPressed()) return;
-  if (OverlayTile* tile = OverlayTile::lit()) tile->HideHighlight();
+  if (!engine::input().primaryPressed() || !lit_) return;
+  lit_->HideHighlight();
+  lit_ = nullptr;
 }

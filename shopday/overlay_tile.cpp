@@ -3,26 +3,17 @@
 #include "engine/object.h"
 #include "engine/sprite.h"
 
-OverlayTile* OverlayTile::lit_ = nullptr;
-
-OverlayTile::~OverlayTile() {
-  if (lit_ == this) lit_ = nullptr;
+namespace {
+// The first picture on the tile or below it.
+engine::SpriteRenderer* highlightOf(const engine::Object& tile) {
+  return tile.getInChildren<engine::SpriteRenderer>();
 }
-
-OverlayTile* OverlayTile::lit() {
-  return lit_;
-}
+}  // namespace
 
 void OverlayTile::ShowHighlight() {
-  if (auto* h = highlight()) h->color = {1, 1, 1, 1};
-  lit_ = this;
+  if (auto* h = highlightOf(object())) h->color = {1, 1, 1, 1};
 }
 
 void OverlayTile::HideHighlight() {
-  if (auto* h = highlight()) h->color = {1, 1, 1, 0};
-  if (lit_ == this) lit_ = nullptr;
-}
-
-engine::SpriteRenderer* OverlayTile::highlight() const {
-  return object().getInChildren<engine::SpriteRenderer>();
+  if (auto* h = highlightOf(object())) h->color = {1, 1, 1, 0};
 }

@@ -7,8 +7,12 @@
 #include "shopday/figure_animation.h"
 #include "shopday/waiter_commands.h"
 
-engine::PathAgent* Waiter::agent() const {
-  return object().get<engine::PathAgent>();
+void Waiter::joinTheDay(int slot, engine::Object& marker, DayController& day,
+                        WaiterCommands& commands) {
+  charIdx = slot;
+  target = &marker;
+  day_ = &day;
+  commands_ = &commands;
 }
 
 FigureAnimation* Waiter::charAnimation() const {
@@ -16,38 +20,14 @@ FigureAnimation* Waiter::charAnimation() const {
 }
 
 void Waiter::start() {
-  level = DayController::level;
-  player = WaiterCommands::player;
-  agent_ = agent();
-  if (auto* setter = object().get<engine::DestinationSetter>()) setter->target = target;
+  setter_ = object().get<engine::DestinationSetter>();
+  if (setter_) setter_->target = target;
   if (tTableNum) tTableNum->object().setActive(false);
   if (activeIndicator) activeIndicator->setActive(false);
-  CheckWaiterTask();
+  if (!day_ || !day_->levelStarted) stopUpdates();
 }
 
 void Waiter::update() {
-  if (!watching_) return;
-  CheckReachedTarget();
-  if (!level->levelStarted) watching_ = false;
-}
-
-void Waiter::CheckReachedTarget() {
-  const eIndividualObjs o = player->taskObj[charIdx];
-  if (ReachedEndOfPath(o) && !player->hasPerformedTaskAtCurTarget[charIdx]) {
-    player->WaiterTask(o, level->waiter[charIdx]);
-    player->hasPerformedTaskAtCurTarget[charIdx] = true;
-  }
-}
-
-bool Waiter::ReachedEndOfPath(eIndividualObjs _indiObj) {
-  auto* a = agent_;
-  if (!target || !a) return false;
-  distanceToTarget = (target->worldPosition() - object().worldPosition()).length();
-  if (distanceToTarget > a->endReachedDistance + 0.1f) return false;
-  curTargetObj = _indiObj;
-  return true;
-}
-
-void Waiter::CheckWaiterTask() {
-  watching_ = level && player && level->levelStarted;
+  if (setter_ && setter_->arrived()) commands_->arrived(*this);
+  if (!day_->levelStarted) stopUpdates();
 }

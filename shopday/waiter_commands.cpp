@@ -8,18 +8,19 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/object.h"
-#include "engine/path_agent.h"
 #include "engine/sprite.h"
 #include "engine/templates.h"
 #include "engine/ui_label.h"
+#include "shopday/customer_pair.h"
 #include "shopday/day_controller.h"
-#include "shopday/decor_manager.h"
 #include "shopday/figure_animation.h"
-#include "shopday/interactive_object.h"
+#include "shopday/floor_overlay.h"
+#include "shopday/kitchen.h"
 #include "shopday/overlay_tile.h"
+#include "shopday/place.h"
+#include "shopday/table.h"
 #include "shopday/waiter.h"
-
-WaiterCommands* WaiterCommands::player = nullptr;
+#include "shopday/waiting_line.h"
 
 namespace {
 constexpr int kObstacleLayer = 6;
@@ -30,25 +31,16 @@ void setWaiterAnim(Waiter& waiter, const char* param, bool value) {
   auto* anim = waiter.charAnimation();
   if (anim && anim->charAnimator) anim->charAnimator->setBool(param, value);
 }
+
+// The dish the day's chef cooks, or none.
+const engine::Template* chefsDish(const DayController& day) {
+  const int chef = idx(day.chefChar);
+  return chef >= 0 && chef < static_cast<int>(day.dishes.size()) ? &day.dishes[chef] : nullptr;
+}
 }  // namespace
 
-WaiterCommands::~WaiterCommands() {
-  if (player == this) player = nullptr;
-}
-
-void WaiterCommands::awake() {
-  player = this;
-}
-
-void WaiterCommands::start() {
-  level = DayController::level;
-  customersFollowing = {};
-  activeWaiterIdx = -1;
-  taskObj = {eIndividualObjs::none, eIndividualObjs::none};
-}
-
 void WaiterCommands::update() {
-  if (!level || !level->levelStarted) return;
+  if (!day->levelStarted) return;
   if (engine::input().keyPressed(engine::Key::num1)) SelectWaiter(0);
   if (engine::input().keyPressed(engine::Key::num2)) SelectWaiter(1);
 }
@@ -58,12 +50,17 @@ void WaiterCommands::SelectWaiter(int _waiterIdx) {
   if (_waiterIdx != 0 && _waiterIdx != 1) return;
   activeWaiterIdx = _waiterIdx;
   for (int w = 0; w < 2; ++w)
-    if (level->waiter[w]) level->waiter[w]->activeIndicator->setActive(w == _waiterIdx);
-  level->events.waiterSelected.invoke(_waiterIdx);
+    if (day->waiter[w]) day->waiter[w]->activeIndicator->setActive(w == _waiterIdx);
+  day->events.waiterSelected.invoke(_waiterIdx);
+}
+
+void WaiterCommands::hideMarkers() {
+  for (auto* marker : waiterTargetPos)
+    if (auto* picture = marker->get<engine::SpriteRenderer>()) picture->setEnabled(false);
 }
 
 void WaiterCommands::lateUpdate() {
-  if (level && level->DayUnderway()) ClickOnTile();
+  if (day->DayUnderway()) ClickOnTile();
 }
 
 std::optional<engine::ColliderHit> WaiterCommands::GetFocusedOnTile() {
@@ -77,13 +74,10 @@ std::optional<engine::ColliderHit> WaiterCommands::GetFocusedOnTile() {
   for (const auto& hit : hits) {
     engine::log("hit layer: " + std::to_string(hit.layer));
     if (hit.layer == kPlaceLayer) {
-      auto* io = hit.object->get<InteractiveObject>();
-      if (!io) continue;
-      // Each waiter has a spot of its own at every place: two never stand on one another.
-      const auto& spots =
-          activeWaiterIdx == 1 && !secondWaiterAtObjPos.empty() ? secondWaiterAtObjPos
-                                                                : waiterAtObjPos;
-      waiterTargetPos[activeWaiterIdx]->setWorldPosition(spots[idx(io->obj)]->worldPosition());
+      auto* at = hit.object->get<Place>();
+      if (!at) continue;
+      waiterTargetPos[activeWaiterIdx]->setWorldPosition(
+          at->waiterSpots[activeWaiterIdx]->worldPosition());
       hasPerformedTaskAtCurTarget[activeWaiterIdx] = false;
       place = hit;
     } else if (hit.layer == kObstacleLayer) {
@@ -104,121 +98,95 @@ void WaiterCommands::ClickOnTile() {
   const auto hit = GetFocusedOnTile();
   if (!hit) return;
 
-  if (Waiter* w = level->waiter[activeWaiterIdx]) setWaiterAnim(*w, "isMoving", true);
-  overlayTile = hit->object;
+  if (Waiter* w = day->waiter[activeWaiterIdx]) setWaiterAnim(*w, "isMoving", true);
   engine::log("layer num: " + std::to_string(hit->layer));
   if (hit->layer == kObstacleLayer) {
     engine::log("hit obstacle");
     return;
   }
   if (hit->layer == kPlaceLayer) {
-    taskObj[activeWaiterIdx] = hit->object->get<InteractiveObject>()->obj;
+    taskObj[activeWaiterIdx] = hit->object->get<Place>()->id;
   } else {
     taskObj[activeWaiterIdx] = eIndividualObjs::none;
     waiterTargetPos[activeWaiterIdx]->setWorldPosition(hit->object->worldPosition());
   }
-  if (auto* tile = hit->object->get<OverlayTile>()) tile->ShowHighlight();
+  if (auto* tile = hit->object->get<OverlayTile>()) overlay->light(*tile);
   if (AudioManager::am) AudioManager::am->AnswerPress(eSFX::send);  // the waiter is off
 }
 
-InteractiveObject* WaiterCommands::GetInteractingObj() const {
-  return overlayTile ? overlayTile->get<InteractiveObject>() : nullptr;
+void WaiterCommands::arrived(Waiter& waiter) {
+  const int w = waiter.charIdx;
+  if (hasPerformedTaskAtCurTarget[w]) return;
+  WaiterTask(taskObj[w], waiter);
+  hasPerformedTaskAtCurTarget[w] = true;
 }
 
-void WaiterCommands::WaiterTask(eIndividualObjs _obj, Waiter* _curWaiter) {
-  if (!_curWaiter) return;
+void WaiterCommands::WaiterTask(eIndividualObjs _obj, Waiter& _curWaiter) {
   if (_obj == eIndividualObjs::waitLine) {
-    TakeCustomerFromLine(*_curWaiter);
+    TakeCustomerFromLine(_curWaiter);
   } else if (_obj >= eIndividualObjs::table0 && _obj <= eIndividualObjs::table5) {
-    ServeOrSeatAtTable(idx(_obj) - 1, *_curWaiter);
+    ServeOrSeatAtTable(idx(_obj) - 1, _curWaiter);
   } else if (_obj == eIndividualObjs::kitchen) {
-    PickUpFood(*_curWaiter);
+    PickUpFood(_curWaiter);
   }
 }
 
 void WaiterCommands::TakeCustomerFromLine(Waiter& _curWaiter) {
-  if (level->customersInLine.empty() || _curWaiter.isCarryingFood ||
-      _curWaiter.isBringingCustomerToTable) {
+  if (day->line->empty() || _curWaiter.isCarryingFood || _curWaiter.isBringingCustomerToTable) {
     engine::log("can't do that now");
     return;
   }
-  InteractiveObject* c = level->customersInLine.front();
-  _curWaiter.curCustomer = c;
-  c->cusStatus = eCustomerStatus::toTable;
-  if (auto* f = c->followerObj()) f->cusStatus = eCustomerStatus::toTable;
-  level->customersInLine.erase(level->customersInLine.begin());
-
-  if (auto* a = c->agent()) a->endReachedDistance = 1.0f;
-  level->UpdateCustomerSetTarget(c, 1.0f, &c->object(), &_curWaiter.object());
-
-  level->linePosHasCustomer[0] = false;
-  level->MoveCustomerUp();
-
+  _curWaiter.ledPair = day->leadFromLine(_curWaiter.object());
   _curWaiter.isBringingCustomerToTable = true;
-  level->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::customer);
+  day->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::customer);
 }
 
 void WaiterCommands::ServeOrSeatAtTable(int _tableIdx, Waiter& _curWaiter) {
-  InteractiveObject* table = level->interactiveObjs[_tableIdx + 1];
+  Table& table = *day->tables[_tableIdx];
   if (_curWaiter.isCarryingFood) {
     if (_curWaiter.foodIdx != _tableIdx) {
-      level->ShowSign(eFloorSign::wrongTable, _curWaiter.object());
+      day->ShowSign(eFloorSign::wrongTable, _curWaiter.object());
       return;
     }
     setWaiterAnim(_curWaiter, "hasFood", false);
-    if (table->tableNumberGFX) table->tableNumberGFX->setActive(false);
-    if (table->plate) table->plate->setActive(true);
-    const int chef = idx(level->chefChar);
-    if (chef >= 0 && chef < static_cast<int>(level->pFood.size()) && table->foodPos)
-      table->food = &engine::instantiateAt(level->pFood[chef], table->foodPos->worldPosition(),
-                                           table->foodPos);
+    const engine::Template* dish = chefsDish(*day);
+    table.serve(dish ? *dish : engine::Template{});
     if (_curWaiter.foodObj) _curWaiter.foodObj->remove();
     _curWaiter.foodObj = nullptr;
-    table->startRoutine(table->CustomerEat());
+    if (CustomerPair* pair = table.pair()) pair->eat();
     _curWaiter.isCarryingFood = false;
     if (_curWaiter.tTableNum) _curWaiter.tTableNum->object().setActive(false);
-    level->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::none);
+    day->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::none);
     return;
   }
 
   if (!_curWaiter.isBringingCustomerToTable) return;
-  if (table->tableTaken) {
-    level->ShowSign(eFloorSign::tableTaken, _curWaiter.object());
+  if (table.taken()) {
+    day->ShowSign(eFloorSign::tableTaken, _curWaiter.object());
     return;
   }
-  InteractiveObject* c = _curWaiter.curCustomer;
-  if (auto* a = c->agent()) a->endReachedDistance = 0.2f;
-  level->UpdateCustomerSetTarget(c, 0.2f, table->cusObjStandPos[0], table->cusObjStandPos[1]);
+  CustomerPair& pair = *_curWaiter.ledPair;
   _curWaiter.isBringingCustomerToTable = false;
-  level->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::none);
-  table->tableTaken = true;
-  table->seatedCustomer = c;
-  level->interactiveObjs[idx(eIndividualObjs::kitchen)]->CustomerWaitingForFood(_tableIdx);
+  _curWaiter.ledPair = nullptr;
+  day->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::none);
+  day->seat(pair, table);
 }
 
 void WaiterCommands::PickUpFood(Waiter& _curWaiter) {
   if (_curWaiter.isCarryingFood || _curWaiter.isBringingCustomerToTable) return;
-  InteractiveObject* kitchen = level->interactiveObjs[idx(eIndividualObjs::kitchen)];
-  int t = -1;
-  for (int i = 0; i < 6 && t < 0; ++i)
-    if (kitchen->orderReady[i]) t = i;
-  if (t < 0) {
-    level->ShowSign(eFloorSign::notReady, _curWaiter.object());
+  const std::optional<int> t = day->kitchen->takeDish();
+  if (!t) {
+    day->ShowSign(eFloorSign::notReady, _curWaiter.object());
     return;
   }
-
-  kitchen->orderReady[t] = false;
   setWaiterAnim(_curWaiter, "hasFood", true);
-  const int chef = idx(level->chefChar);
-  if (chef >= 0 && chef < static_cast<int>(level->pFood.size()))
-    _curWaiter.foodObj = &engine::instantiate(level->pFood[chef], _curWaiter.foodContainer);
+  if (const engine::Template* dish = chefsDish(*day))
+    _curWaiter.foodObj = &engine::instantiate(*dish, _curWaiter.foodContainer);
   _curWaiter.isCarryingFood = true;
-  _curWaiter.foodIdx = t;
+  _curWaiter.foodIdx = *t;
   if (_curWaiter.tTableNum) {
-    _curWaiter.tTableNum->setText(std::to_string(t + 1));
+    _curWaiter.tTableNum->setText(std::to_string(*t + 1));
     _curWaiter.tTableNum->object().setActive(true);
   }
-  if (DecorManager::decor) DecorManager::decor->UpdateCounterFoodDisplay(t, false);
-  level->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::food);
-  level->cookingProgressLights[t]->color = level->cookingProgress[idx(eCookingStatus::none)];
+  day->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::food);
 }

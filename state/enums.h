@@ -16,7 +16,7 @@ enum class eIngredient {
   none = 6
 };
 
-// The shop's eight places, in the order of DayController::interactiveObjs.
+// The shop's eight places: the waiting line, the six tables, the kitchen.
 enum class eIndividualObjs {
   waitLine = 0,
   table0 = 1,
@@ -29,28 +29,8 @@ enum class eIndividualObjs {
   none = 8
 };
 
-enum class eCustomerStatus {
-  enter = 0,
-  waitAtDoor = 1,
-  toTable = 2,
-  waitAtTable = 3,
-  eat = 4,
-  leave = 5,
-  none = 6
-};
-
-enum class eWaiterStates { toLine = 0, toTable = 1, toKitchen = 2, none = 3 };
-
 // What a waiter carries, as its HUD tab shows it.
 enum class eCarrying { customer = 0, food = 1, none = 2 };
-
-enum class eObjStatus {
-  foodReady = 0,
-  customerInLine = 1,
-  customerWaitForFood = 2,
-  tableEmpty = 3,
-  none = 4
-};
 
 // Also the index of the kitchen light colours (2 is idle).
 enum class eCookingStatus { cooking = 0, done = 1, none = 2 };

@@ -47,10 +47,7 @@ class GameState : public engine::Behaviour {
   std::array<int, 3> moneyGoals{};  // ascending; designer-set
   bool haveReadTutorial = false;
 
-  // Templates of the windows and figures that other screens create.
-  engine::Template pInitWnd;
-  engine::Template pSummaryWnd;
-  std::array<engine::Template, kCharCount> pWaiters;  // indexed by eChar
+  // Templates of the windows that screens of every scene create.
   engine::Template pMessageWnd;
   engine::Template pTutorial;
 

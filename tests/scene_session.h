@@ -19,11 +19,16 @@
 #include "planning/ending_screen.h"
 #include "planning/prep_screen.h"
 #include "scenes/shop_scene.h"
+#include "screens/shop_hud.h"
 #include "shopday/day_controller.h"
+#include "shopday/customer.h"
+#include "shopday/customer_pair.h"
 #include "shopday/decor_manager.h"
-#include "shopday/interactive_object.h"
+#include "shopday/kitchen.h"
+#include "shopday/table.h"
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
+#include "shopday/waiting_line.h"
 #include "state/game_state.h"
 #include "state/tuning.h"
 #include "tests/save_folder.h"
@@ -149,43 +154,10 @@ class SceneSession : public SaveFolder {
   bool startDayByTaps(const std::array<int, 6>& slots = {0, 1, 2, 3, 4, 5}) {
     return assign(slots) && run("tap bStartGame\nwait 0.1");
   }
-  // What the work-assignment window's Start does, without its taps: the positions, the waiters
-  // created at their markers in character order, the day's roles, levelStarted, the decor,
-  // StartGame. For tests of the day itself with crews the window would refuse.
-  void startDayDirectly(const std::array<ePosition, 6>& positions = kDefaultPositions) {
-    GameState& gm = *GameState::gm;
-    DayController& lm = level();
-    gm.positions = positions;
-    int j = 0, r = 0;
-    for (int k = 0; k < 6; ++k) {
-      const eChar c = static_cast<eChar>(k);
-      switch (positions[k]) {
-        case ePosition::waiter: {
-          engine::Object* markerObj = player().waiterTargetPos[j];
-          auto& w = engine::instantiateAt(gm.pWaiters[k], markerObj->worldPosition());
-          lm.waiterChars[j] = c;
-          lm.waiter[j] = w.get<Waiter>();
-          lm.waiter[j]->target = markerObj;
-          ++j;
-          break;
-        }
-        case ePosition::chef:
-          lm.chefChar = c;
-          break;
-        case ePosition::rest:
-          lm.restChar[r++] = c;
-          break;
-        case ePosition::explorer:
-          lm.exploreChar = c;
-          break;
-        case ePosition::none:
-          break;
-      }
-    }
-    lm.levelStarted = true;
-    DecorManager::decor->SetNeonSignColor(lm.waiterChars[0], lm.waiterChars[1]);
-    DecorManager::decor->SetMenuSignContent(lm.chefChar);
-    lm.StartGame();
+  // Opens the day with a crew as the work-assignment window's Start does, without its taps:
+  // for tests of the day itself with crews the window would refuse.
+  void startDayDirectly(const Crew& crew = kDefaultPositions) {
+    level().open(crew);
     if (auto* wnd = engine::findObject("wInitWnd")) wnd->setActive(false);
     frames(1);
   }
@@ -234,12 +206,19 @@ class SceneSession : public SaveFolder {
   }
 
   // The shop day's pieces, once the shop scene is loaded.
-  DayController& level() { return *DayController::level; }
-  WaiterCommands& player() { return *WaiterCommands::player; }
-  InteractiveObject& place(eIndividualObjs o) { return *level().interactiveObjs[idx(o)]; }
-  InteractiveObject& kitchen() { return place(eIndividualObjs::kitchen); }
-  InteractiveObject& table(int t) { return *level().interactiveObjs[t + 1]; }
+  DayController& level() { return *session_->shopDay(); }
+  WaiterCommands& player() { return *level().commands; }
+  WaitingLine& line() { return *level().line; }
+  Kitchen& kitchen() { return *level().kitchen; }
+  Table& table(int t) { return *level().tables[t]; }
+  // Place `p` of the eight (eIndividualObjs order: the line, the six tables, the kitchen).
+  Place& place(int p) {
+    if (p == idx(eIndividualObjs::waitLine)) return line();
+    if (p == idx(eIndividualObjs::kitchen)) return kitchen();
+    return table(p - 1);
+  }
   Waiter& waiter(int j) { return *level().waiter[j]; }
+  ShopHud& hud() { return *level().hud->get<ShopHud>(); }
   double gameTime() const { return engine::time().gameTime(); }
   // Every behaviour of type T in the scene that `keep` accepts.
   template <class T, class Pred>

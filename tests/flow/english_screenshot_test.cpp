@@ -48,7 +48,7 @@ TEST(EnglishScreenshot, ShopDay) {
   ASSERT_TRUE(s.continueToAssignment());
   ASSERT_TRUE(s.startDay());
   // The first pair led to a table while the line fills.
-  ASSERT_TRUE(s.until([&] { return !s.level().customersInLine.empty(); }, 10));
+  ASSERT_TRUE(s.until([&] { return !s.line().empty(); }, 10));
   ASSERT_TRUE(s.run("key 1\ntap waitLine\nwait 6"));
   shoot(s, "shop_en.png");
 }

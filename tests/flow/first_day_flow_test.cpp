@@ -67,7 +67,7 @@ TEST(FirstDayFlow, AWholeDayFromNewGameToTheSummaryAndTheFilesItLeaves) {
   ASSERT_TRUE(s.assign(kCrew));
   ASSERT_TRUE(s.run("tap bStartGame\nwait 0.1"));
   EXPECT_FALSE(DaySession::shown("wInitWnd"));
-  ASSERT_TRUE(DayController::level->levelStarted);
+  ASSERT_TRUE(s.level().levelStarted);
   EXPECT_EQ(DaySession::text("waiterTabs0/tWaiterNameTag"), "莓莓");
   EXPECT_EQ(DaySession::text("waiterTabs1/tWaiterNameTag"), "小橘");
   EXPECT_EQ(DaySession::text("customerNum"), "0");
@@ -75,7 +75,7 @@ TEST(FirstDayFlow, AWholeDayFromNewGameToTheSummaryAndTheFilesItLeaves) {
 
   ASSERT_TRUE(s.run(kServeOneCustomer));
   EXPECT_EQ(DaySession::text("tCurTurnMoney"), "10");
-  EXPECT_EQ(DayController::level->numOfCustomersServed, 1);
+  EXPECT_EQ(s.level().numOfCustomersServed, 1);
 
   ASSERT_TRUE(s.run("tap bComplete\nwait-for wSummary 5\nwait 0.1"));
   EXPECT_EQ(DaySession::text("tIncomeCurTurn"), "10");

@@ -75,11 +75,11 @@ TEST(IntroFlow, TypesTheStoryWithATickPerCharacterThenContinuePlaysTheOpening) {
   EXPECT_FALSE(DaySession::any("introBG")->activeSelf());
   EXPECT_TRUE(DaySession::shown("IntroManager"));
   EXPECT_TRUE(DaySession::any("IntroManager")->get<engine::Animator>()->enabled());
-  EXPECT_FALSE(DayController::level->introFinished);
+  EXPECT_FALSE(s.level().introFinished);
   EXPECT_FALSE(DaySession::shown("Tutorial"));
 
   ASSERT_TRUE(s.run("wait-for Tutorial 10"));
-  EXPECT_TRUE(DayController::level->introFinished);
+  EXPECT_TRUE(s.level().introFinished);
   EXPECT_FALSE(DaySession::any("IntroManager")->activeSelf());
   EXPECT_TRUE(hudShown());
 }
@@ -90,7 +90,7 @@ TEST(IntroFlow, SkipWhileTypingEndsTheIntroAtOnce) {
   s.seconds(1.0);
   ASSERT_TRUE(s.run("tap IntroManager/bSkip"));
   s.frames(2);
-  EXPECT_TRUE(DayController::level->introFinished);
+  EXPECT_TRUE(s.level().introFinished);
   EXPECT_FALSE(DaySession::any("IntroManager")->activeSelf());
   EXPECT_TRUE(hudShown());
   ASSERT_TRUE(s.run("wait-for Tutorial 5"));

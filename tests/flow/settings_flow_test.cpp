@@ -90,7 +90,7 @@ TEST(SettingsFlow, ReducedMotionKeepsTheNeonSignSteady) {
   reduceMotion(s);
   ASSERT_TRUE(s.continueToAssignment());
   s.startDayDirectly();
-  DecorManager& decor = *DecorManager::decor;
+  DecorManager& decor = *s.level().decor;
   const engine::Color first = decor.neonSignExpand->color;
   EXPECT_EQ(first, decor.neonSignColor[0]);
   for (int i = 0; i < 3; ++i) {

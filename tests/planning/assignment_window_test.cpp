@@ -221,8 +221,8 @@ TEST(AssignmentWindow, AnAssignmentThatSpoilsTomorrowIsRefusedWithAWarning) {
   ASSERT_TRUE(o.s.run("tap wConfirm/bCancel\nwait 0.1"));
   EXPECT_FALSE(DaySession::shown("wConfirm"));
   EXPECT_TRUE(DaySession::shown("wInitWnd"));
-  EXPECT_FALSE(DayController::level->levelStarted);
-  EXPECT_EQ(DayController::level->waiter[0], nullptr);
+  EXPECT_FALSE(o.s.level().levelStarted);
+  EXPECT_EQ(o.s.level().waiter[0], nullptr);
   EXPECT_TRUE(engine::findObjectsOfType<Waiter>().empty());
 
   // Sending tuv exploring and resting nisa instead leaves 0 1 0 2 3 3: playable.
@@ -232,7 +232,7 @@ TEST(AssignmentWindow, AnAssignmentThatSpoilsTomorrowIsRefusedWithAWarning) {
               "tap bPositions5\ntap bNeedAssign3\ntap bConfirm\n"
               "tap bStartGame\nwait 0.1"));
   EXPECT_FALSE(DaySession::shown("wConfirm"));
-  EXPECT_TRUE(DayController::level->levelStarted);
+  EXPECT_TRUE(o.s.level().levelStarted);
 }
 
 TEST(AssignmentWindow, OnTheLastDayNoWarning) {
@@ -241,7 +241,7 @@ TEST(AssignmentWindow, OnTheLastDayNoWarning) {
   ASSERT_TRUE(o.s.assign(kTiringCrew));
   ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
   EXPECT_FALSE(DaySession::any("wConfirm"));
-  EXPECT_TRUE(DayController::level->levelStarted);
+  EXPECT_TRUE(o.s.level().levelStarted);
 }
 
 TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero) {
@@ -249,7 +249,7 @@ TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero
   ASSERT_TRUE(o.opened);
   // Slot 0 gets nisa, slot 1 ora; kado cooks, me and tuv rest, pem explores.
   ASSERT_TRUE(o.s.startDay({4, 1, 5, 0, 3, 2}));
-  DayController& lm = *DayController::level;
+  DayController& lm = o.s.level();
   EXPECT_FALSE(DaySession::shown("wInitWnd"));
   EXPECT_TRUE(lm.levelStarted);
   EXPECT_EQ(lm.waiterChars[0], eChar::ora);
@@ -266,14 +266,14 @@ TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero
   EXPECT_EQ(engine::findObjectsOfType<Waiter>().size(), 2u);
   for (int j = 0; j < 2; ++j) {
     ASSERT_NE(lm.waiter[j], nullptr);
-    engine::Object* marker = WaiterCommands::player->waiterTargetPos[j];
+    engine::Object* marker = o.s.player().waiterTargetPos[j];
     EXPECT_EQ(lm.waiter[j]->target, marker);
     EXPECT_EQ(lm.waiter[j]->charIdx, j);
   }
   EXPECT_EQ(DaySession::text("waiterTabs0/tWaiterNameTag"), "小橘");
   EXPECT_EQ(DaySession::text("waiterTabs1/tWaiterNameTag"), "可可");
   // The neon sign flashes the two waiters' colours in turn.
-  DecorManager& decor = *DecorManager::decor;
+  DecorManager& decor = *o.s.level().decor;
   const float flash = decor.signColorSwitchTime;
   EXPECT_EQ(decor.neonSignExpand->color, decor.neonSignColor[idx(eChar::ora)]);
   o.s.seconds(flash);
@@ -281,8 +281,8 @@ TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero
   o.s.seconds(flash);
   EXPECT_EQ(decor.neonSignExpand->color, decor.neonSignColor[idx(eChar::ora)]);
   // The chef's cake on the menu board.
-  EXPECT_EQ(DecorManager::decor->menuBoardInfo->picture,
-            DecorManager::decor->menuBoardContent[idx(eChar::kado)]);
+  EXPECT_EQ(o.s.level().decor->menuBoardInfo->picture,
+            o.s.level().decor->menuBoardContent[idx(eChar::kado)]);
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ TEST(QuickPlanning, AFriendDraggedOntoASlotTakesItWhenTheStaminaAllows) {
   ASSERT_TRUE(o.drag(0, 1) && o.drag(2, 2) && o.drag(4, 3) && o.drag(5, 4) && o.drag(3, 5));
   EXPECT_TRUE(o.w->bStartGame->interactable);
   ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
-  EXPECT_TRUE(DayController::level->levelStarted);
+  EXPECT_TRUE(o.s.level().levelStarted);
 }
 
 TEST(QuickPlanning, StartRemembersThePlanAndTheNextDayRepeatsItInOneTap) {
@@ -155,8 +155,8 @@ TEST(QuickPlanning, StartRemembersThePlanAndTheNextDayRepeatsItInOneTap) {
   for (int s = 0; s < 6; ++s) EXPECT_EQ(w->CharAtPosition(s), plan[s]) << "slot " << s;
   EXPECT_TRUE(w->bStartGame->interactable);
   ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
-  EXPECT_TRUE(DayController::level->levelStarted);
-  EXPECT_EQ(DayController::level->chefChar, eChar::kado);
+  EXPECT_TRUE(o.s.level().levelStarted);
+  EXPECT_EQ(o.s.level().chefChar, eChar::kado);
 }
 
 TEST(QuickPlanning, YesterdaysPlanSaysWhichSlotsItCannotFillAndLeavesThemOpen) {
@@ -217,7 +217,7 @@ TEST(QuickPlanning, ANewCampaignPlansItsSecondDayInOneTap) {
   EXPECT_EQ(GameState::gm->progress, 2);
   EXPECT_EQ(SceneSession::text("tYesterday"), "一键沿用昨天的安排");
   ASSERT_TRUE(s.run("tap bYesterday\ntap bStartGame\nwait 0.1"));
-  DayController& lm = *DayController::level;
+  DayController& lm = s.level();
   EXPECT_TRUE(lm.levelStarted);
   EXPECT_EQ(lm.waiterChars[0], eChar::me);
   EXPECT_EQ(lm.waiterChars[1], eChar::ora);

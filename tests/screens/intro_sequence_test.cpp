@@ -16,6 +16,7 @@ namespace {
 struct IntroWorld {
   CoreWorld world;
   IntroSequence* intro = nullptr;
+  DayController* day = nullptr;  // only its flag is read
 
   // The intro of the shop scene with its text replaced by `text`, shown as the day shows it.
   explicit IntroWorld(const std::string& text) {
@@ -23,8 +24,10 @@ struct IntroWorld {
     engine::Object& root = engine::createObject("canvas");
     root.add<engine::RectTransform>().stretch = true;
     // Only its flag is used here: disabled before its first frame, it runs no day.
-    root.add<DayController>().setEnabled(false);
+    day = &root.add<DayController>();
+    day->setEnabled(false);
     intro = &buildIntro(root);
+    intro->day = day;
     intro->introText->text = text;
     world.audio().clearCalls();
     engine::clearLog();
@@ -86,7 +89,7 @@ TEST(IntroSequence, SkipSetsTheFlagAtOnce) {
   IntroWorld w("abc");
   w.world.step();
   ASSERT_TRUE(w.world.tap("bSkip"));
-  EXPECT_TRUE(DayController::level->introFinished);
+  EXPECT_TRUE(w.day->introFinished);
 }
 
 TEST(IntroSequence, ContinuePlaysTheOpeningWhichEndsTheIntroByItself) {
@@ -95,9 +98,9 @@ TEST(IntroSequence, ContinuePlaysTheOpeningWhichEndsTheIntroByItself) {
   ASSERT_TRUE(v.continueShown());
   ASSERT_TRUE(v.world.tap("bContinue"));
   EXPECT_FALSE(v.intro->introBG->activeSelf());
-  EXPECT_FALSE(DayController::level->introFinished);
+  EXPECT_FALSE(v.day->introFinished);
   v.world.step(6 * 60);
-  EXPECT_TRUE(DayController::level->introFinished);
+  EXPECT_TRUE(v.day->introFinished);
 }
 
 }  // namespace

@@ -60,11 +60,11 @@ TEST(MenuAfterDay, TheTutorialClosedOnTheMenuAfterADayStillOnlyCloses) {
   const std::string unread = progress(false);
   s.load(unread, kChars, kInventory);
   ASSERT_TRUE(s.run("wait-for bContinue 5\ntap bContinue\nwait-for Tutorial/bClose 10"));
-  ASSERT_NE(DayController::level, nullptr);
+  ASSERT_NE(s.session().shopDay(), nullptr);
   // Back to the menu with the day's tutorial still open, as quitting the day would.
   GameState::gm->LoadScene(0);
   ASSERT_TRUE(s.run("wait-for bTutorial 5"));
-  EXPECT_EQ(DayController::level, nullptr);
+  EXPECT_EQ(s.session().shopDay(), nullptr);
 
   ASSERT_TRUE(s.run("tap bTutorial\nwait-for cMain/Tutorial 1\ntap Tutorial/bClose\nwait 0.1"));
   EXPECT_FALSE(DaySession::shown("Tutorial"));

@@ -65,11 +65,11 @@ TEST(ShopHud, DaysLeftUntilTheFestival) {
 TEST(ShopHud, TabsAndKeysSwapTheSteeredWaiter) {
   RunningDay d;
   ASSERT_TRUE(d.started);
-  Waiter* w0 = DayController::level->waiter[0];
-  Waiter* w1 = DayController::level->waiter[1];
+  Waiter* w0 = d.s.level().waiter[0];
+  Waiter* w1 = d.s.level().waiter[1];
   // Both compact tabs at the start, nobody steered.
   EXPECT_TRUE(active("waiterTabs0") && active("waiterTabs1"));
-  EXPECT_EQ(WaiterCommands::player->activeWaiterIdx, -1);
+  EXPECT_EQ(d.s.player().activeWaiterIdx, -1);
 
   struct Step {
     const char* input;
@@ -86,7 +86,7 @@ TEST(ShopHud, TabsAndKeysSwapTheSteeredWaiter) {
   for (const Step& st : steps) {
     ASSERT_TRUE(d.s.run(st.input));
     const bool w0on = st.steered == 0;
-    EXPECT_EQ(WaiterCommands::player->activeWaiterIdx, st.steered) << st.input;
+    EXPECT_EQ(d.s.player().activeWaiterIdx, st.steered) << st.input;
     EXPECT_EQ(active("waiterTabsFull0"), w0on) << st.input;
     EXPECT_EQ(active("waiterTabs0"), !w0on) << st.input;
     EXPECT_EQ(active("waiterTabsFull1"), !w0on) << st.input;
@@ -106,17 +106,17 @@ TEST(ShopHud, PauseFreezesTheDayUntilResume) {
   ASSERT_TRUE(d.s.run("tap bSettings"));
   EXPECT_TRUE(paused());
   EXPECT_TRUE(DaySession::shown("pauseWnd"));
-  EXPECT_FALSE(WaiterCommands::player->enabled());
+  EXPECT_FALSE(d.s.player().enabled());
   const std::string clock = DaySession::text("tCountdown");
-  const auto customers = DayController::level->totalCustomers.size();
+  const auto customers = d.s.level().pairs().size();
   d.s.seconds(8.0);
   EXPECT_EQ(DaySession::text("tCountdown"), clock);
-  EXPECT_EQ(DayController::level->totalCustomers.size(), customers);
+  EXPECT_EQ(d.s.level().pairs().size(), customers);
 
   ASSERT_TRUE(d.s.run("tap bResume"));
   EXPECT_FALSE(paused());
   EXPECT_FALSE(DaySession::shown("pauseWnd"));
-  EXPECT_TRUE(WaiterCommands::player->enabled());
+  EXPECT_TRUE(d.s.player().enabled());
   d.s.seconds(2.0);
   EXPECT_NE(DaySession::text("tCountdown"), clock);
 }
@@ -125,10 +125,10 @@ TEST(ShopHud, AWaiterKeyWhilePausedDoesNothing) {
   RunningDay d;
   ASSERT_TRUE(d.started);
   ASSERT_TRUE(d.s.run("tap bSettings\nkey 1\nkey 2\nwait 0.2"));
-  EXPECT_EQ(WaiterCommands::player->activeWaiterIdx, -1);
+  EXPECT_EQ(d.s.player().activeWaiterIdx, -1);
   EXPECT_FALSE(active("waiterTabsFull0") || active("waiterTabsFull1"));
   ASSERT_TRUE(d.s.run("tap bResume\nkey 2"));
-  EXPECT_EQ(WaiterCommands::player->activeWaiterIdx, 1);
+  EXPECT_EQ(d.s.player().activeWaiterIdx, 1);
 }
 
 TEST(ShopHud, AVolumeChangeWhilePausedIsAppliedAndSavedAtOnce) {
@@ -249,7 +249,7 @@ TEST(ShopHud, DebugButtonsExistOnlyWithDebugInputs) {
     ASSERT_TRUE(d.started);
     for (const char* name : {"bComplete", "bFail", "bAddCustomer"})
       EXPECT_EQ(DaySession::any(name) != nullptr, debug) << name << " debug " << debug;
-    EXPECT_EQ(ShopHud::canvas->bComplete != nullptr, debug);
+    EXPECT_EQ(d.s.hud().bComplete != nullptr, debug);
   }
 }
 

@@ -15,6 +15,7 @@ namespace {
 struct TutorialWorld {
   CoreWorld world;
   Tutorial* tutorial = nullptr;
+  DayController* day = nullptr;
 
   // Opens the tutorial on a full canvas; with `shopDay` a day controller exists, as in scene 1.
   explicit TutorialWorld(bool shopDay = false) {
@@ -24,9 +25,11 @@ struct TutorialWorld {
     root.add<engine::RectTransform>().stretch = true;
     if (shopDay) {
       // Only its flag is used here: disabled before its first frame, it runs no day.
-      root.add<DayController>().setEnabled(false);
+      day = &root.add<DayController>();
+      day->setEnabled(false);
     }
     tutorial = engine::instantiate(makeTutorialTemplate(), &root).get<Tutorial>();
+    tutorial->day = day;
     world.step();
   }
   // The index of the one page shown; -1 if none or several.
@@ -107,11 +110,11 @@ TEST(Tutorial, ClosingOnTheMainMenuOnlyCloses) {
 
 TEST(Tutorial, ClosingInAShopDayMarksItReadAndSavesOnlyThat) {
   TutorialWorld t(/*shopDay=*/true);
-  ASSERT_NE(DayController::level, nullptr);
+  ASSERT_NE(t.day, nullptr);
   ASSERT_TRUE(t.world.tap("Tutorial/bClose"));
   t.world.step();
   EXPECT_EQ(engine::findObject("Tutorial"), nullptr);
-  EXPECT_TRUE(DayController::level->tutorialFinished);
+  EXPECT_TRUE(t.day->tutorialFinished);
   EXPECT_TRUE(GameState::gm->haveReadTutorial);
   EXPECT_EQ(t.world.read("/progress.json"),
             R"({"levelNum":3,"isNewGame":false,"haveReadTutorial":true})");

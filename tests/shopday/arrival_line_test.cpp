@@ -14,9 +14,6 @@ int doorbells(ShopSession& s) {
   return n;
 }
 
-engine::Object* destinationOf(InteractiveObject* figure) {
-  return figure->destinationSetter()->target;
-}
 }  // namespace
 
 // Pairs come 3 s after the start and then every 5 s, each with its doorbell, until six
@@ -30,7 +27,7 @@ TEST(ArrivalAndLine, PairsArriveOnTheTimerUpToTheCap) {
 
   std::vector<double> arrivals;
   for (size_t n = 1; n <= 6; ++n) {
-    ASSERT_TRUE(s.until([&] { return s.level().totalCustomers.size() == n; }, 40)) << "pair " << n;
+    ASSERT_TRUE(s.until([&] { return s.level().pairs().size() == n; }, 40)) << "pair " << n;
     arrivals.push_back(s.gameTime() - start);
   }
   const std::vector<double> expected{3, 8, 13, 18, 23, 28};
@@ -39,36 +36,34 @@ TEST(ArrivalAndLine, PairsArriveOnTheTimerUpToTheCap) {
   EXPECT_EQ(doorbells(s) - bellsBefore, 6);
 
   s.seconds(21.0);  // four more timer calls
-  EXPECT_EQ(s.level().totalCustomers.size(), 6u);
+  EXPECT_EQ(s.level().pairs().size(), 6u);
   EXPECT_EQ(doorbells(s) - bellsBefore, 6);
-  EXPECT_EQ(s.findAll<InteractiveObject>([](InteractiveObject& o) { return o.isFollower; }).size(),
-            6u);
+  EXPECT_EQ(s.findAll<Customer>([](Customer&) { return true; }).size(), 12u);
 }
 
-// Pair k takes spot k; its follower walks to the point beside it; both get there and stand
+// Pair k takes spot k; its companion walks to the point beside it; both get there and stand
 // with the front view facing left.
 TEST(ArrivalAndLine, EachPairTakesTheNextSpotAndStandsThere) {
   ShopSession s;
   s.enterShop();
   s.startDay();
   s.seconds(3.0 + 5 * 5 + 6.0);
-  auto& lm = s.level();
-  ASSERT_EQ(lm.customersInLine.size(), 6u);
-  EXPECT_EQ(lm.customersInLine, lm.totalCustomers);
+  const WaitingLine& line = s.line();
+  ASSERT_EQ(line.size(), 6u);
+  EXPECT_EQ(line.pairs(), s.level().pairs());
   for (int k = 0; k < 6; ++k) {
     SCOPED_TRACE("spot " + std::to_string(k));
-    InteractiveObject* c = lm.customersInLine[k];
-    EXPECT_TRUE(lm.linePosHasCustomer[k]);
-    EXPECT_EQ(destinationOf(c), lm.linePos[k]);
-    EXPECT_EQ(c->cusStatus, eCustomerStatus::waitAtDoor);
-    InteractiveObject* f = c->followerObj();
-    ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f->isFollower);
-    EXPECT_EQ(destinationOf(f), c->followerInLinePos);
-    EXPECT_LT((c->object().worldPosition() - lm.linePos[k]->worldPosition()).length(), 0.3f);
-    for (InteractiveObject* figure : {c, f}) {
-      EXPECT_EQ(figure->charAnimation()->charGFX->scale.x, -1.0f);
-      EXPECT_FALSE(figure->charAnimation()->charAnimator->getBool("isUp"));
+    const CustomerPair& pair = *line.pairs()[k];
+    const Customer& c = pair.customer();
+    const Customer& f = pair.companion();
+    EXPECT_EQ(pair.state(), CustomerPair::State::inLine);
+    EXPECT_EQ(destinationOf(c), line.spots[k]);
+    EXPECT_EQ(destinationOf(f), c.companionSpot);
+    EXPECT_LT((c.object().worldPosition() - line.spots[k]->worldPosition()).length(), 0.3f);
+    for (const Customer* figure : {&c, &f}) {
+      const auto& animation = *figure->object().get<FigureAnimation>();
+      EXPECT_EQ(animation.charGFX->scale.x, -1.0f);
+      EXPECT_FALSE(animation.charAnimator->getBool("isUp"));
     }
   }
 }
@@ -80,40 +75,39 @@ TEST(ArrivalAndLine, TakingTheFrontCustomerMovesTheLineUp) {
   s.enterShop();
   s.startDay();
   s.seconds(3.0 + 5 * 3 + 2.0);  // four pairs in line
-  auto& lm = s.level();
-  ASSERT_EQ(lm.customersInLine.size(), 4u);
-  const std::vector<InteractiveObject*> before = lm.customersInLine;
+  const WaitingLine& line = s.line();
+  ASSERT_EQ(line.size(), 4u);
+  const std::vector<CustomerPair*> before = line.pairs();
 
   ASSERT_TRUE(s.run("key 1\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.waiter(0).isBringingCustomerToTable; }, 10));
-  InteractiveObject* led = before[0];
-  EXPECT_EQ(s.waiter(0).curCustomer, led);
-  EXPECT_EQ(led->cusStatus, eCustomerStatus::toTable);
-  EXPECT_EQ(led->followerObj()->cusStatus, eCustomerStatus::toTable);
+  CustomerPair& ledPair = *before[0];
+  const Customer& led = ledPair.customer();
+  EXPECT_EQ(s.waiter(0).ledPair, &ledPair);
+  EXPECT_EQ(ledPair.state(), CustomerPair::State::led);
   EXPECT_EQ(destinationOf(led), &s.waiter(0).object());
-  EXPECT_EQ(destinationOf(led->followerObj()), &led->object());
-  EXPECT_FLOAT_EQ(led->agent()->endReachedDistance, 1.0f);
-  EXPECT_FLOAT_EQ(led->followerObj()->agent()->endReachedDistance, 1.0f);
+  EXPECT_EQ(destinationOf(ledPair.companion()), &led.object());
+  EXPECT_FLOAT_EQ(closeEnough(led), 1.0f);
+  EXPECT_FLOAT_EQ(closeEnough(ledPair.companion()), 1.0f);
 
-  ASSERT_EQ(lm.customersInLine.size(), 3u);
+  ASSERT_EQ(line.size(), 3u);
   for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(lm.customersInLine[k], before[k + 1]);
-    EXPECT_EQ(destinationOf(lm.customersInLine[k]), lm.linePos[k]);
+    EXPECT_EQ(line.pairs()[k], before[k + 1]);
+    EXPECT_EQ(destinationOf(line.pairs()[k]->customer()), line.spots[k]);
   }
-  EXPECT_EQ(lm.linePosHasCustomer, (std::array<bool, 6>{true, true, true, false, false, false}));
-  EXPECT_EQ(lm.totalCustomers.size(), 4u);  // still in the shop
+  EXPECT_EQ(s.level().pairs().size(), 4u);  // still in the shop
 
   // The next pair takes the freed spot 3.
-  ASSERT_TRUE(s.until([&] { return lm.customersInLine.size() == 4; }, 6));
-  EXPECT_EQ(destinationOf(lm.customersInLine[3]), lm.linePos[3]);
+  ASSERT_TRUE(s.until([&] { return line.size() == 4; }, 6));
+  EXPECT_EQ(destinationOf(line.pairs()[3]->customer()), line.spots[3]);
 
   // Sent to the floor by the kitchen, the waiter is trailed by its customer, and the customer by
   // its follower, each about a unit behind.
   ASSERT_TRUE(s.run("tap-world 12.2 2.0"));
   s.seconds(6.0);
-  const auto at = [](InteractiveObject* o) { return o->object().worldPosition(); };
+  const auto at = [](const Customer& o) { return o.object().worldPosition(); };
   EXPECT_LT((at(led) - s.waiter(0).object().worldPosition()).length(), 1.0f + 0.25f);
-  EXPECT_LT((at(led->followerObj()) - at(led)).length(), 1.0f + 0.25f);
+  EXPECT_LT((at(ledPair.companion()) - at(led)).length(), 1.0f + 0.25f);
   EXPECT_LT(at(led).y, 3.6f);  // it left the line
 }
 
@@ -123,14 +117,12 @@ TEST(ArrivalAndLine, SecondWaiterTakesTheNewFront) {
   s.enterShop();
   s.startDay();
   s.seconds(3.0 + 5.0 + 1.0);
-  auto& lm = s.level();
-  ASSERT_EQ(lm.customersInLine.size(), 2u);
-  const auto second = lm.customersInLine[1];
+  ASSERT_EQ(s.line().size(), 2u);
+  CustomerPair* second = s.line().pairs()[1];
   ASSERT_TRUE(s.run("key 1\ntap waitLine\nkey 2\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.waiter(1).isBringingCustomerToTable; }, 10));
-  EXPECT_EQ(s.waiter(1).curCustomer, second);
-  EXPECT_TRUE(lm.customersInLine.empty());
-  EXPECT_EQ(lm.linePosHasCustomer, (std::array<bool, 6>{}));
+  EXPECT_EQ(s.waiter(1).ledPair, second);
+  EXPECT_TRUE(s.line().empty());
 
   // Back at the line while leading a customer: refused with a log line, nothing else changes.
   engine::clearLog();
@@ -145,11 +137,11 @@ TEST(ArrivalAndLine, NobodyComesOutsideTheRunningDay) {
   ShopSession s;
   s.enterShop();
   s.seconds(10.0);  // the assignment window is open
-  EXPECT_TRUE(s.level().totalCustomers.empty());
+  EXPECT_TRUE(s.level().pairs().empty());
   s.startDay();
-  ASSERT_TRUE(s.until([&] { return s.level().totalCustomers.size() == 1; }, 5));
+  ASSERT_TRUE(s.until([&] { return s.level().pairs().size() == 1; }, 5));
   ASSERT_TRUE(s.run("tap bComplete"));
   ASSERT_TRUE(s.level().levelCompleted);
   s.seconds(12.0);
-  EXPECT_EQ(s.level().totalCustomers.size(), 1u);
+  EXPECT_EQ(s.level().pairs().size(), 1u);
 }

@@ -34,7 +34,7 @@ TEST(DayEnd, OneMinuteLastsSixtyOneSeconds) {
       EXPECT_EQ(s.level().TimeRemain(), step.shown);
     }
     if (step.t >= 1) {
-      EXPECT_EQ(ShopHud::canvas->tCountdown->text, step.shown);
+      EXPECT_EQ(s.hud().tCountdown->text, step.shown);
     }
     EXPECT_EQ(s.level().levelCompleted, step.completed);
   }
@@ -98,11 +98,11 @@ TEST(DayEnd, EndingHalfWaySavesNothing) {
   ShopSession s;
   s.enterShop();
   s.startDay();
-  ASSERT_TRUE(s.until([&] { return s.level().customersInLine.size() == 1; }, 5));
+  ASSERT_TRUE(s.until([&] { return s.line().size() == 1; }, 5));
   ASSERT_TRUE(s.run("key 1\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.waiter(0).isBringingCustomerToTable; }, 15));
   ASSERT_TRUE(s.run("tap table1"));
-  ASSERT_TRUE(s.until([&] { return s.table(1).tableTaken; }, 15));
+  ASSERT_TRUE(s.until([&] { return s.table(1).taken(); }, 15));
   const SavedGame before = secondDay();
   const auto stamps =
       std::array{s.stamp("/chars.json"), s.stamp("/inventory.json"), s.stamp("/progress.json")};
@@ -111,7 +111,7 @@ TEST(DayEnd, EndingHalfWaySavesNothing) {
 
   ASSERT_TRUE(s.run("tap bFail\nwait-for wSummary 2"));
   s.seconds(25.0);  // the cooking that was under way never finishes
-  EXPECT_FALSE(s.kitchen().orderReady[1]);
+  EXPECT_FALSE(s.kitchen().ready(1));
   EXPECT_FALSE(s.level().levelStarted);
   EXPECT_FALSE(s.level().levelCompleted);
   EXPECT_EQ(s.read("/chars.json"), before.charsJson());
@@ -163,7 +163,7 @@ TEST(DayEnd, TheFloorStandsStillUnderTheSummary) {
   s.startDay();
   // Keep both waiters busy until the time is up: pairs led, dishes fetched and carried.
   while (!s.level().levelCompleted) {
-    const FloorView view = lookAtFloor();
+    const FloorView view = lookAtFloor(s.level());
     for (int w = 0; w < 2; ++w)
       if (const auto place = nextTask(view, w))
         s.run("key " + std::to_string(w + 1) + "\ntap " + placeName(*place));
@@ -175,7 +175,7 @@ TEST(DayEnd, TheFloorStandsStillUnderTheSummary) {
   std::vector<engine::Vec3> at;
   for (auto* a : agents) at.push_back(a->object().worldPosition());
   const int served = s.level().numOfCustomersServed;
-  const auto ready = s.kitchen().orderReady;
+  const auto ready = s.kitchen().readyDishes();
   s.session().recordedAudio()->clearCalls();
 
   s.seconds(30);
@@ -187,7 +187,7 @@ TEST(DayEnd, TheFloorStandsStillUnderTheSummary) {
     EXPECT_FALSE(anim->charAnimator->getBool("isMoving")) << agents[i]->object().name();
   }
   EXPECT_EQ(s.level().numOfCustomersServed, served);
-  EXPECT_EQ(s.kitchen().orderReady, ready);
+  EXPECT_EQ(s.kitchen().readyDishes(), ready);
   EXPECT_EQ(engine::findObjectsOfType<engine::PathAgent>().size(), agents.size());
   for (const auto& call : s.session().recordedAudio()->calls())
     EXPECT_NE(call.what, "playEffect") << call.path << " played under the summary";

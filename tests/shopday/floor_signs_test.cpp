@@ -105,7 +105,7 @@ TEST(FloorSigns, TableTakenWhenLeadingAPairToAnOccupiedTable) {
   s.enterShop();
   s.startDay();
   s.seat(0, 3);
-  ASSERT_TRUE(s.until([&] { return !s.level().customersInLine.empty(); }, 10));
+  ASSERT_TRUE(s.until([&] { return !s.line().empty(); }, 10));
   ASSERT_TRUE(s.run("key 2\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.waiter(1).isBringingCustomerToTable; }, 15));
   ASSERT_TRUE(s.run("tap table3"));
@@ -114,7 +114,7 @@ TEST(FloorSigns, TableTakenWhenLeadingAPairToAnOccupiedTable) {
   EXPECT_EQ(signsOver(s.waiter(1).object()), 1);
 
   ASSERT_TRUE(s.run("tap table4"));
-  ASSERT_TRUE(s.until([&] { return s.table(4).tableTaken; }, 15));
+  ASSERT_TRUE(s.until([&] { return s.table(4).taken(); }, 15));
   s.seconds(2.0);
   EXPECT_EQ(signsOver(s.waiter(1).object()), 0);
 }
@@ -146,7 +146,7 @@ TEST(FloorSigns, ReadyDishCarriesItsTableNumber) {
   ShopSession s;
   s.enterShop();
   s.startDay();
-  DecorManager& decor = *DecorManager::decor;
+  DecorManager& decor = *s.level().decor;
   auto marked = [&](int t) {
     return decor.readyMarks[t]->activeInHierarchy() && decor.counterNumber[t]->activeInHierarchy();
   };
@@ -158,7 +158,7 @@ TEST(FloorSigns, ReadyDishCarriesItsTableNumber) {
   s.seat(0, 4);
   s.seconds(5.0);
   EXPECT_TRUE(unmarked(4));  // still cooking: colour only
-  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[4]; }, 30));
+  ASSERT_TRUE(s.until([&] { return s.kitchen().ready(4); }, 30));
   EXPECT_TRUE(marked(4));
   EXPECT_EQ(decor.readyMarks[4]->child("readyNumber")->get<engine::SpriteRenderer>()->picture,
             "shop/table_num_5.svg");

@@ -73,7 +73,7 @@ TEST(ScenePieces, DataCheckNamesWhatIsMissing) {
   auto& lm = s.level();
   auto& pc = s.player();
   EXPECT_TRUE(checkShopData(lm, pc).empty()) << joined(checkShopData(lm, pc));
-  for (const auto& tmpl : GameState::gm->pWaiters)
+  for (const auto& tmpl : lm.waiterFigures)
     EXPECT_TRUE(checkWaiterTemplate(tmpl).empty()) << joined(checkWaiterTemplate(tmpl));
 
   struct Case {
@@ -81,42 +81,42 @@ TEST(ScenePieces, DataCheckNamesWhatIsMissing) {
     std::function<void()> breakIt, mendIt;
     const char* named;
   };
-  auto places = lm.interactiveObjs;
-  auto lights = lm.cookingProgressLights;
-  auto colours = lm.cookingProgress;
-  const auto standPos = lm.interactiveObjs[3]->cusObjStandPos;
-  const auto seats = lm.interactiveObjs[3]->seatPos;
+  Table& table3 = *lm.tables[3];
+  Kitchen& kitchen = *lm.kitchen;
+  const auto tables = lm.tables;
+  const auto standSpots = table3.standSpots;
+  const auto seats = table3.seats;
+  const auto lamps = kitchen.lamps;
+  const auto colours = kitchen.lampColours;
+  const auto kitchenSpots = kitchen.waiterSpots;
   engine::Object* const door = lm.doorPos;
-  auto spots = pc.waiterAtObjPos;
-  auto templates = lm.pCustomer;
+  const auto templates = lm.customerLooks;
   const Case cases[] = {
-      {"a place short", [&] { lm.interactiveObjs.pop_back(); },
-       [&] { lm.interactiveObjs = places; }, "interactiveObjs: 7 of 8"},
-      {"places out of order", [&] { std::swap(lm.interactiveObjs[1], lm.interactiveObjs[2]); },
-       [&] { lm.interactiveObjs = places; }, "interactiveObjs1 out of order"},
-      {"a table without its second stand spot",
-       [&] { lm.interactiveObjs[3]->cusObjStandPos.pop_back(); },
-       [&] { lm.interactiveObjs[3]->cusObjStandPos = standPos; },
-       "interactiveObjs3 cusObjStandPos: 1 of 2"},
-      {"a table seat missing", [&] { lm.interactiveObjs[3]->seatPos[0] = nullptr; },
-       [&] { lm.interactiveObjs[3]->seatPos = seats; }, "interactiveObjs3 seatPos0 missing"},
-      {"five lights", [&] { lm.cookingProgressLights.pop_back(); },
-       [&] { lm.cookingProgressLights = lights; }, "cookingProgressLights: 5 of 6"},
-      {"two colours", [&] { lm.cookingProgress.resize(2); }, [&] { lm.cookingProgress = colours; },
-       "cookingProgress: 2 of 3 colours"},
+      {"a table short", [&] { lm.tables[5] = nullptr; }, [&] { lm.tables = tables; },
+       "table5 missing"},
+      {"tables out of order", [&] { std::swap(lm.tables[1], lm.tables[2]); },
+       [&] { lm.tables = tables; }, "table1 out of order"},
+      {"a table without its second stand spot", [&] { table3.standSpots[1] = nullptr; },
+       [&] { table3.standSpots = standSpots; }, "table3 standSpots1 missing"},
+      {"a table seat missing", [&] { table3.seats[0] = nullptr; }, [&] { table3.seats = seats; },
+       "table3 seats0 missing"},
+      {"five lamps", [&] { kitchen.lamps.pop_back(); }, [&] { kitchen.lamps = lamps; },
+       "kitchen lamps: 5 of 6"},
+      {"two colours", [&] { kitchen.lampColours.resize(2); },
+       [&] { kitchen.lampColours = colours; }, "kitchen lampColours: 2 of 3 colours"},
       {"no door", [&] { lm.doorPos = nullptr; }, [&] { lm.doorPos = door; }, "doorPos missing"},
-      {"no kitchen spot", [&] { pc.waiterAtObjPos[7] = nullptr; },
-       [&] { pc.waiterAtObjPos = spots; }, "waiterAtObjPos7 missing"},
+      {"no second waiter's spot at the kitchen", [&] { kitchen.waiterSpots[1] = nullptr; },
+       [&] { kitchen.waiterSpots = kitchenSpots; }, "kitchen waiterSpots1 missing"},
       {"a customer without its seated back picture",
        [&] {
          const engine::Template real = templates[0];
-         lm.pCustomer[0] = [real](engine::Object* parent) -> engine::Object& {
+         lm.customerLooks[0] = [real](engine::Object* parent) -> engine::Object& {
            engine::Object& o = real(parent);
-           o.get<InteractiveObject>()->sitBackGFX = nullptr;
+           o.get<Customer>()->backSeatPicture = nullptr;
            return o;
          };
        },
-       [&] { lm.pCustomer = templates; }, "customer template: sitBackGFX missing"},
+       [&] { lm.customerLooks = templates; }, "customer template: backSeatPicture missing"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,7 +132,7 @@ TEST(ScenePieces, DataCheckNamesWhatIsMissing) {
 TEST(ScenePieces, DataCheckNamesWhatAWaiterTemplateLacks) {
   ShopSession s;
   s.enterShop();
-  const engine::Template real = GameState::gm->pWaiters[0];
+  const engine::Template real = s.level().waiterFigures[0];
   const engine::Template noLabel = [real](engine::Object* parent) -> engine::Object& {
     engine::Object& o = real(parent);
     o.get<Waiter>()->tTableNum = nullptr;
@@ -166,7 +166,7 @@ TEST(ScenePieces, FacingFollowsTheWalk) {
     SCOPED_TRACE("step " + std::to_string(c.step.x) + ", " + std::to_string(c.step.y));
     w.object().setWorldPosition(from);
     w.target->setWorldPosition(from);
-    w.agent()->searchPath();  // plan from where it now stands
+    w.object().get<engine::PathAgent>()->searchPath();  // plan from where it now stands
     s.seconds(0.2);
     anim->charGFX->scale = {c.scaleBefore, 1, 1};
     anim->charAnimator->setBool("isUp", c.upBefore);

@@ -11,16 +11,16 @@ bool shown(engine::Object* o) {
   return o && o->activeInHierarchy();
 }
 
-bool counterDishShown(int t) {
-  return DecorManager::decor->counterFood[t]->isActiveAndEnabled() &&
-         DecorManager::decor->counterPlate[t]->isActiveAndEnabled();
+bool counterDishShown(ShopSession& s, int t) {
+  return s.level().decor->counterFood[t]->isActiveAndEnabled() &&
+         s.level().decor->counterPlate[t]->isActiveAndEnabled();
 }
 
 engine::Color lightOf(ShopSession& s, int t) {
-  return s.level().cookingProgressLights[t]->color;
+  return s.kitchen().lamps[t]->color;
 }
 engine::Color status(ShopSession& s, eCookingStatus c) {
-  return s.level().cookingProgress[idx(c)];
+  return s.kitchen().lampColours[idx(c)];
 }
 
 // Waiter `j` takes the front customer and seats it at table `t`; returns the game time at
@@ -30,7 +30,7 @@ double seatFrontCustomer(ShopSession& s, int j, int t) {
   EXPECT_TRUE(s.run(key + "tap waitLine"));
   EXPECT_TRUE(s.until([&] { return s.waiter(j).isBringingCustomerToTable; }, 15));
   EXPECT_TRUE(s.run(key + "tap table" + std::to_string(t)));
-  EXPECT_TRUE(s.until([&] { return s.table(t).tableTaken; }, 15));
+  EXPECT_TRUE(s.until([&] { return s.table(t).taken(); }, 15));
   return s.gameTime();
 }
 
@@ -42,47 +42,49 @@ TEST(Serving, OneCustomerFromLineToDoor) {
   ShopSession s;
   s.enterShop();
   s.startDay();
-  ASSERT_TRUE(s.until([&] { return s.level().customersInLine.size() == 1; }, 5));
+  ASSERT_TRUE(s.until([&] { return s.line().size() == 1; }, 5));
   s.seconds(2.0);
-  InteractiveObject* customer = s.level().customersInLine.front();
-  InteractiveObject* companion = customer->followerObj();
+  CustomerPair* pair = s.line().pairs().front();
+  const Customer& customer = pair->customer();
+  const Customer& companion = pair->companion();
 
   EXPECT_EQ(lightOf(s, 2), status(s, eCookingStatus::none));
   const double assigned = seatFrontCustomer(s, 0, 2);
   auto& table = s.table(2);
-  EXPECT_EQ(table.seatedCustomer, customer);
+  EXPECT_EQ(table.pair(), pair);
   EXPECT_FALSE(s.waiter(0).isBringingCustomerToTable);
-  EXPECT_EQ(customer->destinationSetter()->target, table.cusObjStandPos[1]);
-  EXPECT_EQ(companion->destinationSetter()->target, table.cusObjStandPos[0]);
-  EXPECT_FLOAT_EQ(customer->agent()->endReachedDistance, 0.2f);
-  EXPECT_FLOAT_EQ(companion->agent()->endReachedDistance, 0.2f);
+  EXPECT_EQ(pair->state(), CustomerPair::State::atTable);
+  EXPECT_EQ(destinationOf(customer), table.standSpots[1]);
+  EXPECT_EQ(destinationOf(companion), table.standSpots[0]);
+  EXPECT_FLOAT_EQ(closeEnough(customer), 0.2f);
+  EXPECT_FLOAT_EQ(closeEnough(companion), 0.2f);
   EXPECT_EQ(lightOf(s, 2), status(s, eCookingStatus::cooking));
-  EXPECT_FALSE(counterDishShown(2));
+  EXPECT_FALSE(counterDishShown(s, 2));
 
   // The pair sits: walking figures hidden, seated pictures on their seats (customer back,
-  // follower front).
-  ASSERT_TRUE(
-      s.until([&] { return shown(customer->sitBackGFX) && shown(companion->sitFrontGFX); }, 15));
+  // companion front).
+  ASSERT_TRUE(s.until(
+      [&] { return shown(customer.backSeatPicture) && shown(companion.frontSeatPicture); }, 15));
   s.seconds(2.5);
-  EXPECT_FALSE(customer->charAnimation()->charGFX->get<engine::SpriteRenderer>()->enabled());
-  EXPECT_FALSE(companion->charAnimation()->charGFX->get<engine::SpriteRenderer>()->enabled());
-  EXPECT_LT((customer->sitBackGFX->worldPosition() - table.seatPos[1]->worldPosition()).length(),
+  EXPECT_FALSE(walkingPicture(customer).enabled());
+  EXPECT_FALSE(walkingPicture(companion).enabled());
+  EXPECT_LT((customer.backSeatPicture->worldPosition() - table.seats[1]->worldPosition()).length(),
             1e-4f);
-  EXPECT_LT((companion->sitFrontGFX->worldPosition() - table.seatPos[0]->worldPosition()).length(),
-            1e-4f);
-  EXPECT_FALSE(shown(customer->sitFrontGFX));
-  EXPECT_FALSE(shown(companion->sitBackGFX));
+  EXPECT_LT(
+      (companion.frontSeatPicture->worldPosition() - table.seats[0]->worldPosition()).length(),
+      1e-4f);
+  EXPECT_FALSE(shown(customer.frontSeatPicture));
+  EXPECT_FALSE(shown(companion.backSeatPicture));
 
   // Cooked 20 s after the assignment, not before.
   auto& kitchen = s.kitchen();
   ASSERT_TRUE(s.until([&] { return s.gameTime() >= assigned + 19.8; }, 30));
-  EXPECT_FALSE(kitchen.orderReady[2]);
-  ASSERT_TRUE(s.until([&] { return kitchen.orderReady[2]; }, 2));
+  EXPECT_FALSE(kitchen.ready(2));
+  ASSERT_TRUE(s.until([&] { return kitchen.ready(2); }, 2));
   EXPECT_NEAR(s.gameTime() - assigned, 20.0, 0.05);
   EXPECT_EQ(lightOf(s, 2), status(s, eCookingStatus::done));
-  EXPECT_TRUE(counterDishShown(2));
-  EXPECT_TRUE(kitchen.hasReadyOrder);
-  for (int t : {0, 1, 3, 4, 5}) EXPECT_FALSE(counterDishShown(t)) << t;
+  EXPECT_TRUE(counterDishShown(s, 2));
+  for (int t : {0, 1, 3, 4, 5}) EXPECT_FALSE(counterDishShown(s, t)) << t;
 
   s.pickUp(0);
   auto& w = s.waiter(0);
@@ -91,16 +93,17 @@ TEST(Serving, OneCustomerFromLineToDoor) {
   EXPECT_TRUE(shown(&w.tTableNum->object()));
   EXPECT_TRUE(w.charAnimation()->charAnimator->getBool("hasFood"));
   EXPECT_TRUE(shown(w.foodObj));
-  EXPECT_FALSE(kitchen.orderReady[2]);
-  EXPECT_FALSE(counterDishShown(2));
+  EXPECT_FALSE(kitchen.ready(2));
+  EXPECT_FALSE(counterDishShown(s, 2));
   EXPECT_EQ(lightOf(s, 2), status(s, eCookingStatus::none));
 
   ASSERT_TRUE(s.run("key 1\ntap table2"));
   ASSERT_TRUE(s.until([&] { return !w.isCarryingFood; }, 15));
   const double served = s.gameTime();
   EXPECT_TRUE(shown(table.plate));
-  EXPECT_FALSE(shown(table.tableNumberGFX));
-  EXPECT_TRUE(shown(table.food));
+  EXPECT_FALSE(shown(table.numberTag));
+  EXPECT_TRUE(shown(table.dish()));
+  EXPECT_EQ(pair->state(), CustomerPair::State::eating);
   EXPECT_FALSE(shown(&w.tTableNum->object()));
   EXPECT_FALSE(w.charAnimation()->charAnimator->getBool("hasFood"));
   EXPECT_EQ(s.level().numOfCustomersServed, 0);
@@ -109,36 +112,35 @@ TEST(Serving, OneCustomerFromLineToDoor) {
   ASSERT_TRUE(s.until([&] { return s.level().numOfCustomersServed == 1; }, 15));
   EXPECT_NEAR(s.gameTime() - served, 10.0, 0.05);
   EXPECT_EQ(s.level().CalculateMoneyEarned(), 10);
-  EXPECT_EQ(ShopHud::canvas->customerNum->text, "1");
-  EXPECT_EQ(ShopHud::canvas->tCurTurnMoney->text, "10");
-  EXPECT_FALSE(table.tableTaken);
+  EXPECT_EQ(s.hud().customerNum->text, "1");
+  EXPECT_EQ(s.hud().tCurTurnMoney->text, "10");
+  EXPECT_FALSE(table.taken());
   EXPECT_FALSE(shown(table.plate));
-  EXPECT_TRUE(shown(table.tableNumberGFX));
-  EXPECT_EQ(std::count(s.level().totalCustomers.begin(), s.level().totalCustomers.end(), customer),
-            0);
-  EXPECT_FALSE(shown(customer->sitBackGFX));
-  EXPECT_TRUE(customer->charAnimation()->charGFX->get<engine::SpriteRenderer>()->enabled());
+  EXPECT_TRUE(shown(table.numberTag));
+  EXPECT_EQ(std::count(s.level().pairs().begin(), s.level().pairs().end(), pair), 0);
+  EXPECT_EQ(pair->state(), CustomerPair::State::leaving);
+  EXPECT_FALSE(shown(customer.backSeatPicture));
+  EXPECT_TRUE(walkingPicture(customer).enabled());
   // The pair leaves down the aisle and past the end of the line, not through it.
   ASSERT_FALSE(s.level().leaveVia.empty());
-  EXPECT_EQ(customer->destinationSetter()->target, s.level().leaveVia.front());
-  EXPECT_EQ(companion->destinationSetter()->target, &customer->object());
-  EXPECT_FLOAT_EQ(companion->agent()->endReachedDistance, 0.3f);
+  EXPECT_EQ(destinationOf(customer), s.level().leaveVia.front());
+  EXPECT_EQ(destinationOf(companion), &customer.object());
+  EXPECT_FLOAT_EQ(closeEnough(companion), 0.3f);
   float closestToLine = 1e9f;
   ASSERT_TRUE(s.until(
       [&] {
-        for (auto* spot : s.level().linePos)
+        for (auto* spot : s.line().spots)
           closestToLine = std::min(
-              closestToLine,
-              (spot->worldPosition() - customer->object().worldPosition()).length());
-        return customer->destinationSetter()->target == s.level().doorPos;
+              closestToLine, (spot->worldPosition() - customer.object().worldPosition()).length());
+        return destinationOf(customer) == s.level().doorPos;
       },
       20));
   EXPECT_GT(closestToLine, 0.5f);
 
   // Both are removed once the customer is at the door.
   const auto figures = [&] {
-    return s.findAll<InteractiveObject>(
-        [&](InteractiveObject& o) { return &o == customer || &o == companion; });
+    return s.findAll<Customer>(
+        [&](Customer& o) { return &o == &customer || &o == &companion; });
   };
   EXPECT_EQ(figures().size(), 2u);
   ASSERT_TRUE(s.until([&] { return figures().empty(); }, 20));
@@ -150,21 +152,21 @@ TEST(Serving, LowestReadyTableFirstAndOnlyItsOwnTable) {
   ShopSession s;
   s.enterShop();
   s.startDay();
-  ASSERT_TRUE(s.until([&] { return s.level().customersInLine.size() == 2; }, 12));
+  ASSERT_TRUE(s.until([&] { return s.line().size() == 2; }, 12));
   seatFrontCustomer(s, 0, 4);
   s.seconds(3.0);
   seatFrontCustomer(s, 1, 1);
   auto& kitchen = s.kitchen();
-  ASSERT_TRUE(s.until([&] { return kitchen.orderReady[4]; }, 25));
-  EXPECT_FALSE(kitchen.orderReady[1]);
-  ASSERT_TRUE(s.until([&] { return kitchen.orderReady[1]; }, 25));
+  ASSERT_TRUE(s.until([&] { return kitchen.ready(4); }, 25));
+  EXPECT_FALSE(kitchen.ready(1));
+  ASSERT_TRUE(s.until([&] { return kitchen.ready(1); }, 25));
 
   s.pickUp(0);
   EXPECT_EQ(s.waiter(0).foodIdx, 1);
   EXPECT_EQ(s.waiter(0).tTableNum->text, "2");
-  EXPECT_TRUE(kitchen.orderReady[4]);
-  EXPECT_TRUE(counterDishShown(4));
-  EXPECT_FALSE(counterDishShown(1));
+  EXPECT_TRUE(kitchen.ready(4));
+  EXPECT_TRUE(counterDishShown(s, 4));
+  EXPECT_FALSE(counterDishShown(s, 1));
 
   // Waiter 0 at table 4 (index 4) with the dish of index 1: nothing happens.
   ASSERT_TRUE(s.run("key 1\ntap table4"));
@@ -188,11 +190,13 @@ TEST(Serving, TakenTableAndKitchenRefuseALedPair) {
   ShopSession s;
   s.enterShop();
   s.startDay();
-  ASSERT_TRUE(s.until([&] { return s.level().customersInLine.size() == 2; }, 12));
+  ASSERT_TRUE(s.until([&] { return s.line().size() == 2; }, 12));
   seatFrontCustomer(s, 0, 0);
+  CustomerPair* seated = s.table(0).pair();
+  ASSERT_NE(seated, nullptr);
   ASSERT_TRUE(s.run("key 2\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.waiter(1).isBringingCustomerToTable; }, 15));
-  InteractiveObject* led = s.waiter(1).curCustomer;
+  CustomerPair* led = s.waiter(1).ledPair;
 
   for (const char* place : {"table0", "kitchen"}) {
     SCOPED_TRACE(place);
@@ -200,8 +204,8 @@ TEST(Serving, TakenTableAndKitchenRefuseALedPair) {
     ASSERT_TRUE(s.until([&] { return s.player().hasPerformedTaskAtCurTarget[1]; }, 15));
     EXPECT_TRUE(s.waiter(1).isBringingCustomerToTable);
     EXPECT_FALSE(s.waiter(1).isCarryingFood);
-    EXPECT_EQ(led->destinationSetter()->target, &s.waiter(1).object());
-    EXPECT_EQ(s.table(0).seatedCustomer, s.waiter(0).curCustomer);
+    EXPECT_EQ(destinationOf(led->customer()), &s.waiter(1).object());
+    EXPECT_EQ(s.table(0).pair(), seated);
   }
 }
 
@@ -211,9 +215,9 @@ TEST(Serving, PauseFreezesCountdownTimerCookingAndEating) {
   ShopSession s;
   s.enterShop();
   s.startDay();
-  ASSERT_TRUE(s.until([&] { return s.level().customersInLine.size() == 2; }, 12));
+  ASSERT_TRUE(s.until([&] { return s.line().size() == 2; }, 12));
   const double firstAssigned = seatFrontCustomer(s, 0, 0);
-  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[0]; }, 25));
+  ASSERT_TRUE(s.until([&] { return s.kitchen().ready(0); }, 25));
   s.pickUp(0);
   ASSERT_TRUE(s.run("key 1\ntap table0"));
   ASSERT_TRUE(s.until([&] { return !s.waiter(0).isCarryingFood; }, 15));
@@ -221,21 +225,22 @@ TEST(Serving, PauseFreezesCountdownTimerCookingAndEating) {
   (void)firstAssigned;
 
   auto& table = s.table(0);
-  const float eaten = table.customerEatCount;
+  const CustomerPair& eating = *table.pair();
+  const float eaten = eating.eaten();
   const std::string shownTime = s.level().TimeRemain();
-  const size_t customers = s.level().totalCustomers.size();
+  const size_t customers = s.level().pairs().size();
   const double pausedAt = engine::time().unscaledTime();
   engine::time().setTimeScale(0);
   s.seconds(30.0);
   EXPECT_EQ(s.level().TimeRemain(), shownTime);
-  EXPECT_EQ(ShopHud::canvas->tCountdown->text, shownTime);
-  EXPECT_EQ(s.level().totalCustomers.size(), customers);
-  EXPECT_NEAR(table.customerEatCount, eaten, 0.02);
-  EXPECT_FALSE(s.kitchen().orderReady[3]);
+  EXPECT_EQ(s.hud().tCountdown->text, shownTime);
+  EXPECT_EQ(s.level().pairs().size(), customers);
+  EXPECT_NEAR(eating.eaten(), eaten, 0.02);
+  EXPECT_FALSE(s.kitchen().ready(3));
   EXPECT_EQ(s.level().numOfCustomersServed, 0);
 
   engine::time().setTimeScale(1);
-  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[3]; }, 25));
+  ASSERT_TRUE(s.until([&] { return s.kitchen().ready(3); }, 25));
   EXPECT_NEAR(s.gameTime() - secondAssigned, 20.0, 0.05);
   EXPECT_GT(engine::time().unscaledTime() - pausedAt, 20.0 + 30.0 - 0.1);
   ASSERT_TRUE(s.until([&] { return s.level().numOfCustomersServed == 1; }, 15));
@@ -246,9 +251,9 @@ TEST(Serving, DayEndingDuringAMealLeavesThePairSeated) {
   ShopSession s;
   s.enterShop();
   s.startDay();
-  ASSERT_TRUE(s.until([&] { return s.level().customersInLine.size() == 1; }, 5));
+  ASSERT_TRUE(s.until([&] { return s.line().size() == 1; }, 5));
   seatFrontCustomer(s, 0, 5);
-  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[5]; }, 25));
+  ASSERT_TRUE(s.until([&] { return s.kitchen().ready(5); }, 25));
   s.pickUp(0);
   ASSERT_TRUE(s.run("key 1\ntap table5"));
   ASSERT_TRUE(s.until([&] { return !s.waiter(0).isCarryingFood; }, 15));
@@ -256,6 +261,6 @@ TEST(Serving, DayEndingDuringAMealLeavesThePairSeated) {
   s.seconds(12.0);
   EXPECT_EQ(s.level().numOfCustomersServed, 0);
   EXPECT_TRUE(shown(s.table(5).plate));
-  EXPECT_TRUE(shown(s.table(5).food));
-  EXPECT_TRUE(s.table(5).tableTaken);
+  EXPECT_TRUE(shown(s.table(5).dish()));
+  EXPECT_TRUE(s.table(5).taken());
 }

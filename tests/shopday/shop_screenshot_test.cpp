@@ -42,7 +42,7 @@ TEST(ShopScreenshot, DayStartAndFullHouse) {
   ASSERT_TRUE(s.run("tap table4\nkey 1\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.waiter(0).isBringingCustomerToTable; }, 15));
   ASSERT_TRUE(s.run("tap table1\nwait 0.6"));
-  EXPECT_GE(s.level().totalCustomers.size(), 5u);
+  EXPECT_GE(s.level().pairs().size(), 5u);
   shoot(s, "shop_full.png");
 }
 
@@ -54,7 +54,7 @@ TEST(ShopScreenshot, BothWaitersAtOnePlace) {
   s.startDay();
   for (const auto& [waiter, table] : {std::pair{0, 0}, {1, 1}, {0, 2}, {1, 3}, {0, 5}})
     s.seat(waiter, table);
-  ASSERT_TRUE(s.until([&] { return !s.level().customersInLine.empty(); }, 15));
+  ASSERT_TRUE(s.until([&] { return !s.line().empty(); }, 15));
   for (const char* place : {"waitLine", "table3", "kitchen"}) {
     ASSERT_TRUE(s.run(std::string("key 1\ntap ") + place + "\nkey 2\ntap " + place));
     s.seconds(4.0);
@@ -73,7 +73,7 @@ TEST(ShopScreenshot, CoinAndNotReadyBubble) {
   s.startDay();
   s.seat(0, 2);
   ASSERT_TRUE(s.run("key 2\ntap kitchen"));
-  ASSERT_TRUE(s.until([&] { return s.kitchen().orderReady[2]; }, 30));
+  ASSERT_TRUE(s.until([&] { return s.kitchen().ready(2); }, 30));
   shoot(s, "shop_ready.png");  // table 3's dish on the counter over its number, its lamp marked
   s.pickUp(0);
   ASSERT_TRUE(s.run("tap table2"));

@@ -10,6 +10,18 @@
 #include "shopday/overlay_tile.h"
 #include "tests/scene_session.h"
 
+// Where a figure of a pair walks to, and how close it comes.
+inline engine::Object* destinationOf(const Customer& figure) {
+  return figure.object().get<engine::DestinationSetter>()->target;
+}
+inline float closeEnough(const Customer& figure) {
+  return figure.object().get<engine::PathAgent>()->endReachedDistance;
+}
+// The figure's walking picture.
+inline engine::SpriteRenderer& walkingPicture(const Customer& figure) {
+  return *figure.object().get<FigureAnimation>()->charGFX->get<engine::SpriteRenderer>();
+}
+
 class ShopSession : public SceneSession {
  public:
   // `debug` gives the HUD its debug buttons (the tests use them to end a day at once).
@@ -29,11 +41,11 @@ class ShopSession : public SceneSession {
   // Waiter `j` takes the front customer of the line and seats it at table `t`, by keys and taps.
   void seat(int j, int t) {
     const std::string key = "key " + std::to_string(j + 1) + "\n";
-    ASSERT_TRUE(until([&] { return !level().customersInLine.empty(); }, 10));
+    ASSERT_TRUE(until([&] { return !line().empty(); }, 10));
     ASSERT_TRUE(run(key + "tap waitLine"));
     ASSERT_TRUE(until([&] { return waiter(j).isBringingCustomerToTable; }, 15));
     ASSERT_TRUE(run(key + "tap table" + std::to_string(t)));
-    ASSERT_TRUE(until([&] { return table(t).tableTaken; }, 15));
+    ASSERT_TRUE(until([&] { return table(t).taken(); }, 15));
   }
   // Waiter `j` is sent to the kitchen and comes away with a dish.
   void pickUp(int j) {
@@ -42,7 +54,7 @@ class ShopSession : public SceneSession {
   }
   // Table `t`'s dish is cooked, and waiter `j` fetches it.
   void fetchDish(int j, int t) {
-    ASSERT_TRUE(until([&] { return kitchen().orderReady[t]; }, 30));
+    ASSERT_TRUE(until([&] { return kitchen().ready(t); }, 30));
     pickUp(j);
   }
 };

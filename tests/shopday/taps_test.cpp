@@ -53,10 +53,8 @@ TEST(Taps, WhatATapSendsTheWaiterTo) {
     eIndividualObjs task;  // the task afterwards
     const char* log;       // a line the tap logs, or ""
   };
-  const auto& spot = [](int place) {
-    return WaiterCommands::player->waiterAtObjPos[place]->worldPosition();
-  };
   ShopSession s;
+  const auto& spot = [&s](int place) { return s.place(place).waiterSpots[0]->worldPosition(); };
   s.enterShop();
   s.startDay();
   ASSERT_TRUE(s.run("key 1"));
@@ -170,13 +168,13 @@ TEST(Taps, UnreachableTileLeavesTheWaiterAsCloseAsItCanGet) {
   s.seconds(8.0);
   auto& w = s.waiter(0);
   EXPECT_LT((w.object().worldPosition() - cellCentre).length(), 0.8f);
-  EXPECT_LT(w.agent()->velocity().length(), 1e-4f);
+  EXPECT_LT(w.object().get<engine::PathAgent>()->velocity().length(), 1e-4f);
   EXPECT_FALSE(w.charAnimation()->charAnimator->getBool("isMoving"));
   // Sent on from there, it walks again.
   ASSERT_TRUE(s.run("tap-world 4.1 1.2"));
   s.seconds(0.2);
   EXPECT_TRUE(w.charAnimation()->charAnimator->getBool("isMoving"));
-  EXPECT_GT(w.agent()->velocity().length(), 1.0f);
+  EXPECT_GT(w.object().get<engine::PathAgent>()->velocity().length(), 1.0f);
 }
 
 // No keys and no taps before the day runs or once it has ended.

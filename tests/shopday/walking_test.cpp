@@ -17,7 +17,7 @@ constexpr int kObstacleLayer = 6;
 
 // Sends each idle waiter to its next place by key and tap, as an attentive player would.
 void steer(ShopSession& s) {
-  const FloorView view = lookAtFloor();
+  const FloorView view = lookAtFloor(s.level());
   for (int w = 0; w < 2; ++w)
     if (const auto place = nextTask(view, w))
       s.run("key " + std::to_string(w + 1) + "\ntap " + placeName(*place));
@@ -88,23 +88,22 @@ TEST(Walking, StandingSpotsAreOnTheFloorAndApart) {
   ShopSession s;
   s.enterShop();
   std::vector<std::pair<std::string, engine::Vec2>> spots;
-  const WaiterCommands& player = s.player();
-  for (size_t p = 0; p < player.waiterAtObjPos.size(); ++p) {
+  for (int p = 0; p < 8; ++p) {
     spots.emplace_back("waiter spot " + std::to_string(p),
-                       player.waiterAtObjPos[p]->worldPosition().xy());
+                       s.place(p).waiterSpots[0]->worldPosition().xy());
     spots.emplace_back("second waiter spot " + std::to_string(p),
-                       player.secondWaiterAtObjPos[p]->worldPosition().xy());
+                       s.place(p).waiterSpots[1]->worldPosition().xy());
   }
-  for (size_t k = 0; k < s.level().linePos.size(); ++k) {
-    const engine::Vec2 at = s.level().linePos[k]->worldPosition().xy();
+  for (size_t k = 0; k < s.line().spots.size(); ++k) {
+    const engine::Vec2 at = s.line().spots[k]->worldPosition().xy();
     spots.emplace_back("line spot " + std::to_string(k), at);
-    spots.emplace_back("follower in line " + std::to_string(k),
+    spots.emplace_back("companion in line " + std::to_string(k),
                        at + shoplayout::followerInLineOffset.xy());
   }
   for (int t = 0; t < 6; ++t)
     for (int k = 0; k < 2; ++k)
       spots.emplace_back("table " + std::to_string(t) + " stand " + std::to_string(k),
-                         s.table(t).cusObjStandPos[k]->worldPosition().xy());
+                         s.table(t).standSpots[k]->worldPosition().xy());
   const engine::NavGrid* grid = engine::NavGrid::active();
   ASSERT_NE(grid, nullptr);
   for (const auto& [name, at] : spots) EXPECT_TRUE(grid->walkableAt(at)) << name;
@@ -119,8 +118,8 @@ namespace {
 std::optional<engine::Vec2> bodyAt(const FigureAnimation& figure) {
   const auto* walking = figure.charGFX->get<engine::SpriteRenderer>();
   if (walking->enabled()) return figure.object().worldPosition().xy();
-  if (const auto* io = figure.object().get<InteractiveObject>())
-    for (const engine::Object* seat : {io->sitFrontGFX, io->sitBackGFX})
+  if (const auto* customer = figure.object().get<Customer>())
+    for (const engine::Object* seat : {customer->frontSeatPicture, customer->backSeatPicture})
       if (seat && seat->activeInHierarchy()) return seat->worldPosition().xy();
   return std::nullopt;
 }
