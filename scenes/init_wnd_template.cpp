@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "planning/assignment_rules.h"
+#include "rules/assignment_rules.h"
 #include "planning/assignment_window.h"
 #include "planning/friend_drag.h"
 #include "scenes/assign_panel_status.h"

@@ -196,14 +196,15 @@ void buildTestElement(Object& root) {
 
 }  // namespace
 
-void buildMainMenuScene(const GameOptions& options) {
-  auto& gm = *buildPersistentCore(options.audioFolder).get<GameState>();
-  gm.pMessageWnd = makeMessageWndTemplate();
-  gm.pTutorial = makeTutorialTemplate();
-
+void buildMainMenuScene(const GameOptions& options, const GameCore& core) {
   Object& root = engine::createObject("cMain");
   root.add<engine::RectTransform>().stretch = true;
   auto& menu = root.add<MainMenu>();
+  menu.state = core.state;
+  menu.saves = core.saves;
+  menu.audio = core.audio;
+  menu.messageWindow = makeMessageWndTemplate();
+  menu.tutorial = makeTutorialTemplate();
   menu.debugKeys = options.debugInputs;
   menu.version = options.version;
 

@@ -12,6 +12,7 @@
 #include "planning/prep_screen.h"
 #include "scenes/character_texts.h"
 #include "scenes/game_scenes.h"
+#include "scenes/persistent_core.h"
 #include "scenes/prep_texts.h"
 #include "scenes/shop_colours.h"
 #include "scenes/ui_kit.h"
@@ -189,14 +190,17 @@ void buildIngredientHint(Object& root, PrepScreen& prep) {
 
 }  // namespace
 
-void buildPrepScene() {
+void buildPrepScene(const GameCore& core) {
   Object& root = engine::createObject("cPrep");
   root.add<engine::RectTransform>().stretch = true;
   PrepScreen& prep = root.add<PrepScreen>();
+  prep.state = core.state;
   setDialogLines(prep);
 
   Object& endingObj = ui::stretched(root, "cEnding");
   EndingScreen& ending = endingObj.add<EndingScreen>();
+  ending.state = core.state;
+  ending.saves = core.saves;
 
   ui::image(root, "endingBG", "ending/bg.svg", {0, 0}, {engine::canvasWidth, engine::canvasHeight});
   Object& prepBG = ui::stretched(root, "prepBG");

@@ -6,6 +6,7 @@
 #include "planning/assignment_window.h"
 #include "planning/day_summary.h"
 #include "scenes/game_options.h"
+#include "scenes/persistent_core.h"
 #include "scenes/shop_colours.h"
 #include "scenes/shop_data_check.h"
 #include "scenes/shop_decor.h"
@@ -13,6 +14,7 @@
 #include "scenes/shop_layout.h"
 #include "scenes/shop_screens.h"
 #include "scenes/shop_templates.h"
+#include "scenes/summary_goal_hint.h"
 #include "scenes/templates.h"
 #include "screens/intro_sequence.h"
 #include "screens/shop_hud.h"
@@ -25,18 +27,18 @@
 #include "state/tuning.h"
 
 namespace {
-// A window the day opens, whose behaviour `Window` is handed the day before it wakes.
-template <class Window>
-engine::Template forTheDay(engine::Template make, DayController& day) {
-  return [make = std::move(make), &day](engine::Object* parent) -> engine::Object& {
+// A window the day opens: `handOver` gives its behaviours what they need before they wake.
+engine::Template forTheDay(engine::Template make, std::function<void(engine::Object&)> handOver) {
+  return [make = std::move(make), handOver = std::move(handOver)](
+             engine::Object* parent) -> engine::Object& {
     engine::Object& root = make(parent);
-    root.getInChildren<Window>()->day = &day;
+    handOver(root);
     return root;
   };
 }
 }  // namespace
 
-void buildShopScene(const GameOptions& options) {
+void buildShopScene(const GameOptions& options, const GameCore& core) {
   engine::Object& cameraObj = engine::createObject("Main Camera");
   cameraObj.position = shoplayout::cameraCentre;
   cameraObj.add<engine::Camera>().pixelsPerUnit = shoplayout::pixelsPerUnit;
@@ -51,6 +53,7 @@ void buildShopScene(const GameOptions& options) {
   floor.kitchen->lampColours.assign(shopcolours::cookingProgress.begin(),
                                     shopcolours::cookingProgress.end());
   floor.kitchen->decor = &decor;
+  floor.kitchen->audio = core.audio;
 
   auto& overlay = engine::createObject("MapManager").add<FloorOverlay>();
   overlay.pOverlayTilePrefab = makeOverlayTileTemplate();
@@ -59,18 +62,30 @@ void buildShopScene(const GameOptions& options) {
 
   auto& commands = engine::createObject("PlayerController").add<WaiterCommands>();
   commands.overlay = &overlay;
+  commands.audio = core.audio;
   commands.waiterTargetPos = floor.waiterTargetPos;
 
   auto& day = engine::createObject("LevelManager").add<DayController>();
   commands.day = &day;
   day.commands = &commands;
   day.decor = &decor;
+  day.state = core.state;
+  day.saves = core.saves;
+  day.audio = core.audio;
   day.line = floor.line;
   day.tables = floor.tables;
   day.kitchen = floor.kitchen;
-  day.assignmentWindow = forTheDay<AssignmentWindow>(makeInitWndTemplate(), day);
-  day.summaryWindow = forTheDay<DaySummary>(makeSummaryWndTemplate(), day);
-  day.tutorial = forTheDay<Tutorial>(makeTutorialTemplate(), day);
+  day.assignmentWindow = forTheDay(makeInitWndTemplate(), [&day](engine::Object& root) {
+    auto& window = *root.get<AssignmentWindow>();
+    window.day = &day;
+    window.messageWindow = makeMessageWndTemplate();
+  });
+  day.summaryWindow = forTheDay(makeSummaryWndTemplate(), [&day](engine::Object& root) {
+    root.get<DaySummary>()->day = &day;
+    root.get<SummaryGoalHint>()->state = day.state;
+  });
+  day.tutorial = forTheDay(makeTutorialTemplate(),
+                           [&day](engine::Object& root) { root.get<Tutorial>()->day = &day; });
   for (int c = 0; c < kCharCount; ++c)
     day.waiterFigures[c] = makeWaiterTemplate(static_cast<eChar>(c));
   day.customerLooks = makeCustomerTemplates();
@@ -89,10 +104,15 @@ void buildShopScene(const GameOptions& options) {
   ShopHud& hud = buildShopHud(screens, options.debugInputs);
   hud.day = &day;
   hud.commands = &commands;
+  hud.state = core.state;
+  hud.saves = core.saves;
+  hud.audio = core.audio;
+  hud.messageWindow = makeMessageWndTemplate();
   day.hud = &hud.object();
   day.initPos = hud.initPos;
   IntroSequence& intro = buildIntro(screens);
   intro.day = &day;
+  intro.audio = core.audio;
   day.intro = &intro.object();
 
   for (const auto& problem : checkShopData(day, commands)) engine::logError("shop scene: " + problem);
