@@ -138,10 +138,6 @@ RepeatHandle Behaviour::repeat(std::function<void()> callback, float firstDelay,
   return RepeatHandle(timer);
 }
 
-RepeatHandle Behaviour::repeatCall(const std::string& op, float firstDelay, float period) {
-  return repeat([this, op] { object_->call(op); }, firstDelay, period);
-}
-
 void Behaviour::cancelRepeats() {
   for (auto& t : timers_) t->alive = false;
   timers_.clear();

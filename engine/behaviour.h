@@ -85,8 +85,6 @@ class Behaviour {
   // is the game time now; no drift. Runs in the routine pass, in queue order with the waits.
   // Keeps running while the object is hidden; ends with cancel(), cancelRepeats() or removal.
   RepeatHandle repeat(std::function<void()> callback, float firstDelay, float period);
-  // Same, calling the operation `op` on this behaviour's object by name.
-  RepeatHandle repeatCall(const std::string& op, float firstDelay, float period);
   void cancelRepeats();
 
   // This behaviour as a layout group, or null: the runtime asks every behaviour each frame,

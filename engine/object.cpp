@@ -18,14 +18,11 @@ void forEachInTree(Object& o, const std::function<void(Object&)>& visit) {
   for (size_t i = 0; i < o.children().size(); ++i) forEachInTree(*o.children()[i], visit);
 }
 
-Object::Object(Runtime& rt, std::string name) : runtime_(&rt), name_(std::move(name)) {
-  ++structureGeneration_;
-}
+Object::Object(Runtime& rt, std::string name) : runtime_(&rt), name_(std::move(name)) {}
 
 Object::~Object() {
   if (removalQueued_) std::erase(runtime_->impl().removedTops, this);
   ++hierarchyGeneration_;
-  ++structureGeneration_;
   if (parent_) parent_->touchSubtree();
   // Deepest first, then this object's behaviours in the order they were added.
   while (!children_.empty()) children_.pop_back();
@@ -109,7 +106,6 @@ void Object::setParent(Object* parent, bool keepWorld) {
   parent_ = parent;
   if (parent_ && pressTargetsBelow_ != 0) parent_->countPressTargets(pressTargetsBelow_);
   ++hierarchyGeneration_;
-  ++structureGeneration_;
   ++rt.layoutChanges;
   touchSubtree();
   (parent ? parent->children_ : rt.roots).push_back(std::move(self));

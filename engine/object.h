@@ -29,7 +29,6 @@ class Object {
   const std::string& name() const { return name_; }
   void setName(std::string name) {
     name_ = std::move(name);
-    ++structureGeneration_;
     touchSubtree();
   }
 
@@ -144,12 +143,6 @@ class Object {
 
   Runtime& runtime() const { return *runtime_; }
 
-  // Changes whenever any object is created, destroyed, shown, hidden or moved to another
-  // parent: what was looked up in the tree before may be out of date.
-  static std::uint64_t treeGeneration() { return hierarchyGeneration_; }
-  // Changes whenever any object is created, destroyed, renamed or moved to another parent,
-  // but not when one is shown or hidden: for look-ups by name that ignore visibility.
-  static std::uint64_t structureGeneration() { return structureGeneration_; }
   // Changes whenever an object at or below this one is created, destroyed, renamed or moved,
   // or gets a behaviour: for look-ups below one object, which the rest of the tree leaves alone.
   std::uint64_t subtreeVersion() const { return subtreeVersion_; }
@@ -181,7 +174,6 @@ class Object {
   // activeInHierarchy() is asked for every behaviour several times a frame; its answer is kept
   // until any object is created, destroyed, shown, hidden or moved (the generation changes).
   static inline std::uint64_t hierarchyGeneration_ = 1;
-  static inline std::uint64_t structureGeneration_ = 1;
   mutable std::uint64_t shownGeneration_ = 0;
   mutable bool shownCached_ = false;
   std::uint64_t subtreeVersion_ = 1;
