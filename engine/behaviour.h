@@ -33,6 +33,13 @@ class PointerTarget;
 class Runtime;
 
 namespace detail {
+class ColliderList;
+class HookLists;
+class ObjectTree;
+class RemovalSweep;
+class StartQueue;
+class WaitQueue;
+
 // One repeating timer; shared between its behaviour, its handle and the wait queue.
 struct TimerState {
   Behaviour* owner = nullptr;
@@ -119,8 +126,14 @@ class Behaviour {
 
  private:
   friend class Object;
-  friend class Runtime;
   friend class Routine;
+  // The runtime's parts keep their bookkeeping here.
+  friend class detail::ColliderList;
+  friend class detail::HookLists;
+  friend class detail::ObjectTree;
+  friend class detail::RemovalSweep;
+  friend class detail::StartQueue;
+  friend class detail::WaitQueue;
 
   void stopRoutine(const std::shared_ptr<detail::RoutineState>& state);
   void reapFinished();

@@ -25,7 +25,7 @@ void NavGrid::build(const std::function<bool(Vec2)>& walkable) {
 
 void NavGrid::buildFromTileMap(const TileMap& floor, int obstacleLayer, float clearance) {
   std::vector<const Collider2D*> obstacles;
-  for (Behaviour* b : Runtime::current().impl().behaviours)
+  for (Behaviour* b : Runtime::current().impl().tree.behaviours())
     if (auto* c = dynamic_cast<const Collider2D*>(b);
         c && c->isActiveAndEnabled() && c->layer() == obstacleLayer)
       obstacles.push_back(c);

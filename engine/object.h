@@ -17,6 +17,12 @@ namespace engine {
 class Runtime;
 class Object;
 
+namespace detail {
+class PointerDispatch;
+class RemovalSweep;
+class StartQueue;
+}  // namespace detail
+
 // Creates an object under `parent` (nullptr: a new root) in the current runtime.
 Object& createObject(std::string name, Object* parent = nullptr);
 
@@ -148,8 +154,12 @@ class Object {
   std::uint64_t subtreeVersion() const { return subtreeVersion_; }
 
  private:
-  friend class Runtime;
   friend class Behaviour;
+  // Parts of the runtime: the sweep takes removed objects out of the tree; the start queue
+  // and the pointer dispatch read the generation.
+  friend class detail::PointerDispatch;
+  friend class detail::RemovalSweep;
+  friend class detail::StartQueue;
   friend Object& createObject(std::string name, Object* parent);
   Object(Runtime& rt, std::string name);
 
