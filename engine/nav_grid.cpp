@@ -295,24 +295,16 @@ std::vector<Vec2> NavGrid::findPathAround(Vec2 from, Vec2 to, const std::vector<
   return path;
 }
 
-namespace {
-// Every grid in existence, in the order they were made.
-std::vector<NavGrid*>& allGrids() {
-  static std::vector<NavGrid*> grids;
-  return grids;
-}
-}  // namespace
-
 NavGrid::NavGrid() {
-  allGrids().push_back(this);
+  object().runtime().impl().crowd.grids.push_back(this);
 }
 
 NavGrid::~NavGrid() {
-  std::erase(allGrids(), this);
+  std::erase(object().runtime().impl().crowd.grids, this);
 }
 
 NavGrid* NavGrid::active() {
-  for (NavGrid* g : allGrids())
+  for (NavGrid* g : Runtime::current().impl().crowd.grids)
     if (g->isActiveAndEnabled()) return g;
   return nullptr;
 }

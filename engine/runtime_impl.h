@@ -6,6 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/collider_list.h"
+#include "engine/crowd.h"
 #include "engine/event.h"
 #include "engine/hook_lists.h"
 #include "engine/layout_pass.h"
@@ -49,6 +50,7 @@ struct Runtime::Impl {
   detail::PointerDispatch pointer{tree};
   detail::LayoutPass layouts{tree};
   detail::SceneLoader scenes{tree, removal, starts};
+  detail::Crowd crowd;
   // Quitting, and going to the background (engine/app_events.h).
   Event<> leaving;
   Event<> inactive;

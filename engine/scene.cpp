@@ -1,6 +1,5 @@
 #include "engine/scene.h"
 
-
 #include "engine/log.h"
 #include "engine/runtime_impl.h"
 
