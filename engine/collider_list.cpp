@@ -12,8 +12,8 @@ void ColliderList::add(Behaviour& b) {
   const auto madeBefore = [](const Behaviour* c, std::uint64_t serial) {
     return c->serial_ < serial;
   };
-  colliders_.insert(
-      std::lower_bound(colliders_.begin(), colliders_.end(), b.serial_, madeBefore), &b);
+  colliders_.insert(std::lower_bound(colliders_.begin(), colliders_.end(), b.serial_, madeBefore),
+                    &b);
 }
 
 void ColliderList::remove(Behaviour& b) {

@@ -44,9 +44,8 @@ void PointerDispatch::dispatch(const InputState& in, bool& overWidget) {
     // Collected again only when something was shown, hidden, added, destroyed, enabled or
     // disabled since the last press; a removed target waiting for the sweep is passed over.
     const auto& roots = tree_.roots;
-    const std::array<std::uint64_t, 4> stamp{Object::hierarchyGeneration_,
-                                             tree_.behaviourChanges(), tree_.enableChanges(),
-                                             roots.size()};
+    const std::array<std::uint64_t, 4> stamp{Object::hierarchyGeneration_, tree_.behaviourChanges(),
+                                             tree_.enableChanges(), roots.size()};
     if (stamp != targetsStamp_) {
       targets_.clear();
       for (size_t i = 0; i < roots.size(); ++i) collectTargets(*roots[i], targets_);

@@ -43,7 +43,7 @@ void StartQueue::runStarts() {
   for (size_t i = 0; i < batch.size(); ++i) {
     Behaviour* b = batch[i];
     if (b->started_ || b->object_->removed()) continue;
-    if (!b->live_) {  // live_: enabled, awoken and shown, kept exactly
+    if (!b->live_) {       // live_: enabled, awoken and shown, kept exactly
       later.push_back(b);  // starts on the first frame it is shown and enabled
       continue;
     }

@@ -50,12 +50,13 @@ TEST(NullAudioDevice, TracksMusicEffectsAndGains) {
   EXPECT_EQ(audio.gain(AudioGroup::effects), -std::numeric_limits<float>::infinity());
 
   std::vector<std::string> calls;
-  for (const auto& c : audio.calls()) calls.push_back(c.what + " " + c.path + (c.loop ? " loop" : ""));
-  EXPECT_EQ(calls, (std::vector<std::string>{
-                       "playMusic cafe.ogg loop", "playMusic heartbeat.ogg", "playMusic  loop",
-                       "playMusic cafe.ogg loop", "stopMusic ", "playEffect ding.wav",
-                       "playEffect bell.wav", "playEffect ding.wav", "setGroupGain ",
-                       "setGroupGain "}));
+  for (const auto& c : audio.calls())
+    calls.push_back(c.what + " " + c.path + (c.loop ? " loop" : ""));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"playMusic cafe.ogg loop", "playMusic heartbeat.ogg",
+                                      "playMusic  loop", "playMusic cafe.ogg loop", "stopMusic ",
+                                      "playEffect ding.wav", "playEffect bell.wav",
+                                      "playEffect ding.wav", "setGroupGain ", "setGroupGain "}));
   audio.clearCalls();
   EXPECT_TRUE(audio.calls().empty());
   EXPECT_EQ(audio.gain(AudioGroup::music), -6);  // state stays, only the log clears
