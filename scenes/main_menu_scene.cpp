@@ -204,7 +204,7 @@ void buildMainMenuScene(const GameOptions& options, const GameCore& core) {
   menu.saves = core.saves;
   menu.audio = core.audio;
   menu.messageWindow = makeMessageWndTemplate();
-  menu.tutorial = makeTutorialTemplate();
+  menu.tutorialWindow = makeTutorialTemplate();
   menu.debugKeys = options.debugInputs;
   menu.version = options.version;
 

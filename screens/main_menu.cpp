@@ -217,5 +217,5 @@ void MainMenu::OnCreditBack() {
 }
 
 void MainMenu::OnTutorialClick() {
-  engine::instantiate(tutorial, &object());
+  engine::instantiate(tutorialWindow, &object());
 }

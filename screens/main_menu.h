@@ -26,7 +26,7 @@ class MainMenu : public engine::Behaviour {
   SaveFiles* saves = nullptr;
   AudioManager* audio = nullptr;
   engine::Template messageWindow;  // the confirmation dialog
-  engine::Template tutorial;
+  engine::Template tutorialWindow;
 
   // Designer-set widgets of the scene.
   engine::Button* bNewGame = nullptr;
