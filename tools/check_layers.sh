@@ -52,7 +52,7 @@ done < <(grep -srnE "$include\"engine/platform/" engine --include='*.h' --includ
 while IFS= read -r hit; do
   echo "$hit: SDL is included only under engine/platform"
   faults=$((faults + 1))
-done < <(grep -srnE "$include[<\"]SDL" "${layers[@]}" --include='*.h' --include='*.cpp' |
+done < <(grep -srnE "${include}[<\"]SDL" "${layers[@]}" --include='*.h' --include='*.cpp' |
          grep -v '^engine/platform/' | cut -d: -f1,2)
 
 # The synthesiser is a build tool of its own and knows nothing of the game.
