@@ -57,7 +57,7 @@ void AssignmentWindow::InitIncome() {
 }
 
 void AssignmentWindow::InitCharData() {
-  curViewChar = eChar::none;
+  curViewChar_ = eChar::none;
   charsAtPosition.fill(eChar::none);
   charNotInUse.fill(true);
   // The assignment starts empty every day, whatever yesterday's was.
@@ -66,7 +66,7 @@ void AssignmentWindow::InitCharData() {
 
 void AssignmentWindow::InitAssignPanel() {
   // Each choice shows where a day in the slot being filled would leave it.
-  const ePosition work = slotPosition(curSelectedPos);
+  const ePosition work = slotPosition(curSelectedPos_);
   for (int i = 0; i < kCharCount; ++i)
     tIndiStamina[i]->setText(forecastText(gm->stamina[i], work));
 }
@@ -157,7 +157,7 @@ bool AssignmentWindow::OnFriendDrop(eChar _who, int _slot) {
 std::array<bool, 6> AssignmentWindow::CheckCharAvailability() const {
   std::array<bool, 6> available{};
   for (int i = 0; i < kCharCount; ++i)
-    available[i] = canTakeSlot(gm->stamina[i], charNotInUse[i], curSelectedPos);
+    available[i] = canTakeSlot(gm->stamina[i], charNotInUse[i], curSelectedPos_);
   return available;
 }
 
@@ -166,7 +166,7 @@ void AssignmentWindow::InitAssignInfo(int _posIdx) {
 }
 
 void AssignmentWindow::OnPositionClick(int _positionIdx) {
-  curSelectedPos = _positionIdx;
+  curSelectedPos_ = _positionIdx;
   InitAssignInfo(_positionIdx);
   assignPanel->setActive(true);
   InitAssignPanel();
@@ -175,7 +175,7 @@ void AssignmentWindow::OnPositionClick(int _positionIdx) {
 }
 
 void AssignmentWindow::OnCharSelect(eChar _who) {
-  curViewChar = _who;
+  curViewChar_ = _who;
   if (_who == eChar::none) {
     goInfo->setActive(false);
     tHint->object().setActive(true);
@@ -194,7 +194,7 @@ void AssignmentWindow::OnCharSelect(eChar _who) {
 }
 
 void AssignmentWindow::OnConfirmClick() {
-  PlaceChar(curViewChar, curSelectedPos);
+  PlaceChar(curViewChar_, curSelectedPos_);
   OnAssignBackClick();
 }
 
@@ -233,7 +233,7 @@ void AssignmentWindow::OnAssignBackClick() {
 void AssignmentWindow::OnStartGameClick() {
   CheckNextTurnPlayability();
   // After the last day there is no next day to keep playable.
-  if (gm->progress >= tuning::lastDay || nextRoundPlayable) {
+  if (gm->progress >= tuning::lastDay || nextRoundPlayable_) {
     StartGame();
   } else {
     DisplayConfirmMessage();
@@ -241,7 +241,7 @@ void AssignmentWindow::OnStartGameClick() {
 }
 
 void AssignmentWindow::CheckNextTurnPlayability() {
-  nextRoundPlayable = nextDayPlayable(gm->stamina, gm->positions);
+  nextRoundPlayable_ = nextDayPlayable(gm->stamina, gm->positions);
 }
 
 void AssignmentWindow::DisplayConfirmMessage() {

@@ -57,13 +57,11 @@ class AssignmentWindow : public engine::Behaviour {
   engine::Image* iIngredient = nullptr;
   std::array<std::string, 6> stringName;     // character names, by eChar
   std::array<std::string, 6> stringIngName;  // ingredient names, by character
-  std::vector<std::string> spriteCake;       // not read: the panel uses iCake
   std::array<std::string, 6> spriteIngre;    // ingredient pictures, by character
 
  private:
-  bool willStartGame = false;  // not read
-  bool nextRoundPlayable = false;
-  eChar curViewChar = eChar::none;
+  bool nextRoundPlayable_ = false;
+  eChar curViewChar_ = eChar::none;
 
  public:
   std::array<std::string, 7> spriteChars;  // character pictures by eChar; 6: an empty slot
@@ -82,15 +80,14 @@ class AssignmentWindow : public engine::Behaviour {
   engine::Color hintColour, refusedColour;
 
  private:
-  std::array<bool, 7> charSufficientStamina{true, true, true, true, true, true, true};  // not read
   std::array<bool, 6> charNotInUse{true, true, true, true, true, true};
-  int curSelectedPos = 0;
+  int curSelectedPos_ = 0;
   std::array<eChar, 6> charsAtPosition{eChar::none, eChar::none, eChar::none,
                                        eChar::none, eChar::none, eChar::none};
   std::optional<DayPlan> yesterday;  // offered when it is yesterday's
 
  public:
-  // Per character: may it be placed into slot curSelectedPos?
+  // Per character: may it be placed into slot curSelectedPos_?
   std::array<bool, 6> CheckCharAvailability() const;
   void InitAssignInfo(int _posIdx);
   void OnCharSelect(eChar _who);
@@ -113,10 +110,10 @@ class AssignmentWindow : public engine::Behaviour {
   std::vector<int> YesterdayBlockedSlots() const;
 
   // Read-only views for tests and the autoplay player.
-  bool NextRoundPlayable() const { return nextRoundPlayable; }
-  eChar CurViewChar() const { return curViewChar; }
+  bool NextRoundPlayable() const { return nextRoundPlayable_; }
+  eChar CurViewChar() const { return curViewChar_; }
   eChar CharAtPosition(int _posIdx) const { return charsAtPosition.at(_posIdx); }
-  int CurSelectedPos() const { return curSelectedPos; }
+  int CurSelectedPos() const { return curSelectedPos_; }
 
  protected:
   void start() override;

@@ -30,7 +30,6 @@ class DaySummary : public engine::Behaviour {
   // Designer-set
   engine::RectTransform* gaugeBG = nullptr;    // the gauge's background; its height tops the fill
   engine::RectTransform* gaugeMask = nullptr;  // the fill, sized from the money
-  std::vector<engine::Object*> gaugeGoals;     // not read
   // Fill heights at the three goals and the extra height above the third, layout units.
   std::array<float, 4> goals{100, 250, 400, 100};
 
@@ -39,7 +38,6 @@ class DaySummary : public engine::Behaviour {
   int incomeTotal = 0;
   int customersServed = 0;
   std::array<int, 6> ingredientEarned{};
-  std::vector<float> goalPercent;  // not read
 
  public:
   engine::Label* tIncomeCurTurn = nullptr;

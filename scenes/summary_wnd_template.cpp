@@ -98,7 +98,6 @@ void buildGauge(DaySummary& w, Object& frame) {
     auto& line = goal.add<engine::Panel>();
     line.fill = pal::outline;
     line.radius = 4;
-    w.gaugeGoals.push_back(&goal);
     ui::image(frame, "goalFlag" + std::to_string(i), "ui/flag.svg", {kGaugeX + 110, y - 6},
               {52, 52}, 1.0f);
     w.tMoneyGoals[i] =

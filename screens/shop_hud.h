@@ -58,7 +58,6 @@ class ShopHud : public engine::Behaviour {
   std::array<engine::Image*, 2> iWaiterStatusActive{};    // status icon on the expanded tab
   std::array<std::string, 3> spriteStatus;                // status icons, by eCarrying
   engine::Object* initPos = nullptr;                      // parent of the work-assignment window
-  eChar activeChar = eChar::none;                         // not driven
   engine::Label* tCountdown = nullptr;                    // time left, "mm:ss"
   engine::Label* tCurTurn = nullptr;                      // days left until the cake festival
   engine::Label* tCurTurnMoney = nullptr;                 // money earned this day
@@ -77,8 +76,6 @@ class ShopHud : public engine::Behaviour {
 
   engine::Button* bSettings = nullptr;
   engine::Label* customerNum = nullptr;          // customers served this day
-  std::vector<engine::Label*> tKitchenStatus;    // not driven
-  std::vector<std::string> stringKitchenStatus;  // not driven
 
  private:
   int inactiveSubscription_ = -1;
