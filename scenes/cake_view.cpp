@@ -11,8 +11,8 @@
 
 #include "planning/prep_screen.h"
 #include "scenes/prep_scene.h"
-#include "scenes/ui_kit.h"
 #include "state/texts.h"
+#include "widgets/ui_kit.h"
 
 using engine::Object;
 using engine::Vec2;

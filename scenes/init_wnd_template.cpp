@@ -10,10 +10,10 @@
 #include "scenes/assign_panel_status.h"
 #include "scenes/character_texts.h"
 #include "scenes/templates.h"
-#include "scenes/ui_kit.h"
 #include "scenes/viewed_choice_mark.h"
 #include "state/texts.h"
 #include "state/tuning.h"
+#include "widgets/ui_kit.h"
 
 namespace {
 

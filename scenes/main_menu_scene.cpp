@@ -6,12 +6,12 @@
 #include "scenes/game_options.h"
 #include "scenes/persistent_core.h"
 #include "scenes/templates.h"
-#include "scenes/ui_kit.h"
 #include "screens/debug_panel.h"
 #include "screens/main_menu.h"
 #include "screens/menu_ambience.h"
 #include "state/game_state.h"
 #include "state/texts.h"
+#include "widgets/ui_kit.h"
 
 using engine::Object;
 using engine::Vec2;

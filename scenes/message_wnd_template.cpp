@@ -2,9 +2,9 @@
 // two buttons Confirm and Cancel.
 #include "engine/engine.h"
 #include "scenes/templates.h"
-#include "scenes/ui_kit.h"
 #include "screens/confirm_dialog.h"
 #include "state/texts.h"
+#include "widgets/ui_kit.h"
 
 engine::Template makeMessageWndTemplate() {
   return [](engine::Object* parent) -> engine::Object& {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "scenes/shop_colours.h"
-#include "scenes/ui_kit.h"
 #include "state/settings_file.h"
+#include "widgets/ui_kit.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "scenes/prep_confetti.h"
 #include "scenes/prep_scene.h"
 #include "scenes/prep_texts.h"
-#include "scenes/ui_kit.h"
 #include "state/texts.h"
+#include "widgets/ui_kit.h"
 
 using engine::Object;
 namespace pal = ui::palette;

@@ -14,8 +14,8 @@
 #include "scenes/game_scenes.h"
 #include "scenes/prep_texts.h"
 #include "scenes/shop_colours.h"
-#include "scenes/ui_kit.h"
 #include "state/texts.h"
+#include "widgets/ui_kit.h"
 
 using engine::Object;
 using engine::Vec2;

@@ -7,9 +7,9 @@
 #include "scenes/shop_colours.h"
 #include "scenes/shop_layout.h"
 #include "scenes/shop_templates.h"
-#include "scenes/world_sprite.h"
 #include "shopday/decor_manager.h"
 #include "shopday/window_cars.h"
+#include "widgets/world_sprite.h"
 
 namespace {
 namespace L = shoplayout;

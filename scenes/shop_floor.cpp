@@ -8,10 +8,10 @@
 #include "scenes/floor_nav.h"
 #include "scenes/shop_colours.h"
 #include "scenes/shop_layout.h"
-#include "scenes/world_sprite.h"
 #include "shopday/kitchen.h"
 #include "shopday/table.h"
 #include "shopday/waiting_line.h"
+#include "widgets/world_sprite.h"
 
 namespace {
 namespace L = shoplayout;

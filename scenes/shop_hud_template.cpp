@@ -5,9 +5,9 @@
 #include "engine/engine.h"
 #include "scenes/character_texts.h"
 #include "scenes/shop_screens.h"
-#include "scenes/ui_kit.h"
 #include "screens/shop_hud.h"
 #include "state/texts.h"
+#include "widgets/ui_kit.h"
 
 namespace {
 

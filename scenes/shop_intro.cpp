@@ -3,9 +3,9 @@
 
 #include "engine/engine.h"
 #include "scenes/shop_screens.h"
-#include "scenes/ui_kit.h"
 #include "screens/intro_sequence.h"
 #include "state/texts.h"
+#include "widgets/ui_kit.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "scenes/character_texts.h"
 #include "scenes/summary_goal_hint.h"
 #include "scenes/templates.h"
-#include "scenes/ui_kit.h"
-#include "scenes/ui_pin_bottom.h"
 #include "state/texts.h"
 #include "state/tuning.h"
+#include "widgets/pin_to_bottom.h"
+#include "widgets/ui_kit.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include "engine/engine.h"
 #include "scenes/templates.h"
-#include "scenes/ui_kit.h"
-#include "scenes/ui_page_dots.h"
 #include "screens/tutorial.h"
 #include "state/texts.h"
+#include "widgets/page_dots.h"
+#include "widgets/ui_kit.h"
 
 namespace {
 

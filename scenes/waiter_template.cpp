@@ -7,10 +7,10 @@
 #include "scenes/shop_colours.h"
 #include "scenes/shop_layout.h"
 #include "scenes/templates.h"
-#include "scenes/world_label.h"
-#include "scenes/world_sprite.h"
 #include "shopday/figure_animation.h"
 #include "shopday/waiter.h"
+#include "widgets/world_label.h"
+#include "widgets/world_sprite.h"
 
 namespace {
 constexpr float waiterSpeed = 3.2f;        // world units per second: brisk, not running

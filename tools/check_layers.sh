@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-layers=(engine audio state shopday screens planning scenes app)
+layers=(engine widgets audio state shopday screens planning scenes app)
 rank() {
   local i
   for i in "${!layers[@]}"; do
@@ -38,8 +38,8 @@ done < <(grep -rnE '^#include "engine/platform/' engine --include='*.h' --includ
 while IFS= read -r hit; do
   echo "$hit: SDL is included only under engine/platform"
   faults=$((faults + 1))
-done < <(grep -rnE '^#include [<"]SDL' engine audio state shopday screens planning scenes app \
-           --include='*.h' --include='*.cpp' | grep -v '^engine/platform/' | cut -d: -f1,2)
+done < <(grep -rnE '^#include [<"]SDL' engine widgets audio state shopday screens planning \
+           scenes app --include='*.h' --include='*.cpp' | grep -v '^engine/platform/' | cut -d: -f1,2)
 
 # The synthesiser is a build tool of its own and knows nothing of the game.
 while IFS= read -r hit; do

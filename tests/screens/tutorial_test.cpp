@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "scenes/templates.h"
-#include "scenes/ui_kit.h"
-#include "scenes/ui_page_dots.h"
 #include "shopday/day_controller.h"
 #include "state/core_world.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
+#include "widgets/page_dots.h"
+#include "widgets/ui_kit.h"
 
 namespace {
 

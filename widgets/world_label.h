@@ -1,24 +1,10 @@
 #pragma once
-// Text that stays over a point of the shop's world: a canvas label whose place follows its
-// parent object through the main camera (the table number a waiter carries walks with it).
+// Text that stays over a point of the shop's world: a canvas label with a WorldAnchor.
 #include <string>
 
-#include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/ui_label.h"
-
-class WorldAnchor : public engine::Behaviour {
- public:
-  engine::Vec3 offset;  // from the parent's world position, world units
-
- protected:
-  void start() override { follow(); }
-  void lateUpdate() override { follow(); }
-
- private:
-  void follow();
-};
 
 struct WorldLabelLook {
   float fontSize = 30;

@@ -1,6 +1,6 @@
 #pragma once
 // Pictures placed in the shop's world: sizes are given in canvas units as the art is drawn
-// (120 canvas units a world unit), positions in world units.
+// (widgets/world_scale.h), positions in world units.
 #include <string>
 
 #include "engine/object.h"

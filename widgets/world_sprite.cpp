@@ -1,6 +1,6 @@
-#include "scenes/world_sprite.h"
+#include "widgets/world_sprite.h"
 
-#include "scenes/shop_layout.h"
+#include "widgets/world_scale.h"
 
 engine::SpriteRenderer& worldSprite(engine::Object& parent, const std::string& name,
                                     const std::string& picture, engine::Vec3 pos,
@@ -9,7 +9,7 @@ engine::SpriteRenderer& worldSprite(engine::Object& parent, const std::string& n
   engine::Object& o = marker(parent, name, pos);
   auto& s = o.add<engine::SpriteRenderer>();
   s.picture = picture;
-  s.size = {shoplayout::units(canvasSize.x), shoplayout::units(canvasSize.y)};
+  s.size = {worldscale::units(canvasSize.x), worldscale::units(canvasSize.y)};
   s.pivot = pivot;
   s.sortingOrder = order;
   s.ySort = ySort;

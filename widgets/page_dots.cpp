@@ -1,8 +1,8 @@
-#include "scenes/ui_page_dots.h"
+#include "widgets/page_dots.h"
 
 #include <string>
 
-#include "scenes/ui_kit.h"
+#include "widgets/ui_kit.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine.h"
-#include "scenes/ui_kit.h"
+#include "widgets/ui_kit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "scenes/ui_pin_bottom.h"
+#include "widgets/pin_to_bottom.h"
 
 #include "engine/object.h"
 #include "engine/ui_rect.h"

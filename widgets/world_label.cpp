@@ -1,16 +1,8 @@
-#include "scenes/world_label.h"
+#include "widgets/world_label.h"
 
-#include "engine/camera.h"
 #include "engine/ui_panel.h"
 #include "engine/ui_rect.h"
-
-void WorldAnchor::follow() {
-  auto* rect = object().get<engine::RectTransform>();
-  auto* camera = engine::Camera::main();
-  engine::Object* parent = object().parent();
-  if (!rect || !camera || !parent) return;
-  rect->pos = camera->worldToScreen(parent->worldPosition() + offset);
-}
+#include "widgets/world_anchor.h"
 
 engine::Label& worldLabel(engine::Object& parent, const std::string& name, const std::string& text,
                           engine::Vec3 offset, const WorldLabelLook& look) {

@@ -1,6 +1,6 @@
-#include "scenes/ui_kit.h"
+#include "widgets/ui_kit.h"
 
-#include "scenes/ui_button_face.h"
+#include "widgets/button_face.h"
 
 namespace ui {
 
