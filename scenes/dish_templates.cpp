@@ -1,7 +1,7 @@
 #include <string>
 
-#include "scenes/character_texts.h"
 #include "scenes/shop_templates.h"
+#include "state/character_texts.h"
 #include "widgets/world_sprite.h"
 
 namespace {

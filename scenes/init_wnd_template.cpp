@@ -4,13 +4,13 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "planning/assign_panel_status.h"
 #include "planning/assignment_rules.h"
 #include "planning/assignment_window.h"
 #include "planning/friend_drag.h"
-#include "scenes/assign_panel_status.h"
-#include "scenes/character_texts.h"
+#include "planning/viewed_choice_mark.h"
 #include "scenes/templates.h"
-#include "scenes/viewed_choice_mark.h"
+#include "state/character_texts.h"
 #include "state/texts.h"
 #include "state/tuning.h"
 #include "widgets/ui_kit.h"

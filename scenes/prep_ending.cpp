@@ -2,10 +2,10 @@
 // front of it the confetti and the caption frame. All start hidden; the ending shows them.
 #include <string>
 
+#include "planning/confetti.h"
 #include "planning/ending_screen.h"
-#include "scenes/prep_confetti.h"
+#include "planning/prep_texts.h"
 #include "scenes/prep_scene.h"
-#include "scenes/prep_texts.h"
 #include "state/texts.h"
 #include "widgets/ui_kit.h"
 

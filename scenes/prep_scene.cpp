@@ -10,10 +10,10 @@
 #include "engine/engine.h"
 #include "planning/ending_screen.h"
 #include "planning/prep_screen.h"
-#include "scenes/character_texts.h"
+#include "planning/prep_texts.h"
 #include "scenes/game_scenes.h"
-#include "scenes/prep_texts.h"
-#include "scenes/shop_colours.h"
+#include "shopday/shop_colours.h"
+#include "state/character_texts.h"
 #include "state/texts.h"
 #include "widgets/ui_kit.h"
 

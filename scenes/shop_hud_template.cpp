@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "scenes/character_texts.h"
 #include "scenes/shop_screens.h"
 #include "screens/shop_hud.h"
+#include "state/character_texts.h"
 #include "state/texts.h"
 #include "widgets/ui_kit.h"
 

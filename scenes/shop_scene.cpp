@@ -6,7 +6,6 @@
 #include "planning/assignment_window.h"
 #include "planning/day_summary.h"
 #include "scenes/game_options.h"
-#include "scenes/shop_colours.h"
 #include "scenes/shop_data_check.h"
 #include "scenes/shop_decor.h"
 #include "scenes/shop_floor.h"
@@ -21,6 +20,7 @@
 #include "shopday/decor_manager.h"
 #include "shopday/floor_overlay.h"
 #include "shopday/kitchen.h"
+#include "shopday/shop_colours.h"
 #include "shopday/waiter_commands.h"
 #include "state/tuning.h"
 

@@ -4,9 +4,9 @@
 
 #include "engine/engine.h"
 #include "planning/day_summary.h"
-#include "scenes/character_texts.h"
-#include "scenes/summary_goal_hint.h"
+#include "planning/summary_goal_hint.h"
 #include "scenes/templates.h"
+#include "state/character_texts.h"
 #include "state/texts.h"
 #include "state/tuning.h"
 #include "widgets/pin_to_bottom.h"

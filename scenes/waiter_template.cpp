@@ -2,13 +2,13 @@
 
 #include "engine/path_agent.h"
 #include "engine/personal_space.h"
-#include "scenes/character_texts.h"
 #include "scenes/figure_animator.h"
-#include "scenes/shop_colours.h"
 #include "scenes/shop_layout.h"
 #include "scenes/templates.h"
 #include "shopday/figure_animation.h"
+#include "shopday/shop_colours.h"
 #include "shopday/waiter.h"
+#include "state/character_texts.h"
 #include "widgets/world_label.h"
 #include "widgets/world_sprite.h"
 

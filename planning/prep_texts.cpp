@@ -1,8 +1,8 @@
-#include "scenes/prep_texts.h"
+#include "planning/prep_texts.h"
 
 #include <array>
 
-#include "scenes/character_texts.h"
+#include "state/character_texts.h"
 #include "state/texts.h"
 
 namespace preptexts {

@@ -1,4 +1,4 @@
-#include "scenes/assign_panel_status.h"
+#include "planning/assign_panel_status.h"
 
 #include "engine/object.h"
 #include "engine/ui_button.h"

@@ -1,10 +1,10 @@
-#include "scenes/prep_confetti.h"
+#include "planning/confetti.h"
 
 #include <array>
 #include <cmath>
 #include <string>
 
-#include "scenes/shop_colours.h"
+#include "shopday/shop_colours.h"
 #include "state/settings_file.h"
 #include "widgets/ui_kit.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/viewed_choice_mark.h"
+#include "planning/viewed_choice_mark.h"
 
 #include "engine/object.h"
 #include "planning/assignment_window.h"

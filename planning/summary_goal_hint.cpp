@@ -1,4 +1,4 @@
-#include "scenes/summary_goal_hint.h"
+#include "planning/summary_goal_hint.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "scenes/character_texts.h"
+#include "state/character_texts.h"
 
 #include "state/texts.h"
 

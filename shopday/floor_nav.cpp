@@ -1,4 +1,4 @@
-#include "scenes/floor_nav.h"
+#include "shopday/floor_nav.h"
 
 #include "engine/nav_grid.h"
 #include "engine/tilemap.h"
