@@ -5,10 +5,11 @@
 #include "engine/engine.h"
 #include "scenes/game_options.h"
 #include "scenes/persistent_core.h"
-#include "scenes/templates.h"
+#include "screens/confirm_dialog_layout.h"
 #include "screens/debug_panel.h"
 #include "screens/main_menu.h"
 #include "screens/menu_ambience.h"
+#include "screens/tutorial_layout.h"
 #include "state/game_state.h"
 #include "state/texts.h"
 #include "widgets/ui_kit.h"
@@ -198,8 +199,8 @@ void buildTestElement(Object& root) {
 
 void buildMainMenuScene(const GameOptions& options) {
   auto& gm = *buildPersistentCore(options.audioFolder).get<GameState>();
-  gm.pMessageWnd = makeMessageWndTemplate();
-  gm.pTutorial = makeTutorialTemplate();
+  gm.pMessageWnd = buildConfirmDialog;
+  gm.pTutorial = buildTutorial;
 
   Object& root = engine::createObject("cMain");
   root.add<engine::RectTransform>().stretch = true;

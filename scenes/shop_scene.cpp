@@ -4,18 +4,21 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "planning/assignment_window.h"
+#include "planning/assignment_window_layout.h"
 #include "planning/day_summary.h"
+#include "planning/day_summary_layout.h"
 #include "scenes/game_options.h"
 #include "scenes/shop_data_check.h"
 #include "scenes/shop_decor.h"
 #include "scenes/shop_floor.h"
 #include "scenes/shop_layout.h"
-#include "scenes/shop_screens.h"
 #include "scenes/shop_templates.h"
-#include "scenes/templates.h"
 #include "screens/intro_sequence.h"
+#include "screens/intro_sequence_layout.h"
 #include "screens/shop_hud.h"
+#include "screens/shop_hud_layout.h"
 #include "screens/tutorial.h"
+#include "screens/tutorial_layout.h"
 #include "shopday/day_controller.h"
 #include "shopday/decor_manager.h"
 #include "shopday/floor_overlay.h"
@@ -68,9 +71,9 @@ void buildShopScene(const GameOptions& options) {
   day.line = floor.line;
   day.tables = floor.tables;
   day.kitchen = floor.kitchen;
-  day.assignmentWindow = forTheDay<AssignmentWindow>(makeInitWndTemplate(), day);
-  day.summaryWindow = forTheDay<DaySummary>(makeSummaryWndTemplate(), day);
-  day.tutorial = forTheDay<Tutorial>(makeTutorialTemplate(), day);
+  day.assignmentWindow = forTheDay<AssignmentWindow>(buildAssignmentWindow, day);
+  day.summaryWindow = forTheDay<DaySummary>(buildDaySummary, day);
+  day.tutorial = forTheDay<Tutorial>(buildTutorial, day);
   for (int c = 0; c < kCharCount; ++c)
     day.waiterFigures[c] = makeWaiterTemplate(static_cast<eChar>(c));
   day.customerLooks = makeCustomerTemplates();
@@ -91,7 +94,7 @@ void buildShopScene(const GameOptions& options) {
   hud.commands = &commands;
   day.hud = &hud.object();
   day.initPos = hud.initPos;
-  IntroSequence& intro = buildIntro(screens);
+  IntroSequence& intro = buildIntroSequence(screens);
   intro.day = &day;
   day.intro = &intro.object();
 

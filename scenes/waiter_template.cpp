@@ -4,7 +4,7 @@
 #include "engine/personal_space.h"
 #include "scenes/figure_animator.h"
 #include "scenes/shop_layout.h"
-#include "scenes/templates.h"
+#include "scenes/shop_templates.h"
 #include "shopday/figure_animation.h"
 #include "shopday/shop_colours.h"
 #include "shopday/waiter.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scenes/templates.h"
+#include "screens/tutorial_layout.h"
 #include "shopday/day_controller.h"
 #include "state/core_world.h"
 #include "state/game_state.h"
@@ -28,7 +28,7 @@ struct TutorialWorld {
       day = &root.add<DayController>();
       day->setEnabled(false);
     }
-    tutorial = engine::instantiate(makeTutorialTemplate(), &root).get<Tutorial>();
+    tutorial = engine::instantiate(buildTutorial, &root).get<Tutorial>();
     tutorial->day = day;
     world.step();
   }

@@ -1,11 +1,12 @@
 // The day summary: the day's numbers, each ingredient's total and gain, and the money gauge
 // with the three goals.
+#include "planning/day_summary_layout.h"
+
 #include <string>
 
 #include "engine/engine.h"
 #include "planning/day_summary.h"
 #include "planning/summary_goal_hint.h"
-#include "scenes/templates.h"
 #include "state/character_texts.h"
 #include "state/texts.h"
 #include "state/tuning.h"
@@ -119,7 +120,9 @@ void buildGauge(DaySummary& w, Object& frame) {
   w.aheadColour = pal::textSoft;
 }
 
-Object& buildSummaryWnd(Object* parent) {
+}  // namespace
+
+Object& buildDaySummary(Object* parent) {
   Object& root = ui::window(*parent, "wSummary", texts::get("summary.title"), {1560, 920});
   auto& w = root.add<DaySummary>();
   Object& frame = ui::frameOf(root);
@@ -133,10 +136,4 @@ Object& buildSummaryWnd(Object* parent) {
   w.bContinue = &ui::button(frame, "bContinue", texts::get("summary.continue"), {560, 380},
                             {340, 112}, ui::ButtonStyle::primary);
   return root;
-}
-
-}  // namespace
-
-engine::Template makeSummaryWndTemplate() {
-  return buildSummaryWnd;
 }

@@ -4,13 +4,14 @@
 // Picture coordinates follow assets/art/README.md (cake/): the stand's top-left is (0, 0) and
 // the three-tier cake rises above it; the cake area is that picture space shifted down by
 // kAreaTop so that everything has positive coordinates.
+#include "planning/prep_cake_layout.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
 #include "planning/prep_screen.h"
-#include "scenes/prep_scene.h"
 #include "state/texts.h"
 #include "widgets/ui_kit.h"
 

@@ -1,11 +1,13 @@
-// The ending's pieces in the preparation scene: the festival table behind the cake, and in
-// front of it the confetti and the caption frame. All start hidden; the ending shows them.
+// The ending's pieces in the preparation scene: its background, the festival table behind the
+// cake, in front of it the confetti and the caption frame, and the loading notice. All but the
+// background start hidden; the ending shows them.
+#include "planning/ending_screen_layout.h"
+
 #include <string>
 
 #include "planning/confetti.h"
 #include "planning/ending_screen.h"
 #include "planning/prep_texts.h"
-#include "scenes/prep_scene.h"
 #include "state/texts.h"
 #include "widgets/ui_kit.h"
 
@@ -21,6 +23,14 @@ constexpr float kStandFoot = 70;
 constexpr float kCakeAreaHalfHeight = 200;  // the cake area below its centre, before scaling
 
 }  // namespace
+
+EndingScreen& addEndingScreen(Object& root) {
+  return ui::stretched(root, "cEnding").add<EndingScreen>();
+}
+
+void buildEndingBackground(Object& root) {
+  ui::image(root, "endingBG", "ending/bg.svg", {0, 0}, {engine::canvasWidth, engine::canvasHeight});
+}
 
 void buildEndingTable(Object& root, EndingScreen& ending, float cakeScale) {
   engine::Image& table =
@@ -47,4 +57,15 @@ void buildEndingFront(Object& root, EndingScreen& ending) {
   ending.caption = &ui::label(f, "caption", "", {0, 24}, {1160, 130}, ui::textSize::heading);
   f.setActive(false);
   ending.endingTextFrame = &f;
+}
+
+void buildEndingNotice(Object& root, EndingScreen& ending) {
+  // A cream card with its words, on one object.
+  Object& loading = ui::panel(root, "tLoading", {0, 470}, {660, 100}).object();
+  engine::Label& notice = loading.add<engine::Label>();
+  notice.text = texts::get("prep.leaving");
+  notice.fontSize = ui::textSize::body;
+  notice.color = pal::text;
+  loading.setActive(false);
+  ending.tLoading = &notice;
 }

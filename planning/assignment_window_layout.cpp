@@ -1,6 +1,8 @@
 // The work-assignment window: money, goal and stock on top, the six work slots, the six friends
 // to drag onto them, yesterday's plan and Start; the assignment panel with the seven choices
 // and the info panel about the viewed character.
+#include "planning/assignment_window_layout.h"
+
 #include <string>
 
 #include "engine/engine.h"
@@ -9,7 +11,6 @@
 #include "planning/assignment_window.h"
 #include "planning/friend_drag.h"
 #include "planning/viewed_choice_mark.h"
-#include "scenes/templates.h"
 #include "state/character_texts.h"
 #include "state/texts.h"
 #include "state/tuning.h"
@@ -262,7 +263,9 @@ void buildAssignPanel(AssignmentWindow& w, Object& root) {
   w.assignPanel = &panel;
 }
 
-Object& buildInitWnd(Object* parent) {
+}  // namespace
+
+Object& buildAssignmentWindow(Object* parent) {
   Object& root = ui::window(*parent, "wInitWnd", texts::get("assign.title"), {1680, 940});
   auto& w = root.add<AssignmentWindow>();
   for (int c = 0; c < kCharCount; ++c) {
@@ -280,10 +283,4 @@ Object& buildInitWnd(Object* parent) {
   buildFoot(w, frame);
   buildAssignPanel(w, root);
   return root;
-}
-
-}  // namespace
-
-engine::Template makeInitWndTemplate() {
-  return buildInitWnd;
 }

@@ -1,9 +1,10 @@
 // The HUD of the shop day: top bar, waiter tabs, debug buttons, the anchor of the assignment
 // window and the pause window.
+#include "screens/shop_hud_layout.h"
+
 #include <string>
 
 #include "engine/engine.h"
-#include "scenes/shop_screens.h"
 #include "screens/shop_hud.h"
 #include "state/character_texts.h"
 #include "state/texts.h"

@@ -1,8 +1,9 @@
 // The intro of a new game: the typed story over its background, then the café opening.
+#include "screens/intro_sequence_layout.h"
+
 #include <string>
 
 #include "engine/engine.h"
-#include "scenes/shop_screens.h"
 #include "screens/intro_sequence.h"
 #include "state/texts.h"
 #include "widgets/ui_kit.h"
@@ -118,7 +119,7 @@ void buildStory(IntroSequence& intro) {
 
 }  // namespace
 
-IntroSequence& buildIntro(Object& root) {
+IntroSequence& buildIntroSequence(Object& root) {
   Object& obj = ui::stretched(root, "IntroManager");
   auto& animator = obj.add<engine::Animator>();
   animator.states.push_back({"opening", {}, openingClip()});
