@@ -9,6 +9,7 @@
 #include "app/autoplay_waiters.h"
 #include "app/game_session.h"
 #include "app/script_runner.h"
+#include "rules/goal_rules.h"
 #include "shopday/day_controller.h"
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
@@ -39,10 +40,10 @@ class Autoplayer {
       startNewGame();
       while (true) {
         playDay();
-        if (GameState::gm->progress > 10) break;
+        if (s_.state().progress > 10) break;
         tap("bContinue");  // the preparation screen: on to the next day
       }
-      out_ << "cake tiers: " << GameState::gm->CakeLayer() << "\n";
+      out_ << "cake tiers: " << cakeTiers(s_.state().money, s_.state().moneyGoals) << "\n";
       return 0;
     } catch (const Stuck& e) {
       std::cerr << "autoplay: " << e.what() << "\n";
@@ -82,18 +83,18 @@ class Autoplayer {
     assign();
     serveUntilSummary();
     const DayController& day = *s_.shopDay();
-    out_ << "day " << GameState::gm->progress - 1 << ": served " << day.numOfCustomersServed
-         << ", income " << day.CalculateMoneyEarned() << ", money " << GameState::gm->money
+    out_ << "day " << s_.state().progress - 1 << ": served " << day.numOfCustomersServed
+         << ", income " << day.CalculateMoneyEarned() << ", money " << s_.state().money
          << "\n";
     tap("wSummary/bContinue");
     waitFor("bContinue");
   }
 
   void assign() {
-    GameState& gm = *GameState::gm;
+    GameState& gm = s_.state();
     bool found = false;
     const SlotAssignment slots =
-        chooseAssignment(*gm.stamina, *gm.ingredientAmt, gm.progress > 9, found);
+        chooseAssignment(gm.stamina, gm.ingredientAmt, gm.progress > 9, found);
     if (!found) throw Stuck("no placement of the six friends is allowed");
     for (int slot = 0; slot < 6; ++slot) {
       tap("wInitWnd/bPositions" + std::to_string(slot));

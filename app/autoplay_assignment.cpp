@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "planning/assignment_rules.h"
+#include "rules/assignment_rules.h"
 #include "state/tuning.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "engine/storage.h"
 #include "scenes/game_options.h"
 #include "scenes/game_scenes.h"
+#include "scenes/persistent_core.h"
 #include "shopday/day_controller.h"
 #include "state/settings_file.h"
 
@@ -84,7 +85,7 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
   if (platform_) openedAs_ = platform_->windowPlacement().value_or(engine::WindowPlacement{});
   runtime_->random().seed(options.seed);
   renderEveryFrame_ = backend == SessionBackend::window;
-  registerGameScenes(
+  core_ = registerGameScenes(
       GameOptions{options.debug, CAKECAFE_VERSION, audioDirectory(), options.quitButton});
   sceneLoadedSubscription_ =
       engine::onSceneLoaded([this](int) { day_ = engine::findObjectOfType<DayController>(); });
@@ -94,6 +95,14 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
   engine::loadScene(kMainMenuSceneIndex);
   runtime_->frame();
   runtime_->setRendering(renderEveryFrame_);
+}
+
+GameState& GameSession::state() const {
+  return *core_->state;
+}
+
+SaveFiles& GameSession::saves() const {
+  return *core_->saves;
 }
 
 GameSession::~GameSession() {

@@ -28,6 +28,9 @@ enum class SessionBackend {
 };
 
 class DayController;
+class GameState;
+class SaveFiles;
+struct GameCore;
 
 class GameSession {
  public:
@@ -58,6 +61,9 @@ class GameSession {
 
   // The day of the shop scene while it is the scene, else null.
   DayController* shopDay() const { return day_; }
+  // The game's state and save files, from the first frame on.
+  GameState& state() const;
+  SaveFiles& saves() const;
 
  private:
   // The window's size and mode go into the settings file when the run ends.
@@ -72,6 +78,7 @@ class GameSession {
   double nextFrameDue_ = 0;
   long unchangedFrames_ = 0;  // frames in a row that showed what was already on screen
   std::function<void()> frameObserver_;
+  std::shared_ptr<GameCore> core_;
   DayController* day_ = nullptr;
   int sceneLoadedSubscription_ = -1;
 };

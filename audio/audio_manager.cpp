@@ -2,8 +2,6 @@
 
 #include "engine/input.h"
 
-AudioManager* AudioManager::am = nullptr;
-
 namespace {
 
 // The clip of an enumeration value, or nullptr for `none` and anything out of range.
@@ -15,14 +13,6 @@ const engine::AudioClip* clipOf(const Clips& clips, E value) {
 }
 
 }  // namespace
-
-AudioManager::~AudioManager() {
-  if (am == this) am = nullptr;
-}
-
-void AudioManager::start() {
-  if (!am) am = this;
-}
 
 void AudioManager::update() {
   if (engine::input().primaryPressed()) {
@@ -55,9 +45,11 @@ void AudioManager::PlaySFX(eSFX _sfx) {
 }
 
 void AudioManager::ChangeMusicVolume(float _newVol) {
+  musVol = _newVol;
   engine::mixer().setFloat("musicVol", engine::linearToDecibels(_newVol));
 }
 
 void AudioManager::ChangeSFXVolume(float _newVol) {
+  sfxVol = _newVol;
   engine::mixer().setFloat("sfxVol", engine::linearToDecibels(_newVol));
 }

@@ -10,19 +10,14 @@
 
 class AudioManager : public engine::Behaviour {
  public:
-  // The one instance, claimed on its first frame.
-  static AudioManager* am;
-
-  ~AudioManager() override;
-
   // Designer-set
   engine::MixerGroup musicMixer{engine::AudioGroup::music};  // exposes "musicVol"
   engine::MixerGroup SFXMixer{engine::AudioGroup::effects};  // exposes "sfxVol"
   engine::AudioSource* musicSource = nullptr;                // one clip at a time, looping
   engine::AudioSource* sfxSource = nullptr;                  // overlapping one-shots
 
-  // Linear volumes as the sliders show them (never decibels); written by the state manager
-  // and the sliders, read back by them.
+  // Linear volumes as the sliders show them (never decibels); set with the mixer's through
+  // ChangeMusicVolume and ChangeSFXVolume.
   float musVol = 0;
   float sfxVol = 0;
 
@@ -36,12 +31,11 @@ class AudioManager : public engine::Behaviour {
   // The press of this frame plays `_sfx` instead of the click: a tap that did something says
   // so. Without a press this frame it does nothing.
   void AnswerPress(eSFX _sfx);
-  // Set the mixer to 20 x log10(v) dB; 0 is silence.
+  // The volume `_newVol` (linear 0..1): the mixer goes to 20 x log10(v) dB; 0 is silence.
   void ChangeMusicVolume(float _newVol);
   void ChangeSFXVolume(float _newVol);
 
  protected:
-  void start() override;
   void update() override;
   // After every behaviour's late update, where taps are handled: the press's sound.
   void advance(float _dt) override;

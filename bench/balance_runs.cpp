@@ -12,6 +12,8 @@
 #include "scenes/persistent_core.h"
 #include "state/game_state.h"
 #include "state/tuning.h"
+#include "rules/goal_rules.h"
+#include "tests/core_parts.h"
 
 namespace {
 
@@ -52,8 +54,8 @@ Outcome playCampaign(const AutoplayStyle& style, std::uint32_t seed) {
   {
     GameSession session(options, SessionBackend::none);
     o.ended = runAutoplay(session, out, style) == 0;
-    o.money = GameState::gm->money;
-    o.goals = GameState::gm->CakeLayer();
+    o.money = theState().money;
+    o.goals = cakeTiers(theState().money, theState().moneyGoals);
   }
   o.served = servedIn(out.str());
   fs::remove_all(dir);

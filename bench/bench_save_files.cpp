@@ -41,8 +41,8 @@ BENCHMARK(BM_SaveVolumeFileAtTheEndOfADrag)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveTheThreeGameFilesOfADay(benchmark::State& state) {
   ScratchFolder folder;
-  const CharInfo chars{makeSharedInts(6, 4)};
-  const Inventory inventory{1230, makeSharedInts(6, 3)};
+  const CharInfo chars{recordInts(6, 4)};
+  const Inventory inventory{1230, recordInts(6, 3)};
   const PlayerProgress progress{5, false, true};
   for (auto _ : state) {
     folder.storage.writeTogether("/save.commit", {{"/chars.json", toJson(chars)},

@@ -14,22 +14,14 @@ float linearToDecibels(float v) {
 }
 
 Mixer::Mixer(AudioDevice& device) : device_(&device) {
-  params_["musicVol"] = {AudioGroup::music, 0.0f};
-  params_["sfxVol"] = {AudioGroup::effects, 0.0f};
+  params_["musicVol"] = AudioGroup::music;
+  params_["sfxVol"] = AudioGroup::effects;
 }
 
 bool Mixer::setFloat(const std::string& name, float decibels) {
   auto it = params_.find(name);
   if (it == params_.end()) return false;
-  it->second.second = decibels;
-  device_->setGroupGain(it->second.first, decibels);
-  return true;
-}
-
-bool Mixer::getFloat(const std::string& name, float& decibels) const {
-  auto it = params_.find(name);
-  if (it == params_.end()) return false;
-  decibels = it->second.second;
+  device_->setGroupGain(it->second, decibels);
   return true;
 }
 

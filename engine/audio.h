@@ -31,15 +31,12 @@ class Mixer {
   // Sets an exposed parameter and routes it to its group's gain. Unknown names change nothing
   // and return false.
   bool setFloat(const std::string& name, float decibels);
-  // The parameter's value; false for unknown names.
-  bool getFloat(const std::string& name, float& decibels) const;
   MixerGroup music() const { return {AudioGroup::music}; }
   MixerGroup effects() const { return {AudioGroup::effects}; }
-  void setDevice(AudioDevice& device) { device_ = &device; }
 
  private:
   AudioDevice* device_;
-  std::map<std::string, std::pair<AudioGroup, float>> params_;
+  std::map<std::string, AudioGroup> params_;
 };
 
 // The current runtime's mixer.

@@ -32,29 +32,29 @@ bool Behaviour::isActiveAndEnabled() const {
 }
 
 void Behaviour::stopUpdates() {
-  stopHook(Runtime::Impl::updateHook);
+  stopHook(detail::HookLists::updateHook);
 }
 
 void Behaviour::resumeUpdates() {
-  hasHook_[Runtime::Impl::updateHook] = true;
-  runtime_->impl().enterHooks(*this);  // now if live and started, else when it is
+  hasHook_[detail::HookLists::updateHook] = true;
+  runtime_->impl().hooks.enterHooks(*this);  // now if live and started, else when it is
 }
 
 void Behaviour::stopHook(int hook) {
   hasHook_[hook] = false;
-  runtime_->impl().leaveHook(static_cast<Runtime::Impl::Hook>(hook), *this);
+  runtime_->impl().hooks.leaveHook(static_cast<detail::HookLists::Hook>(hook), *this);
 }
 
 void Behaviour::setEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  ++runtime_->impl().enableChanges;
+  runtime_->impl().tree.countEnableChange();
   if (!awoken_ || object_->removed() || !object_->activeInHierarchy()) return;
   if (on && !live_) {
-    runtime_->impl().setLive(*this, true);
+    runtime_->impl().hooks.setLive(*this, true);
     onEnable();
   } else if (!on && live_) {
-    runtime_->impl().setLive(*this, false);
+    runtime_->impl().hooks.setLive(*this, false);
     onDisable();
   }
 }
@@ -86,25 +86,25 @@ void Behaviour::stopRoutine(const std::shared_ptr<detail::RoutineState>& state) 
       std::find_if(routines_.begin(), routines_.end(), [&](auto& r) { return r.first == state; });
   if (it == routines_.end()) return;
   // The routine may be the one running now; its frame goes when no routine runs.
-  runtime_->impl().graveyard.push_back(std::move(it->second));
+  runtime_->impl().waits.bury(std::move(it->second));
   routines_.erase(it);
 }
 
 void Behaviour::stopAll() {
-  auto& grave = runtime_->impl().graveyard;
+  auto& waits = runtime_->impl().waits;
   for (auto& [state, task] : routines_) {
     state->alive = false;
-    grave.push_back(std::move(task));
+    waits.bury(std::move(task));
   }
   routines_.clear();
 }
 
 void Behaviour::reapFinished() {
-  auto& grave = runtime_->impl().graveyard;
+  auto& waits = runtime_->impl().waits;
   for (auto it = routines_.begin(); it != routines_.end();) {
     if (it->second.done()) {
       it->first->alive = false;
-      grave.push_back(std::move(it->second));
+      waits.bury(std::move(it->second));
       it = routines_.erase(it);
     } else {
       ++it;
@@ -130,16 +130,12 @@ RepeatHandle Behaviour::repeat(std::function<void()> callback, float firstDelay,
   timer->nextDue = rt.time.gameTime() + firstDelay;
   timer->period = period;
   timers_.push_back(timer);
-  Runtime::Impl::Wait w;
+  detail::WaitQueue::Wait w;
   w.timer = timer;
   w.due = timer->nextDue;
   w.beganFrame = rt.time.frameCount();
-  rt.waits.push_back(std::move(w));
+  rt.waits.push(std::move(w));
   return RepeatHandle(timer);
-}
-
-RepeatHandle Behaviour::repeatCall(const std::string& op, float firstDelay, float period) {
-  return repeat([this, op] { object_->call(op); }, firstDelay, period);
 }
 
 void Behaviour::cancelRepeats() {

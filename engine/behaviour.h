@@ -33,6 +33,13 @@ class PointerTarget;
 class Runtime;
 
 namespace detail {
+class ColliderList;
+class HookLists;
+class ObjectTree;
+class RemovalSweep;
+class StartQueue;
+class WaitQueue;
+
 // One repeating timer; shared between its behaviour, its handle and the wait queue.
 struct TimerState {
   Behaviour* owner = nullptr;
@@ -85,8 +92,6 @@ class Behaviour {
   // is the game time now; no drift. Runs in the routine pass, in queue order with the waits.
   // Keeps running while the object is hidden; ends with cancel(), cancelRepeats() or removal.
   RepeatHandle repeat(std::function<void()> callback, float firstDelay, float period);
-  // Same, calling the operation `op` on this behaviour's object by name.
-  RepeatHandle repeatCall(const std::string& op, float firstDelay, float period);
   void cancelRepeats();
 
   // This behaviour as a layout group, or null: the runtime asks every behaviour each frame,
@@ -121,8 +126,14 @@ class Behaviour {
 
  private:
   friend class Object;
-  friend class Runtime;
   friend class Routine;
+  // The runtime's parts keep their bookkeeping here.
+  friend class detail::ColliderList;
+  friend class detail::HookLists;
+  friend class detail::ObjectTree;
+  friend class detail::RemovalSweep;
+  friend class detail::StartQueue;
+  friend class detail::WaitQueue;
 
   void stopRoutine(const std::shared_ptr<detail::RoutineState>& state);
   void reapFinished();

@@ -24,15 +24,15 @@ Camera* Camera::main() {
   // until a behaviour comes or goes, or until it is hidden or disabled.
   auto& rt = Runtime::current().impl();
   Camera*& found = rt.mainCamera;
-  if (found && rt.mainCameraStamp == rt.behaviourChanges && found->isActiveAndEnabled())
+  if (found && rt.mainCameraStamp == rt.tree.behaviourChanges() && found->isActiveAndEnabled())
     return found;
   found = nullptr;
-  for (Behaviour* b : rt.behaviours)
+  for (Behaviour* b : rt.tree.behaviours())
     if (auto* cam = dynamic_cast<Camera*>(b); cam && cam->isActiveAndEnabled()) {
       found = cam;
       break;
     }
-  rt.mainCameraStamp = rt.behaviourChanges;
+  rt.mainCameraStamp = rt.tree.behaviourChanges();
   return found;
 }
 

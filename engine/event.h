@@ -19,7 +19,6 @@ class Event {
   void remove(int id) {
     std::erase_if(listeners_, [id](const auto& l) { return l.first == id; });
   }
-  void removeAll() { listeners_.clear(); }
   bool empty() const { return listeners_.empty(); }
   void invoke(Args... args) const {
     auto copy = listeners_;

@@ -25,7 +25,7 @@ void NavGrid::build(const std::function<bool(Vec2)>& walkable) {
 
 void NavGrid::buildFromTileMap(const TileMap& floor, int obstacleLayer, float clearance) {
   std::vector<const Collider2D*> obstacles;
-  for (Behaviour* b : Runtime::current().impl().behaviours)
+  for (Behaviour* b : Runtime::current().impl().tree.behaviours())
     if (auto* c = dynamic_cast<const Collider2D*>(b);
         c && c->isActiveAndEnabled() && c->layer() == obstacleLayer)
       obstacles.push_back(c);
@@ -295,24 +295,16 @@ std::vector<Vec2> NavGrid::findPathAround(Vec2 from, Vec2 to, const std::vector<
   return path;
 }
 
-namespace {
-// Every grid in existence, in the order they were made.
-std::vector<NavGrid*>& allGrids() {
-  static std::vector<NavGrid*> grids;
-  return grids;
-}
-}  // namespace
-
 NavGrid::NavGrid() {
-  allGrids().push_back(this);
+  object().runtime().impl().crowd.grids.push_back(this);
 }
 
 NavGrid::~NavGrid() {
-  std::erase(allGrids(), this);
+  std::erase(object().runtime().impl().crowd.grids, this);
 }
 
 NavGrid* NavGrid::active() {
-  for (NavGrid* g : allGrids())
+  for (NavGrid* g : Runtime::current().impl().crowd.grids)
     if (g->isActiveAndEnabled()) return g;
   return nullptr;
 }

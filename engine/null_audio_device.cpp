@@ -4,10 +4,10 @@ namespace engine {
 
 ClipId NullAudioDevice::load(const std::string& path) {
   calls_.push_back({"load", path});
-  for (size_t i = 0; i < paths_.size(); ++i)
-    if (paths_[i] == path) return static_cast<ClipId>(i);
-  paths_.push_back(path);
-  return static_cast<ClipId>(paths_.size() - 1);
+  if (path.empty()) return -1;
+  auto [it, added] = ids_.try_emplace(path, static_cast<ClipId>(paths_.size()));
+  if (added) paths_.push_back(path);
+  return it->second;
 }
 
 void NullAudioDevice::playMusic(ClipId clip, bool loop) {
@@ -25,13 +25,14 @@ void NullAudioDevice::playEffect(ClipId clip) {
 }
 
 void NullAudioDevice::setGroupGain(AudioGroup group, float decibels) {
-  gains_[group] = decibels;
+  gains_[static_cast<int>(group)] = decibels;
   calls_.push_back({"setGroupGain", "", false, group, decibels});
 }
 
 const std::string& NullAudioDevice::pathOf(ClipId id) const {
   static const std::string none;
-  return id >= 0 && static_cast<size_t>(id) < paths_.size() ? paths_[id] : none;
+  return id >= 0 && static_cast<size_t>(id) < paths_.size() ? paths_[static_cast<size_t>(id)]
+                                                            : none;
 }
 
 }  // namespace engine

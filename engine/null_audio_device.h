@@ -1,7 +1,9 @@
 #pragma once
-// An audio device without sound that records every call, for tests and headless runs.
-#include <map>
+// The silent audio device of headless runs, tests and machines without sound. It reads no
+// files, gives every path a stable id and records what it was asked, so a test can check
+// that the music started or an effect played.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/audio_device.h"
@@ -18,7 +20,7 @@ class NullAudioDevice : public AudioDevice {
     float decibels = 0;
   };
 
-  ClipId load(const std::string& path) override;
+  ClipId load(const std::string& path) override;  // -1 only for an empty path
   void playMusic(ClipId clip, bool loop) override;
   void stopMusic() override;
   void playEffect(ClipId clip) override;
@@ -28,14 +30,17 @@ class NullAudioDevice : public AudioDevice {
   void clearCalls() { calls_.clear(); }
   // Path of the clip playing on the music channel, empty if none.
   const std::string& music() const { return music_; }
-  float gain(AudioGroup group) const { return gains_.count(group) ? gains_.at(group) : 0.0f; }
+  // The last gain set for a group; 0 dB before any.
+  float gain(AudioGroup group) const { return gains_[static_cast<int>(group)]; }
+  // The path an id was loaded from; empty for an unknown id.
   const std::string& pathOf(ClipId id) const;
 
  private:
   std::vector<Call> calls_;
+  std::unordered_map<std::string, ClipId> ids_;
   std::vector<std::string> paths_;
   std::string music_;
-  std::map<AudioGroup, float> gains_;
+  float gains_[2] = {0, 0};
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/log.h"
 #include "engine/runtime_impl.h"
-#include "engine/ui_pointer.h"
 
 namespace engine {
 
@@ -13,19 +12,11 @@ namespace detail {
 Object* constructingOwner = nullptr;
 }  // namespace detail
 
-void forEachInTree(Object& o, const std::function<void(Object&)>& visit) {
-  visit(o);
-  for (size_t i = 0; i < o.children().size(); ++i) forEachInTree(*o.children()[i], visit);
-}
-
-Object::Object(Runtime& rt, std::string name) : runtime_(&rt), name_(std::move(name)) {
-  ++structureGeneration_;
-}
+Object::Object(Runtime& rt, std::string name) : runtime_(&rt), name_(std::move(name)) {}
 
 Object::~Object() {
-  if (removalQueued_) std::erase(runtime_->impl().removedTops, this);
+  if (removalQueued_) runtime_->impl().removal.unqueue(*this);
   ++hierarchyGeneration_;
-  ++structureGeneration_;
   if (parent_) parent_->touchSubtree();
   // Deepest first, then this object's behaviours in the order they were added.
   while (!children_.empty()) children_.pop_back();
@@ -59,18 +50,18 @@ void Object::propagateShown(Object& o, bool shown) {
     Behaviour* b = o.behaviours()[i].get();
     if (shown) {
       if (!b->awoken_) {
-        if (rt.deferDepth > 0)
-          rt.pendingWake.push_back(b);
+        if (rt.starts.deferring())
+          rt.starts.deferWake(*b);
         else
-          rt.wake(*b);
+          rt.starts.wake(*b);
       } else if (b->enabled_ && !b->live_) {
-        rt.setLive(*b, true);
+        rt.hooks.setLive(*b, true);
         b->onEnable();
       }
     } else {
       b->stopAll();
       if (b->live_) {
-        rt.setLive(*b, false);
+        rt.hooks.setLive(*b, false);
         b->onDisable();
       }
     }
@@ -100,7 +91,7 @@ void Object::setParent(Object* parent, bool keepWorld) {
   Vec3 worldScl = worldScale();
   bool wasShown = activeInHierarchy();
   auto& rt = runtime_->impl();
-  auto& from = parent_ ? parent_->children_ : rt.roots;
+  auto& from = parent_ ? parent_->children_ : rt.tree.roots;
   auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
   std::unique_ptr<Object> self = std::move(*it);
   from.erase(it);
@@ -109,10 +100,9 @@ void Object::setParent(Object* parent, bool keepWorld) {
   parent_ = parent;
   if (parent_ && pressTargetsBelow_ != 0) parent_->countPressTargets(pressTargetsBelow_);
   ++hierarchyGeneration_;
-  ++structureGeneration_;
-  ++rt.layoutChanges;
+  rt.layouts.treeChanged();
   touchSubtree();
-  (parent ? parent->children_ : rt.roots).push_back(std::move(self));
+  (parent ? parent->children_ : rt.tree.roots).push_back(std::move(self));
   if (keepWorld) {
     Vec3 ps = parent ? parent->worldScale() : Vec3{1, 1, 1};
     auto div = [](float a, float b) { return b != 0 ? a / b : a; };
@@ -158,7 +148,7 @@ Object* Object::find(const std::string& path, bool shownOnly) const {
 }
 
 int Object::siblingIndex() const {
-  auto& list = parent_ ? parent_->children_ : runtime_->impl().roots;
+  auto& list = parent_ ? parent_->children_ : runtime_->impl().tree.roots;
   for (size_t i = 0; i < list.size(); ++i)
     if (list[i].get() == this) return static_cast<int>(i);
   return -1;
@@ -198,12 +188,12 @@ void Object::endAdd(std::unique_ptr<Behaviour> b) {
   touchSubtree();
   if (ref.asPointerTarget()) countPressTargets(1);
   auto& rt = runtime_->impl();
-  if (ref.asCollider()) rt.addCollider(ref);
+  if (ref.asCollider()) rt.colliders.add(ref);
   if (removed_) return;
-  if (rt.deferDepth > 0)
-    rt.pendingWake.push_back(&ref);
+  if (rt.starts.deferring())
+    rt.starts.deferWake(ref);
   else if (activeInHierarchy())
-    rt.wake(ref);
+    rt.starts.wake(ref);
 }
 
 void Object::call(const std::string& op) {
@@ -216,14 +206,14 @@ void Object::call(const std::string& op) {
 void Object::remove() {
   if (removed_) return;
   auto& rt = runtime_->impl();
-  rt.anyRemoved = true;
+  rt.removal.noteRemoval();
   queueRemoval();
-  forEachInTree(*this, [&rt](Object& o) {
+  detail::forEachInTree(*this, [&rt](Object& o) {
     o.removed_ = true;
     for (auto& b : o.behaviours_) {
       b->stopAll();
       b->cancelRepeats();
-      rt.leaveHooks(*b);  // no hook is called from now on
+      rt.hooks.leaveHooks(*b);  // no hook is called from now on
     }
   });
 }
@@ -231,7 +221,7 @@ void Object::remove() {
 void Object::queueRemoval() {
   if (removalQueued_) return;
   removalQueued_ = true;
-  runtime_->impl().removedTops.push_back(this);
+  runtime_->impl().removal.queue(*this);
 }
 
 void Object::keepAcrossScenes() {
@@ -255,7 +245,7 @@ Object& createObject(std::string name, Object* parent) {
   Runtime& rt = Runtime::current();
   auto obj = std::unique_ptr<Object>(new Object(rt, std::move(name)));
   Object& ref = *obj;
-  rt.impl().roots.push_back(std::move(obj));
+  rt.impl().tree.roots.push_back(std::move(obj));
   return ref;
 }
 

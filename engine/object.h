@@ -17,6 +17,12 @@ namespace engine {
 class Runtime;
 class Object;
 
+namespace detail {
+class PointerDispatch;
+class RemovalSweep;
+class StartQueue;
+}  // namespace detail
+
 // Creates an object under `parent` (nullptr: a new root) in the current runtime.
 Object& createObject(std::string name, Object* parent = nullptr);
 
@@ -29,7 +35,6 @@ class Object {
   const std::string& name() const { return name_; }
   void setName(std::string name) {
     name_ = std::move(name);
-    ++structureGeneration_;
     touchSubtree();
   }
 
@@ -144,19 +149,17 @@ class Object {
 
   Runtime& runtime() const { return *runtime_; }
 
-  // Changes whenever any object is created, destroyed, shown, hidden or moved to another
-  // parent: what was looked up in the tree before may be out of date.
-  static std::uint64_t treeGeneration() { return hierarchyGeneration_; }
-  // Changes whenever any object is created, destroyed, renamed or moved to another parent,
-  // but not when one is shown or hidden: for look-ups by name that ignore visibility.
-  static std::uint64_t structureGeneration() { return structureGeneration_; }
   // Changes whenever an object at or below this one is created, destroyed, renamed or moved,
   // or gets a behaviour: for look-ups below one object, which the rest of the tree leaves alone.
   std::uint64_t subtreeVersion() const { return subtreeVersion_; }
 
  private:
-  friend class Runtime;
   friend class Behaviour;
+  // Parts of the runtime: the sweep takes removed objects out of the tree; the start queue
+  // and the pointer dispatch read the generation.
+  friend class detail::PointerDispatch;
+  friend class detail::RemovalSweep;
+  friend class detail::StartQueue;
   friend Object& createObject(std::string name, Object* parent);
   Object(Runtime& rt, std::string name);
 
@@ -181,7 +184,6 @@ class Object {
   // activeInHierarchy() is asked for every behaviour several times a frame; its answer is kept
   // until any object is created, destroyed, shown, hidden or moved (the generation changes).
   static inline std::uint64_t hierarchyGeneration_ = 1;
-  static inline std::uint64_t structureGeneration_ = 1;
   mutable std::uint64_t shownGeneration_ = 0;
   mutable bool shownCached_ = false;
   std::uint64_t subtreeVersion_ = 1;

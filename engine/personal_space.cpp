@@ -3,32 +3,27 @@
 #include <algorithm>
 
 #include "engine/object.h"
+#include "engine/runtime_impl.h"
 
 namespace engine {
 
 namespace {
-struct Crowd {
-  std::vector<PersonalSpace*> shown;
-  unsigned changes = 0;
-  float fastest = 0;
-};
-
-Crowd& crowd() {
-  static Crowd c;
-  return c;
+detail::Crowd& crowd() {
+  return Runtime::current().impl().crowd;
 }
 
-std::vector<PersonalSpace*>& bodies() {
-  return crowd().shown;
+detail::Crowd& crowdOf(const PersonalSpace& body) {
+  return body.object().runtime().impl().crowd;
 }
 
-void forget(PersonalSpace* body) {
-  if (std::erase(bodies(), body)) ++crowd().changes;
+void forget(PersonalSpace& body) {
+  detail::Crowd& c = crowdOf(body);
+  if (std::erase(c.shown, &body)) ++c.changes;
 }
 }  // namespace
 
 PersonalSpace::~PersonalSpace() {
-  forget(this);
+  forget(*this);
 }
 
 unsigned PersonalSpace::changes() {
@@ -44,11 +39,11 @@ void PersonalSpace::noteWalker(float speed) {
 }
 
 const std::vector<PersonalSpace*>& PersonalSpace::shown() {
-  return bodies();
+  return crowd().shown;
 }
 
 bool PersonalSpace::roomFree(Vec2 at, float radius, const Object* own) {
-  for (const PersonalSpace* body : bodies()) {
+  for (const PersonalSpace* body : crowd().shown) {
     if (own && body->object().isWithin(*own)) continue;
     const float room = radius + body->radius;
     if ((body->object().worldPosition().xy() - at).length() < room) return false;
@@ -57,12 +52,13 @@ bool PersonalSpace::roomFree(Vec2 at, float radius, const Object* own) {
 }
 
 void PersonalSpace::onEnable() {
-  bodies().push_back(this);
-  ++crowd().changes;
+  detail::Crowd& c = crowdOf(*this);
+  c.shown.push_back(this);
+  ++c.changes;
 }
 
 void PersonalSpace::onDisable() {
-  forget(this);
+  forget(*this);
 }
 
 }  // namespace engine

@@ -7,7 +7,7 @@ namespace engine {
 
 std::vector<ColliderHit> overlapPointAll(Vec2 world, unsigned layerMask) {
   std::vector<ColliderHit> hits;
-  for (Behaviour* b : Runtime::current().impl().colliders) {
+  for (Behaviour* b : Runtime::current().impl().colliders.colliders()) {
     Collider2D* c = b->asCollider();
     if (!c->isActiveAndEnabled()) continue;
     int layer = c->layer();

@@ -1,17 +1,17 @@
-// Building the DrawList of a frame: the world through the main camera, then the UI.
+#include "engine/render.h"
+
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/camera.h"
-#include "engine/runtime_impl.h"
+#include "engine/object.h"
 #include "engine/sprite.h"
 #include "engine/tilemap.h"
 #include "engine/ui_graphic.h"
 #include "engine/ui_rect.h"
 #include "engine/ui_slider.h"
 
-namespace engine {
+namespace engine::detail {
 
 namespace {
 struct WorldItem {
@@ -56,8 +56,8 @@ bool onCanvas(Rect r) {
 }
 }  // namespace
 
-void Runtime::Impl::render() {
-  lastFrame.items.clear();
+void buildDrawList(const std::vector<std::unique_ptr<Object>>& roots, DrawList& frame) {
+  frame.items.clear();
   std::vector<WorldItem> world;
   std::vector<UiItem> ui;
   for (auto& r : roots) collect(*r, nullptr, world, ui);
@@ -75,7 +75,7 @@ void Runtime::Impl::render() {
         if (s.picture.empty() || s.color.a <= 0) continue;  // nothing to see
         Rect dst = project(*cam, s.worldRect());
         if (onCanvas(dst))
-          lastFrame.items.push_back(
+          frame.items.push_back(
               DrawPicture{s.picture, dst, s.color, s.object().worldScale().x < 0, 0, s.still});
         continue;
       }
@@ -83,7 +83,7 @@ void Runtime::Impl::render() {
       Vec3 origin = m.object().worldPosition();
       for (auto& [cell, picture] : m.tiles()) {
         Rect dst = project(*cam, {origin.x + cell.second, origin.y + cell.first, 1, 1});
-        if (onCanvas(dst)) lastFrame.items.push_back(DrawPicture{picture, dst, m.color});
+        if (onCanvas(dst)) frame.items.push_back(DrawPicture{picture, dst, m.color});
       }
     }
   }
@@ -91,10 +91,10 @@ void Runtime::Impl::render() {
   for (auto& item : ui) {
     Rect r = item.rect->drawRect();
     if (auto* g = dynamic_cast<const Graphic*>(item.graphic))
-      g->draw(lastFrame, r);
+      g->draw(frame, r);
     else if (auto* s = dynamic_cast<const Slider*>(item.graphic))
-      s->draw(lastFrame, r);
+      s->draw(frame, r);
   }
 }
 
-}  // namespace engine
+}  // namespace engine::detail

@@ -1,43 +1,38 @@
 #include "engine/scene.h"
 
-#include <algorithm>
-
 #include "engine/log.h"
 #include "engine/runtime_impl.h"
 
 namespace engine {
 
 void registerScene(int buildIndex, std::function<void()> build) {
-  Runtime::current().impl().scenes[buildIndex] = std::move(build);
+  Runtime::current().impl().scenes.add(buildIndex, std::move(build));
 }
 
 void loadScene(int buildIndex) {
-  auto& rt = Runtime::current().impl();
-  if (!rt.scenes.count(buildIndex)) {
+  auto& scenes = Runtime::current().impl().scenes;
+  if (!scenes.has(buildIndex)) {
     logError("no scene with build index " + std::to_string(buildIndex));
     return;
   }
-  rt.scenePending = true;
-  rt.pendingScene = buildIndex;
+  scenes.request(buildIndex);
 }
 
 int activeScene() {
-  return Runtime::current().impl().activeScene;
+  return Runtime::current().impl().scenes.activeScene();
 }
 
 int onSceneLoaded(std::function<void(int)> handler) {
-  auto& rt = Runtime::current().impl();
-  rt.sceneHandlers.emplace_back(++rt.lastHandlerId, std::move(handler));
-  return rt.lastHandlerId;
+  return Runtime::current().impl().scenes.loaded.add(std::move(handler));
 }
 
 void offSceneLoaded(int id) {
-  std::erase_if(Runtime::current().impl().sceneHandlers, [id](auto& h) { return h.first == id; });
+  Runtime::current().impl().scenes.loaded.remove(id);
 }
 
 std::vector<Object*> roots() {
   std::vector<Object*> out;
-  for (auto& r : Runtime::current().impl().roots) out.push_back(r.get());
+  for (auto& r : Runtime::current().impl().tree.roots) out.push_back(r.get());
   return out;
 }
 
@@ -64,7 +59,7 @@ Object* findShown(Object& o, const std::string& first, const std::string& rest) 
 }  // namespace
 
 void detail::visitBehaviours(const std::function<bool(Behaviour&)>& visit) {
-  auto& list = Runtime::current().impl().roots;
+  auto& list = Runtime::current().impl().tree.roots;
   for (size_t i = 0; i < list.size(); ++i)
     if (visitBelow(*list[i], visit)) return;
 }
@@ -73,7 +68,7 @@ Object* findObject(const std::string& nameOrPath) {
   size_t slash = nameOrPath.find('/');
   std::string first = nameOrPath.substr(0, slash);
   std::string rest = slash == std::string::npos ? "" : nameOrPath.substr(slash + 1);
-  for (auto& r : Runtime::current().impl().roots)
+  for (auto& r : Runtime::current().impl().tree.roots)
     if (!r->removed())
       if (Object* f = findShown(*r, first, rest)) return f;
   return nullptr;

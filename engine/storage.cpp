@@ -1,15 +1,7 @@
 #include "engine/storage.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-#ifdef __EMSCRIPTEN__
-#include <emscripten.h>
-#endif
-
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -36,60 +28,7 @@ long killAtStep() {
   }();
   return at;
 }
-
-// Writes all of `text` to `fd`; false on any short or failed write.
-bool writeAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
-// Closes a descriptor on every way out, including a simulated crash in a test.
-struct Fd {
-  int fd;
-  ~Fd() { close(); }
-  void close() {
-    if (fd >= 0) ::close(fd);
-    fd = -1;
-  }
-};
-
-WriteResult failure(int errorNumber) {
-  return {writeFaultOf(errorNumber), std::strerror(errorNumber)};
-}
-
-// In a browser the data folder is a copy of the page's browser storage (IndexedDB) that
-// reaches it only when synced: the page gives the sync, run wherever a write is made durable.
-void persist() {
-#ifdef __EMSCRIPTEN__
-  EM_ASM({
-    if (Module.persistSaves) Module.persistSaves();
-  });
-#endif
-}
 }  // namespace
-
-WriteFault writeFaultOf(int errorNumber) {
-  switch (errorNumber) {
-    case 0:
-      return WriteFault::none;
-    case ENOSPC:
-    case EDQUOT:
-    case EFBIG:
-      return WriteFault::noSpace;
-    case EACCES:
-    case EPERM:
-    case EROFS:
-      return WriteFault::notAllowed;
-    default:
-      return WriteFault::other;
-  }
-}
 
 Storage::Storage() : dataDir_(defaultDataDir()) {}
 
@@ -121,25 +60,24 @@ std::optional<std::string> Storage::readText(const std::string& name) const {
 
 void Storage::step(Step s) {
   static long stepsTaken = 0;
-  if (killAtStep() > 0 && ++stepsTaken == killAtStep()) std::raise(SIGKILL);
+  if (killAtStep() > 0 && ++stepsTaken == killAtStep()) files_->crash();
   if (observer_) observer_(s);
 }
 
 WriteResult Storage::ensureFolder(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
-  std::error_code ec;
-  if (!folder.empty()) fs::create_directories(folder, ec);
-  if (!ec) return {};
-  log("cannot create " + folder.string() + ": " + ec.message());
-  return {writeFaultOf(ec.value()), ec.message()};
+  if (folder.empty()) return {};
+  WriteResult made = files_->makeFolders(folder.string());
+  if (!made) log("cannot create " + folder.string() + ": " + made.detail);
+  return made;
 }
 
 void Storage::syncFolderOf(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
   step(Step::syncFolder);
-  Fd dir{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-  if (dir.fd >= 0) ::fsync(dir.fd);
-  persist();
+  files_->syncFolder(folder.string());
+  // Wherever a write is made durable, a browser's copy of the folder is sent to its storage.
+  files_->persist();
 }
 
 WriteResult Storage::writeFile(const std::string& name, const std::string& text,
@@ -149,28 +87,27 @@ WriteResult Storage::writeFile(const std::string& name, const std::string& text,
   // Same folder, so the rename never crosses file systems.
   const std::string temp = path + ".tmp";
   step(Step::write);
-  Fd file{::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644)};
-  if (file.fd < 0) {
-    const int e = errno;
-    log("cannot write " + temp + ": " + std::strerror(e));
-    return failure(e);
+  WriteResult result;
+  // Closed on every way out, a simulated crash in a test too.
+  std::unique_ptr<FileWriter> file = files_->create(temp, result);
+  if (!file) {
+    log("cannot write " + temp + ": " + result.detail);
+    return result;
   }
-  int error = 0;
-  errno = 0;
-  if (!writeAll(file.fd, text)) error = errno ? errno : ENOSPC;  // a short write: disk full
-  if (!error) {
+  result = file->write(text);
+  if (result) {
     step(Step::sync);
-    if (::fsync(file.fd) != 0) error = errno;
+    result = file->sync();
   }
-  file.close();
-  if (!error) {
+  file.reset();
+  if (result) {
     step(Step::rename);
-    if (::rename(temp.c_str(), path.c_str()) != 0) error = errno;
+    result = files_->replace(temp, path);
   }
-  if (error) {
-    log("cannot write " + path + ": " + std::strerror(error));
-    ::unlink(temp.c_str());
-    return failure(error);
+  if (!result) {
+    log("cannot write " + path + ": " + result.detail);
+    files_->remove(temp);
+    return result;
   }
   // The rename itself is durable once the folder's entry is on disk.
   if (syncFolder) syncFolderOf(path);
@@ -183,7 +120,7 @@ WriteResult Storage::writeText(const std::string& name, const std::string& text)
 
 bool Storage::removeFile(const std::string& name) {
   step(Step::remove);
-  return ::unlink(pathOf(name).c_str()) == 0 || errno == ENOENT;
+  return files_->remove(pathOf(name));
 }
 
 WriteResult Storage::writeTogether(const std::string& commitName,
@@ -240,7 +177,7 @@ bool Storage::copyAside(const std::string& name, const std::string& suffix, std:
   std::error_code ec;
   fs::copy_file(pathOf(name), pathOf(name) + suffix, fs::copy_options::overwrite_existing, ec);
   if (ec && why) *why = ec.message();
-  if (!ec) persist();
+  if (!ec) files_->persist();
   return !ec;
 }
 

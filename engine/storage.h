@@ -7,25 +7,9 @@
 #include <vector>
 
 #include "engine/commit_record.h"
+#include "engine/file_system.h"
 
 namespace engine {
-
-// Why a write did not happen, in terms a player can be told.
-enum class WriteFault {
-  none,
-  noSpace,     // the disk (or the quota) is full
-  notAllowed,  // the folder or the file may not be written (permissions, read-only disk)
-  other,
-};
-
-struct WriteResult {
-  WriteFault fault = WriteFault::none;
-  std::string detail;  // the system's own words, for the log
-  explicit operator bool() const { return fault == WriteFault::none; }
-};
-
-// The fault an errno value stands for.
-WriteFault writeFaultOf(int errorNumber);
 
 class Storage {
  public:
@@ -75,6 +59,7 @@ class Storage {
   void syncFolderOf(const std::string& path);
   bool removeFile(const std::string& name);
 
+  FileSystem* files_ = &systemFileSystem();
   std::string dataDir_;
   std::function<void(Step)> observer_;
 };

@@ -5,31 +5,31 @@
 namespace engine {
 
 Object& instantiate(const Template& tmpl, Object* parent) {
-  auto& rt = Runtime::current().impl();
-  rt.beginDefer();
+  auto& starts = Runtime::current().impl().starts;
+  starts.beginDefer();
   Object* root = nullptr;
   try {
     root = &tmpl(parent);
   } catch (...) {
-    rt.endDefer();
+    starts.endDefer();
     throw;
   }
-  rt.endDefer();
+  starts.endDefer();
   return *root;
 }
 
 Object& instantiateAt(const Template& tmpl, Vec3 worldPos, Object* parent) {
-  auto& rt = Runtime::current().impl();
-  rt.beginDefer();
+  auto& starts = Runtime::current().impl().starts;
+  starts.beginDefer();
   Object* root = nullptr;
   try {
     root = &tmpl(parent);
     root->setWorldPosition(worldPos);
   } catch (...) {
-    rt.endDefer();
+    starts.endDefer();
     throw;
   }
-  rt.endDefer();
+  starts.endDefer();
   return *root;
 }
 

@@ -11,18 +11,8 @@ void TileMap::setTile(int x, int y, std::string picture) {
   tiles_[{y, x}] = std::move(picture);
 }
 
-void TileMap::clearTile(int x, int y) {
-  tiles_.erase({y, x});
-}
-
 bool TileMap::hasTile(int x, int y, int z) const {
   return z == 0 && tiles_.count({y, x}) > 0;
-}
-
-std::optional<std::string> TileMap::tileAt(int x, int y) const {
-  auto it = tiles_.find({y, x});
-  if (it == tiles_.end()) return std::nullopt;
-  return it->second;
 }
 
 BoundsInt TileMap::cellBounds() const {

@@ -2,7 +2,6 @@
 // A grid of cells of one world unit, each holding a picture or nothing. Cell (0, 0) has its
 // lower-left corner at the object's world position; x grows right, y up.
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -29,10 +28,8 @@ class TileMap : public Behaviour {
   Color color;
 
   void setTile(int x, int y, std::string picture);
-  void clearTile(int x, int y);
   // Only layer z = 0 holds tiles.
   bool hasTile(int x, int y, int z = 0) const;
-  std::optional<std::string> tileAt(int x, int y) const;
   // The smallest box holding every tile (z from 0 to 1); all zero when empty.
   BoundsInt cellBounds() const;
   // World position of the centre of a cell (z: the object's z).

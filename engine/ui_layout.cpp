@@ -9,11 +9,11 @@
 namespace engine {
 
 LayoutGroup::LayoutGroup() {
-  ++object().runtime().impl().layoutChanges;
+  object().runtime().impl().layouts.treeChanged();
 }
 
 LayoutGroup::~LayoutGroup() {
-  ++object().runtime().impl().layoutChanges;
+  object().runtime().impl().layouts.treeChanged();
 }
 
 namespace {

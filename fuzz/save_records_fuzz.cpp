@@ -18,8 +18,8 @@ void check(bool holds) {
   if (!holds) std::abort();
 }
 
-SharedInts six(int value) {
-  return makeSharedInts(6, value);
+RecordInts six(int value) {
+  return recordInts(6, value);
 }
 
 template <class Record, class... Limits>

@@ -1,8 +1,8 @@
 #include "planning/assignment_window.h"
 
 #include "engine/engine.h"
-#include "planning/assignment_rules.h"
-#include "planning/goal_rules.h"
+#include "rules/assignment_rules.h"
+#include "rules/goal_rules.h"
 #include "screens/confirm_dialog.h"
 #include "shopday/day_controller.h"
 #include "state/game_state.h"
@@ -24,7 +24,7 @@ std::string forecastText(int stamina, ePosition position) {
 }  // namespace
 
 void AssignmentWindow::start() {
-  gm = GameState::gm;
+  gm = day->state;
   publish("StartGame", [this] { StartGame(); });
   InitUI();
 }
@@ -34,7 +34,7 @@ void AssignmentWindow::InitUI() {
   InitIncome();
   InitCharData();
   for (int i = 0; i < kIngredientCount; ++i)
-    tIngredientNum[i]->setText(std::to_string((*gm->ingredientAmt)[i]));
+    tIngredientNum[i]->setText(std::to_string(gm->ingredientAmt[i]));
   InitAssignPanel();
   InitYesterday();
   RefreshStamina();
@@ -68,7 +68,7 @@ void AssignmentWindow::InitAssignPanel() {
   // Each choice shows where a day in the slot being filled would leave it.
   const ePosition work = slotPosition(curSelectedPos);
   for (int i = 0; i < kCharCount; ++i)
-    tIndiStamina[i]->setText(forecastText((*gm->stamina)[i], work));
+    tIndiStamina[i]->setText(forecastText(gm->stamina[i], work));
 }
 
 void AssignmentWindow::InitYesterday() {
@@ -96,7 +96,7 @@ std::vector<int> AssignmentWindow::YesterdayBlockedSlots() const {
   std::vector<int> blocked;
   if (!yesterday) return blocked;
   for (int s = 0; s < kSlotCount; ++s)
-    if (!canTakeSlot((*gm->stamina)[idx(yesterday->slots[s])], true, s)) blocked.push_back(s);
+    if (!canTakeSlot(gm->stamina[idx(yesterday->slots[s])], true, s)) blocked.push_back(s);
   return blocked;
 }
 
@@ -106,13 +106,13 @@ void AssignmentWindow::OnYesterdayClick() {
   // The slots today's stamina cannot fill stay empty for the player to choose.
   for (int s = 0; s < kSlotCount; ++s) {
     const eChar c = yesterday->slots[s];
-    if (canTakeSlot((*gm->stamina)[idx(c)], true, s)) PlaceChar(c, s);
+    if (canTakeSlot(gm->stamina[idx(c)], true, s)) PlaceChar(c, s);
   }
 }
 
 void AssignmentWindow::RefreshStamina() {
   for (int c = 0; c < kCharCount; ++c) {
-    const int today = (*gm->stamina)[c];
+    const int today = gm->stamina[c];
     const int slot = SlotOf(static_cast<eChar>(c));
     tFriendStamina[c]->setText(slot < 0 ? texts::format("assign.today", {{"today", today}})
                                         : forecastText(today, slotPosition(slot)));
@@ -122,7 +122,7 @@ void AssignmentWindow::RefreshStamina() {
   for (int s = 0; s < kSlotCount; ++s) {
     const eChar c = charsAtPosition[s];
     tSlotStamina[s]->setText(
-        c == eChar::none ? "" : forecastText((*gm->stamina)[idx(c)], slotPosition(s)));
+        c == eChar::none ? "" : forecastText(gm->stamina[idx(c)], slotPosition(s)));
   }
 }
 
@@ -143,7 +143,7 @@ std::optional<int> AssignmentWindow::SlotAt(engine::Vec2 _canvas) const {
 bool AssignmentWindow::OnFriendDrop(eChar _char, int _slot) {
   if (_char == eChar::none || _slot < 0 || _slot >= kSlotCount) return false;
   // The same rule as picking: only the stamina decides, wherever the friend comes from.
-  const bool allowed = canTakeSlot((*gm->stamina)[idx(_char)], true, _slot);
+  const bool allowed = canTakeSlot(gm->stamina[idx(_char)], true, _slot);
   tDragHint->color = allowed ? hintColour : refusedColour;
   tDragHint->setText(
       allowed ? texts::get("assign.dragHint")
@@ -157,7 +157,7 @@ bool AssignmentWindow::OnFriendDrop(eChar _char, int _slot) {
 std::array<bool, 6> AssignmentWindow::CheckCharAvailability() const {
   std::array<bool, 6> available{};
   for (int i = 0; i < kCharCount; ++i)
-    available[i] = canTakeSlot((*gm->stamina)[i], charNotInUse[i], curSelectedPos);
+    available[i] = canTakeSlot(gm->stamina[i], charNotInUse[i], curSelectedPos);
   return available;
 }
 
@@ -185,7 +185,7 @@ void AssignmentWindow::OnCharSelect(eChar _char) {
   goInfo->setActive(true);
   tHint->object().setActive(false);
   tName->setText(stringName[c]);
-  tStamina->setText(staminaText((*gm->stamina)[c]));
+  tStamina->setText(staminaText(gm->stamina[c]));
   iCharHead->picture = spriteChars[c];
   for (engine::Image* cake : iCake) cake->object().setActive(false);
   iCake[c]->object().setActive(true);
@@ -241,18 +241,18 @@ void AssignmentWindow::OnStartGameClick() {
 }
 
 void AssignmentWindow::CheckNextTurnPlayability() {
-  nextRoundPlayable = nextDayPlayable(*gm->stamina, gm->positions);
+  nextRoundPlayable = nextDayPlayable(gm->stamina, gm->positions);
 }
 
 void AssignmentWindow::DisplayConfirmMessage() {
-  engine::Object& dialog = engine::instantiate(gm->pMessageWnd, &object());
+  engine::Object& dialog = engine::instantiate(messageWindow, &object());
   auto* confirm = dialog.getInChildren<ConfirmDialog>();
   confirm->bConfirm->object().setActive(false);
   // A notice with one button: Cancel stands alone in the middle.
   confirm->bCancel->object().get<engine::RectTransform>()->pos.x = 0;
   // Under the rule's own words, the slot that tomorrow could not fill.
   std::string message = texts::get("assign.problemText");
-  const std::optional<int> slot = unfillableSlotTomorrow(*gm->stamina, gm->positions);
+  const std::optional<int> slot = unfillableSlotTomorrow(gm->stamina, gm->positions);
   if (slot == 2)
     message += "\n" + texts::format("assign.tomorrowNoChef", {{"need", tuning::chefStaminaNeeded}});
   else if (slot)

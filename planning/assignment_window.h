@@ -13,6 +13,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/math.h"
+#include "engine/templates.h"
 #include "planning/day_plan.h"
 #include "state/enums.h"
 
@@ -28,10 +29,11 @@ class DayController;
 
 class AssignmentWindow : public engine::Behaviour {
  public:
-  DayController* day = nullptr;  // the day it opens
+  DayController* day = nullptr;    // the day it opens
+  engine::Template messageWindow;  // the confirmation dialog
 
  private:
-  GameState* gm = nullptr;  // GameState::gm, on the first frame
+  GameState* gm = nullptr;  // the day's, on the first frame
 
  public:
   // Designer-set

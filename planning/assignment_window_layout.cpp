@@ -7,10 +7,10 @@
 
 #include "engine/engine.h"
 #include "planning/assign_panel_status.h"
-#include "planning/assignment_rules.h"
 #include "planning/assignment_window.h"
 #include "planning/friend_drag.h"
 #include "planning/viewed_choice_mark.h"
+#include "rules/assignment_rules.h"
 #include "state/character_texts.h"
 #include "state/texts.h"
 #include "state/tuning.h"

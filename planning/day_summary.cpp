@@ -4,14 +4,14 @@
 #include <span>
 
 #include "engine/engine.h"
-#include "planning/gauge_rules.h"
-#include "planning/goal_rules.h"
+#include "rules/gauge_rules.h"
+#include "rules/goal_rules.h"
 #include "shopday/day_controller.h"
 #include "state/game_state.h"
 #include "state/texts.h"
 
 void DaySummary::start() {
-  gm = GameState::gm;
+  gm = day->state;
   InitUI();
 }
 
@@ -36,7 +36,7 @@ void DaySummary::InitTexts() {
   for (std::size_t i = 0; i < tIngredientEarned.size(); ++i) {
     tIngredientEarned[i]->setText("(+" + std::to_string(ingredientEarned[i]) + ")");
     // The state's own array: after a recorded day it already holds the new totals.
-    tIngredientTotal[i]->setText(std::to_string((*day->startingIngredient)[i]));
+    tIngredientTotal[i]->setText(std::to_string(gm->ingredientAmt[i]));
   }
 }
 
@@ -48,12 +48,12 @@ void DaySummary::InitGauge() {
     tGoalTiers[i]->color = reached ? reachedColour : aheadColour;
     goalMarks[i]->setActive(reached);
   }
-  float h = gaugeFillHeight(goals, gm->moneyGoals, gm->money, gm->CakeLayer());
+  float h = gaugeFillHeight(goals, gm->moneyGoals, gm->money, cakeTiers(gm->money, gm->moneyGoals));
   // Above the third goal the fill would keep growing past the gauge; it stops at the top.
   h = std::min(h, gaugeBG->size.y);
   gaugeMask->setSize(100, h);
 }
 
 void DaySummary::OnContinueClick() {
-  gm->LoadScene(2);
+  engine::loadScene(2);
 }

@@ -24,7 +24,7 @@ class DaySummary : public engine::Behaviour {
   DayController* day = nullptr;  // the day it sums up
 
  private:
-  GameState* gm = nullptr;  // on the first frame
+  GameState* gm = nullptr;  // the day's, on the first frame
 
  public:
   // Designer-set

@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "planning/prep_screen.h"
+#include "rules/goal_rules.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
 #include "state/tuning.h"
@@ -13,17 +14,16 @@ constexpr int kMainMenuScene = 0;
 }  // namespace
 
 void EndingScreen::start() {
-  gm = GameState::gm;
   // The same test as the preparation screen's ending: a counter pushed past 11 (a hand-edited
   // save) shows the ending too, and must not leave it without its one way out.
-  if (gm->progress <= tuning::lastDay) return;
+  if (state->progress <= tuning::lastDay) return;
   bBackToMain->onClick.add([this] { OnBackToMainClick(); });
   engine::log("added listener on cEnding");
   InitUI();
 }
 
 void EndingScreen::InitUI() {
-  caption->setText(cakeTextContent[gm->CakeLayer()]);
+  caption->setText(cakeTextContent[cakeTiers(state->money, state->moneyGoals)]);
 }
 
 void EndingScreen::OnBackToMainClick() {
@@ -32,11 +32,10 @@ void EndingScreen::OnBackToMainClick() {
 
 engine::Task EndingScreen::ResetData() {
   tLoading->object().setActive(true);
-  SaveFiles* data = SaveFiles::data;
-  data->ResetGameData();
+  saves->ResetGameData(*state);
   if (PrepScreen* prep = engine::findObjectOfType<PrepScreen>())
     prep->bBackToMain->object().setActive(false);
-  engine::log(std::string("new game: ") + (data->progData.isNewGame ? "True" : "False"));
+  engine::log(std::string("new game: ") + (saves->progData.isNewGame ? "True" : "False"));
   co_await engine::seconds(1.0f);
-  gm->LoadScene(kMainMenuScene);
+  engine::loadScene(kMainMenuScene);
 }

@@ -14,6 +14,7 @@ class Object;
 }  // namespace engine
 
 class GameState;
+class SaveFiles;
 
 class EndingScreen : public engine::Behaviour {
  public:
@@ -26,10 +27,10 @@ class EndingScreen : public engine::Behaviour {
   engine::Object* particles = nullptr;    // hidden; shown with a cake
   engine::Object* cakeOnTable = nullptr;  // where the cake stands on the table
 
- private:
-  GameState* gm = nullptr;
+  // Handed in by the scene's builder.
+  GameState* state = nullptr;
+  SaveFiles* saves = nullptr;
 
- public:
   void InitUI();
   void OnBackToMainClick();
 

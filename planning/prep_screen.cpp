@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "planning/cake_rules.h"
+#include "rules/cake_rules.h"
 #include "planning/ending_screen.h"
-#include "planning/goal_rules.h"
+#include "rules/goal_rules.h"
 #include "state/game_state.h"
 #include "state/texts.h"
 #include "state/tuning.h"
@@ -41,10 +41,9 @@ std::optional<int> dialogLineFor(int stamina) {
 }
 
 void PrepScreen::start() {
-  gm = GameState::gm;
   dialogText = {myText, oraText, pemText, tuvText, nisaText, kadoText};
   InitIngredientArrays();
-  if (gm->progress > tuning::lastDay) {
+  if (state->progress > tuning::lastDay) {
     ShowEnding();
     return;
   }
@@ -62,21 +61,21 @@ void PrepScreen::InitIngredientArrays() {
 void PrepScreen::InitBtn() {
   for (int i = 0; i < kCharCount; ++i) bChar[i]->onClick.add([this, i] { OnCharClick(i); });
   bContinue->onClick.add([this] { OnContinueClick(); });
-  if (gm->progress != tuning::finishedProgress)
+  if (state->progress != tuning::finishedProgress)
     bBackToMain->onClick.add([this] { OnBackToMainClick(); });
 }
 
 void PrepScreen::InitData() {
-  tDate->setText(texts::format("prep.day", {{"day", gm->progress - 1}}));
-  tIncome->setText(std::to_string(gm->money));
+  tDate->setText(texts::format("prep.day", {{"day", state->progress - 1}}));
+  tIncome->setText(std::to_string(state->money));
   tCharDialog->setText("");
   InitMoneyGoal();
   for (int i = 0; i < kIngredientCount; ++i)
-    tIngredient[i]->setText(std::to_string((*gm->ingredientAmt)[i]));
+    tIngredient[i]->setText(std::to_string(state->ingredientAmt[i]));
   for (int c = 0; c < kCharCount; ++c)
-    tStamina[c]->setText(std::to_string((*gm->stamina)[c]) + "/" +
-                         std::to_string(gm->originalStamina));
-  ShowIngredientHint(ingredientToSuggest(*gm->ingredientAmt));
+    tStamina[c]->setText(std::to_string(state->stamina[c]) + "/" +
+                         std::to_string(state->originalStamina));
+  ShowIngredientHint(ingredientToSuggest(state->ingredientAmt));
 }
 
 void PrepScreen::ShowIngredientHint(std::optional<eIngredient> _ingredient) {
@@ -87,7 +86,7 @@ void PrepScreen::ShowIngredientHint(std::optional<eIngredient> _ingredient) {
   }
   const int i = idx(*_ingredient);
   iNextIngredient->picture = spriteIng[i];
-  const IngredientStep step = nextIngredientStep(*_ingredient, (*gm->ingredientAmt)[i]);
+  const IngredientStep step = nextIngredientStep(*_ingredient, state->ingredientAmt[i]);
   using Effect = IngredientStep::Effect;
   switch (step.effect) {
     case Effect::full:
@@ -109,11 +108,11 @@ void PrepScreen::ShowIngredientHint(std::optional<eIngredient> _ingredient) {
 }
 
 void PrepScreen::InitMoneyGoal() {
-  tNextGoal->setText(nextGoalText(gm->money, gm->moneyGoals));
+  tNextGoal->setText(nextGoalText(state->money, state->moneyGoals));
 }
 
 void PrepScreen::OnCharClick(int _charIdx) {
-  const std::optional<int> line = dialogLineFor((*gm->stamina)[_charIdx]);
+  const std::optional<int> line = dialogLineFor(state->stamina[_charIdx]);
   const std::string& mood = line ? spriteMoods[_charIdx][*line] : std::string();
   iChar->picture = mood.empty() ? spriteChars[_charIdx] : mood;
   iChar->object().setActive(true);
@@ -128,21 +127,21 @@ void PrepScreen::OnCharClick(int _charIdx) {
 }
 
 void PrepScreen::OnContinueClick() {
-  gm->LoadScene(kShopDayScene);
+  engine::loadScene(kShopDayScene);
 }
 
 void PrepScreen::OnBackToMainClick() {
-  gm->LoadScene(kMainMenuScene);
+  engine::loadScene(kMainMenuScene);
 }
 
 void PrepScreen::InitLargeCake() {
-  const int layers = gm->CakeLayer();
+  const int layers = cakeTiers(state->money, state->moneyGoals);
   moveOnto(*cakeParentTransform, *cakeTierPos[cakeTierMarker(layers)]);
   show(cakeStand, layers > 0);
   if (layers == 0) {
     show(noCake, true);
     // The ending says it in its caption; the card's own words would repeat it.
-    if (gm->progress > tuning::lastDay)
+    if (state->progress > tuning::lastDay)
       if (auto* text = noCake->getInChildren<engine::Label>()) text->object().setActive(false);
   }
   DisplayLayerIng(layers);
@@ -152,7 +151,7 @@ void PrepScreen::DisplayLayerIng(int _layerNum) {
   for (int t = 1; t <= _layerNum; ++t) {
     show(plainCake[t - 1], true);
     for (int i = 0; i < kIngredientCount; ++i) {
-      const int a = (*gm->ingredientAmt)[i];
+      const int a = state->ingredientAmt[i];
       if (a <= 0) continue;
       if (a <= kMaxDecorationAmount)
         engine::log("layer: " + std::to_string(t - 1) + ", ing: " +
@@ -195,7 +194,7 @@ void PrepScreen::ShowEnding() {
     if (cakeArea && ending->cakeOnTable) moveOnto(*cakeArea, *ending->cakeOnTable);
   }
   show(prepBG, false);
-  if (ending && gm->CakeLayer() != 0) show(ending->particles, true);
+  if (ending && cakeTiers(state->money, state->moneyGoals) != 0) show(ending->particles, true);
   InitLargeCake();
   show(&bContinue->object(), false);
 }

@@ -92,10 +92,8 @@ class PrepScreen : public engine::Behaviour {
   engine::Button* bContinue = nullptr;
   engine::Button* bBackToMain = nullptr;
 
- private:
-  GameState* gm = nullptr;
+  GameState* state = nullptr;  // handed in by the scene's builder
 
- public:
   void InitIngredientArrays();
   void InitBtn();
   void InitData();

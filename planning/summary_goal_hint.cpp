@@ -3,15 +3,15 @@
 #include <optional>
 
 #include "engine/ui_label.h"
-#include "planning/goal_rules.h"
+#include "rules/goal_rules.h"
 #include "state/game_state.h"
 #include "state/texts.h"
 
 void SummaryGoalHint::start() {
-  const GameState& gm = *GameState::gm;
+  const GameState& gm = *state;
   if (campaignOver(gm.progress)) {
     // No day is left to earn in: the line looks forward to the festival instead.
-    const int tiers = gm.CakeLayer();
+    const int tiers = cakeTiers(gm.money, gm.moneyGoals);
     hint->setText(tiers == 0 ? texts::get("summary.festivalNoCake")
                              : texts::format("summary.festival", {{"tiers", tiers}}));
     return;

@@ -8,9 +8,12 @@ namespace engine {
 class Label;
 }
 
+class GameState;
+
 class SummaryGoalHint : public engine::Behaviour {
  public:
   engine::Label* hint = nullptr;
+  const GameState* state = nullptr;  // handed in with the day
 
  protected:
   void start() override;

@@ -3,10 +3,16 @@
 #include "engine/scene.h"
 #include "scenes/game_options.h"
 #include "scenes/main_menu_scene.h"
+#include "scenes/persistent_core.h"
 #include "scenes/shop_scene.h"
 
-void registerGameScenes(const GameOptions& options) {
-  engine::registerScene(kMainMenuSceneIndex, [options] { buildMainMenuScene(options); });
-  engine::registerScene(kShopSceneIndex, [options] { buildShopScene(options); });
-  engine::registerScene(kPrepSceneIndex, buildPrepScene);
+std::shared_ptr<GameCore> registerGameScenes(const GameOptions& options) {
+  auto core = std::make_shared<GameCore>();
+  engine::registerScene(kMainMenuSceneIndex, [options, core] {
+    if (!core->state) *core = buildPersistentCore(options.audioFolder);
+    buildMainMenuScene(options, *core);
+  });
+  engine::registerScene(kShopSceneIndex, [options, core] { buildShopScene(options, *core); });
+  engine::registerScene(kPrepSceneIndex, [core] { buildPrepScene(*core); });
+  return core;
 }

@@ -197,14 +197,15 @@ void buildTestElement(Object& root) {
 
 }  // namespace
 
-void buildMainMenuScene(const GameOptions& options) {
-  auto& gm = *buildPersistentCore(options.audioFolder).get<GameState>();
-  gm.pMessageWnd = buildConfirmDialog;
-  gm.pTutorial = buildTutorial;
-
+void buildMainMenuScene(const GameOptions& options, const GameCore& core) {
   Object& root = engine::createObject("cMain");
   root.add<engine::RectTransform>().stretch = true;
   auto& menu = root.add<MainMenu>();
+  menu.state = core.state;
+  menu.saves = core.saves;
+  menu.audio = core.audio;
+  menu.messageWindow = buildConfirmDialog;
+  menu.tutorialWindow = buildTutorial;
   menu.debugKeys = options.debugInputs;
   menu.version = options.version;
 

@@ -11,8 +11,9 @@ constexpr float panelWidth = 580, panelHeight = 316;
 
 }  // namespace mainmenu
 
+struct GameCore;
 struct GameOptions;
 
-// Builds scene 0: the persistent object with the window templates, the menu canvas with
-// MainMenu, its windows, and, with the debug inputs on, the debug panel.
-void buildMainMenuScene(const GameOptions& options);
+// Builds scene 0: the menu canvas with MainMenu, its windows, and, with the debug inputs on,
+// the debug panel.
+void buildMainMenuScene(const GameOptions& options, const GameCore& core);

@@ -3,7 +3,11 @@
 #include <string>
 
 #include "audio/audio_manager.h"
+#include "engine/app_events.h"
 #include "engine/engine.h"
+#include "scenes/game_scenes.h"
+#include "scenes/shop_scene.h"
+#include "screens/confirm_dialog_layout.h"
 #include "screens/save_failure_notice.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
@@ -17,13 +21,30 @@ engine::AudioClip clip(const std::string& folder, const char* name) {
   return {folder + "/" + name + ".ogg"};
 }
 
+// The café plays in the shop; the menu and the preparation screen share the other tune.
+eMusic musicOf(int scene) {
+  return scene == kShopSceneIndex ? eMusic::cafe : eMusic::heartbeat;
+}
+
+void sceneLoaded(const GameCore& core, int scene) {
+  if (scene == kMainMenuSceneIndex) {
+    const bool firstLoad = !core.state->doneInit;
+    core.state->loadSaved(*core.saves);
+    if (firstLoad) {
+      core.audio->ChangeMusicVolume(core.saves->volData.musicVol);
+      core.audio->ChangeSFXVolume(core.saves->volData.SFXVol);
+    }
+  }
+  if (scene >= kMainMenuSceneIndex && scene <= kPrepSceneIndex)
+    core.audio->StartMusic(musicOf(scene));
+}
+
 }  // namespace
 
-Object& buildPersistentCore(const std::string& audioFolder) {
+GameCore buildPersistentCore(const std::string& audioFolder) {
   Object& trio = engine::createObject("GameManager");
+  trio.keepAcrossScenes();
 
-  // The audio manager comes first: it claims AudioManager::am on its first frame, before the
-  // state manager's first frame takes it.
   auto& am = trio.add<AudioManager>();
   auto& music = trio.add<engine::AudioSource>();
   music.output = am.musicMixer;
@@ -54,6 +75,10 @@ Object& buildPersistentCore(const std::string& audioFolder) {
   data.inventoryDataFileName = core::inventoryDataFileName;
   data.commitFileName = core::commitFileName;
   // Tells the player when a save fails, in whichever scene it happens.
-  trio.add<SaveFailureNotice>();
-  return trio;
+  trio.add<SaveFailureNotice>().messageWindow = buildConfirmDialog;
+
+  const GameCore core{&gm, &data, &am};
+  engine::onSceneLoaded([core](int scene) { sceneLoaded(core, scene); });
+  engine::onAppLeaving([core] { core.saves->SavePrefData(); });
+  return core;
 }

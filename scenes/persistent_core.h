@@ -18,8 +18,22 @@ constexpr const char* commitFileName = "/save.commit";
 
 }  // namespace core
 
+class AudioManager;
+class GameState;
+class SaveFiles;
+
+// The parts of the game that live across every scene; the scene builders hand them to the
+// screens and the day. Empty until the main menu first loads.
+struct GameCore {
+  GameState* state = nullptr;
+  SaveFiles* saves = nullptr;
+  AudioManager* audio = nullptr;
+};
+
 // The object "GameManager" with the audio manager (and its music and effect sources), the
-// state manager, the save-file manager and the notice of a failed save, in that order. The window templates are left to the
-// scene builder. The sounds are the Ogg files in `audioFolder` (tests that only record what
-// is played leave it empty).
-engine::Object& buildPersistentCore(const std::string& audioFolder = {});
+// game state, the save files and the notice of a failed save, in that order, kept across every
+// scene. It answers the run: each load of the main menu reads the save files (the state is
+// copied from them the first time), each scene starts its music, and leaving the game writes
+// the volumes not saved yet. The sounds are the Ogg files in `audioFolder` (tests that only
+// record what is played leave it empty).
+GameCore buildPersistentCore(const std::string& audioFolder = {});

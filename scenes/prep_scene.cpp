@@ -7,12 +7,16 @@
 #include "planning/prep_screen.h"
 #include "planning/prep_screen_layout.h"
 #include "scenes/game_scenes.h"
+#include "scenes/persistent_core.h"
 
-void buildPrepScene() {
+void buildPrepScene(const GameCore& core) {
   engine::Object& root = engine::createObject("cPrep");
   root.add<engine::RectTransform>().stretch = true;
   PrepScreen& prep = addPrepScreen(root);
+  prep.state = core.state;
   EndingScreen& ending = addEndingScreen(root);
+  ending.state = core.state;
+  ending.saves = core.saves;
 
   buildEndingBackground(root);
   buildPrepPanels(root, prep);

@@ -7,12 +7,15 @@
 #include "planning/assignment_window_layout.h"
 #include "planning/day_summary.h"
 #include "planning/day_summary_layout.h"
+#include "planning/summary_goal_hint.h"
 #include "scenes/game_options.h"
+#include "scenes/persistent_core.h"
 #include "scenes/shop_data_check.h"
 #include "scenes/shop_decor.h"
 #include "scenes/shop_floor.h"
 #include "scenes/shop_layout.h"
 #include "scenes/shop_templates.h"
+#include "screens/confirm_dialog_layout.h"
 #include "screens/intro_sequence.h"
 #include "screens/intro_sequence_layout.h"
 #include "screens/shop_hud.h"
@@ -28,18 +31,18 @@
 #include "state/tuning.h"
 
 namespace {
-// A window the day opens, whose behaviour `Window` is handed the day before it wakes.
-template <class Window>
-engine::Template forTheDay(engine::Template make, DayController& day) {
-  return [make = std::move(make), &day](engine::Object* parent) -> engine::Object& {
+// A window the day opens: `handOver` gives its behaviours what they need before they wake.
+engine::Template forTheDay(engine::Template make, std::function<void(engine::Object&)> handOver) {
+  return [make = std::move(make), handOver = std::move(handOver)](
+             engine::Object* parent) -> engine::Object& {
     engine::Object& root = make(parent);
-    root.getInChildren<Window>()->day = &day;
+    handOver(root);
     return root;
   };
 }
 }  // namespace
 
-void buildShopScene(const GameOptions& options) {
+void buildShopScene(const GameOptions& options, const GameCore& core) {
   engine::Object& cameraObj = engine::createObject("Main Camera");
   cameraObj.position = shoplayout::cameraCentre;
   cameraObj.add<engine::Camera>().pixelsPerUnit = shoplayout::pixelsPerUnit;
@@ -54,6 +57,7 @@ void buildShopScene(const GameOptions& options) {
   floor.kitchen->lampColours.assign(shopcolours::cookingProgress.begin(),
                                     shopcolours::cookingProgress.end());
   floor.kitchen->decor = &decor;
+  floor.kitchen->audio = core.audio;
 
   auto& overlay = engine::createObject("MapManager").add<FloorOverlay>();
   overlay.pOverlayTilePrefab = makeOverlayTileTemplate();
@@ -62,18 +66,30 @@ void buildShopScene(const GameOptions& options) {
 
   auto& commands = engine::createObject("PlayerController").add<WaiterCommands>();
   commands.overlay = &overlay;
+  commands.audio = core.audio;
   commands.waiterTargetPos = floor.waiterTargetPos;
 
   auto& day = engine::createObject("LevelManager").add<DayController>();
   commands.day = &day;
   day.commands = &commands;
   day.decor = &decor;
+  day.state = core.state;
+  day.saves = core.saves;
+  day.audio = core.audio;
   day.line = floor.line;
   day.tables = floor.tables;
   day.kitchen = floor.kitchen;
-  day.assignmentWindow = forTheDay<AssignmentWindow>(buildAssignmentWindow, day);
-  day.summaryWindow = forTheDay<DaySummary>(buildDaySummary, day);
-  day.tutorial = forTheDay<Tutorial>(buildTutorial, day);
+  day.assignmentWindow = forTheDay(buildAssignmentWindow, [&day](engine::Object& root) {
+    auto& window = *root.get<AssignmentWindow>();
+    window.day = &day;
+    window.messageWindow = buildConfirmDialog;
+  });
+  day.summaryWindow = forTheDay(buildDaySummary, [&day](engine::Object& root) {
+    root.get<DaySummary>()->day = &day;
+    root.get<SummaryGoalHint>()->state = day.state;
+  });
+  day.tutorial = forTheDay(buildTutorial,
+                           [&day](engine::Object& root) { root.get<Tutorial>()->day = &day; });
   for (int c = 0; c < kCharCount; ++c)
     day.waiterFigures[c] = makeWaiterTemplate(static_cast<eChar>(c));
   day.customerLooks = makeCustomerTemplates();
@@ -92,10 +108,15 @@ void buildShopScene(const GameOptions& options) {
   ShopHud& hud = buildShopHud(screens, options.debugInputs);
   hud.day = &day;
   hud.commands = &commands;
+  hud.state = core.state;
+  hud.saves = core.saves;
+  hud.audio = core.audio;
+  hud.messageWindow = buildConfirmDialog;
   day.hud = &hud.object();
   day.initPos = hud.initPos;
   IntroSequence& intro = buildIntroSequence(screens);
   intro.day = &day;
+  intro.audio = core.audio;
   day.intro = &intro.object();
 
   for (const auto& problem : checkShopData(day, commands)) engine::logError("shop scene: " + problem);

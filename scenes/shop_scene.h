@@ -4,7 +4,8 @@
 
 constexpr int kShopSceneIndex = 1;
 
+struct GameCore;
 struct GameOptions;
 
 // Builds every object of scene 1 (called by the scene registry when scene 1 loads).
-void buildShopScene(const GameOptions& options);
+void buildShopScene(const GameOptions& options, const GameCore& core);

@@ -52,7 +52,7 @@ engine::Task IntroSequence::TypeText() {
       co_await engine::seconds(0.2f);
       co_await engine::seconds(timeBtwCharacters);
     } else {
-      AudioManager::am->PlaySFX(eSFX::typing);
+      if (audio) audio->PlaySFX(eSFX::typing);
       co_await engine::seconds(timeBtwCharacters);
     }
   }

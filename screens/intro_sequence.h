@@ -13,11 +13,13 @@ class Label;
 class Object;
 }  // namespace engine
 
+class AudioManager;
 class DayController;
 
 class IntroSequence : public engine::Behaviour {
  public:
   DayController* day = nullptr;  // told when the intro is over
+  AudioManager* audio = nullptr;  // the typing
 
   // Designer-set
   engine::Button* bSkip = nullptr;

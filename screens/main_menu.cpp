@@ -9,7 +9,9 @@
 #include "engine/ui_rect.h"
 #include "screens/confirm_dialog.h"
 #include "screens/tutorial.h"
+#include "screens/volume_control.h"
 #include "state/game_state.h"
+#include "state/save_files.h"
 #include "state/settings_file.h"
 #include "state/texts.h"
 
@@ -32,22 +34,18 @@ void show(engine::Behaviour* widget, bool on) {
 void MainMenu::awake() {
   // The saved state is loaded as the scene loads, after every object woke and before the
   // first frame: Continue is in place from the very first frame.
-  if (!GameState::gm) return;
-  if (GameState::gm->savedStateLoaded)
+  if (!state) return;
+  if (state->savedStateLoaded)
     ShowSavedState();
   else
-    savedStateSubscription_ = GameState::gm->savedStateReady.add([this] { ShowSavedState(); });
+    savedStateSubscription_ = state->savedStateReady.add([this] { ShowSavedState(); });
 }
 
 MainMenu::~MainMenu() {
-  if (savedStateSubscription_ >= 0 && GameState::gm)
-    GameState::gm->savedStateReady.remove(savedStateSubscription_);
+  if (savedStateSubscription_ >= 0) state->savedStateReady.remove(savedStateSubscription_);
 }
 
 void MainMenu::start() {
-  gm = GameState::gm;
-  am = engine::findObjectOfType<AudioManager>();
-
   bNewGame->onClick.add([this] { OnNewGameClick(); });
   bContinue->onClick.add([this] { OnContinueClick(); });
   bOptions->onClick.add([this] { OnOptionsClick(); });
@@ -71,7 +69,7 @@ void MainMenu::start() {
 }
 
 void MainMenu::ShowSavedState() {
-  if (!GameState::gm->GameInProgress()) return;
+  if (!state->GameInProgress()) return;
   if (auto* panel = buttonPanel ? buttonPanel->get<engine::RectTransform>() : nullptr)
     panel->setSize(kPanelWidthWithContinue, kPanelHeightWithContinue);
   show(bContinue, true);
@@ -80,7 +78,7 @@ void MainMenu::ShowSavedState() {
 void MainMenu::update() {
   using engine::Key;
   if (debugKeys && engine::input().keyHeld(Key::o) && engine::input().keyPressed(Key::x)) {
-    GameState::gm->LoadScene(kPreparationScene);
+    engine::loadScene(kPreparationScene);
   }
   if (engine::input().keyPressed(Key::escape)) OnBack();
 }
@@ -100,7 +98,7 @@ void MainMenu::OnBack() {
 }
 
 void MainMenu::AskToQuit() {
-  engine::Object& dialog = engine::instantiate(gm->pMessageWnd, &object());
+  engine::Object& dialog = engine::instantiate(messageWindow, &object());
   if (ConfirmDialog* confirm = dialog.get<ConfirmDialog>()) {
     confirm->InitUI(texts::get("menu.quitTitle"), texts::get("menu.quitQuestion"), "QuitGame",
                     &object());
@@ -117,8 +115,8 @@ void MainMenu::QuitGame() {
 }
 
 void MainMenu::OnNewGameClick() {
-  if (gm->NewGameWipesAGame()) {
-    engine::Object& dialog = engine::instantiate(gm->pMessageWnd, &object());
+  if (state->NewGameWipesAGame(*saves)) {
+    engine::Object& dialog = engine::instantiate(messageWindow, &object());
     if (ConfirmDialog* confirm = dialog.get<ConfirmDialog>()) {
       confirm->InitUI(texts::get("menu.newGameTitle"), texts::get("menu.newGameQuestion"),
                       "StartNewGame", &object());
@@ -133,17 +131,18 @@ void MainMenu::StartNewGame() {
 }
 
 engine::Task MainMenu::NewGame() {
-  gm->ResetData();
+  state->resetToNewGame();
+  saves->SaveGame(*state);
   show(bNewGame, false);
   show(bContinue, false);
   show(bOptions, false);
   show(tLoading, true);
   co_await engine::seconds(kLoadingPause);
-  gm->LoadScene(kShopDayScene);
+  engine::loadScene(kShopDayScene);
 }
 
 void MainMenu::OnContinueClick() {
-  gm->LoadScene(kShopDayScene);
+  engine::loadScene(kShopDayScene);
 }
 
 void MainMenu::OnOptionsClick() {
@@ -158,7 +157,7 @@ void MainMenu::InitOptions() {
 }
 
 float MainMenu::SetSliderValues(engine::Slider* _slider) {
-  return _slider == musicSlider ? am->musVol : am->sfxVol;
+  return _slider == musicSlider ? audio->musVol : audio->sfxVol;
 }
 
 void MainMenu::OnOptionsBack() {
@@ -166,11 +165,11 @@ void MainMenu::OnOptionsBack() {
 }
 
 void MainMenu::OnMusicVolChange(bool _dragEnded) {
-  gm->ChangeVolume(VolumeKind::music, musicSlider->value(), _dragEnded);
+  changeVolume(*audio, *saves, VolumeKind::music, musicSlider->value(), _dragEnded);
 }
 
 void MainMenu::OnSFXVolChange(bool _dragEnded) {
-  gm->ChangeVolume(VolumeKind::effects, sfxSlider->value(), _dragEnded);
+  changeVolume(*audio, *saves, VolumeKind::effects, sfxSlider->value(), _dragEnded);
 }
 
 bool MainMenu::reopenOptions_ = false;
@@ -206,7 +205,7 @@ void MainMenu::OnReducedMotionClick() {
 void MainMenu::SaveSettingsAndRebuild() {
   SettingsFile::write(engine::storage(), currentSettings());
   reopenOptions_ = true;
-  gm->LoadScene(kMainMenuScene);
+  engine::loadScene(kMainMenuScene);
 }
 
 void MainMenu::OnCreditClick() {
@@ -218,5 +217,5 @@ void MainMenu::OnCreditBack() {
 }
 
 void MainMenu::OnTutorialClick() {
-  engine::instantiate(gm->pTutorial, &object());
+  engine::instantiate(tutorialWindow, &object());
 }

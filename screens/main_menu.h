@@ -7,6 +7,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/object.h"
+#include "engine/templates.h"
 #include "engine/ui_button.h"
 #include "engine/ui_label.h"
 #include "engine/ui_slider.h"
@@ -14,16 +15,19 @@
 
 class AudioManager;
 class GameState;
+class SaveFiles;
 
 class MainMenu : public engine::Behaviour {
  public:
   ~MainMenu() override;
 
- private:
-  GameState* gm = nullptr;
-  AudioManager* am = nullptr;
+  // Handed in by the scene's builder.
+  GameState* state = nullptr;
+  SaveFiles* saves = nullptr;
+  AudioManager* audio = nullptr;
+  engine::Template messageWindow;  // the confirmation dialog
+  engine::Template tutorialWindow;
 
- public:
   // Designer-set widgets of the scene.
   engine::Button* bNewGame = nullptr;
   engine::Button* bContinue = nullptr;  // shown on the first frame when a game is in progress

@@ -2,7 +2,6 @@
 
 #include "engine/engine.h"
 #include "screens/confirm_dialog.h"
-#include "state/game_state.h"
 #include "state/save_files.h"
 #include "state/texts.h"
 
@@ -42,12 +41,11 @@ void SaveFailureNotice::Show(engine::WriteFault _fault) {
 }
 
 void SaveFailureNotice::Open() {
-  GameState* gm = GameState::gm;
-  if (!gm || !gm->pMessageWnd || !message_) return;
+  if (!messageWindow || !message_) return;
   // A canvas of its own, made last, so the notice lies above the scene's windows.
   root_ = &engine::createObject("saveNotice");
   root_->add<engine::RectTransform>().stretch = true;
-  engine::Object& wnd = engine::instantiate(gm->pMessageWnd, root_);
+  engine::Object& wnd = engine::instantiate(messageWindow, root_);
   ConfirmDialog* dialog = wnd.getInChildren<ConfirmDialog>();
   if (!dialog) return;
   dialog->bConfirm->object().setActive(false);

@@ -8,10 +8,13 @@
 #include "engine/behaviour.h"
 #include "engine/object.h"
 #include "engine/storage.h"
+#include "engine/templates.h"
 
 class SaveFailureNotice : public engine::Behaviour {
  public:
   ~SaveFailureNotice() override;
+
+  engine::Template messageWindow;  // the confirmation dialog, in its one-button form
 
  protected:
   void start() override;

@@ -6,12 +6,17 @@
 #include "engine/engine.h"
 #include "screens/confirm_dialog.h"
 #include "screens/tutorial.h"
+#include "screens/volume_control.h"
 #include "shopday/day_controller.h"
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
 #include "state/game_state.h"
 #include "state/texts.h"
 #include "state/tuning.h"
+
+namespace {
+constexpr int kMainMenuScene = 0;
+}  // namespace
 
 ShopHud::~ShopHud() {
   if (inactiveSubscription_ >= 0 && engine::Runtime::hasCurrent())
@@ -62,7 +67,6 @@ void ShopHud::ListenToTheDay() {
 }
 
 void ShopHud::InitCanvas() {
-  am = AudioManager::am;
   customerNum->setText("0");
 
   if (bComplete) bComplete->onClick.add([this] { OnCompleteClick(); });
@@ -80,9 +84,9 @@ void ShopHud::InitCanvas() {
 
 void ShopHud::InitUI() {
   tCurTurnMoney->setText("0");
-  engine::log("gm progress: " + std::to_string(GameState::gm->progress));
+  engine::log("gm progress: " + std::to_string(state->progress));
   // A counter past the last day (a hand-edited save) still reads 0, never a negative count.
-  const int daysLeft = std::max(0, tuning::lastDay - GameState::gm->progress);
+  const int daysLeft = std::max(0, tuning::lastDay - state->progress);
   tCurTurn->setText(texts::count("hud.daysLeft", daysLeft));
   for (std::size_t i = 0; i < waiterTabsFull.size(); ++i)
     tWaiterStatus[i]->setText(stringStatus[idx(eCarrying::none)]);
@@ -95,7 +99,7 @@ void ShopHud::InitPauseMenu() {
 }
 
 float ShopHud::SetSliderValues(engine::Slider* _slider) const {
-  return _slider == musicSlider ? am->musVol : am->sfxVol;
+  return _slider == musicSlider ? audio->musVol : audio->sfxVol;
 }
 
 void ShopHud::UpdateTimeDisplay() {
@@ -136,11 +140,11 @@ void ShopHud::UpdateTabStatus(bool _waiter0Active) {
 }
 
 void ShopHud::OnMusicVolChange(bool _dragEnded) {
-  GameState::gm->ChangeVolume(VolumeKind::music, musicSlider->value(), _dragEnded);
+  changeVolume(*audio, *saves, VolumeKind::music, musicSlider->value(), _dragEnded);
 }
 
 void ShopHud::OnSFXVolChange(bool _dragEnded) {
-  GameState::gm->ChangeVolume(VolumeKind::effects, sfxSlider->value(), _dragEnded);
+  changeVolume(*audio, *saves, VolumeKind::effects, sfxSlider->value(), _dragEnded);
 }
 
 void ShopHud::OnCompleteClick() {
@@ -166,7 +170,7 @@ void ShopHud::OnResumeClick() {
 }
 
 void ShopHud::OnBackToMainClick() {
-  engine::Object& dialog = engine::instantiate(GameState::gm->pMessageWnd, &object());
+  engine::Object& dialog = engine::instantiate(messageWindow, &object());
   dialog.getInChildren<ConfirmDialog>()->InitUI(
       texts::get("hud.leaveTitle"), texts::get("hud.leaveQuestion"), "GoToMain", &object());
 }
@@ -174,5 +178,5 @@ void ShopHud::OnBackToMainClick() {
 void ShopHud::GoToMain() {
   // The time scale is global and outlives the scene: never leave the menu paused.
   engine::time().setTimeScale(1);
-  GameState::gm->LoadScene(0);
+  engine::loadScene(kMainMenuScene);
 }

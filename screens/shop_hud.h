@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/templates.h"
 #include "state/enums.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ class Slider;
 
 class AudioManager;
 class DayController;
+class GameState;
+class SaveFiles;
 class WaiterCommands;
 
 class ShopHud : public engine::Behaviour {
@@ -33,6 +36,10 @@ class ShopHud : public engine::Behaviour {
   // Handed in by the shop scene's builder.
   DayController* day = nullptr;
   WaiterCommands* commands = nullptr;
+  GameState* state = nullptr;
+  SaveFiles* saves = nullptr;
+  AudioManager* audio = nullptr;
+  engine::Template messageWindow;  // the confirmation dialog
 
   // --- HUD Info (designer-set) ---
   // Waiter slot i: the compact tab (shown while that waiter is not the active one; carries the
@@ -74,7 +81,6 @@ class ShopHud : public engine::Behaviour {
   std::vector<std::string> stringKitchenStatus;  // not driven
 
  private:
-  AudioManager* am = nullptr;  // set by InitCanvas
   int inactiveSubscription_ = -1;
 
  public:

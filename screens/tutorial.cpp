@@ -2,8 +2,6 @@
 
 #include "engine/scene.h"
 #include "shopday/day_controller.h"
-#include "state/game_state.h"
-#include "state/save_files.h"
 
 namespace {
 
@@ -42,13 +40,6 @@ void Tutorial::OnPrevClick() {
 }
 
 void Tutorial::OnCloseClick() {
-  if (day) {
-    day->tutorialFinished = true;
-    GameState::gm->haveReadTutorial = true;
-    if (SaveFiles* data = engine::findObjectOfType<SaveFiles>()) {
-      data->progData.haveReadTutorial = GameState::gm->haveReadTutorial;
-      data->SaveProgress();
-    }
-  }
+  if (day) day->tutorialRead();
   object().remove();
 }

@@ -23,33 +23,38 @@
 #include "shopday/waiting_line.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
+#include "rules/assignment_rules.h"
 #include "state/tuning.h"
 
 namespace {
-void PlaySFX(eSFX sfx) {
-  if (AudioManager::am) AudioManager::am->PlaySFX(sfx);
-}
-
 const char* flag(bool b) {
   return b ? "True" : "False";
 }
 }  // namespace
 
 void DayController::start() {
-  gm = GameState::gm;
-  data = SaveFiles::data;
   startRoutine(CheckIntroAndInitLevel());
+}
+
+void DayController::playSound(eSFX sound) {
+  if (audio) audio->PlaySFX(sound);
+}
+
+void DayController::tutorialRead() {
+  tutorialFinished = true;
+  state->haveReadTutorial = true;
+  saves->SaveProgress(*state);
 }
 
 // --- Bringing the day in ---
 
 engine::Task DayController::CheckIntroAndInitLevel() {
-  gm->LoadData();
-  co_await engine::until([this] { return gm->doneInit; });
-  engine::log(std::string("gm new game: ") + flag(gm->isNewGame));
-  engine::log(std::string("data new game: ") + flag(data->progData.isNewGame));
+  // The day comes in on the scene's second frame, once every part has had its first.
+  co_await engine::nextFrame();
+  engine::log(std::string("gm new game: ") + flag(state->isNewGame));
+  engine::log(std::string("data new game: ") + flag(saves->progData.isNewGame));
 
-  if (gm->isNewGame && intro) {
+  if (state->isNewGame && intro) {
     introFinished = false;
     hud->setActive(false);
     intro->setActive(true);
@@ -60,7 +65,7 @@ engine::Task DayController::CheckIntroAndInitLevel() {
 
   events.opened.invoke();
 
-  if (!gm->haveReadTutorial) {
+  if (!state->haveReadTutorial) {
     engine::instantiate(tutorial, hud);
     co_await engine::until([this] { return tutorialFinished; });
   }
@@ -72,7 +77,7 @@ engine::Task DayController::CheckIntroAndInitLevel() {
 }
 
 void DayController::open(const Crew& crew) {
-  gm->positions = crew;
+  state->positions = crew;
   int w = 0, r = 0;
   for (int k = 0; k < kCharCount; ++k) {
     const eChar c = static_cast<eChar>(k);
@@ -110,11 +115,10 @@ engine::Task DayController::StartLevel() {
   decor->InitCounterFood(chefChar, exploreChar);
   startRoutine(StartCountdown());
   numOfCustomersServed = 0;
-  startingIngredient = gm->ingredientAmt;
 
   int slot = 0;
   for (int c = 0; c < kCharCount && slot < 2; ++c) {
-    if (gm->positions[c] != ePosition::waiter) continue;
+    if (state->positions[c] != ePosition::waiter) continue;
     events.waiterChosen.invoke(slot, static_cast<eChar>(c));
     ++slot;
   }
@@ -134,7 +138,7 @@ engine::Task DayController::StartCountdown() {
     events.clockTicked.invoke();
     // The last ten seconds tick, 00:10 to 00:01.
     const int left = timeDigit[1] * 60 + timeDigit[2] * 10 + timeDigit[3];
-    if (left >= 1 && left <= 10) PlaySFX(eSFX::tick);
+    if (left >= 1 && left <= 10) playSound(eSFX::tick);
   }
 }
 
@@ -155,7 +159,7 @@ std::string DayController::TimeRemain() const {
 
 void DayController::ServeOneCustomer() {
   numOfCustomersServed += 1;
-  PlaySFX(eSFX::till);
+  playSound(eSFX::till);
   events.customerServed.invoke(numOfCustomersServed, CalculateMoneyEarned());
 }
 
@@ -177,13 +181,13 @@ void DayController::CompleteLevel() {
   spawnTimer.cancel();
   stopAll();
   StopTheFloor();
-  gm->progress = engine::saturatingAdd(gm->progress, 1);
+  state->progress = engine::saturatingAdd(state->progress, 1);
   engine::log("progress added");
   RecordData();
   levelStarted = false;
   levelCompleted = true;
   decor->dayOver();
-  PlaySFX(eSFX::closing);
+  playSound(eSFX::closing);
   engine::instantiate(summaryWindow, hud);
 }
 
@@ -207,40 +211,24 @@ void DayController::StopTheFloor() {
 }
 
 void DayController::RecordData() {
-  CalculateStamina();
-  data->charData.stamina = gm->stamina;
-
+  GameState& s = *state;
+  for (size_t c = 0; c < s.stamina.size(); ++c) {
+    const ePosition pos = c < s.positions.size() ? s.positions[c] : ePosition::none;
+    s.stamina[c] = staminaTomorrow(s.stamina[c], pos);
+  }
   const auto gained = CalculateCurTurnIngredient();
-  auto& stock = *gm->ingredientAmt;
-  for (size_t i = 0; i < stock.size() && i < gained.size(); ++i)
-    stock[i] = engine::saturatingAdd(stock[i], gained[i]);
-  data->inventoryData.ingredients = gm->ingredientAmt;
-  gm->money = engine::saturatingAdd(gm->money, CalculateMoneyEarned());
-  data->inventoryData.money = gm->money;
-
-  if (gm->isNewGame) {
-    gm->isNewGame = false;
-    data->progData.isNewGame = false;
-  }
-  data->progData.levelNum = gm->progress;
-  data->progData.haveReadTutorial = gm->haveReadTutorial;
+  for (size_t i = 0; i < s.ingredientAmt.size() && i < gained.size(); ++i)
+    s.ingredientAmt[i] = engine::saturatingAdd(s.ingredientAmt[i], gained[i]);
+  s.money = engine::saturatingAdd(s.money, CalculateMoneyEarned());
+  s.isNewGame = false;
   // The three files as one set: a crash now leaves yesterday's or today's, never a mix.
-  data->SaveGame();
-}
-
-void DayController::CalculateStamina() {
-  auto& stamina = *gm->stamina;
-  for (size_t c = 0; c < stamina.size(); ++c) {
-    const ePosition pos = c < gm->positions.size() ? gm->positions[c] : ePosition::none;
-    const int v = stamina[c] + tuning::staminaChange(pos);
-    stamina[c] = std::clamp(v, 0, gm->originalStamina);
-  }
+  saves->SaveGame(s);
 }
 
 std::array<int, 6> DayController::CalculateCurTurnIngredient() const {
   std::array<int, 6> gained{};
   for (int c = 0; c < kCharCount; ++c)
-    if (gm->positions[c] == ePosition::explorer) gained[c] += singleExploreAmt;
+    if (state->positions[c] == ePosition::explorer) gained[c] += singleExploreAmt;
   return gained;
 }
 
@@ -291,7 +279,7 @@ void DayController::BringPairIn() {
   auto& companion =
       *engine::instantiateAt(customerLooks[engine::random().range(0, looks)], door + companionAtDoor)
            .get<Customer>();
-  PlaySFX(eSFX::doorbell);
+  playSound(eSFX::doorbell);
   auto& pair = customer.object().add<CustomerPair>(customer, companion, *this);
   if (line->join(pair)) pairs_.push_back(&pair);
 }

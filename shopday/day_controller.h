@@ -13,14 +13,15 @@
 #include "shopday/day_events.h"
 #include "shopday/floor_sign.h"
 #include "shopday/place.h"
+#include "audio/sounds.h"
 #include "state/enums.h"
-#include "state/records.h"
 #include "state/tuning.h"
 
 namespace engine {
 class Object;
 }
 
+class AudioManager;
 class CustomerPair;
 class DecorManager;
 class GameState;
@@ -52,6 +53,9 @@ class DayController : public engine::Behaviour {
   Kitchen* kitchen = nullptr;
   WaiterCommands* commands = nullptr;
   DecorManager* decor = nullptr;
+  GameState* state = nullptr;
+  SaveFiles* saves = nullptr;
+  AudioManager* audio = nullptr;
   engine::Object* doorPos = nullptr;      // where pairs appear and leave to
   std::vector<engine::Object*> leaveVia;  // the way out to the door, in order
   engine::Vec3 companionAtDoor;           // where a companion appears, from doorPos
@@ -62,7 +66,6 @@ class DayController : public engine::Behaviour {
 
   // --- The day ---
   int numOfCustomersServed = 0;
-  SharedInts startingIngredient;  // GameState::ingredientAmt itself, for the summary
   std::array<eChar, 2> waiterChars{eChar::none, eChar::none};
   eChar chefChar = eChar::none;
   std::array<eChar, 2> restChar{eChar::none, eChar::none};
@@ -82,6 +85,8 @@ class DayController : public engine::Behaviour {
   // Every pair in the shop, in the order they came in.
   const std::vector<CustomerPair*>& pairs() const { return pairs_; }
 
+  // The tutorial was closed: the day goes on, and the tutorial stays read.
+  void tutorialRead();
   // Opens the café with today's crew: the waiters come to their markers, the decor takes the
   // crew's colours and dishes, and the clock and the arrivals start.
   void open(const Crew& crew);
@@ -117,7 +122,6 @@ class DayController : public engine::Behaviour {
   bool DoorwayFree() const;
   engine::Task ComeInWhenFree();
   void BringPairIn();
-  void CalculateStamina();
   void RecordData();
   // The floor is done for the day: its routines end and the figures' checks rest.
   void closeTheFloor();
@@ -126,8 +130,8 @@ class DayController : public engine::Behaviour {
   // One second off the countdown; false when the time is up.
   bool TickCountdown();
 
-  GameState* gm = nullptr;
-  SaveFiles* data = nullptr;
+  void playSound(eSFX sound);
+
   std::vector<CustomerPair*> pairs_;
   engine::RepeatHandle spawnTimer;
 };

@@ -17,7 +17,7 @@ engine::Task Kitchen::cookFor(int table) {
     co_await engine::seconds(1.0f);
   }
   ready_[table] = true;
-  if (AudioManager::am) AudioManager::am->PlaySFX(eSFX::foodReady);
+  if (audio) audio->PlaySFX(eSFX::foodReady);
   if (decor) decor->UpdateCounterFoodDisplay(table, true);
   light(table, eCookingStatus::done);
 }

@@ -14,6 +14,7 @@ namespace engine {
 class SpriteRenderer;
 }
 
+class AudioManager;
 class DecorManager;
 
 class Kitchen : public Place {
@@ -22,6 +23,7 @@ class Kitchen : public Place {
   std::vector<engine::SpriteRenderer*> lamps;  // one per table
   std::vector<engine::Color> lampColours;      // by eCookingStatus
   DecorManager* decor = nullptr;               // shows the ready dishes on the counter
+  AudioManager* audio = nullptr;
 
   void cook(int table);
   // Table `t`'s dish is ready and waits for a waiter.

@@ -111,7 +111,7 @@ void WaiterCommands::ClickOnTile() {
     waiterTargetPos[activeWaiterIdx]->setWorldPosition(hit->object->worldPosition());
   }
   if (auto* tile = hit->object->get<OverlayTile>()) overlay->light(*tile);
-  if (AudioManager::am) AudioManager::am->AnswerPress(eSFX::send);  // the waiter is off
+  if (audio) audio->AnswerPress(eSFX::send);  // the waiter is off
 }
 
 void WaiterCommands::arrived(Waiter& waiter) {

@@ -14,6 +14,7 @@ namespace engine {
 class Object;
 }
 
+class AudioManager;
 class DayController;
 class FloorOverlay;
 class Place;
@@ -24,6 +25,7 @@ class WaiterCommands : public engine::Behaviour {
   // Handed in by the shop scene's builder.
   DayController* day = nullptr;
   FloorOverlay* overlay = nullptr;
+  AudioManager* audio = nullptr;
   std::vector<engine::Object*> waiterTargetPos;  // the two waiters' target markers
 
   int activeWaiterIdx = -1;  // selected waiter, -1 none

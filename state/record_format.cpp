@@ -20,7 +20,7 @@ std::string dump(const RecordJson& object) {
   return object.dump();
 }
 
-RecordJson arrayOf(const SharedInts& values) {
+RecordJson arrayOf(const RecordInts& values) {
   RecordJson array = RecordJson::array();
   if (values) {
     for (int v : *values) array.push_back(v);
@@ -129,15 +129,16 @@ void readFloat(const RecordJson& object, const char* name, float& field, Problem
 
 // Always leaves a fresh six-entry array in `field`: entries that cannot be read, and missing
 // ones, come from the array the field held before (the new-game values).
-void readArray(const RecordJson& object, const char* name, Range range, SharedInts& field,
+void readArray(const RecordJson& object, const char* name, Range range, RecordInts& field,
                Problems& problems) {
-  auto result = std::make_shared<std::vector<int>>(kArrayLength, 0);
+  std::vector<int> fresh(kArrayLength, 0);
   if (field) {
     for (int i = 0; i < kArrayLength && i < static_cast<int>(field->size()); ++i) {
-      (*result)[i] = (*field)[i];
+      fresh[i] = (*field)[i];
     }
   }
-  field = result;
+  field = std::move(fresh);
+  std::vector<int>& result = *field;
   const RecordJson* value = member(object, name, problems);
   if (!value) return;
   if (!value->is_array()) {
@@ -156,7 +157,7 @@ void readArray(const RecordJson& object, const char* name, Range range, SharedIn
     } else if (const int v = static_cast<int>(entry.get<std::int64_t>()); !range.holds(v)) {
       entriesInRange = false;
     } else {
-      (*result)[i] = v;
+      result[i] = v;
     }
   }
   if (!entriesInts)

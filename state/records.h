@@ -1,17 +1,19 @@
 #pragma once
 // The four saved records: plain data, one JSON file each (see record_format.h). A new record
 // has every number 0, every flag false and no arrays.
-#include <memory>
+#include <optional>
 #include <vector>
 
-// An int array that the state manager, a save record and the day controller hold together:
-// a change through one holder is seen by all of them.
-using SharedInts = std::shared_ptr<std::vector<int>>;
+// An int array of a record; a new record has none.
+using RecordInts = std::optional<std::vector<int>>;
 
-// A new shared array of `count` entries, each `value`.
-inline SharedInts makeSharedInts(int count, int value) {
-  return std::make_shared<std::vector<int>>(count, value);
+// An array of `count` entries, each `value`.
+inline RecordInts recordInts(int count, int value) {
+  return std::vector<int>(count, value);
 }
+
+// The two volumes the player sets with the sliders.
+enum class VolumeKind { music, effects };
 
 struct VolPref {
   float SFXVol = 0;    // effect volume, linear 0..1, as the slider sets it
@@ -25,10 +27,10 @@ struct PlayerProgress {
 };
 
 struct CharInfo {
-  SharedInts stamina;  // six entries, indexed by eChar
+  RecordInts stamina;  // six entries, indexed by eChar
 };
 
 struct Inventory {
   int money = 0;
-  SharedInts ingredients;  // six entries, indexed by eIngredient
+  RecordInts ingredients;  // six entries, indexed by eIngredient
 };

@@ -8,34 +8,20 @@
 #include "state/record_format.h"
 #include "state/tuning.h"
 
-SaveFiles* SaveFiles::data = nullptr;
-
 namespace {
 
 const char* trueFalse(bool flag) {
   return flag ? "True" : "False";
 }
 
-bool allEqual(const SharedInts& values, int value) {
+bool allEqual(const RecordInts& values, int value) {
   return !values || std::all_of(values->begin(), values->end(), [&](int v) { return v == value; });
 }
 
 }  // namespace
 
-SaveFiles::~SaveFiles() {
-  if (data == this) data = nullptr;
-}
-
-void SaveFiles::awake() {
-  // A second persistent trio (the main menu loaded again) is already on its way out.
-  if (object().removed()) return;
-  data = this;
-}
-
-void SaveFiles::LoadData() {
-  gm = GameState::gm;
-  if (!gm) return;
-  const RecordLimits limits{gm->originalLevel, tuning::finishedProgress, gm->originalStamina};
+void SaveFiles::LoadData(const GameState& state) {
+  const RecordLimits limits{state.originalLevel, tuning::finishedProgress, state.originalStamina};
 
   auto finished = engine::storage().finishTogether(
       commitFileName, {charDataFileName, inventoryDataFileName, progDataFileName});
@@ -50,24 +36,24 @@ void SaveFiles::LoadData() {
   PlayerProgress prog;
   prog.isNewGame = true;
   prog.haveReadTutorial = false;
-  prog.levelNum = gm->originalLevel;
+  prog.levelNum = state.originalLevel;
   const bool progressSaved = FileExists(progDataFileName);
   if (progressSaved) sound = ReadRecord(progDataFileName, prog, limits) && sound;
 
   CharInfo chars;
-  chars.stamina = makeSharedInts(kCharCount, gm->originalStamina);
+  chars.stamina = recordInts(kCharCount, state.originalStamina);
   if (FileExists(charDataFileName)) sound = ReadRecord(charDataFileName, chars, limits) && sound;
 
   Inventory inventory;
-  inventory.ingredients = makeSharedInts(kIngredientCount, gm->originalIngredient);
-  inventory.money = gm->originalMoney;
+  inventory.ingredients = recordInts(kIngredientCount, state.originalIngredient);
+  inventory.money = state.originalMoney;
   if (FileExists(inventoryDataFileName))
     sound = ReadRecord(inventoryDataFileName, inventory) && sound;
   finishedSet_.clear();
 
-  const bool played = !allEqual(chars.stamina, gm->originalStamina) ||
-                      !allEqual(inventory.ingredients, gm->originalIngredient) ||
-                      inventory.money != gm->originalMoney;
+  const bool played = !allEqual(chars.stamina, state.originalStamina) ||
+                      !allEqual(inventory.ingredients, state.originalIngredient) ||
+                      inventory.money != state.originalMoney;
   gameDataAtRisk_ = !sound || (!progressSaved && played);
 
   volData = vol;
@@ -109,7 +95,17 @@ bool SaveFiles::Report(const engine::WriteResult& result) {
   return static_cast<bool>(result);
 }
 
-bool SaveFiles::SaveGame() {
+void SaveFiles::recordState(const GameState& state) {
+  progData.levelNum = state.progress;
+  progData.isNewGame = state.isNewGame;
+  progData.haveReadTutorial = state.haveReadTutorial;
+  charData.stamina = state.stamina;
+  inventoryData.ingredients = state.ingredientAmt;
+  inventoryData.money = state.money;
+}
+
+bool SaveFiles::SaveGame(const GameState& state) {
+  recordState(state);
   const bool saved = Report(engine::storage().writeTogether(
       commitFileName, {{charDataFileName, toJson(charData)},
                        {inventoryDataFileName, toJson(inventoryData)},
@@ -118,8 +114,13 @@ bool SaveFiles::SaveGame() {
   return saved;
 }
 
-bool SaveFiles::SaveProgress() {
+bool SaveFiles::SaveProgress(const GameState& state) {
+  progData.haveReadTutorial = state.haveReadTutorial;
   return Report(engine::storage().writeText(progDataFileName, toJson(progData)));
+}
+
+void SaveFiles::setVolume(VolumeKind kind, float value) {
+  (kind == VolumeKind::music ? volData.musicVol : volData.SFXVol) = value;
 }
 
 bool SaveFiles::SavePrefData() {
@@ -130,35 +131,25 @@ bool SaveFiles::SavePrefData() {
   return true;
 }
 
-void SaveFiles::ResetGameData() {
-  gm = GameState::gm;
-  if (!gm) return;
-
-  progData.levelNum = gm->originalLevel;
-  engine::log("level num: " + std::to_string(progData.levelNum));
-  progData.isNewGame = true;
-  engine::log(std::string("is new game: ") + trueFalse(progData.isNewGame));
-  const int count = charData.stamina ? static_cast<int>(charData.stamina->size()) : 0;
-  for (int i = 0; i < count; ++i) {
-    (*charData.stamina)[i] = gm->originalStamina;
-    engine::log("char" + std::to_string(i) + " stamina: " + std::to_string((*charData.stamina)[i]));
-    if (inventoryData.ingredients && i < static_cast<int>(inventoryData.ingredients->size())) {
-      (*inventoryData.ingredients)[i] = gm->originalIngredient;
-      engine::log("ingredient" + std::to_string(i) + ": " +
-                  std::to_string((*inventoryData.ingredients)[i]));
-    }
+void SaveFiles::ResetGameData(GameState& state) {
+  state.resetToNewGame();
+  engine::log("level num: " + std::to_string(state.progress));
+  engine::log(std::string("is new game: ") + trueFalse(state.isNewGame));
+  for (size_t i = 0; i < state.stamina.size(); ++i) {
+    engine::log("char" + std::to_string(i) + " stamina: " + std::to_string(state.stamina[i]));
+    if (i < state.ingredientAmt.size())
+      engine::log("ingredient" + std::to_string(i) + ": " + std::to_string(state.ingredientAmt[i]));
   }
-  inventoryData.money = gm->originalMoney;
-  engine::log("money: " + std::to_string(inventoryData.money));
+  engine::log("money: " + std::to_string(state.money));
 
-  SaveGame();
+  SaveGame(state);
 
   engine::log("recheck: level num: " + std::to_string(progData.levelNum));
   engine::log(std::string("recheck: is new game: ") + trueFalse(progData.isNewGame));
-  for (int i = 0; i < count; ++i) {
+  for (size_t i = 0; i < charData.stamina->size(); ++i) {
     engine::log("recheck: char" + std::to_string(i) +
                 " stamina: " + std::to_string((*charData.stamina)[i]));
-    if (inventoryData.ingredients && i < static_cast<int>(inventoryData.ingredients->size())) {
+    if (i < inventoryData.ingredients->size()) {
       engine::log("recheck: ingredient" + std::to_string(i) + ": " +
                   std::to_string((*inventoryData.ingredients)[i]));
     }

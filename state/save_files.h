@@ -14,15 +14,8 @@ class GameState;
 
 class SaveFiles : public engine::Behaviour {
  public:
-  // The single instance, set when its object wakes.
-  static SaveFiles* data;
-
-  ~SaveFiles() override;
-
- private:
-  GameState* gm = nullptr;  // the source of the new-game values and ranges, taken on a load
-
- public:
+  // The records as last read or written: the only copy of what is on the disk. Only the
+  // save files write them.
   VolPref volData;
   PlayerProgress progData;
   CharInfo charData;
@@ -41,28 +34,30 @@ class SaveFiles : public engine::Behaviour {
   // A save did not reach the disk; the game goes on with the state in memory.
   engine::Event<engine::WriteFault> onSaveFailed;
 
-  // Four fresh records, read or made from the defaults, at once. A save of the game files cut
-  // short by a crash is finished (or discarded) first.
-  void LoadData();
-  // Character, inventory and progress files, as one set.
-  bool SaveGame();
+  // Four fresh records, read or made from the new-game values of `state`, at once. A save of
+  // the game files cut short by a crash is finished (or discarded) first.
+  void LoadData(const GameState& state);
+  // The character, inventory and progress files of `state`, as one set.
+  bool SaveGame(const GameState& state);
   // The progress file alone (the tutorial's flag).
-  bool SaveProgress();
+  bool SaveProgress(const GameState& state);
+  // The volume the player set (linear 0..1), into the volume record.
+  void setVolume(VolumeKind kind, float value);
   // The volume file, when the volume record differs from what was last read or written (the
   // defaults, while there is no file).
   bool SavePrefData();
-  // Back to new-game values in the three game records and files (the ending's reset).
-  void ResetGameData();
+  // The game back to its new-game values, in `state` and in the three game files (the
+  // ending's reset), each step logged.
+  void ResetGameData(GameState& state);
 
   // Whether the last load found one of the three game files damaged (kept as NAME.bad), or
   // found the progress file missing beside played character or inventory data: New game
   // asks before wiping it, whatever the progress record says.
   bool GameDataAtRisk() const { return gameDataAtRisk_; }
 
- protected:
-  void awake() override;
-
  private:
+  // The three game records from `state`.
+  void recordState(const GameState& state);
   // Reads one record from the set just read (or from its file); a damaged file is kept as
   // NAME.bad, and what could not be read keeps the new-game value already in `record`. False
   // when the file was damaged.

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Usage: check_layers.sh [ROOT] (default: the tree it lives in).
 # Fails when a source file includes a folder above its own in the layer order, when the
-# engine core includes its platform backends, or when SDL is included outside engine/platform.
+# engine core includes its platform backends or a system's own headers (POSIX, Emscripten,
+# Windows) or branches on the browser build, or when SDL is included outside engine/platform.
 # The order is the one ARCHITECTURE.md describes; tests/ and bench/ sit on top of everything.
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
 
-layers=(engine widgets audio state shopday screens planning scenes app)
+layers=(engine widgets audio state rules shopday screens planning scenes app)
 rank() {
   local i
   for i in "${!layers[@]}"; do
@@ -35,10 +36,26 @@ while IFS= read -r hit; do
 done < <(grep -rnE '^#include "engine/platform/' engine --include='*.h' --include='*.cpp' |
          grep -v '^engine/platform/' | cut -d: -f1,2)
 
+# The core's system calls go through engine/platform (engine/file_system.h), so that it builds
+# for any system; the C++ standard library's headers are the core's only system ones.
+system_headers='unistd|fcntl|dirent|dlfcn|glob|grp|libgen|poll|pthread|pwd|sched|semaphore|'
+system_headers+='spawn|strings|syslog|termios|utime|emscripten|windows'
+while IFS= read -r hit; do
+  echo "$hit: the engine core makes its system calls through engine/platform"
+  faults=$((faults + 1))
+done < <(grep -rnE "^#include <(($system_headers)\.h|(sys|arpa|netinet|emscripten)/)" engine \
+           --include='*.h' --include='*.cpp' | grep -v '^engine/platform/' | cut -d: -f1,2)
+
+while IFS= read -r hit; do
+  echo "$hit: the engine core does not branch on the browser build (engine/platform does)"
+  faults=$((faults + 1))
+done < <(grep -rnE '__EMSCRIPTEN__' engine --include='*.h' --include='*.cpp' |
+         grep -v '^engine/platform/' | cut -d: -f1,2)
+
 while IFS= read -r hit; do
   echo "$hit: SDL is included only under engine/platform"
   faults=$((faults + 1))
-done < <(grep -rnE '^#include [<"]SDL' engine widgets audio state shopday screens planning \
+done < <(grep -rnE '^#include [<"]SDL' engine widgets audio state rules shopday screens planning \
            scenes app --include='*.h' --include='*.cpp' | grep -v '^engine/platform/' | cut -d: -f1,2)
 
 # The synthesiser is a build tool of its own and knows nothing of the game.

@@ -15,7 +15,7 @@ std::unique_ptr<Platform> makeSdlPlatform(const PlatformOptions& options);
 
 // No window and no audio device: renders into an off-screen 1920 x 1080 target so that
 // screenshots work, and records audio calls in a null device: its audio() is an
-// engine::platform::NullAudioDevice (engine/platform/null_audio_device.h).
+// engine::NullAudioDevice (engine/null_audio_device.h).
 std::unique_ptr<Platform> makeHeadlessPlatform(const PlatformOptions& options);
 
 // The languages the person at this machine prefers, most wanted first, as "en_GB", "zh_CN" or

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/null_audio_device.h"
 #include "engine/platform/backends.h"
 #include "engine/platform/frame_renderer.h"
-#include "engine/platform/null_audio_device.h"
 #include "engine/platform/sdl_session.h"
 
 namespace engine {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "engine/log.h"
+#include "engine/null_audio_device.h"
 #include "engine/platform/backends.h"
 #include "engine/platform/frame_renderer.h"
 #include "engine/platform/input_translation.h"
 #include "engine/platform/mixer_audio_device.h"
-#include "engine/platform/null_audio_device.h"
 #include "engine/platform/sdl_session.h"
 #include "engine/platform/software_gl.h"
 #include "engine/platform/window_size.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "planning/assignment_rules.h"
+#include "rules/assignment_rules.h"
 #include "state/tuning.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "state/core_world.h"
+#include "tests/core_parts.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ int countCalls(engine::NullAudioDevice& audio, const std::string& what, const st
 TEST(AudioManager, VolumesReachTheMixerInDecibels) {
   CoreWorld world;
   world.boot();
-  AudioManager& am = *AudioManager::am;
+  AudioManager& am = theAudio();
   const std::pair<float, float> cases[] = {
       {1.0f, 0.0f}, {0.5f, -6.0206f}, {0.1f, -20.0f}, {0.25f, -12.0412f}};
   for (auto [linear, decibels] : cases) {
@@ -39,7 +40,7 @@ TEST(AudioManager, VolumesReachTheMixerInDecibels) {
 TEST(AudioManager, ZeroVolumeIsSilenceNotNaN) {
   CoreWorld world;
   world.boot();
-  AudioManager::am->ChangeMusicVolume(0.0f);
+  theAudio().ChangeMusicVolume(0.0f);
   const float gain = world.audio().gain(AudioGroup::music);
   EXPECT_FALSE(std::isnan(gain));
   EXPECT_LT(gain, -80.0f);
@@ -49,15 +50,15 @@ TEST(AudioManager, StartMusicRestartsTheTrackOnEveryCallAndLoopsIt) {
   CoreWorld world;
   world.boot();
   world.audio().clearCalls();
-  AudioManager::am->StartMusic(eMusic::cafe);
-  AudioManager::am->StartMusic(eMusic::cafe);
+  theAudio().StartMusic(eMusic::cafe);
+  theAudio().StartMusic(eMusic::cafe);
   EXPECT_EQ(countCalls(world.audio(), "playMusic", "cafe"), 2);
   for (auto& call : world.audio().calls()) {
     if (call.what == "playMusic") {
       EXPECT_TRUE(call.loop);
     }
   }
-  AudioManager::am->StartMusic(eMusic::bday);
+  theAudio().StartMusic(eMusic::bday);
   EXPECT_NE(world.audio().music().find("bday"), std::string::npos);
 }
 
@@ -65,7 +66,7 @@ TEST(AudioManager, EffectsOverlapAndNoneOrOutOfRangePlaysNothing) {
   CoreWorld world;
   world.boot();
   world.audio().clearCalls();
-  AudioManager& am = *AudioManager::am;
+  AudioManager& am = theAudio();
   am.PlaySFX(eSFX::doorbell);
   am.PlaySFX(eSFX::foodReady);
   am.PlaySFX(eSFX::doorbell);
@@ -102,17 +103,6 @@ TEST(AudioManager, EveryPrimaryPressClicks) {
   world.tap(onButton);
   world.step(3);  // releases and idle frames do not click
   EXPECT_EQ(countCalls(world.audio(), "playEffect", "click"), 4);
-}
-
-TEST(AudioManager, ClaimsTheInstanceOnItsFirstFrameAndKeepsTheFirst) {
-  CoreWorld world;
-  world.boot();
-  AudioManager* first = AudioManager::am;
-  ASSERT_NE(first, nullptr);
-  engine::Object& other = engine::createObject("other");
-  other.add<AudioManager>();
-  world.step(2);
-  EXPECT_EQ(AudioManager::am, first);
 }
 
 }  // namespace

@@ -35,9 +35,6 @@ TEST(Audio, MixerParametersRouteToTheGroupGainsAndUnknownNamesChangeNothing) {
   EXPECT_TRUE(device.calls().empty());
   EXPECT_EQ(device.gain(AudioGroup::music), -6);
   EXPECT_TRUE(std::isinf(device.gain(AudioGroup::effects)));
-  float v = 0;
-  EXPECT_TRUE(mixer().getFloat("musicVol", v));
-  EXPECT_EQ(v, -6);
 }
 
 TEST(Audio, MusicReplacesAndEffectsOverlap) {

@@ -271,7 +271,7 @@ TEST_F(BehaviourTest, CancellingATimerStopsItsCalls) {
   auto& b = createObject("timer").add<Probe>(trace, "t");
   int calls = 0, others = 0;
   RepeatHandle h = b.repeat([&] { ++calls; }, 1.0f / 60, 1.0f / 60);
-  b.repeatCall("Nothing", 10, 10);
+  b.repeat([] {}, 10, 10);  // another timer, left running
   frames(rt, 3);
   h.cancel();
   EXPECT_FALSE(h.active());

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/object.h"
+#include "engine/personal_space.h"
 #include "engine/runtime.h"
 #include "walled_floor.h"
 
@@ -109,5 +110,22 @@ TEST(NavGridActive, TheFirstShownAndEnabledGridInTheOrderMade) {
   b.object().remove();
   rt.frame();
   EXPECT_EQ(NavGrid::active(), nullptr);
+}
+
+// Grids and bodies belong to their runtime: a second one sees none of the first one's.
+TEST(NavGridActive, ARuntimeSeesOnlyItsOwnGridsAndBodies) {
+  Runtime first;
+  NavGrid& grid = createObject("grid").add<NavGrid>();
+  createObject("body").add<PersonalSpace>().radius = 1;
+  EXPECT_FALSE(PersonalSpace::roomFree({0, 0}, 0.5f, nullptr));
+  {
+    Runtime second;
+    EXPECT_EQ(NavGrid::active(), nullptr);
+    EXPECT_TRUE(PersonalSpace::shown().empty());
+    EXPECT_TRUE(PersonalSpace::roomFree({0, 0}, 0.5f, nullptr));
+  }
+  first.step(Runtime::fixedStep);
+  EXPECT_EQ(NavGrid::active(), &grid);
+  EXPECT_EQ(PersonalSpace::shown().size(), 1u);
 }
 }  // namespace

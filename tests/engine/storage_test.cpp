@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -140,12 +139,7 @@ TEST_F(StorageTest, ARecordThatCannotBeAppliedIsStillReadFrom) {
   EXPECT_TRUE(storage.exists("/commit"));
 }
 
-TEST_F(StorageTest, FaultsAreNamedForThePlayer) {
-  EXPECT_EQ(writeFaultOf(ENOSPC), WriteFault::noSpace);
-  EXPECT_EQ(writeFaultOf(EDQUOT), WriteFault::noSpace);
-  EXPECT_EQ(writeFaultOf(EROFS), WriteFault::notAllowed);
-  EXPECT_EQ(writeFaultOf(EACCES), WriteFault::notAllowed);
-  EXPECT_EQ(writeFaultOf(EIO), WriteFault::other);
+TEST_F(StorageTest, AFullDiskIsNamedForThePlayer) {
   // A real full disk: the temporary file is the full device.
   ASSERT_TRUE(storage.writeText("/vol.json", "old"));
   fs::create_symlink("/dev/full", dir / "data" / "vol.json.tmp");

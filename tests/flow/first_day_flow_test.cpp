@@ -11,6 +11,7 @@
 #include "shopday/waiter.h"
 #include "state/game_state.h"
 #include "tests/flow/day_session.h"
+#include "tests/core_parts.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(FirstDayFlow, AWholeDayFromNewGameToTheSummaryAndTheFilesItLeaves) {
     EXPECT_EQ(DaySession::text("tIngredientEarned" + n), i == 5 ? "(+1)" : "(+0)") << i;
     EXPECT_EQ(DaySession::text("tIngredientTotal" + n), i == 5 ? "1" : "0") << i;
   }
-  const auto& goals = GameState::gm->moneyGoals;
+  const auto& goals = theState().moneyGoals;
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(DaySession::text("tMoneyGoals" + std::to_string(i)), std::to_string(goals[i]));
   // The goal heights follow the money goals, so the fill is the money's share of the third.

@@ -17,6 +17,7 @@
 #include "state/game_state.h"
 #include "state/tuning.h"
 #include "tests/flow/day_session.h"
+#include "tests/core_parts.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST(AssignmentWindow, StartOnlyWithAllSixPlaced) {
     EXPECT_EQ(o.startEnabled(), st.start) << st.why;
     // The slot shows its occupant's head, or the empty-slot picture.
     EXPECT_EQ(o.w->iPositions[2]->picture, o.w->spriteChars[idx(st.inSlot)]) << st.why;
-    EXPECT_EQ(GameState::gm->positions[idx(eChar::pem)],
+    EXPECT_EQ(theState().positions[idx(eChar::pem)],
               st.inSlot == eChar::pem ? ePosition::chef : ePosition::none)
         << st.why;
   }
@@ -191,10 +192,10 @@ TEST(AssignmentWindow, StartOnlyWithAllSixPlaced) {
   ASSERT_TRUE(o.s.run("tap bPositions3\ntap bNeedAssign6\ntap bConfirm"));
   ASSERT_TRUE(o.s.run("tap bPositions2\ntap bNeedAssign3\ntap bConfirm"));
   EXPECT_EQ(o.w->CharAtPosition(2), eChar::tuv);
-  EXPECT_EQ(GameState::gm->positions[idx(eChar::pem)], ePosition::none);
+  EXPECT_EQ(theState().positions[idx(eChar::pem)], ePosition::none);
   EXPECT_FALSE(o.startEnabled());
   ASSERT_TRUE(o.s.run("tap bPositions3\ntap bNeedAssign2\ntap bConfirm"));
-  EXPECT_EQ(GameState::gm->positions[idx(eChar::pem)], ePosition::rest);
+  EXPECT_EQ(theState().positions[idx(eChar::pem)], ePosition::rest);
   EXPECT_TRUE(o.startEnabled());
 }
 
@@ -260,7 +261,7 @@ TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero
   EXPECT_EQ(lm.exploreChar, eChar::pem);
   const std::array<ePosition, 6> positions{ePosition::rest, ePosition::waiter, ePosition::explorer,
                                            ePosition::rest, ePosition::waiter, ePosition::chef};
-  EXPECT_EQ(GameState::gm->positions, positions);
+  EXPECT_EQ(theState().positions, positions);
 
   // Two waiter figures, each at its own marker, heading for it; the HUD tabs in the same order.
   EXPECT_EQ(engine::findObjectsOfType<Waiter>().size(), 2u);

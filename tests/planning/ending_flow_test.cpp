@@ -10,6 +10,7 @@
 #include "flow/day_session.h"
 #include "planning/prep_texts.h"
 #include "state/game_state.h"
+#include "tests/core_parts.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST(EndingFlow, AnEarlierDayLeadsToThePreparationScreenAndOnToTheNextDay) {
   EXPECT_FALSE(DaySession::any("bStartGame")->get<engine::Button>()->interactable);
   const std::array<ePosition, 6> positions{ePosition::rest, ePosition::none, ePosition::none,
                                            ePosition::none, ePosition::none, ePosition::none};
-  EXPECT_EQ(GameState::gm->positions, positions);
+  EXPECT_EQ(theState().positions, positions);
 }
 
 }  // namespace

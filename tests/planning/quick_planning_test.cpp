@@ -10,6 +10,7 @@
 #include "shopday/day_controller.h"
 #include "state/game_state.h"
 #include "tests/scene_session.h"
+#include "tests/core_parts.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ TEST(QuickPlanning, AFriendDraggedOntoASlotTakesItWhenTheStaminaAllows) {
   ASSERT_TRUE(o.opened);
   ASSERT_TRUE(o.drag(0, 2));
   EXPECT_EQ(o.w->CharAtPosition(2), eChar::me);
-  EXPECT_EQ(GameState::gm->positions[0], ePosition::chef);
+  EXPECT_EQ(theState().positions[0], ePosition::chef);
   EXPECT_EQ(o.w->iPositions[2]->picture, o.w->spriteChars[0]);
   EXPECT_EQ(o.tag(0), "厨师");
 
@@ -95,7 +96,7 @@ TEST(QuickPlanning, AFriendDraggedOntoASlotTakesItWhenTheStaminaAllows) {
   EXPECT_EQ(o.w->CharAtPosition(0), eChar::me);
   EXPECT_EQ(o.w->CharAtPosition(2), eChar::none);
   EXPECT_EQ(o.w->iPositions[2]->picture, o.w->spriteChars[6]);
-  EXPECT_EQ(GameState::gm->positions[0], ePosition::waiter);
+  EXPECT_EQ(theState().positions[0], ePosition::waiter);
 
   // The rules of picking hold: nisa (1) may not wait tables, kado (2) may not cook; the line
   // above the cards says why.
@@ -105,14 +106,14 @@ TEST(QuickPlanning, AFriendDraggedOntoASlotTakesItWhenTheStaminaAllows) {
   EXPECT_EQ(SceneSession::text("dragHint"), "可可的体力不够当服务员（需要体力 2）");
   ASSERT_TRUE(o.drag(5, 2));
   EXPECT_EQ(o.w->CharAtPosition(2), eChar::none);
-  EXPECT_EQ(GameState::gm->positions[5], ePosition::none);
+  EXPECT_EQ(theState().positions[5], ePosition::none);
   EXPECT_EQ(SceneSession::text("dragHint"), "布丁的体力不够当厨师（需要体力 3）");
   EXPECT_EQ(o.w->tDragHint->color, o.w->refusedColour);
   // Dropped beside the slots, nothing changes; the picture is back on its card.
   const engine::Vec2 home =
       o.w->friendTags[1]->parent()->child("head")->get<engine::RectTransform>()->pos;
   ASSERT_TRUE(o.s.run("drag friend1 friend3"));
-  EXPECT_EQ(GameState::gm->positions[1], ePosition::none);
+  EXPECT_EQ(theState().positions[1], ePosition::none);
   EXPECT_EQ(o.w->friendTags[1]->parent()->child("head")->get<engine::RectTransform>()->pos, home);
 
   // A friend dropped on a held slot takes it; the one there is free again.
@@ -120,7 +121,7 @@ TEST(QuickPlanning, AFriendDraggedOntoASlotTakesItWhenTheStaminaAllows) {
   EXPECT_EQ(SceneSession::text("dragHint"), "也可以把伙伴拖到岗位上");
   EXPECT_EQ(o.w->tDragHint->color, o.w->hintColour);
   EXPECT_EQ(o.w->CharAtPosition(0), eChar::ora);
-  EXPECT_EQ(GameState::gm->positions[0], ePosition::none);
+  EXPECT_EQ(theState().positions[0], ePosition::none);
   EXPECT_EQ(o.tag(0), "");
 
   // Six drags make a whole plan, and Start opens the café.
@@ -214,7 +215,7 @@ TEST(QuickPlanning, ANewCampaignPlansItsSecondDayInOneTap) {
   ASSERT_TRUE(
       s.run("tap bComplete\nwait-for wSummary 5\ntap wSummary/bContinue\n"
             "wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10\nwait 0.1"));
-  EXPECT_EQ(GameState::gm->progress, 2);
+  EXPECT_EQ(theState().progress, 2);
   EXPECT_EQ(SceneSession::text("tYesterday"), "一键沿用昨天的安排");
   ASSERT_TRUE(s.run("tap bYesterday\ntap bStartGame\nwait 0.1"));
   DayController& lm = s.level();

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/null_audio_device.h"
 #include "engine/platform/backends.h"
-#include "engine/platform/null_audio_device.h"
 
 namespace engine {
 namespace {
@@ -170,11 +170,10 @@ TEST_F(HeadlessRender, TextOutlineAndColourTagsShow) {
 TEST(HeadlessPlatform, IsNotRealtimeAndRecordsAudio) {
   auto platform = makeHeadlessPlatform({});
   EXPECT_FALSE(platform->realtime());
-  auto* audio = dynamic_cast<platform::NullAudioDevice*>(&platform->audio());
+  auto* audio = dynamic_cast<NullAudioDevice*>(&platform->audio());
   ASSERT_NE(audio, nullptr);
-  ClipId music = audio->load("music/cafe.ogg");
-  audio->playMusic(music, true);
-  EXPECT_EQ(audio->music(), music);
+  audio->playMusic(audio->load("music/cafe.ogg"), true);
+  EXPECT_EQ(audio->music(), "music/cafe.ogg");
 }
 
 }  // namespace

@@ -12,8 +12,7 @@ using engine::Key;
 
 TEST(DebugPanel, ExistsOnlyWithDebugInputs) {
   for (bool debug : {false, true}) {
-    CoreWorld world([debug] { buildMainMenuScene(GameOptions{.debugInputs = debug}); },
-                    /*withCore=*/false);
+    CoreWorld world([debug](const GameCore& core) { buildMainMenuScene(GameOptions{.debugInputs = debug}, core); });
     world.boot();
     EXPECT_EQ(engine::findObjectOfType<DebugPanel>() != nullptr, debug);
   }

@@ -28,6 +28,7 @@ struct IntroWorld {
     day->setEnabled(false);
     intro = &buildIntroSequence(root);
     intro->day = day;
+    intro->audio = world.core.audio;
     intro->introText->text = text;
     world.audio().clearCalls();
     engine::clearLog();

@@ -16,6 +16,7 @@
 #include "engine/engine.h"
 #include "state/game_state.h"
 #include "state/record_format.h"
+#include "tests/core_parts.h"
 
 namespace {
 
@@ -137,8 +138,8 @@ TEST(MainMenuFlow, ContinueOpensTheShopDayWithTheSavedGame) {
   MenuFlow m(kProgressDay4);
   m.play("wait-for bContinue 1\ntap bContinue\nwait 0.1");
   EXPECT_EQ(engine::activeScene(), 1);
-  EXPECT_EQ(GameState::gm->progress, 4);
-  EXPECT_EQ(GameState::gm->money, 420);
+  EXPECT_EQ(theState().progress, 4);
+  EXPECT_EQ(theState().money, 420);
   EXPECT_EQ(m.read("/progress.json"), kProgressDay4);
 }
 
@@ -157,8 +158,8 @@ TEST(MainMenuFlow, NewGameOverAGameInProgressAsksAndCancelLeavesEverything) {
   EXPECT_EQ(m.read("/progress.json"), kProgressDay4);
   EXPECT_EQ(m.read("/chars.json"), kChars);
   EXPECT_EQ(m.read("/inventory.json"), kInventory);
-  EXPECT_EQ(GameState::gm->progress, 4);
-  EXPECT_EQ(GameState::gm->money, 420);
+  EXPECT_EQ(theState().progress, 4);
+  EXPECT_EQ(theState().money, 420);
 
   // Asked again and confirmed this time: the old game is gone, the new one starts.
   m.play("tap bNewGame\nwait-for wConfirm 1\ntap wConfirm/bConfirm\nwait 0.1");
@@ -276,7 +277,7 @@ TEST(MainMenuFlow, DamagedAndOutOfRangeSavesNeverBreakTheMenuOrTheScenesAfterIt)
       MenuFlow m(c.progress, /*debug=*/false, c.chars, c.inventory);
       m.play("wait-for bNewGame\nwait 0.2");
       EXPECT_EQ(m.read("/progress.json"), c.progress) << "the player's file is never overwritten";
-      GameState::gm->LoadScene(scene);  // as Continue and the preparation jump do
+      engine::loadScene(scene);  // as Continue and the preparation jump do
       m.play("wait 0.1");
       EXPECT_EQ(engine::activeScene(), scene);
       m.play("wait 1.0");

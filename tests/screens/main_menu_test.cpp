@@ -15,6 +15,8 @@
 #include "state/record_format.h"
 #include "state/save_files.h"
 #include "state/texts.h"
+#include "screens/volume_control.h"
+#include "tests/core_parts.h"
 
 namespace {
 
@@ -28,10 +30,7 @@ const char* kInventory = R"({"money":420,"ingredients":[6,5,4,3,2,1]})";
 struct MenuWorld {
   explicit MenuWorld(const char* progress = nullptr, bool debug = false) {
     world.emplace(
-        [debug] {
-          buildMainMenuScene(GameOptions{debug, CAKECAFE_VERSION});
-        },
-        /*withCore=*/false);
+        [debug](const GameCore& core) { buildMainMenuScene(GameOptions{debug, CAKECAFE_VERSION}, core); });
     if (progress) {
       world->write("/progress.json", progress);
       world->write("/chars.json", kChars);
@@ -96,7 +95,7 @@ TEST(MainMenu, NewGameWithoutAGameInProgressStartsAtOnce) {
 
 TEST(MainMenu, NewGameDuringAGameAsksFirstAndCancelKeepsEverything) {
   MenuWorld m(kProgressInGame);
-  GameState& gm = *GameState::gm;
+  GameState& gm = theState();
   ASSERT_TRUE(m.world->tap("bNewGame"));
   ASSERT_TRUE(m.shown("cMain/wConfirm"));
   auto* dialog = engine::findObject("wConfirm")->get<ConfirmDialog>();
@@ -109,8 +108,8 @@ TEST(MainMenu, NewGameDuringAGameAsksFirstAndCancelKeepsEverything) {
   EXPECT_EQ(engine::activeScene(), 0);
   EXPECT_EQ(gm.progress, 4);
   EXPECT_EQ(gm.money, 420);
-  EXPECT_EQ(*gm.stamina, (std::vector<int>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(*gm.ingredientAmt, (std::vector<int>{6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(gm.stamina, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(gm.ingredientAmt, (std::vector<int>{6, 5, 4, 3, 2, 1}));
   EXPECT_EQ(m.world->read("/progress.json"), kProgressInGame);
   EXPECT_EQ(m.world->read("/chars.json"), kChars);
   EXPECT_EQ(m.world->read("/inventory.json"), kInventory);
@@ -136,13 +135,13 @@ TEST(MainMenu, ContinueLoadsTheShopDayWithTheSavedState) {
   ASSERT_TRUE(m.world->tap("bContinue"));
   m.world->step();
   EXPECT_EQ(engine::activeScene(), 1);
-  EXPECT_EQ(GameState::gm->progress, 4);
+  EXPECT_EQ(theState().progress, 4);
   EXPECT_EQ(m.world->read("/progress.json"), kProgressInGame);
 }
 
 TEST(MainMenu, OptionsOpenAtTheCurrentVolumesAndSliderMovesSaveThem) {
   MenuWorld m;
-  AudioManager::am->musVol = 0.3f;  // as a change in the shop day would leave it
+  theAudio().musVol = 0.3f;  // as a change in the shop day would leave it
   ASSERT_TRUE(m.world->tap("bOptions"));
   ASSERT_TRUE(m.shown("optionsWnd"));
   EXPECT_FLOAT_EQ(m.menu->musicSlider->value(), 0.3f);
@@ -153,8 +152,8 @@ TEST(MainMenu, OptionsOpenAtTheCurrentVolumesAndSliderMovesSaveThem) {
   m.world->tap(engine::Vec2{rect->x + rect->w * 0.8f, rect->y + rect->h / 2});
   const float music = m.menu->musicSlider->value();
   EXPECT_GT(music, 0.6f);
-  EXPECT_EQ(AudioManager::am->musVol, music);
-  EXPECT_EQ(SaveFiles::data->volData.musicVol, music);
+  EXPECT_EQ(theAudio().musVol, music);
+  EXPECT_EQ(theSaves().volData.musicVol, music);
   EXPECT_NEAR(m.world->audio().gain(engine::AudioGroup::music), 20 * std::log10(music), 1e-3);
   VolPref saved;
   EXPECT_EQ(fromJson(m.world->read("/vol.json"), saved), "");
@@ -165,7 +164,7 @@ TEST(MainMenu, OptionsOpenAtTheCurrentVolumesAndSliderMovesSaveThem) {
   m.world->tap(engine::Vec2{rect->x + rect->w * 0.2f, rect->y + rect->h / 2});
   const float sfx = m.menu->sfxSlider->value();
   EXPECT_LT(sfx, 0.4f);
-  EXPECT_EQ(AudioManager::am->sfxVol, sfx);
+  EXPECT_EQ(theAudio().sfxVol, sfx);
   EXPECT_EQ(fromJson(m.world->read("/vol.json"), saved), "");
   EXPECT_EQ(saved.SFXVol, sfx);
   EXPECT_EQ(saved.musicVol, music);
@@ -190,7 +189,7 @@ TEST(MainMenu, TheVolumeIsSavedWhenTheDragEnds) {
   for (float f : {0.3f, 0.45f, 0.6f, 0.75f, 0.9f}) m.world->drag(at(f));
   const float music = m.menu->musicSlider->value();
   EXPECT_GT(music, 0.85f);
-  EXPECT_EQ(AudioManager::am->musVol, music) << "heard at once";
+  EXPECT_EQ(theAudio().musVol, music) << "heard at once";
   EXPECT_NEAR(m.world->audio().gain(engine::AudioGroup::music), 20 * std::log10(music), 1e-3);
   EXPECT_EQ(renames, 0) << "nothing written while dragging";
   EXPECT_FALSE(m.world->exists("/vol.json"));
@@ -204,12 +203,12 @@ TEST(MainMenu, TheVolumeIsSavedWhenTheDragEnds) {
   m.world->tap(at(0.9f));
   EXPECT_EQ(renames, 1);
 
-  GameState::gm->ChangeVolume(VolumeKind::effects, 0.25f, false);
+  changeVolume(theAudio(), theSaves(), VolumeKind::effects, 0.25f, false);
   EXPECT_EQ(renames, 1);
   m.world->rt.inputState().enteredBackground = true;
   m.world->step();
   EXPECT_EQ(m.world->read("/vol.json"), toJson(VolPref{0.25f, music}));
-  GameState::gm->ChangeVolume(VolumeKind::music, 0.75f, false);
+  changeVolume(theAudio(), theSaves(), VolumeKind::music, 0.75f, false);
   m.world->rt.requestQuit();
   EXPECT_EQ(m.world->read("/vol.json"), toJson(VolPref{0.25f, 0.75f}));
   EXPECT_EQ(renames, 3);
@@ -219,8 +218,7 @@ TEST(MainMenu, TheVolumeIsSavedWhenTheDragEnds) {
 // The saved state is there on the menu's very first frame: Continue in its place, and Options
 // opened at once shows the saved volumes.
 TEST(MainMenu, TheFirstFrameShowsTheSavedState) {
-  CoreWorld world([] { buildMainMenuScene(GameOptions{false, CAKECAFE_VERSION}); },
-                  /*withCore=*/false);
+  CoreWorld world([](const GameCore& core) { buildMainMenuScene(GameOptions{false, CAKECAFE_VERSION}, core); });
   world.write("/progress.json", kProgressInGame);
   world.write("/chars.json", kChars);
   world.write("/inventory.json", kInventory);
@@ -297,7 +295,7 @@ TEST(MainMenu, HoldOAndPressXJumpsToPreparationOnlyWithDebugInputs) {
     m.world->key(c.second);
     m.world->step();
     EXPECT_EQ(engine::activeScene(), c.scene);
-    EXPECT_EQ(GameState::gm->progress, 4) << "the jump neither resets nor saves";
+    EXPECT_EQ(theState().progress, 4) << "the jump neither resets nor saves";
     EXPECT_EQ(m.world->read("/progress.json"), kProgressInGame);
   }
 }

@@ -9,6 +9,7 @@
 #include "state/game_state.h"
 #include "state/save_files.h"
 #include "tests/flow/day_session.h"
+#include "tests/core_parts.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(MenuAfterDay, OptionsOpenAtTheVolumesSetDuringTheShopDay) {
             "wait-for optionsWnd 1"));
   EXPECT_FLOAT_EQ(sliderValue("optionsWnd/musicSlider"), music);
   EXPECT_FLOAT_EQ(sliderValue("optionsWnd/sfxSlider"), sfx);
-  EXPECT_EQ(SaveFiles::data->volData.musicVol, music) << "the menu's fresh records hold them";
+  EXPECT_EQ(theSaves().volData.musicVol, music) << "the menu's fresh records hold them";
 
   // A restart opens the options at the same place: the pause window saved them.
   s.restart();
@@ -62,13 +63,13 @@ TEST(MenuAfterDay, TheTutorialClosedOnTheMenuAfterADayStillOnlyCloses) {
   ASSERT_TRUE(s.run("wait-for bContinue 5\ntap bContinue\nwait-for Tutorial/bClose 10"));
   ASSERT_NE(s.session().shopDay(), nullptr);
   // Back to the menu with the day's tutorial still open, as quitting the day would.
-  GameState::gm->LoadScene(0);
+  engine::loadScene(0);
   ASSERT_TRUE(s.run("wait-for bTutorial 5"));
   EXPECT_EQ(s.session().shopDay(), nullptr);
 
   ASSERT_TRUE(s.run("tap bTutorial\nwait-for cMain/Tutorial 1\ntap Tutorial/bClose\nwait 0.1"));
   EXPECT_FALSE(DaySession::shown("Tutorial"));
-  EXPECT_FALSE(GameState::gm->haveReadTutorial);
+  EXPECT_FALSE(theState().haveReadTutorial);
   EXPECT_EQ(s.read("/progress.json"), unread);
 
   ASSERT_TRUE(s.run("tap bContinue\nwait-for Tutorial/bClose 10"));

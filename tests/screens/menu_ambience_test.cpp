@@ -16,8 +16,7 @@ constexpr int kFps = 60;
 struct AmbientMenu {
   explicit AmbientMenu(bool reducedMotion) : wasReduced(currentSettings().reducedMotion) {
     currentSettings().reducedMotion = reducedMotion;
-    world.emplace([] { buildMainMenuScene(GameOptions{false, CAKECAFE_VERSION}); },
-                  /*withCore=*/false);
+    world.emplace([](const GameCore& core) { buildMainMenuScene(GameOptions{false, CAKECAFE_VERSION}, core); });
     world->boot();
     ambience = engine::findObjectOfType<MenuAmbience>();
   }

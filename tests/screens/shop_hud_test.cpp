@@ -14,6 +14,7 @@
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
 #include "tests/flow/day_session.h"
+#include "tests/core_parts.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST(ShopHud, AVolumeChangeWhilePausedIsAppliedAndSavedAtOnce) {
     } else {
       EXPECT_GT(v, 0.7f) << what;
     }
-    EXPECT_FLOAT_EQ(AudioManager::am->*c.held, v) << what;
+    EXPECT_FLOAT_EQ(theAudio().*c.held, v) << what;
     // The mixer takes decibels; the bottom of the slider is silence.
     const float gain = d.s.session().recordedAudio()->gain(c.group);
     if (v > 0) {
@@ -170,7 +171,7 @@ TEST(ShopHud, AVolumeChangeWhilePausedIsAppliedAndSavedAtOnce) {
   // The sound-effect changes left the music's saved value alone.
   const float music = DaySession::any("musicSlider")->get<engine::Slider>()->value();
   ASSERT_TRUE(d.s.run("tap bResume"));
-  EXPECT_FLOAT_EQ(AudioManager::am->musVol, music);
+  EXPECT_FLOAT_EQ(theAudio().musVol, music);
   EXPECT_FLOAT_EQ(nlohmann::json::parse(d.s.read("/vol.json")).at("musicVol").get<float>(), music);
 }
 

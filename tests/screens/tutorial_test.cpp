@@ -7,6 +7,7 @@
 #include "state/core_world.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
+#include "tests/core_parts.h"
 #include "widgets/page_dots.h"
 #include "widgets/ui_kit.h"
 
@@ -27,6 +28,8 @@ struct TutorialWorld {
       // Only its flag is used here: disabled before its first frame, it runs no day.
       day = &root.add<DayController>();
       day->setEnabled(false);
+      day->state = world.core.state;
+      day->saves = world.core.saves;
     }
     tutorial = engine::instantiate(buildTutorial, &root).get<Tutorial>();
     tutorial->day = day;
@@ -102,8 +105,8 @@ TEST(Tutorial, ClosingOnTheMainMenuOnlyCloses) {
   ASSERT_TRUE(t.world.tap("Tutorial/bClose"));
   t.world.step();
   EXPECT_EQ(engine::findObject("Tutorial"), nullptr);
-  EXPECT_FALSE(GameState::gm->haveReadTutorial);
-  EXPECT_FALSE(SaveFiles::data->progData.haveReadTutorial);
+  EXPECT_FALSE(theState().haveReadTutorial);
+  EXPECT_FALSE(theSaves().progData.haveReadTutorial);
   EXPECT_EQ(t.world.read("/progress.json"), before);
   EXPECT_EQ(t.world.files().size(), 1u);
 }
@@ -115,7 +118,7 @@ TEST(Tutorial, ClosingInAShopDayMarksItReadAndSavesOnlyThat) {
   t.world.step();
   EXPECT_EQ(engine::findObject("Tutorial"), nullptr);
   EXPECT_TRUE(t.day->tutorialFinished);
-  EXPECT_TRUE(GameState::gm->haveReadTutorial);
+  EXPECT_TRUE(theState().haveReadTutorial);
   EXPECT_EQ(t.world.read("/progress.json"),
             R"({"levelNum":3,"isNewGame":false,"haveReadTutorial":true})");
   EXPECT_EQ(t.world.files().size(), 1u);

@@ -4,6 +4,7 @@
 #include "app/autoplay_waiters.h"
 #include "engine/ui_label.h"
 #include "tests/shopday/shop_session.h"
+#include "tests/core_parts.h"
 
 namespace {
 constexpr auto W = ePosition::waiter, C = ePosition::chef, E = ePosition::explorer,
@@ -88,8 +89,10 @@ TEST(DayEnd, RecordsTheDayIntoTheThreeFiles) {
               R"({"money":50,"ingredients":)" + c.ingredientsAfter + "}");
     EXPECT_EQ(s.read("/progress.json"),
               R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})");
-    // The summary reads the state's own stock, already grown.
-    EXPECT_EQ(*s.level().startingIngredient, *GameState::gm->ingredientAmt);
+    // The summary shows the stock already grown.
+    for (int i = 0; i < kIngredientCount; ++i)
+      EXPECT_EQ(SceneSession::text("wSummary/tIngredientTotal" + std::to_string(i)),
+                std::to_string(theState().ingredientAmt[i]));
   }
 }
 
@@ -106,8 +109,8 @@ TEST(DayEnd, EndingHalfWaySavesNothing) {
   const SavedGame before = secondDay();
   const auto stamps =
       std::array{s.stamp("/chars.json"), s.stamp("/inventory.json"), s.stamp("/progress.json")};
-  const int progress = GameState::gm->progress;
-  const int money = GameState::gm->money;
+  const int progress = theState().progress;
+  const int money = theState().money;
 
   ASSERT_TRUE(s.run("tap bFail\nwait-for wSummary 2"));
   s.seconds(25.0);  // the cooking that was under way never finishes
@@ -119,9 +122,9 @@ TEST(DayEnd, EndingHalfWaySavesNothing) {
   EXPECT_EQ(s.read("/progress.json"), before.progressJson());
   EXPECT_EQ(stamps, (std::array{s.stamp("/chars.json"), s.stamp("/inventory.json"),
                                 s.stamp("/progress.json")}));
-  EXPECT_EQ(GameState::gm->progress, progress);
-  EXPECT_EQ(GameState::gm->money, money);
-  EXPECT_EQ(*GameState::gm->stamina, (std::vector<int>{6, 6, 6, 6, 6, 6}));
+  EXPECT_EQ(theState().progress, progress);
+  EXPECT_EQ(theState().money, money);
+  EXPECT_EQ(theState().stamina, (std::vector<int>{6, 6, 6, 6, 6, 6}));
   EXPECT_FALSE(s.logged("progress added"));
 }
 

@@ -17,16 +17,16 @@
 
 class CoreWorld {
  public:
-  // `scene0` adds the rest of scene 0 beside the persistent object, or, with `withCore`
-  // false, builds all of it (the real main menu).
-  explicit CoreWorld(std::function<void()> scene0 = {}, bool withCore = true) {
+  // `scene0` builds the rest of scene 0 beside the persistent object (the real main menu, say),
+  // which is built with the first load and kept, as the game keeps it.
+  explicit CoreWorld(std::function<void(const GameCore&)> scene0 = {}) {
     dataDir_ = std::filesystem::temp_directory_path() /
                ("cakecafe-test-" + std::to_string(std::random_device{}()));
     std::filesystem::create_directories(dataDir_);
     engine::storage().setDataDir(dataDir_.string());
-    engine::registerScene(0, [scene0, withCore] {
-      if (withCore) buildPersistentCore();
-      if (scene0) scene0();
+    engine::registerScene(0, [this, scene0] {
+      if (!core.state) core = buildPersistentCore();
+      if (scene0) scene0(core);
     });
     engine::registerScene(1, [] {});
     engine::registerScene(2, [] {});
@@ -69,6 +69,8 @@ class CoreWorld {
     return out;
   }
   const std::filesystem::path& dataDir() const { return dataDir_; }
+
+  GameCore core;  // the persistent parts, from the first load on
 
   // Player input, one frame each: a press, a release, a key going down; held keys stay down.
   void press(engine::Vec2 canvas) {

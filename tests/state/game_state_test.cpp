@@ -6,6 +6,7 @@
 #include "state/core_world.h"
 #include "state/save_files.h"
 #include "state/tuning.h"
+#include "tests/core_parts.h"
 
 namespace {
 
@@ -33,12 +34,10 @@ TEST(GameState, StartUpIsDoneBeforeTheMenusFirstFrame) {
   engine::loadScene(0);
 
   world.step();  // the scene loads at the end of this frame: wakes and the scene-loaded handler
-  ASSERT_NE(GameState::gm, nullptr);
-  ASSERT_NE(SaveFiles::data, nullptr);
-  GameState& gm = *GameState::gm;
-  SaveFiles& data = *SaveFiles::data;
-  EXPECT_EQ(AudioManager::am, nullptr) << "claimed on its first frame";
-  ASSERT_NE(gm.am, nullptr);
+  ASSERT_NE(world.core.state, nullptr);
+  GameState& gm = *world.core.state;
+  SaveFiles& data = *world.core.saves;
+  AudioManager& audio = *world.core.audio;
   EXPECT_TRUE(data.doneInit);
   EXPECT_EQ(data.progData.levelNum, 4);
   EXPECT_TRUE(gm.doneInit);
@@ -46,74 +45,64 @@ TEST(GameState, StartUpIsDoneBeforeTheMenusFirstFrame) {
   EXPECT_FALSE(gm.isNewGame);
   EXPECT_TRUE(gm.haveReadTutorial);
   EXPECT_EQ(gm.money, 420);
-  EXPECT_EQ(gm.stamina, data.charData.stamina) << "the very array, not a copy";
-  EXPECT_EQ(gm.ingredientAmt, data.inventoryData.ingredients);
-  EXPECT_EQ(gm.am->musVol, 1.0f);
-  EXPECT_EQ(gm.am->sfxVol, 0.25f);
+  EXPECT_EQ(gm.stamina, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(gm.ingredientAmt, (std::vector<int>{6, 5, 4, 3, 2, 1}));
+  EXPECT_EQ(audio.musVol, 1.0f);
+  EXPECT_EQ(audio.sfxVol, 0.25f);
   EXPECT_FLOAT_EQ(world.audio().gain(engine::AudioGroup::music), 0.0f);
   EXPECT_NEAR(world.audio().gain(engine::AudioGroup::effects), -12.04f, 0.01f);
   EXPECT_NE(world.audio().music().find("heartbeat"), std::string::npos);
   EXPECT_TRUE(logged("is new game: False"));
   EXPECT_TRUE(gm.GameInProgress());
-
-  world.step();  // first frames
-  EXPECT_EQ(gm.am, AudioManager::am);
 }
 
 TEST(GameState, FreshStartLogsNewGameAndKeepsDefaults) {
   CoreWorld world;
   world.boot();
-  GameState& gm = *GameState::gm;
+  GameState& gm = *world.core.state;
   EXPECT_TRUE(gm.doneInit);
   EXPECT_EQ(gm.progress, tuning::originalLevel);
   EXPECT_TRUE(gm.isNewGame);
   EXPECT_EQ(gm.money, tuning::originalMoney);
-  EXPECT_EQ(*gm.stamina, std::vector<int>(6, tuning::originalStamina));
-  EXPECT_EQ(*gm.ingredientAmt, std::vector<int>(6, tuning::originalIngredient));
+  EXPECT_EQ(gm.stamina, std::vector<int>(6, tuning::originalStamina));
+  EXPECT_EQ(gm.ingredientAmt, std::vector<int>(6, tuning::originalIngredient));
   EXPECT_EQ(CoreWorld::countLog("is new game: True"), 1);
   EXPECT_TRUE(world.files().empty());
 }
 
-TEST(GameState, SharedArraysShowChangesFromEitherSide) {
+// The state is the game's own: the records change only when the save files write it.
+TEST(GameState, TheRecordsFollowTheStateOnlyWhenSaved) {
   CoreWorld world;
   world.boot();
-  GameState& gm = *GameState::gm;
-  SaveFiles& data = *SaveFiles::data;
-  (*gm.stamina)[idx(eChar::ora)] = 3;
-  EXPECT_EQ((*data.charData.stamina)[idx(eChar::ora)], 3);
-  (*data.inventoryData.ingredients)[idx(eIngredient::cookie)] = 7;
-  EXPECT_EQ((*gm.ingredientAmt)[idx(eIngredient::cookie)], 7);
+  GameState& gm = *world.core.state;
+  SaveFiles& data = *world.core.saves;
+  gm.stamina[idx(eChar::ora)] = 3;
+  gm.ingredientAmt[idx(eIngredient::cookie)] = 7;
+  EXPECT_EQ((*data.charData.stamina)[idx(eChar::ora)], tuning::originalStamina);
+  EXPECT_EQ((*data.inventoryData.ingredients)[idx(eIngredient::cookie)], 0);
+  ASSERT_TRUE(data.SaveGame(gm));
+  EXPECT_EQ(*data.charData.stamina, gm.stamina);
+  EXPECT_EQ(*data.inventoryData.ingredients, gm.ingredientAmt);
+  EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,3,6,6,6,6]})");
 }
 
-TEST(GameState, CakeLayerCountsGoalsReachedWithEqualMoneyCounting) {
-  CoreWorld world;
-  world.boot();
-  GameState& gm = *GameState::gm;
-  gm.moneyGoals = {300, 600, 900};
-  const std::pair<int, int> cases[] = {{-10, 0}, {0, 0},   {299, 0}, {300, 1}, {599, 1},
-                                       {600, 2}, {899, 2}, {900, 3}, {5000, 3}};
-  for (auto [money, layers] : cases) {
-    gm.money = money;
-    EXPECT_EQ(gm.CakeLayer(), layers) << "money " << money;
-  }
-}
-
-TEST(GameState, ResetDataWritesTheThreeGameFilesAndKeepsTheTutorialFlag) {
+// New game: the state back to its new-game values and the three game files written; the
+// tutorial flag, the day's positions and the volumes stay.
+TEST(GameState, ANewGameWritesTheThreeGameFilesAndKeepsTheTutorialFlag) {
   CoreWorld world;
   writeInProgress(world);
   world.boot();
-  GameState& gm = *GameState::gm;
+  GameState& gm = *world.core.state;
   gm.positions[idx(eChar::me)] = ePosition::chef;
-  const SharedInts stamina = gm.stamina;
 
-  gm.ResetData();
+  gm.resetToNewGame();
+  world.core.saves->SaveGame(gm);
 
   EXPECT_EQ(gm.progress, tuning::originalLevel);
   EXPECT_TRUE(gm.isNewGame);
   EXPECT_EQ(gm.money, tuning::originalMoney);
   EXPECT_TRUE(gm.haveReadTutorial);
   EXPECT_EQ(gm.positions[idx(eChar::me)], ePosition::chef);
-  EXPECT_EQ(gm.stamina, stamina) << "reset in place: the shared array stays shared";
   EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,6,6,6,6,6]})");
   EXPECT_EQ(world.read("/inventory.json"), R"({"money":0,"ingredients":[0,0,0,0,0,0]})");
   EXPECT_EQ(world.read("/progress.json"),
@@ -121,10 +110,11 @@ TEST(GameState, ResetDataWritesTheThreeGameFilesAndKeepsTheTutorialFlag) {
   EXPECT_EQ(world.read("/vol.json"), R"({"SFXVol":0.25,"musicVol":1.0})");
 }
 
-TEST(GameState, ResetDataOnAFreshInstallWritesExactlyThreeFiles) {
+TEST(GameState, ANewGameOnAFreshInstallWritesExactlyThreeFiles) {
   CoreWorld world;
   world.boot();
-  GameState::gm->ResetData();
+  world.core.state->resetToNewGame();
+  world.core.saves->SaveGame(*world.core.state);
   EXPECT_EQ(world.files(),
             (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
 }
@@ -145,12 +135,12 @@ TEST(GameState, SceneChangesStartTheSceneMusic) {
   }
 }
 
-TEST(GameState, SecondMainMenuLoadKeepsTheFirstManagersAndTheirState) {
+// The persistent object is built once, with the first main menu; a later menu keeps it and
+// the state the game holds.
+TEST(GameState, ASecondMainMenuLoadKeepsTheOnePersistentObjectAndItsState) {
   CoreWorld world;
   world.boot();
-  GameState* first = GameState::gm;
-  SaveFiles* firstData = SaveFiles::data;
-  AudioManager* firstAudio = AudioManager::am;
+  GameState* first = world.core.state;
   first->money = 123;
   first->progress = 5;
   world.load(1);
@@ -159,35 +149,36 @@ TEST(GameState, SecondMainMenuLoadKeepsTheFirstManagersAndTheirState) {
   world.load(0, 1);  // heartbeat starts at once from the scene-loaded handler
   EXPECT_NE(world.audio().music().find("heartbeat"), std::string::npos);
   world.step(4);
-  EXPECT_EQ(GameState::gm, first);
-  EXPECT_EQ(SaveFiles::data, firstData);
-  EXPECT_EQ(AudioManager::am, firstAudio);
-  EXPECT_EQ(engine::findObjectsOfType<GameState>().size(), 1u);
+  EXPECT_EQ(engine::findObjectsOfType<GameState>(), std::vector<GameState*>{first});
   EXPECT_EQ(engine::findObjectsOfType<SaveFiles>().size(), 1u);
+  EXPECT_EQ(engine::findObjectsOfType<AudioManager>().size(), 1u);
+  EXPECT_EQ(world.core.state, first);
   EXPECT_EQ(first->money, 123);
   EXPECT_EQ(first->progress, 5);
 }
 
-TEST(GameState, MainMenuReloadReadsFreshRecordsButKeepsTheStateArrays) {
+// Each menu load reads the records again (a damaged file shows there), the state stays as the
+// game holds it.
+TEST(GameState, AMainMenuReloadReadsFreshRecordsButKeepsTheState) {
   CoreWorld world;
+  writeInProgress(world);
   world.boot();
-  GameState& gm = *GameState::gm;
-  const SharedInts stamina = gm.stamina;
+  GameState& gm = *world.core.state;
+  gm.stamina[0] = 0;
+  world.write("/chars.json", R"({"stamina":[2,2,2,2,2,2]})");
   world.load(1);
   world.load(0, 4);
-  EXPECT_NE(SaveFiles::data->charData.stamina, stamina) << "the records are new objects";
-  EXPECT_EQ(gm.stamina, stamina) << "the state keeps its arrays until the next copy";
-  EXPECT_EQ(*gm.stamina, *SaveFiles::data->charData.stamina);
+  EXPECT_EQ(*world.core.saves->charData.stamina, std::vector<int>(6, 2));
+  EXPECT_EQ(gm.stamina, (std::vector<int>{0, 2, 3, 4, 5, 6}));
   EXPECT_TRUE(gm.doneInit);
 }
 
 TEST(GameState, LoadingAnUnknownSceneKeepsTheCurrentOne) {
   CoreWorld world;
   world.boot();
-  GameState::gm->LoadScene(7);
+  engine::loadScene(7);
   world.step(2);
   EXPECT_EQ(engine::activeScene(), 0);
-  EXPECT_NE(GameState::gm, nullptr);
 }
 
 }  // namespace

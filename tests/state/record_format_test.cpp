@@ -10,8 +10,8 @@ namespace {
 // Ten days (1..10, 11 once finished), stamina 0..6.
 constexpr RecordLimits kLimits{1, 11, 6};
 
-SharedInts ints(std::vector<int> values) {
-  return std::make_shared<std::vector<int>>(std::move(values));
+RecordInts ints(std::vector<int> values) {
+  return values;
 }
 
 TEST(RecordFormat, VolumesWriteOnOneLineInShortestRoundTripForm) {
@@ -131,7 +131,7 @@ TEST(RecordFormat, FaultyArraysArePaddedOrTrimmedToSixFromTheDefaults) {
       {"not json", {6, 6, 6, 6, 6, 6}, "not valid JSON"},
   };
   for (const Case& c : cases) {
-    const SharedInts defaults = ints({6, 6, 6, 6, 6, 6});
+    const RecordInts defaults = ints({6, 6, 6, 6, 6, 6});
     CharInfo record{defaults};
     const std::string problem = fromJson(c.text, record, kLimits);
     EXPECT_NE(problem.find(c.problem), std::string::npos) << c.text << " -> " << problem;

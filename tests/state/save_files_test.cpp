@@ -5,6 +5,7 @@
 #include "state/core_world.h"
 #include "state/game_state.h"
 #include "state/tuning.h"
+#include "tests/core_parts.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ const std::vector<int> kSix(int v) {
 TEST(SaveFiles, FreshInstallLoadsNewGameValuesAndWritesNothing) {
   CoreWorld world;
   world.boot();
-  SaveFiles& data = *SaveFiles::data;
+  SaveFiles& data = theSaves();
   ASSERT_TRUE(data.doneInit);
   EXPECT_EQ(data.volData.SFXVol, 0.5f);
   EXPECT_EQ(data.volData.musicVol, 0.5f);
@@ -34,7 +35,7 @@ TEST(SaveFiles, ReadsTheFilesThatExistAndDefaultsOnlyTheMissingOne) {
   world.write("/chars.json", R"({"stamina":[1,2,3,4,5,6]})");
   world.write("/inventory.json", R"({"money":420,"ingredients":[6,5,4,3,2,1]})");
   world.boot();
-  SaveFiles& data = *SaveFiles::data;
+  SaveFiles& data = theSaves();
   EXPECT_EQ(data.progData.levelNum, 4);
   EXPECT_FALSE(data.progData.isNewGame);
   EXPECT_TRUE(data.progData.haveReadTutorial);
@@ -50,20 +51,21 @@ TEST(SaveFiles, ReadsTheFilesThatExistAndDefaultsOnlyTheMissingOne) {
 TEST(SaveFiles, EachSaveWritesItsRecordByteExactly) {
   CoreWorld world;
   world.boot();
-  SaveFiles& data = *SaveFiles::data;
+  SaveFiles& data = theSaves();
   data.volData.musicVol = 0.25f;
   data.SavePrefData();
   EXPECT_EQ(world.files(), (std::vector<std::string>{"vol.json"}));
   EXPECT_EQ(world.read("/vol.json"), R"({"SFXVol":0.5,"musicVol":0.25})");
 
-  data.progData.haveReadTutorial = true;
-  data.SaveProgress();
+  GameState& gm = *world.core.state;
+  gm.haveReadTutorial = true;
+  data.SaveProgress(gm);
   EXPECT_EQ(world.read("/progress.json"),
             R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
-  (*data.charData.stamina)[idx(eChar::nisa)] = 2;
-  data.inventoryData.money = 35;
-  data.progData.levelNum = 3;
-  data.SaveGame();
+  gm.stamina[idx(eChar::nisa)] = 2;
+  gm.money = 35;
+  gm.progress = 3;
+  data.SaveGame(gm);
   EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,6,6,6,2,6]})");
   EXPECT_EQ(world.read("/inventory.json"), R"({"money":35,"ingredients":[0,0,0,0,0,0]})");
   EXPECT_EQ(world.read("/progress.json"),
@@ -76,7 +78,7 @@ TEST(SaveFiles, EachSaveWritesItsRecordByteExactly) {
 TEST(SaveFiles, NameWithoutSeparatorLandsBesideTheDataDirectory) {
   CoreWorld world;
   world.boot();
-  SaveFiles& data = *SaveFiles::data;
+  SaveFiles& data = theSaves();
   data.volDataFileName = "vol.json";
   data.volData.musicVol = 0.25f;
   data.SavePrefData();
@@ -159,8 +161,8 @@ TEST(SaveFiles, DamagedFilesAreKeptAsideAndReadAsFarAsTheyAreSound) {
     CoreWorld world;
     world.write(c.file, c.text);
     world.boot();
-    ASSERT_TRUE(SaveFiles::data && SaveFiles::data->doneInit);
-    c.check(*SaveFiles::data);
+    ASSERT_TRUE(world.core.saves && theSaves().doneInit);
+    c.check(theSaves());
     EXPECT_EQ(world.read(std::string(c.file) + ".bad"), c.text);
     EXPECT_EQ(world.read(c.file), c.text) << "the player's file itself is not touched";
     int lines = 0;
@@ -178,8 +180,8 @@ TEST(SaveFiles, ADamagedFileThatCannotBeCopiedAsideIsStillLeftAlone) {
   world.write("/chars.json", "{\"stamina\":[1,2");
   std::filesystem::create_directories(world.path("/chars.json.bad") / "in-the-way");
   world.boot();
-  ASSERT_TRUE(SaveFiles::data && SaveFiles::data->doneInit);
-  EXPECT_EQ(*SaveFiles::data->charData.stamina, kSix(tuning::originalStamina));
+  ASSERT_TRUE(world.core.saves && theSaves().doneInit);
+  EXPECT_EQ(theSaves().charData.stamina, kSix(tuning::originalStamina));
   EXPECT_EQ(world.read("/chars.json"), "{\"stamina\":[1,2");
   int lines = 0;
   for (const std::string& line : CoreWorld::log()) {
@@ -198,10 +200,10 @@ TEST(SaveFiles, ResetGameDataWritesNewGameValuesAndLogsEachStep) {
   world.write("/chars.json", R"({"stamina":[0,1,2,3,4,5]})");
   world.write("/inventory.json", R"({"money":950,"ingredients":[3,0,2,5,1,4]})");
   world.boot();
-  GameState& gm = *GameState::gm;
+  GameState& gm = theState();
   engine::clearLog();
 
-  SaveFiles::data->ResetGameData();
+  theSaves().ResetGameData(gm);
 
   const std::vector<std::string> expected{"level num: 1",
                                           "is new game: True",
@@ -240,12 +242,13 @@ TEST(SaveFiles, ResetGameDataWritesNewGameValuesAndLogsEachStep) {
   EXPECT_EQ(world.read("/inventory.json"), R"({"money":0,"ingredients":[0,0,0,0,0,0]})");
   EXPECT_EQ(world.read("/vol.json"), R"({"SFXVol":0.2,"musicVol":0.9})");
 
-  // The state manager keeps its own numbers but shares the arrays with the records.
-  EXPECT_EQ(gm.money, 950);
-  EXPECT_EQ(gm.progress, 11);
-  EXPECT_FALSE(gm.isNewGame);
-  EXPECT_EQ(*gm.stamina, kSix(6));
-  EXPECT_EQ(*gm.ingredientAmt, kSix(0));
+  // The state is back at the new-game values too, the tutorial flag kept.
+  EXPECT_EQ(gm.money, 0);
+  EXPECT_EQ(gm.progress, 1);
+  EXPECT_TRUE(gm.isNewGame);
+  EXPECT_TRUE(gm.haveReadTutorial);
+  EXPECT_EQ(gm.stamina, kSix(6));
+  EXPECT_EQ(gm.ingredientAmt, kSix(0));
 }
 
 // A save of the three game files that a crash cut short is finished before they are read:
@@ -267,23 +270,23 @@ TEST(SaveFiles, AnInterruptedSaveIsFinishedBeforeTheLoad) {
   for (const engine::NamedText& f : day5) EXPECT_EQ(world.read(f.name), f.text);
   EXPECT_EQ(world.files(),
             (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
-  EXPECT_EQ(SaveFiles::data->progData.levelNum, 5);
-  EXPECT_EQ(SaveFiles::data->inventoryData.money, 480);
-  EXPECT_FALSE(SaveFiles::data->GameDataAtRisk());
+  EXPECT_EQ(theSaves().progData.levelNum, 5);
+  EXPECT_EQ(theSaves().inventoryData.money, 480);
+  EXPECT_FALSE(theSaves().GameDataAtRisk());
 }
 
 TEST(SaveFiles, AFailedSaveIsToldAndTheGameKeepsItsState) {
   CoreWorld world;
   world.boot();
   std::vector<engine::WriteFault> told;
-  SaveFiles::data->onSaveFailed.add([&](engine::WriteFault f) { told.push_back(f); });
+  theSaves().onSaveFailed.add([&](engine::WriteFault f) { told.push_back(f); });
   std::filesystem::create_symlink("/dev/full", world.path("/save.commit.tmp"));
-  SaveFiles::data->inventoryData.money = 70;
-  EXPECT_FALSE(SaveFiles::data->SaveGame());
+  world.core.state->money = 70;
+  EXPECT_FALSE(theSaves().SaveGame(*world.core.state));
   EXPECT_EQ(told, (std::vector<engine::WriteFault>{engine::WriteFault::noSpace}));
-  EXPECT_EQ(SaveFiles::data->inventoryData.money, 70);
+  EXPECT_EQ(world.core.state->money, 70);
   EXPECT_FALSE(world.exists("/inventory.json"));
-  EXPECT_TRUE(SaveFiles::data->SavePrefData()) << "other files still save";
+  EXPECT_TRUE(theSaves().SavePrefData()) << "other files still save";
 }
 
 }  // namespace

@@ -48,6 +48,25 @@ mkdir -p "$work/tree/engine/platform"
 printf '#include "engine/platform/window.h"\n' >>"$work/tree/engine/clock.cpp"
 expect fail "the engine core including its backends" "$tools/check_layers.sh" "$work/tree"
 
+for header in unistd.h fcntl.h sys/stat.h emscripten.h emscripten/html5.h; do
+  tree
+  printf '#include <%s>\n' "$header" >>"$work/tree/engine/clock.cpp"
+  expect fail "the engine core including <$header>" "$tools/check_layers.sh" "$work/tree"
+done
+
+tree
+printf '#ifdef __EMSCRIPTEN__\n#endif\n' >>"$work/tree/engine/clock.h"
+expect fail "the engine core branching on the browser build" "$tools/check_layers.sh" "$work/tree"
+
+tree
+mkdir -p "$work/tree/engine/platform"
+printf '#include <unistd.h>\n#ifdef __EMSCRIPTEN__\n#include <emscripten.h>\n#endif\n' \
+  >"$work/tree/engine/platform/files.cpp"
+printf '#include <cstdio>\n' >>"$work/tree/engine/clock.cpp"
+printf 'add_library(e clock.cpp platform/files.cpp)\n' >"$work/tree/engine/CMakeLists.txt"
+expect pass "system headers under engine/platform, the standard library's in the core" \
+  "$tools/check_layers.sh" "$work/tree"
+
 tree
 printf '#include <SDL.h>\n' >>"$work/tree/state/game.cpp"
 expect fail "SDL outside the platform backends" "$tools/check_layers.sh" "$work/tree"

@@ -1,4 +1,4 @@
-#include "planning/gauge_rules.h"
+#include "rules/gauge_rules.h"
 
 float gaugeFillHeight(std::span<const float, 4> goals, std::span<const int, 3> moneyGoals,
                       int money, int layer) {

@@ -1,4 +1,4 @@
-#include "planning/gauge_rules.h"
+#include "rules/gauge_rules.h"
 
 #include <gtest/gtest.h>
 

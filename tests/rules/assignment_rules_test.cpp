@@ -1,4 +1,4 @@
-#include "planning/assignment_rules.h"
+#include "rules/assignment_rules.h"
 
 #include <gtest/gtest.h>
 

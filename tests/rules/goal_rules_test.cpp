@@ -1,4 +1,4 @@
-#include "planning/goal_rules.h"
+#include "rules/goal_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +23,14 @@ TEST(GoalRules, TheNextGoalIsTheFirstStillAboveTheMoney) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(nextMoneyGoal(c.money, kGoals), c.next) << c.money;
-    for (int g = 0; g < 3; ++g) EXPECT_EQ(goalReached(c.money, kGoals, g), c.reached[g]) << c.money;
+    int reached = 0;
+    for (int g = 0; g < 3; ++g) {
+      EXPECT_EQ(goalReached(c.money, kGoals, g), c.reached[g]) << c.money;
+      reached += c.reached[g];
+    }
+    EXPECT_EQ(cakeTiers(c.money, kGoals), reached) << c.money;
   }
+  EXPECT_EQ(cakeTiers(-10, kGoals), 0);
   EXPECT_EQ(nextGoalText(250, kGoals), "400");
   EXPECT_EQ(nextGoalText(400, kGoals), "已完成目标");
 }

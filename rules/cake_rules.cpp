@@ -1,4 +1,4 @@
-#include "planning/cake_rules.h"
+#include "rules/cake_rules.h"
 
 #include <algorithm>
 

@@ -1,10 +1,12 @@
-#include "engine/platform/null_audio_device.h"
+#include "engine/null_audio_device.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <vector>
 
-namespace engine::platform {
+namespace engine {
 namespace {
 
 TEST(NullAudioDevice, GivesStableIdsWithoutReadingFiles) {
@@ -24,24 +26,22 @@ TEST(NullAudioDevice, TracksMusicEffectsAndGains) {
   NullAudioDevice audio;
   ClipId cafe = audio.load("cafe.ogg"), heartbeat = audio.load("heartbeat.ogg");
   ClipId ding = audio.load("ding.wav"), bell = audio.load("bell.wav");
-  EXPECT_EQ(audio.music(), -1);
+  audio.clearCalls();
+  EXPECT_EQ(audio.music(), "");
 
   audio.playMusic(cafe, true);
-  EXPECT_EQ(audio.music(), cafe);
-  EXPECT_TRUE(audio.musicLoops());
+  EXPECT_EQ(audio.music(), "cafe.ogg");
   audio.playMusic(heartbeat, false);  // replaces what played
-  EXPECT_EQ(audio.music(), heartbeat);
-  EXPECT_FALSE(audio.musicLoops());
+  EXPECT_EQ(audio.music(), "heartbeat.ogg");
   audio.playMusic(-1, true);  // nothing to play: silence
-  EXPECT_EQ(audio.music(), -1);
+  EXPECT_EQ(audio.music(), "");
   audio.playMusic(cafe, true);
   audio.stopMusic();
-  EXPECT_EQ(audio.music(), -1);
+  EXPECT_EQ(audio.music(), "");
 
   audio.playEffect(ding);
   audio.playEffect(bell);
   audio.playEffect(ding);
-  EXPECT_EQ(audio.effectsPlayed(), (std::vector<std::string>{"ding.wav", "bell.wav", "ding.wav"}));
 
   EXPECT_EQ(audio.gain(AudioGroup::music), 0);
   audio.setGroupGain(AudioGroup::effects, -std::numeric_limits<float>::infinity());
@@ -49,13 +49,18 @@ TEST(NullAudioDevice, TracksMusicEffectsAndGains) {
   EXPECT_EQ(audio.gain(AudioGroup::music), -6);
   EXPECT_EQ(audio.gain(AudioGroup::effects), -std::numeric_limits<float>::infinity());
 
-  ASSERT_EQ(audio.calls().size(), 10u);
-  EXPECT_EQ(audio.calls().front().kind, AudioCall::Kind::playMusic);
-  EXPECT_EQ(audio.calls().back().kind, AudioCall::Kind::setGroupGain);
+  std::vector<std::string> calls;
+  for (const auto& c : audio.calls())
+    calls.push_back(c.what + " " + c.path + (c.loop ? " loop" : ""));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"playMusic cafe.ogg loop", "playMusic heartbeat.ogg",
+                                      "playMusic  loop", "playMusic cafe.ogg loop", "stopMusic ",
+                                      "playEffect ding.wav", "playEffect bell.wav",
+                                      "playEffect ding.wav", "setGroupGain ", "setGroupGain "}));
   audio.clearCalls();
-  EXPECT_TRUE(audio.effectsPlayed().empty());
+  EXPECT_TRUE(audio.calls().empty());
   EXPECT_EQ(audio.gain(AudioGroup::music), -6);  // state stays, only the log clears
 }
 
 }  // namespace
-}  // namespace engine::platform
+}  // namespace engine

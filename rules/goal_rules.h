@@ -13,6 +13,8 @@ std::optional<int> nextMoneyGoal(int money, std::span<const int, 3> goals);
 
 // Whether goal `goal` (0..2) is reached with `money`.
 bool goalReached(int money, std::span<const int, 3> goals, int goal);
+// The festival cake's tiers for `money`: the number of goals reached, 0..3.
+int cakeTiers(int money, std::span<const int, 3> goals);
 
 // The next goal as a label shows it: its money, or "已完成目标" once all are reached.
 std::string nextGoalText(int money, std::span<const int, 3> goals);

@@ -1,0 +1,25 @@
+#pragma once
+// The file operations of a POSIX system: Linux, Android, and the browser, whose file system
+// Emscripten gives as a POSIX one.
+#include <memory>
+#include <string>
+
+#include "engine/file_system.h"
+
+namespace engine::platform {
+
+// The fault an errno value stands for.
+WriteFault writeFaultOf(int errorNumber);
+
+class PosixFileSystem final : public FileSystem {
+ public:
+  WriteResult makeFolders(const std::string& folder) override;
+  std::unique_ptr<FileWriter> create(const std::string& path, WriteResult& why) override;
+  WriteResult replace(const std::string& from, const std::string& to) override;
+  bool remove(const std::string& path) override;
+  void syncFolder(const std::string& folder) override;
+  void persist() override;
+  void crash() override;
+};
+
+}  // namespace engine::platform
