@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian (sudo when not root), then configures and builds.
-# Sourced by ./play (the game alone) and ./test (the game, its tests and its benchmarks):
+# Sourced by ./play (the game alone, into build/) and ./test (the game, its tests and its
+# benchmarks, into build-test/); each keeps its own folder, so neither rebuilds the other's:
 #   source setup.sh [game|all] [extra cmake options...]
+# The caller stays in its folder; build_dir names the folder that was built. JOBS sets the
+# parallel build jobs (default: every core).
 set -euo pipefail
-cd "$(dirname "${BASH_SOURCE[0]}")"
+checkout="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
 what="${1:-game}"
 shift || true
@@ -27,9 +30,12 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ "$what" = all ]; then
+  build_dir="$checkout/build-test"
   options=(-DCAKECAFE_TESTS=ON -DCAKECAFE_BENCH=ON)
 else
+  build_dir="$checkout/build"
   options=(-DCAKECAFE_TESTS=OFF -DCAKECAFE_BENCH=OFF)
 fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" "$@" >/dev/null
-cmake --build build -j"$(nproc)"
+cmake -S "$checkout" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" "$@" \
+  >/dev/null
+cmake --build "$build_dir" -j"${JOBS:-$(nproc)}"

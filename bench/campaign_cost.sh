@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The cost of a whole campaign against the idle main menu: instructions per frame of each
 # under callgrind (only the stepped frames are counted, not the start-up), and the campaign's
-# wall time from bench_campaign. Usage: bench/campaign_cost.sh [BUILD_DIR]
+# wall time from bench_campaign. Usage: bench/campaign_cost.sh [BUILD_DIR] (default: the one
+# ./test builds, which has the benchmarks)
 set -euo pipefail
-build="${1:-build}"
+build="${1:-build-test}"
 prog="$build/bench/frame_cost"
 command -v valgrind >/dev/null || { echo "valgrind is needed (apt-get install valgrind)"; exit 1; }
 tmp="$(mktemp -d)"

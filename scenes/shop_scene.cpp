@@ -40,24 +40,79 @@ engine::Template forTheDay(engine::Template make, std::function<void(engine::Obj
     return root;
   };
 }
+
+// The windows the day opens, each handed the day before it wakes.
+void giveTheDayItsWindows(DayController& day) {
+  day.assignmentWindow = forTheDay(buildAssignmentWindow, [&day](engine::Object& root) {
+    auto& window = *root.get<AssignmentWindow>();
+    window.day = &day;
+    window.messageWindow = buildConfirmDialog;
+  });
+  day.summaryWindow = forTheDay(buildDaySummary, [&day](engine::Object& root) {
+    root.get<DaySummary>()->day = &day;
+    root.get<SummaryGoalHint>()->state = day.state;
+  });
+  day.tutorial = forTheDay(buildTutorial,
+                           [&day](engine::Object& root) { root.get<Tutorial>()->day = &day; });
+}
+
+// The day's figures and signs, its floor and the designer's numbers.
+void giveTheDayItsFloor(DayController& day, const ShopFloor& floor) {
+  day.line = floor.line;
+  day.tables = floor.tables;
+  day.kitchen = floor.kitchen;
+  for (int c = 0; c < kCharCount; ++c)
+    day.waiterFigures[c] = makeWaiterTemplate(static_cast<eChar>(c));
+  day.customerLooks = makeCustomerTemplates();
+  day.dishes = makeDishTemplates();
+  day.totalTableNum = tuning::totalTableNum;
+  day.doorPos = floor.doorPos;
+  day.leaveVia = floor.leaveVia;
+  day.companionAtDoor = shoplayout::companionAtDoor;
+  day.figureRoom = shoplayout::figureRoom;
+  day.singleExploreAmt = tuning::singleExploreAmt;
+  day.oneCustomerEarning = tuning::oneCustomerEarning;
+  day.signs = makeFloorSignTemplates(day.oneCustomerEarning);
+  day.clock.digits = tuning::timeDigit;
+}
+
+// The HUD and the intro above the floor.
+void buildTheDaysScreens(DayController& day, const GameOptions& options, const GameCore& core) {
+  engine::Object& screens = engine::createObject("ShopScreens");
+  ShopHud& hud = buildShopHud(screens, options.debugInputs);
+  hud.day = &day;
+  hud.commands = day.commands;
+  hud.state = core.state;
+  hud.saves = core.saves;
+  hud.audio = core.audio;
+  hud.messageWindow = buildConfirmDialog;
+  day.hud = &hud.object();
+  day.initPos = hud.initPos;
+  IntroSequence& intro = buildIntroSequence(screens);
+  intro.day = &day;
+  intro.audio = core.audio;
+  day.intro = &intro.object();
+}
 }  // namespace
 
+// In the order the scene's objects are made: the camera, the decor, the floor with its places,
+// the tap overlay, the waiters' orders, the day, and the screens above them.
 void buildShopScene(const GameOptions& options, const GameCore& core) {
   engine::Object& cameraObj = engine::createObject("Main Camera");
   cameraObj.position = shoplayout::cameraCentre;
   cameraObj.add<engine::Camera>().pixelsPerUnit = shoplayout::pixelsPerUnit;
 
-  engine::Object& decorObj = engine::createObject("DecorManager");
-  auto& decor = decorObj.add<DecorManager>();
+  auto& decor = engine::createObject("DecorManager").add<DecorManager>();
 
   engine::Object& floorRoot = engine::createObject("ShopFloor");
   const ShopDecor room = buildShopDecor(floorRoot, decor);
   const ShopFloor floor = buildShopFloor(floorRoot);
-  floor.kitchen->lamps = room.kitchenLights;
-  floor.kitchen->lampColours.assign(shopcolours::cookingProgress.begin(),
-                                    shopcolours::cookingProgress.end());
-  floor.kitchen->decor = &decor;
-  floor.kitchen->audio = core.audio;
+  Kitchen& kitchen = *floor.kitchen;
+  kitchen.lamps = room.kitchenLights;
+  kitchen.lampColours.assign(shopcolours::cookingProgress.begin(),
+                             shopcolours::cookingProgress.end());
+  kitchen.decor = &decor;
+  kitchen.audio = core.audio;
 
   auto& overlay = engine::createObject("MapManager").add<FloorOverlay>();
   overlay.pOverlayTilePrefab = makeOverlayTileTemplate();
@@ -76,48 +131,10 @@ void buildShopScene(const GameOptions& options, const GameCore& core) {
   day.state = core.state;
   day.saves = core.saves;
   day.audio = core.audio;
-  day.line = floor.line;
-  day.tables = floor.tables;
-  day.kitchen = floor.kitchen;
-  day.assignmentWindow = forTheDay(buildAssignmentWindow, [&day](engine::Object& root) {
-    auto& window = *root.get<AssignmentWindow>();
-    window.day = &day;
-    window.messageWindow = buildConfirmDialog;
-  });
-  day.summaryWindow = forTheDay(buildDaySummary, [&day](engine::Object& root) {
-    root.get<DaySummary>()->day = &day;
-    root.get<SummaryGoalHint>()->state = day.state;
-  });
-  day.tutorial = forTheDay(buildTutorial,
-                           [&day](engine::Object& root) { root.get<Tutorial>()->day = &day; });
-  for (int c = 0; c < kCharCount; ++c)
-    day.waiterFigures[c] = makeWaiterTemplate(static_cast<eChar>(c));
-  day.customerLooks = makeCustomerTemplates();
-  day.dishes = makeDishTemplates();
-  day.totalTableNum = tuning::totalTableNum;
-  day.doorPos = floor.doorPos;
-  day.leaveVia = floor.leaveVia;
-  day.companionAtDoor = shoplayout::companionAtDoor;
-  day.figureRoom = shoplayout::figureRoom;
-  day.singleExploreAmt = tuning::singleExploreAmt;
-  day.oneCustomerEarning = tuning::oneCustomerEarning;
-  day.signs = makeFloorSignTemplates(day.oneCustomerEarning);
-  day.timeDigit = tuning::timeDigit;
+  giveTheDayItsFloor(day, floor);
+  giveTheDayItsWindows(day);
 
-  engine::Object& screens = engine::createObject("ShopScreens");
-  ShopHud& hud = buildShopHud(screens, options.debugInputs);
-  hud.day = &day;
-  hud.commands = &commands;
-  hud.state = core.state;
-  hud.saves = core.saves;
-  hud.audio = core.audio;
-  hud.messageWindow = buildConfirmDialog;
-  day.hud = &hud.object();
-  day.initPos = hud.initPos;
-  IntroSequence& intro = buildIntroSequence(screens);
-  intro.day = &day;
-  intro.audio = core.audio;
-  day.intro = &intro.object();
+  buildTheDaysScreens(day, options, core);
 
   for (const auto& problem : checkShopData(day, commands)) engine::logError("shop scene: " + problem);
 }

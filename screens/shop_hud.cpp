@@ -103,7 +103,7 @@ float ShopHud::SetSliderValues(engine::Slider* _slider) const {
 }
 
 void ShopHud::UpdateTimeDisplay() {
-  tCountdown->setText(day->TimeRemain());
+  tCountdown->setText(day->clock.text());
 }
 
 void ShopHud::UpdateWaiterTabDisplay(int _charIdx, eCarrying _targetState) {

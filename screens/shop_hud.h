@@ -87,7 +87,7 @@ class ShopHud : public engine::Behaviour {
   // Once per day, when the day controller opens the day after the intro: wires the buttons,
   // fills the labels and the volume sliders.
   void InitCanvas();
-  // The countdown label shows DayController::TimeRemain().
+  // The countdown label shows the day clock.
   void UpdateTimeDisplay();
   // Both tabs of waiter `_charIdx` show what it carries.
   void UpdateWaiterTabDisplay(int _charIdx, eCarrying _targetState);

@@ -131,28 +131,15 @@ engine::Task DayController::StartLevel() {
 engine::Task DayController::StartCountdown() {
   while (!levelCompleted) {
     co_await engine::seconds(1.0f);
-    if (!TickCountdown()) {  // time is up: keep the last display
+    if (!clock.tick()) {  // time is up: keep the last display
       CompleteLevel();
       co_return;
     }
     events.clockTicked.invoke();
     // The last ten seconds tick, 00:10 to 00:01.
-    const int left = timeDigit[1] * 60 + timeDigit[2] * 10 + timeDigit[3];
+    const int left = clock.secondsLeft();
     if (left >= 1 && left <= 10) playSound(eSFX::tick);
   }
-}
-
-bool DayController::TickCountdown() {
-  if (--timeDigit[3] >= 0) return true;
-  timeDigit[3] = 9;
-  if (--timeDigit[2] >= 0) return true;
-  timeDigit[2] = 5;
-  return --timeDigit[1] >= 0;
-}
-
-std::string DayController::TimeRemain() const {
-  return std::to_string(timeDigit[0]) + std::to_string(timeDigit[1]) + ":" +
-         std::to_string(timeDigit[2]) + std::to_string(timeDigit[3]);
 }
 
 // --- Economy and the end of the day ---

@@ -10,6 +10,7 @@
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/templates.h"
+#include "shopday/day_clock.h"
 #include "shopday/day_events.h"
 #include "shopday/floor_sign.h"
 #include "shopday/place.h"
@@ -75,7 +76,7 @@ class DayController : public engine::Behaviour {
   bool levelCompleted = false;
   // Started and not yet over: the clock runs and the floor takes taps.
   bool DayUnderway() const { return levelStarted && !levelCompleted; }
-  std::array<int, 4> timeDigit = tuning::timeDigit;  // mm:ss as four digits; the first stays 0
+  DayClock clock;
   bool introFinished = false;
   bool tutorialFinished = false;
 
@@ -90,7 +91,6 @@ class DayController : public engine::Behaviour {
   // Opens the café with today's crew: the waiters come to their markers, the decor takes the
   // crew's colours and dishes, and the clock and the arrivals start.
   void open(const Crew& crew);
-  std::string TimeRemain() const;
   void CompleteLevel();
   void EndGameHalfWay();
   std::array<int, 6> CalculateCurTurnIngredient() const;
@@ -127,8 +127,6 @@ class DayController : public engine::Behaviour {
   void closeTheFloor();
   // Time is up: every figure also stands still where it is.
   void StopTheFloor();
-  // One second off the countdown; false when the time is up.
-  bool TickCountdown();
 
   void playSound(eSFX sound);
 

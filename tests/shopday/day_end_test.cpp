@@ -16,7 +16,7 @@ constexpr auto W = ePosition::waiter, C = ePosition::chef, E = ePosition::explor
 TEST(DayEnd, OneMinuteLastsSixtyOneSeconds) {
   ShopSession s;
   s.enterShop();
-  s.level().timeDigit = {0, 1, 0, 0};
+  s.level().clock.digits = {0, 1, 0, 0};
   s.startDay();
   const double start = s.gameTime();
   const auto at = [&](double t) { s.until([&] { return s.gameTime() - start >= t; }, 120); };
@@ -32,7 +32,7 @@ TEST(DayEnd, OneMinuteLastsSixtyOneSeconds) {
     at(step.t);
     SCOPED_TRACE("t = " + std::to_string(step.t));
     if (!step.completed) {
-      EXPECT_EQ(s.level().TimeRemain(), step.shown);
+      EXPECT_EQ(s.level().clock.text(), step.shown);
     }
     if (step.t >= 1) {
       EXPECT_EQ(s.hud().tCountdown->text, step.shown);
@@ -162,7 +162,7 @@ TEST(DayEnd, AWholeFirstDayPlayedThroughTapsAndKeys) {
 TEST(DayEnd, TheFloorStandsStillUnderTheSummary) {
   ShopSession s;
   s.enterShop();
-  s.level().timeDigit = {0, 0, 4, 0};  // 40 s: dishes cook 20 s, so one is on the stove
+  s.level().clock.digits = {0, 0, 4, 0};  // 40 s: dishes cook 20 s, so one is on the stove
   s.startDay();
   // Keep both waiters busy until the time is up: pairs led, dishes fetched and carried.
   while (!s.level().levelCompleted) {
@@ -200,7 +200,7 @@ TEST(DayEnd, TheFloorStandsStillUnderTheSummary) {
 TEST(DayEnd, TheLastTenSecondsTickAndTheDayClosesWithAJingle) {
   ShopSession s;
   s.enterShop();
-  s.level().timeDigit = {0, 0, 1, 5};
+  s.level().clock.digits = {0, 0, 1, 5};
   s.startDay();
   const auto count = [&](const char* sound) {
     int n = 0;

@@ -227,12 +227,12 @@ TEST(Serving, PauseFreezesCountdownTimerCookingAndEating) {
   auto& table = s.table(0);
   const CustomerPair& eating = *table.pair();
   const float eaten = eating.eaten();
-  const std::string shownTime = s.level().TimeRemain();
+  const std::string shownTime = s.level().clock.text();
   const size_t customers = s.level().pairs().size();
   const double pausedAt = engine::time().unscaledTime();
   engine::time().setTimeScale(0);
   s.seconds(30.0);
-  EXPECT_EQ(s.level().TimeRemain(), shownTime);
+  EXPECT_EQ(s.level().clock.text(), shownTime);
   EXPECT_EQ(s.hud().tCountdown->text, shownTime);
   EXPECT_EQ(s.level().pairs().size(), customers);
   EXPECT_NEAR(eating.eaten(), eaten, 0.02);

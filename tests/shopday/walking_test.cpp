@@ -146,7 +146,7 @@ TEST(Walking, FiguresKeepTheirDistanceOverABusyDay) {
           ASSERT_GE(d, shoplayout::personalDistance - 1e-3f)
               << bodies[a].first->object().name() << " at " << bodies[a].second.x << ", "
               << bodies[a].second.y << " and " << bodies[b].first->object().name() << " at "
-              << bodies[b].second.x << ", " << bodies[b].second.y << ", " << s.level().TimeRemain()
+              << bodies[b].second.x << ", " << bodies[b].second.y << ", " << s.level().clock.text()
               << " left";
         }
       for (const auto* agent : engine::findObjectsOfType<engine::PathAgent>())

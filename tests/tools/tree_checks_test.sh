@@ -25,6 +25,7 @@ tree() {
   rm -rf "$work/tree"
   mkdir -p "$work/tree/engine" "$work/tree/state"
   git -C "$work/tree" init -q
+  printf 'set(CAKECAFE_LAYERS engine state)\n' >"$work/tree/CMakeLists.txt"
   printf '#pragma once\n' >"$work/tree/engine/clock.h"
   printf '#include "engine/clock.h"\n' >"$work/tree/engine/clock.cpp"
   printf 'add_library(e clock.cpp)\n' >"$work/tree/engine/CMakeLists.txt"
@@ -42,6 +43,18 @@ expect pass "a small tree fully listed" "$tools/check_sources.sh" "$work/tree"
 tree
 printf '#include "state/game.h"\n' >>"$work/tree/engine/clock.cpp"
 expect fail "an include that points up" "$tools/check_layers.sh" "$work/tree"
+
+tree
+printf 'set(CAKECAFE_LAYERS state engine)\n' >"$work/tree/CMakeLists.txt"
+expect fail "an include that points up in the build's order" "$tools/check_layers.sh" "$work/tree"
+
+tree
+printf '#include "clock.h"\n' >>"$work/tree/engine/clock.cpp"
+expect fail "an include beside the including file" "$tools/check_layers.sh" "$work/tree"
+
+tree
+printf '#include "../state/game.h"\n' >>"$work/tree/engine/clock.cpp"
+expect fail "an include that climbs out of its folder" "$tools/check_layers.sh" "$work/tree"
 
 tree
 mkdir -p "$work/tree/engine/platform"
@@ -74,5 +87,33 @@ expect fail "SDL outside the platform backends" "$tools/check_layers.sh" "$work/
 tree
 printf 'int x;\n' >"$work/tree/state/forgotten.cpp"
 expect fail "a source in no list" "$tools/check_sources.sh" "$work/tree"
+
+# A source counts as listed only by its whole path from its CMakeLists.txt.
+tree
+mkdir -p "$work/tree/state/rules"
+printf 'int y;\n' >"$work/tree/state/rules/game.cpp"
+expect fail "a source whose name is listed in another folder" "$tools/check_sources.sh" "$work/tree"
+printf 'add_library(r rules/game.cpp)\n' >>"$work/tree/state/CMakeLists.txt"
+expect pass "a source listed by its path below the list's folder" "$tools/check_sources.sh" "$work/tree"
+
+tree
+printf 'int z;\n' >"$work/tree/state/old_game.cpp"
+printf '# old_game.cpp went into game.cpp\n' >>"$work/tree/state/CMakeLists.txt"
+expect fail "a source named only in a comment" "$tools/check_sources.sh" "$work/tree"
+
+tree
+printf 'add_executable(f "${CMAKE_SOURCE_DIR}/state/game.cpp")\n' >"$work/tree/CMakeLists.txt"
+rm "$work/tree/state/CMakeLists.txt"
+expect pass "a source listed from the source root" "$tools/check_sources.sh" "$work/tree"
+
+# The game's own app/ list, once as it is and once without main.cpp, whose name is the end
+# of browser_main.cpp's.
+rm -rf "$work/app"
+mkdir -p "$work/app/app"
+git -C "$work/app" init -q
+cp "$root"/app/CMakeLists.txt "$root"/app/*.cpp "$work/app/app/"
+expect pass "app/'s source list" "$tools/check_sources.sh" "$work/app"
+sed -i -E 's/(^|[ (])main\.cpp/\1/' "$work/app/app/CMakeLists.txt"
+expect fail "app/'s source list without main.cpp" "$tools/check_sources.sh" "$work/app"
 
 [ "$failures" -eq 0 ]

@@ -25,13 +25,16 @@ echo "== the page's font"
 webapp/check_font.py "$root" build-web/webapp/cakecafe.ttf
 
 echo "== autoplay campaigns, native and under node"
+# The native program of the build whose sounds ./web took (./test's, else ./play's).
+native=build/app/cakecafe
+[ -f build-test/CMakeCache.txt ] && native=build-test/app/cakecafe
 # The node program has no fontconfig to ask: it gets the font the native one finds.
 font="$(fc-match -f '%{file}' 'sans:lang=zh-cn')"
 status=0
 for seed in 1 7 42; do
   mkdir -p "$scratch/native-$seed" "$scratch/node-$seed"
   start=$(date +%s.%N)
-  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/app/cakecafe --headless --autoplay \
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$native" --headless --autoplay \
     --seed "$seed" --data-dir "$scratch/native-$seed" >"$scratch/native-$seed.txt"
   mid=$(date +%s.%N)
   node --no-experimental-fetch build-web/app/cakecafe.js --headless --autoplay --seed "$seed" \
