@@ -126,9 +126,9 @@ void AssignmentWindow::RefreshStamina() {
   }
 }
 
-int AssignmentWindow::SlotOf(eChar _char) const {
+int AssignmentWindow::SlotOf(eChar _who) const {
   for (int s = 0; s < kSlotCount; ++s)
-    if (_char != eChar::none && charsAtPosition[s] == _char) return s;
+    if (_who != eChar::none && charsAtPosition[s] == _who) return s;
   return -1;
 }
 
@@ -140,17 +140,17 @@ std::optional<int> AssignmentWindow::SlotAt(engine::Vec2 _canvas) const {
   return std::nullopt;
 }
 
-bool AssignmentWindow::OnFriendDrop(eChar _char, int _slot) {
-  if (_char == eChar::none || _slot < 0 || _slot >= kSlotCount) return false;
+bool AssignmentWindow::OnFriendDrop(eChar _who, int _slot) {
+  if (_who == eChar::none || _slot < 0 || _slot >= kSlotCount) return false;
   // The same rule as picking: only the stamina decides, wherever the friend comes from.
-  const bool allowed = canTakeSlot(gm->stamina[idx(_char)], true, _slot);
+  const bool allowed = canTakeSlot(gm->stamina[idx(_who)], true, _slot);
   tDragHint->color = allowed ? hintColour : refusedColour;
   tDragHint->setText(
       allowed ? texts::get("assign.dragHint")
-              : texts::format("assign.dropRefused", {{"name", stringName[idx(_char)]},
+              : texts::format("assign.dropRefused", {{"name", stringName[idx(_who)]},
                                                      {"slot", slotTitles[_slot]},
                                                      {"need", slotStaminaNeeded(_slot)}}));
-  if (allowed) PlaceChar(_char, _slot);
+  if (allowed) PlaceChar(_who, _slot);
   return allowed;
 }
 
@@ -174,14 +174,14 @@ void AssignmentWindow::OnPositionClick(int _positionIdx) {
   for (int i = 0; i < kCharCount; ++i) bNeedAssign[i]->interactable = available[i];
 }
 
-void AssignmentWindow::OnCharSelect(eChar _char) {
-  curViewChar = _char;
-  if (_char == eChar::none) {
+void AssignmentWindow::OnCharSelect(eChar _who) {
+  curViewChar = _who;
+  if (_who == eChar::none) {
     goInfo->setActive(false);
     tHint->object().setActive(true);
     return;
   }
-  const int c = idx(_char);
+  const int c = idx(_who);
   goInfo->setActive(true);
   tHint->object().setActive(false);
   tName->setText(stringName[c]);
@@ -198,9 +198,9 @@ void AssignmentWindow::OnConfirmClick() {
   OnAssignBackClick();
 }
 
-void AssignmentWindow::PlaceChar(eChar _char, int _slot) {
+void AssignmentWindow::PlaceChar(eChar _who, int _slot) {
   const int s = _slot;
-  const eChar v = _char;
+  const eChar v = _who;
   const eChar o = charsAtPosition[s];
   if (o != eChar::none) {
     charNotInUse[idx(o)] = true;

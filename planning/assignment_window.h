@@ -93,7 +93,7 @@ class AssignmentWindow : public engine::Behaviour {
   // Per character: may it be placed into slot curSelectedPos?
   std::array<bool, 6> CheckCharAvailability() const;
   void InitAssignInfo(int _posIdx);
-  void OnCharSelect(eChar _char);
+  void OnCharSelect(eChar _who);
   void OnPositionClick(int _positionIdx);
   void OnConfirmClick();
   void OnAssignBackClick();
@@ -101,11 +101,11 @@ class AssignmentWindow : public engine::Behaviour {
   void CheckNextTurnPlayability();
   void DisplayConfirmMessage();
 
-  // Places `_char` into `_slot` as a confirmed pick does: the slot's occupant is freed, and a
+  // Places `_who` into `_slot` as a confirmed pick does: the slot's occupant is freed, and a
   // friend moved from another slot leaves it empty. eChar::none empties the slot.
-  void PlaceChar(eChar _char, int _slot);
+  void PlaceChar(eChar _who, int _slot);
   // A friend's card dropped on a slot: placed when their stamina allows the slot.
-  bool OnFriendDrop(eChar _char, int _slot);
+  bool OnFriendDrop(eChar _who, int _slot);
   // The slot whose card holds the canvas point, if any.
   std::optional<int> SlotAt(engine::Vec2 _canvas) const;
   void OnYesterdayClick();
@@ -129,7 +129,7 @@ class AssignmentWindow : public engine::Behaviour {
   void InitAssignPanel();
   void InitYesterday();
   void RefreshStamina();
-  int SlotOf(eChar _char) const;  // -1 when the friend holds no slot
+  int SlotOf(eChar _who) const;  // -1 when the friend holds no slot
   // Commits the assignment and starts the day; also the named action "StartGame".
   void StartGame();
 };

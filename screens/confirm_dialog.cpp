@@ -1,11 +1,11 @@
 #include "screens/confirm_dialog.h"
 
-void ConfirmDialog::InitUI(const std::string& _tTitle, const std::string& _tMessage,
-                           const std::string& _action, engine::Object* _sendObject) {
-  tTitle->setText(_tTitle);
-  tMessage->setText(_tMessage);
-  action = _action;
-  sendObject = _sendObject;
+void ConfirmDialog::InitUI(const std::string& _title, const std::string& _message,
+                           const std::string& _operation, engine::Object* _sendTo) {
+  tTitle->setText(_title);
+  tMessage->setText(_message);
+  action = _operation;
+  sendObject = _sendTo;
   bConfirm->onClick.add([this] { OnConfirmClick(); });
   bCancel->onClick.add([this] { OnCancelClick(); });
 }

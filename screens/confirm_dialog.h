@@ -23,8 +23,8 @@ class ConfirmDialog : public engine::Behaviour {
 
   // Fills the dialog and wires its buttons; called once, right after it was created. A
   // Confirm hidden before this call stays hidden (a notice with Cancel only).
-  void InitUI(const std::string& _tTitle, const std::string& _tMessage, const std::string& _action,
-              engine::Object* _sendObject);
+  void InitUI(const std::string& _title, const std::string& _message, const std::string& _operation,
+              engine::Object* _sendTo);
   // Closes the dialog as Cancel does (Esc, the back key).
   void Cancel() { OnCancelClick(); }
 

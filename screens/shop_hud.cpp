@@ -113,8 +113,8 @@ void ShopHud::UpdateWaiterTabDisplay(int _charIdx, eCarrying _targetState) {
   tWaiterStatus[_charIdx]->setText(stringStatus[s]);
 }
 
-void ShopHud::ShowWaiterTab(int _slot, eChar _char) {
-  const int c = idx(_char);
+void ShopHud::ShowWaiterTab(int _slot, eChar _who) {
+  const int c = idx(_who);
   if (auto* full = waiterTabsFull[_slot]->get<engine::Image>()) full->picture = spriteIDs[c];
   if (auto* compact = waiterTabs[_slot]->get<engine::Image>()) compact->picture = spriteNames[c];
   if (tWaiterName[_slot]) tWaiterName[_slot]->setText(stringNames[c]);

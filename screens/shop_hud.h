@@ -107,7 +107,7 @@ class ShopHud : public engine::Behaviour {
  private:
   // Listens to what the day tells.
   void ListenToTheDay();
-  void ShowWaiterTab(int _slot, eChar _char);
+  void ShowWaiterTab(int _slot, eChar _who);
   void ShowServed(int _customers, int _money);
   void InitUI();
   void InitPauseMenu();

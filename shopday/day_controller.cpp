@@ -156,8 +156,8 @@ void DayController::pairPaid(CustomerPair& pair) {
   std::erase(pairs_, &pair);
 }
 
-void DayController::ShowSign(eFloorSign _sign, engine::Object& _over) {
-  const engine::Template& sign = signs[static_cast<size_t>(_sign)];
+void DayController::ShowSign(eFloorSign _kind, engine::Object& _over) {
+  const engine::Template& sign = signs[static_cast<size_t>(_kind)];
   if (!sign || levelCompleted) return;
   for (const auto& c : _over.children())
     if (!c->removed() && c->get<FloorSign>()) c->remove();

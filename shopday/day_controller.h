@@ -96,9 +96,9 @@ class DayController : public engine::Behaviour {
   std::array<int, 6> CalculateCurTurnIngredient() const;
   int CalculateMoneyEarned() const;
 
-  // Shows sign `_sign` over `_over` (a table or a waiter): a waiter's earlier bubble goes, so
-  // the newest reason is the one read.
-  void ShowSign(eFloorSign _sign, engine::Object& _over);
+  // Shows the sign of kind `_kind` over `_over` (a table or a waiter): a waiter's earlier
+  // bubble goes, so the newest reason is the one read.
+  void ShowSign(eFloorSign _kind, engine::Object& _over);
 
   // A pair's arrival: it comes in at once when the doorway is free, else it waits outside.
   void SpawnCustomer();
