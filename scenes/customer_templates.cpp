@@ -5,9 +5,9 @@
 #include "scenes/figure_animator.h"
 #include "scenes/shop_layout.h"
 #include "scenes/shop_templates.h"
-#include "scenes/world_sprite.h"
-#include "shopday/figure_animation.h"
 #include "shopday/customer.h"
+#include "shopday/figure_animation.h"
+#include "widgets/world_sprite.h"
 
 namespace {
 constexpr float customerSpeed = 2.4f;  // world units per second: an unhurried stroll

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "scenes/character_texts.h"
 #include "scenes/shop_templates.h"
-#include "scenes/world_sprite.h"
+#include "state/character_texts.h"
+#include "widgets/world_sprite.h"
 
 namespace {
 constexpr int dishOrder = 12;  // over the table top and the waiter's tray

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "scenes/shop_templates.h"
-#include "scenes/world_label.h"
-#include "scenes/world_sprite.h"
 #include "shopday/floor_sign.h"
 #include "state/texts.h"
 #include "state/tuning.h"
+#include "widgets/world_label.h"
+#include "widgets/world_sprite.h"
 
 namespace {
 constexpr int signOrder = 30;  // over the figures, the dishes and the waiter's pointer

@@ -5,13 +5,14 @@
 #include "engine/engine.h"
 #include "scenes/game_options.h"
 #include "scenes/persistent_core.h"
-#include "scenes/templates.h"
-#include "scenes/ui_kit.h"
+#include "screens/confirm_dialog_layout.h"
 #include "screens/debug_panel.h"
 #include "screens/main_menu.h"
 #include "screens/menu_ambience.h"
+#include "screens/tutorial_layout.h"
 #include "state/game_state.h"
 #include "state/texts.h"
+#include "widgets/ui_kit.h"
 
 using engine::Object;
 using engine::Vec2;
@@ -203,8 +204,8 @@ void buildMainMenuScene(const GameOptions& options, const GameCore& core) {
   menu.state = core.state;
   menu.saves = core.saves;
   menu.audio = core.audio;
-  menu.messageWindow = makeMessageWndTemplate();
-  menu.tutorialWindow = makeTutorialTemplate();
+  menu.messageWindow = buildConfirmDialog;
+  menu.tutorialWindow = buildTutorial;
   menu.debugKeys = options.debugInputs;
   menu.version = options.version;
 

@@ -7,7 +7,7 @@
 #include "engine/engine.h"
 #include "scenes/game_scenes.h"
 #include "scenes/shop_scene.h"
-#include "scenes/templates.h"
+#include "screens/confirm_dialog_layout.h"
 #include "screens/save_failure_notice.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
@@ -75,7 +75,7 @@ GameCore buildPersistentCore(const std::string& audioFolder) {
   data.inventoryDataFileName = core::inventoryDataFileName;
   data.commitFileName = core::commitFileName;
   // Tells the player when a save fails, in whichever scene it happens.
-  trio.add<SaveFailureNotice>().messageWindow = makeMessageWndTemplate();
+  trio.add<SaveFailureNotice>().messageWindow = buildConfirmDialog;
 
   const GameCore core{&gm, &data, &am};
   engine::onSceneLoaded([core](int scene) { sceneLoaded(core, scene); });

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "engine/animator.h"
-#include "scenes/character_texts.h"
-#include "scenes/shop_colours.h"
 #include "scenes/shop_layout.h"
 #include "scenes/shop_templates.h"
-#include "scenes/world_sprite.h"
 #include "shopday/decor_manager.h"
+#include "shopday/shop_colours.h"
 #include "shopday/window_cars.h"
+#include "state/character_texts.h"
+#include "widgets/world_sprite.h"
 
 namespace {
 namespace L = shoplayout;

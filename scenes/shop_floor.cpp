@@ -5,13 +5,13 @@
 #include "engine/collider.h"
 #include "engine/nav_grid.h"
 #include "engine/tilemap.h"
-#include "scenes/floor_nav.h"
-#include "scenes/shop_colours.h"
 #include "scenes/shop_layout.h"
-#include "scenes/world_sprite.h"
+#include "shopday/floor_nav.h"
 #include "shopday/kitchen.h"
+#include "shopday/shop_colours.h"
 #include "shopday/table.h"
 #include "shopday/waiting_line.h"
+#include "widgets/world_sprite.h"
 
 namespace {
 namespace L = shoplayout;

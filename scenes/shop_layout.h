@@ -6,10 +6,14 @@
 #include <array>
 
 #include "engine/math.h"
+#include "widgets/world_scale.h"
 
 namespace shoplayout {
 
-constexpr float pixelsPerUnit = 120;  // canvas units per world unit
+// The art's scale, canvas units per world unit, and a canvas length in world units.
+using worldscale::pixelsPerUnit;
+using worldscale::units;
+
 constexpr engine::Vec3 cameraCentre{8, 4.5f, 0};
 constexpr int floorColumns = 16, floorRows = 5;
 
@@ -17,8 +21,6 @@ constexpr int floorColumns = 16, floorRows = 5;
 constexpr engine::Vec3 fromCanvas(float x, float y) {
   return {x / pixelsPerUnit, 9 - y / pixelsPerUnit, 0};
 }
-// A canvas length in world units.
-constexpr float units(float canvas) { return canvas / pixelsPerUnit; }
 
 // Figures keep this far apart, centre to centre: each body's room is half of it.
 constexpr float personalDistance = 0.4f;

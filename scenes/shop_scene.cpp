@@ -4,25 +4,29 @@
 #include "engine/log.h"
 #include "engine/object.h"
 #include "planning/assignment_window.h"
+#include "planning/assignment_window_layout.h"
 #include "planning/day_summary.h"
+#include "planning/day_summary_layout.h"
+#include "planning/summary_goal_hint.h"
 #include "scenes/game_options.h"
 #include "scenes/persistent_core.h"
-#include "scenes/shop_colours.h"
 #include "scenes/shop_data_check.h"
 #include "scenes/shop_decor.h"
 #include "scenes/shop_floor.h"
 #include "scenes/shop_layout.h"
-#include "scenes/shop_screens.h"
 #include "scenes/shop_templates.h"
-#include "scenes/summary_goal_hint.h"
-#include "scenes/templates.h"
+#include "screens/confirm_dialog_layout.h"
 #include "screens/intro_sequence.h"
+#include "screens/intro_sequence_layout.h"
 #include "screens/shop_hud.h"
+#include "screens/shop_hud_layout.h"
 #include "screens/tutorial.h"
+#include "screens/tutorial_layout.h"
 #include "shopday/day_controller.h"
 #include "shopday/decor_manager.h"
 #include "shopday/floor_overlay.h"
 #include "shopday/kitchen.h"
+#include "shopday/shop_colours.h"
 #include "shopday/waiter_commands.h"
 #include "state/tuning.h"
 
@@ -39,16 +43,16 @@ engine::Template forTheDay(engine::Template make, std::function<void(engine::Obj
 
 // The windows the day opens, each handed the day before it wakes.
 void giveTheDayItsWindows(DayController& day) {
-  day.assignmentWindow = forTheDay(makeInitWndTemplate(), [&day](engine::Object& root) {
+  day.assignmentWindow = forTheDay(buildAssignmentWindow, [&day](engine::Object& root) {
     auto& window = *root.get<AssignmentWindow>();
     window.day = &day;
-    window.messageWindow = makeMessageWndTemplate();
+    window.messageWindow = buildConfirmDialog;
   });
-  day.summaryWindow = forTheDay(makeSummaryWndTemplate(), [&day](engine::Object& root) {
+  day.summaryWindow = forTheDay(buildDaySummary, [&day](engine::Object& root) {
     root.get<DaySummary>()->day = &day;
     root.get<SummaryGoalHint>()->state = day.state;
   });
-  day.tutorial = forTheDay(makeTutorialTemplate(),
+  day.tutorial = forTheDay(buildTutorial,
                            [&day](engine::Object& root) { root.get<Tutorial>()->day = &day; });
 }
 
@@ -81,10 +85,10 @@ void buildTheDaysScreens(DayController& day, const GameOptions& options, const G
   hud.state = core.state;
   hud.saves = core.saves;
   hud.audio = core.audio;
-  hud.messageWindow = makeMessageWndTemplate();
+  hud.messageWindow = buildConfirmDialog;
   day.hud = &hud.object();
   day.initPos = hud.initPos;
-  IntroSequence& intro = buildIntro(screens);
+  IntroSequence& intro = buildIntroSequence(screens);
   intro.day = &day;
   intro.audio = core.audio;
   day.intro = &intro.object();

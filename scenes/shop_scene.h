@@ -1,6 +1,6 @@
 #pragma once
 // The shop-day scene (build index 1): the café floor, its places, the decor and the day's
-// controllers; the HUD and the intro come from buildShopHud and buildIntro.
+// controllers; the HUD and the intro come from buildShopHud and buildIntroSequence.
 
 constexpr int kShopSceneIndex = 1;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The object templates of the shop floor that the day controller and the decor create:
-// customers, dishes and the floor's overlay tile. (The waiter figures are in templates.h.)
+// waiters, customers, dishes, the floor's signs and its overlay tile.
 #include <array>
 #include <string>
 #include <vector>
@@ -9,6 +9,8 @@
 #include "shopday/floor_sign.h"
 #include "state/enums.h"
 
+// The walking waiter figure of one character.
+engine::Template makeWaiterTemplate(eChar character);
 // Customer looks customers/c0 .. c5, each a walking figure with its two seated pictures.
 std::vector<engine::Template> makeCustomerTemplates();
 // The dish each friend cooks as chef, indexed by eChar.

@@ -2,15 +2,15 @@
 
 #include "engine/path_agent.h"
 #include "engine/personal_space.h"
-#include "scenes/character_texts.h"
 #include "scenes/figure_animator.h"
-#include "scenes/shop_colours.h"
 #include "scenes/shop_layout.h"
-#include "scenes/templates.h"
-#include "scenes/world_label.h"
-#include "scenes/world_sprite.h"
+#include "scenes/shop_templates.h"
 #include "shopday/figure_animation.h"
+#include "shopday/shop_colours.h"
 #include "shopday/waiter.h"
+#include "state/character_texts.h"
+#include "widgets/world_label.h"
+#include "widgets/world_sprite.h"
 
 namespace {
 constexpr float waiterSpeed = 3.2f;        // world units per second: brisk, not running

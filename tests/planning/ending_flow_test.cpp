@@ -8,7 +8,7 @@
 
 #include "engine/engine.h"
 #include "flow/day_session.h"
-#include "scenes/prep_texts.h"
+#include "planning/prep_texts.h"
 #include "state/game_state.h"
 #include "tests/core_parts.h"
 

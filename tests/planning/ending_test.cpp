@@ -7,8 +7,8 @@
 #include "engine/engine.h"
 #include "planning/ending_screen.h"
 #include "planning/prep_screen.h"
+#include "planning/prep_texts.h"
 #include "prep_session.h"
-#include "scenes/prep_texts.h"
 #include "state/tuning.h"
 
 namespace {

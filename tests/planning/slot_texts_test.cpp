@@ -2,7 +2,7 @@
 // the texts were written with.
 #include <gtest/gtest.h>
 
-#include "scenes/assign_panel_status.h"
+#include "planning/assign_panel_status.h"
 #include "tests/flow/day_session.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "scenes/templates.h"
+#include "screens/confirm_dialog_layout.h"
 #include "state/core_world.h"
 
 namespace {
@@ -30,7 +30,7 @@ struct DialogWorld {
     engine::Object& root = engine::createObject("opener");
     root.add<engine::RectTransform>().stretch = true;
     opener = &root.add<Opener>();
-    engine::Object& wnd = engine::instantiate(makeMessageWndTemplate(), &root);
+    engine::Object& wnd = engine::instantiate(buildConfirmDialog, &root);
     dialog = wnd.get<ConfirmDialog>();
     if (beforeInit) beforeInit(*dialog);
     dialog->InitUI("新游戏", "将会抹去旧数据。确认开启新游戏？", action, &root);

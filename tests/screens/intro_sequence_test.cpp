@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "scenes/shop_screens.h"
+#include "screens/intro_sequence_layout.h"
 #include "shopday/day_controller.h"
 #include "tests/state/core_world.h"
 
@@ -26,7 +26,7 @@ struct IntroWorld {
     // Only its flag is used here: disabled before its first frame, it runs no day.
     day = &root.add<DayController>();
     day->setEnabled(false);
-    intro = &buildIntro(root);
+    intro = &buildIntroSequence(root);
     intro->day = day;
     intro->audio = world.core.audio;
     intro->introText->text = text;

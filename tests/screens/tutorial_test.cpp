@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "scenes/templates.h"
-#include "scenes/ui_kit.h"
-#include "scenes/ui_page_dots.h"
+#include "screens/tutorial_layout.h"
 #include "shopday/day_controller.h"
 #include "state/core_world.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
 #include "tests/core_parts.h"
+#include "widgets/page_dots.h"
+#include "widgets/ui_kit.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ struct TutorialWorld {
       day->state = world.core.state;
       day->saves = world.core.saves;
     }
-    tutorial = engine::instantiate(makeTutorialTemplate(), &root).get<Tutorial>();
+    tutorial = engine::instantiate(buildTutorial, &root).get<Tutorial>();
     tutorial->day = day;
     world.step();
   }

@@ -8,7 +8,6 @@
 #include "engine/tilemap.h"
 #include "scenes/shop_data_check.h"
 #include "scenes/shop_templates.h"
-#include "scenes/templates.h"
 #include "shopday/floor_overlay.h"
 #include "tests/shopday/shop_session.h"
 

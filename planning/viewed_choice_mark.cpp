@@ -1,0 +1,9 @@
+#include "planning/viewed_choice_mark.h"
+
+#include "engine/object.h"
+#include "planning/assignment_window.h"
+
+void ViewedChoiceMark::lateUpdate() {
+  const int viewed = idx(window->CurViewChar());
+  for (int i = 0; i < static_cast<int>(rings.size()); ++i) rings[i]->setActive(i == viewed);
+}

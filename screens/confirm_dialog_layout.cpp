@@ -1,0 +1,24 @@
+// The confirmation dialog: a modal window with a title ribbon, a message and the
+// two buttons Confirm and Cancel.
+#include "screens/confirm_dialog_layout.h"
+
+#include "engine/engine.h"
+#include "screens/confirm_dialog.h"
+#include "state/texts.h"
+#include "widgets/ui_kit.h"
+
+engine::Object& buildConfirmDialog(engine::Object* parent) {
+  engine::Object& wnd = ui::window(*parent, "wConfirm", "", {1040, 560});
+  engine::Object& frame = ui::frameOf(wnd);
+  auto& dialog = wnd.add<ConfirmDialog>();
+  // The ribbon's label is the dialog's title; scripts address it by the field's name.
+  engine::Object& title = *frame.find("ribbon/title");
+  title.setName("tTitle");
+  dialog.tTitle = title.get<engine::Label>();
+  dialog.tMessage = &ui::label(frame, "tMessage", "", {0, -40}, {880, 260}, ui::textSize::body);
+  dialog.bConfirm = &ui::button(frame, "bConfirm", texts::get("dialog.confirm"), {-200, 170},
+                                {320, 100}, ui::ButtonStyle::primary);
+  dialog.bCancel =
+      &ui::button(frame, "bCancel", texts::get("dialog.cancel"), {200, 170}, {320, 100});
+  return wnd;
+}

@@ -1,0 +1,183 @@
+// The HUD of the shop day: top bar, waiter tabs, debug buttons, the anchor of the assignment
+// window and the pause window.
+#include "screens/shop_hud_layout.h"
+
+#include <string>
+
+#include "engine/engine.h"
+#include "screens/shop_hud.h"
+#include "state/character_texts.h"
+#include "state/texts.h"
+#include "widgets/ui_kit.h"
+
+namespace {
+
+using engine::Object;
+using engine::Vec2;
+
+// Designer-set texts and pictures of the HUD.
+constexpr std::array<const char*, 3> kStatusTexts{
+    "hud.waiterBusy.seating", "hud.waiterBusy.serving", "hud.waiterBusy.free"};  // by eCarrying
+constexpr std::array<const char*, 3> kStatusIcons{"status/customer.svg", "status/food.svg",
+                                                  "status/none.svg"};
+// Centre heights of the two waiter tab slots, canvas units (the tab zone is y 760..1080).
+constexpr std::array<float, 2> kTabY{846, 996};
+
+std::string charPicture(int c, const char* suffix) {
+  return "chars/" + std::string(texts::charIds[c]) + suffix;
+}
+
+// A cream pill of the top bar with an icon at its left.
+Object& statPill(Object& hud, const std::string& name, Vec2 centre, float width,
+                 const std::string& icon) {
+  engine::Panel& pill = ui::panel(hud, name, centre, {width, 96}, ui::palette::cream, 48);
+  pill.object().get<engine::RectTransform>()->anchor = {0, 0};
+  ui::image(pill.object(), "icon", icon, {-width / 2 + 56, 0}, {64, 64}, 1.0f);
+  return pill.object();
+}
+
+void buildTopBar(ShopHud& hud) {
+  Object& root = hud.object();
+  Object& clock = statPill(root, "countdown", {176, 64}, 296, "ui/clock.svg");
+  hud.tCountdown = &ui::label(clock, "tCountdown", "03:00", {40, 0}, {190, 84}, 56);
+  hud.tCountdown->bold = true;
+
+  Object& served = statPill(root, "served", {512, 64}, 336, "ui/customer.svg");
+  ui::label(served, "caption", texts::get("hud.served"), {-36, 0}, {88, 56}, ui::textSize::small,
+            ui::palette::textSoft);
+  hud.customerNum = &ui::label(served, "customerNum", "0", {90, 0}, {150, 80}, 48);
+  hud.customerNum->bold = true;
+
+  Object& money = statPill(root, "money", {872, 64}, 352, "ui/coin.svg");
+  ui::label(money, "caption", texts::get("hud.today"), {-36, 0}, {88, 56}, ui::textSize::small,
+            ui::palette::textSoft);
+  hud.tCurTurnMoney = &ui::label(money, "tCurTurnMoney", "0", {98, 0}, {160, 80}, 48);
+  hud.tCurTurnMoney->bold = true;
+
+  Object& days = statPill(root, "daysLeft", {1356, 64}, 560, "ui/calendar.svg");
+  hud.tCurTurn = &ui::label(days, "tCurTurn", "", {36, 0}, {460, 80}, 40);
+  hud.tCurTurn->bold = true;
+
+  hud.bSettings = &ui::iconButton(root, "bSettings", "ui/settings.svg", {1836, 64}, 104);
+  hud.bSettings->object().get<engine::RectTransform>()->anchor = {0, 0};
+}
+
+// Compact tab: the round badge that selects the waiter, its name pill and status icon.
+void buildCompactTab(ShopHud& hud, int slot) {
+  Object& tab = ui::element(hud.object(), "waiterTabs" + std::to_string(slot), {96, kTabY[slot]},
+                            {132, 132}, {0, 0});
+  auto& badge = tab.add<engine::Image>();
+  badge.picture = charPicture(0, "_badge.svg");
+  auto& select = tab.add<engine::Button>();
+
+  // The name pill reads as part of the tab, so a press on it selects too.
+  auto& pill = ui::panel(tab, "nameTag", {176, 0}, {196, 72}, ui::palette::cream, 36);
+  auto& pillButton = pill.object().add<engine::Button>();
+  pillButton.onClick.add([&select] { select.click(); });
+  hud.tWaiterNameTag[slot] =
+      &ui::label(pill.object(), "tWaiterNameTag", "", {10, 0}, {150, 60}, 36);
+  hud.tWaiterNameTag[slot]->bold = true;
+
+  hud.iWaiterStatusInactive[slot] = &ui::image(
+      tab, "iWaiterStatusInactive", kStatusIcons[idx(eCarrying::none)], {50, 48}, {60, 60}, 1.0f);
+  auto& key = ui::panel(tab, "key", {-54, -54}, {44, 44}, ui::palette::butter, 22);
+  ui::label(key.object(), "text", std::to_string(slot + 1), {0, 0}, {40, 40}, ui::textSize::small)
+      .bold = true;
+  tab.setActive(false);
+  hud.waiterTabs[slot] = &tab;
+}
+
+// Expanded tab: the waiter's ID card, outlined and tagged as the one being steered.
+void buildExpandedTab(ShopHud& hud, int slot) {
+  Object& tab = ui::element(hud.object(), "waiterTabsFull" + std::to_string(slot),
+                            {196, kTabY[slot]}, {340, 150}, {0, 0});
+  tab.add<engine::Image>().picture = charPicture(0, "_idcard.svg");
+  // The name sits on the card's cream plate; the status gets a plate of its own below it.
+  hud.tWaiterName[slot] = &ui::label(tab, "tWaiterName", "", {66, -5}, {170, 50}, 40);
+  hud.tWaiterName[slot]->bold = true;
+  engine::Panel& plate = ui::panel(tab, "statusPlate", {66, 46}, {180, 48}, ui::palette::cream, 24);
+  hud.iWaiterStatusActive[slot] =
+      &ui::image(plate.object(), "iWaiterStatusActive", kStatusIcons[idx(eCarrying::none)],
+                 {-62, 0}, {44, 44}, 1.0f);
+  hud.tWaiterStatus[slot] =
+      &ui::label(plate.object(), "tWaiterStatus", "", {22, 0}, {124, 44}, ui::textSize::small);
+  hud.tWaiterStatus[slot]->bold = true;
+
+  Object& ring = ui::stretched(tab, "selected", -6);
+  auto& outline = ring.add<engine::Panel>();
+  outline.fill = {0, 0, 0, 0};
+  outline.stroke = ui::palette::strawberry;
+  outline.strokeWidth = 7;
+  outline.radius = 26;
+  auto& tag = ui::panel(tab, "tag", {118, -84}, {128, 46}, ui::palette::strawberry, 23);
+  tag.stroke = ui::palette::strawberryDeep;
+  auto& tagText = ui::label(tag.object(), "text", texts::get("hud.selected"), {0, 0}, {120, 42},
+                            ui::textSize::small, ui::palette::white);
+  tagText.bold = true;
+  tab.setActive(false);
+  hud.waiterTabsFull[slot] = &tab;
+}
+
+// The debug buttons stand in a column on the bare stretch of back wall between the door and the
+// shop window, where they hide neither the kitchen nor anyone walking on the floor.
+void buildDebugButtons(ShopHud& hud) {
+  Object& root = hud.object();
+  auto debugButton = [&root](const char* name, const std::string& text, float y) {
+    engine::Button& b = ui::button(root, name, text, {362, y}, {232, 88});
+    b.object().get<engine::RectTransform>()->anchor = {0, 0};
+    return &b;
+  };
+  hud.bComplete = debugButton("bComplete", texts::get("hud.debugComplete"), 170);
+  hud.bFail = debugButton("bFail", texts::get("hud.debugFail"), 268);
+  hud.bAddCustomer = debugButton("bAddCustomer", texts::get("hud.debugAddCustomer"), 366);
+}
+
+void buildPauseWindow(ShopHud& hud) {
+  Object& wnd = ui::window(hud.object(), "pauseWnd", texts::get("hud.pauseTitle"), {920, 620});
+  Object& frame = ui::frameOf(wnd);
+  auto volumeRow = [&frame](const char* name, const char* icon, const std::string& text, float y) {
+    ui::image(frame, std::string(name) + "Icon", icon, {-340, y}, {72, 72}, 1.0f);
+    ui::label(frame, std::string(name) + "Label", text, {-208, y}, {160, 64}, ui::textSize::heading)
+        .bold = true;
+    return &ui::slider(frame, name, {130, y}, 470);
+  };
+  hud.musicSlider = volumeRow("musicSlider", "ui/music.svg", texts::get("hud.music"), -110);
+  hud.sfxSlider = volumeRow("sfxSlider", "ui/sfx.svg", texts::get("hud.sfx"), 20);
+  hud.musicSlider->onValueChanged.add([&hud](float) { hud.OnMusicVolChange(); });
+  hud.musicSlider->onDragEnded.add([&hud](float) { hud.OnMusicVolChange(true); });
+  hud.sfxSlider->onValueChanged.add([&hud](float) { hud.OnSFXVolChange(); });
+  hud.sfxSlider->onDragEnded.add([&hud](float) { hud.OnSFXVolChange(true); });
+
+  hud.bResume = &ui::button(frame, "bResume", texts::get("hud.resume"), {-210, 190}, {360, 108},
+                            ui::ButtonStyle::positive);
+  hud.bBackToMain =
+      &ui::button(frame, "bBackToMain", texts::get("hud.backToMain"), {210, 190}, {360, 108});
+  wnd.setActive(false);
+  hud.pauseWnd = &wnd;
+}
+
+}  // namespace
+
+ShopHud& buildShopHud(Object& root, bool debugButtons) {
+  Object& obj = ui::stretched(root, "cInGame");
+  ShopHud& hud = obj.add<ShopHud>();
+  for (int s = 0; s < 3; ++s) {
+    hud.stringStatus[s] = texts::get(kStatusTexts[s]);
+    hud.spriteStatus[s] = kStatusIcons[s];
+  }
+  for (int c = 0; c < kCharCount; ++c) {
+    hud.spriteIDs[c] = charPicture(c, "_idcard.svg");
+    hud.spriteNames[c] = charPicture(c, "_badge.svg");
+    hud.stringNames[c] = texts::charName(c);
+  }
+
+  buildTopBar(hud);
+  for (int slot = 0; slot < 2; ++slot) {
+    buildCompactTab(hud, slot);
+    buildExpandedTab(hud, slot);
+  }
+  if (debugButtons) buildDebugButtons(hud);
+  hud.initPos = &ui::stretched(obj, "initPos");
+  buildPauseWindow(hud);
+  return hud;
+}
