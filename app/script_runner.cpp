@@ -129,6 +129,38 @@ void ScriptRunner::key(engine::Key k) {
   session_.frame();
 }
 
+std::optional<std::string> ScriptRunner::waitForText(const ScriptCommand& c) {
+  std::string seen = "(no such label)";
+  auto shows = [&] {
+    engine::Object* o = engine::findObject(c.name);
+    const engine::Label* l = o ? labelOf(*o) : nullptr;
+    if (l) seen = l->text;
+    return l && l->text == c.text;
+  };
+  if (session_.runUntil(shows, c.seconds)) return std::nullopt;
+  return "timed out waiting for " + c.name + " to show \"" + c.text + "\" (it shows \"" + seen +
+         "\")";
+}
+
+std::optional<std::string> ScriptRunner::tapWorld(engine::Vec2 world) {
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return "no camera shows the world";
+  tap(camera->worldToScreen({world.x, world.y, 0}));
+  return std::nullopt;
+}
+
+void ScriptRunner::holdKey(engine::Key k) {
+  held_.push_back(k);
+  pending_.pressKeys.push_back(k);
+  session_.frame();
+}
+
+void ScriptRunner::releaseKey(engine::Key k) {
+  std::erase(held_, k);
+  pending_.releaseKeys.push_back(k);
+  session_.frame();
+}
+
 ScriptResult ScriptRunner::step(const std::string& line, int n) {
   using Kind = ScriptCommand::Kind;
   std::string error;
@@ -145,19 +177,9 @@ ScriptResult ScriptRunner::step(const std::string& line, int n) {
       if (!session_.runUntil([&] { return engine::findObject(c.name) != nullptr; }, c.seconds))
         return fail(n, "timed out waiting for " + c.name);
       break;
-    case Kind::waitText: {
-      std::string seen = "(no such label)";
-      auto shows = [&] {
-        engine::Object* o = engine::findObject(c.name);
-        const engine::Label* l = o ? labelOf(*o) : nullptr;
-        if (l) seen = l->text;
-        return l && l->text == c.text;
-      };
-      if (!session_.runUntil(shows, c.seconds))
-        return fail(n, "timed out waiting for " + c.name + " to show \"" + c.text +
-                           "\" (it shows \"" + seen + "\")");
+    case Kind::waitText:
+      if (auto why = waitForText(c)) return fail(n, *why);
       break;
-    }
     case Kind::tapAt:
       tap({c.x, c.y});
       break;
@@ -171,24 +193,17 @@ ScriptResult ScriptRunner::step(const std::string& line, int n) {
       if (!dragObject(c.name, c.text, &why)) return fail(n, why);
       break;
     }
-    case Kind::tapWorld: {
-      engine::Camera* camera = engine::Camera::main();
-      if (!camera) return fail(n, "no camera shows the world");
-      tap(camera->worldToScreen({c.x, c.y, 0}));
+    case Kind::tapWorld:
+      if (auto why = tapWorld({c.x, c.y})) return fail(n, *why);
       break;
-    }
     case Kind::key:
       key(c.key);
       break;
     case Kind::hold:
-      held_.push_back(c.key);
-      pending_.pressKeys.push_back(c.key);
-      session_.frame();
+      holdKey(c.key);
       break;
     case Kind::release:
-      std::erase(held_, c.key);
-      pending_.releaseKeys.push_back(c.key);
-      session_.frame();
+      releaseKey(c.key);
       break;
     case Kind::screenshot:
       if (!session_.screenshot(c.name)) return fail(n, "could not save " + c.name);

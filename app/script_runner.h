@@ -19,6 +19,7 @@
 #include "engine/engine.h"
 
 class GameSession;
+struct ScriptCommand;
 
 struct ScriptResult {
   bool ok = true;
@@ -47,6 +48,12 @@ class ScriptRunner {
   void key(engine::Key k);
 
  private:
+  // The waits and taps that can fail: the reason, or nothing when they succeeded.
+  std::optional<std::string> waitForText(const ScriptCommand& c);
+  std::optional<std::string> tapWorld(engine::Vec2 world);
+  // A key held down or let go, over one frame.
+  void holdKey(engine::Key k);
+  void releaseKey(engine::Key k);
   void pressFrames(engine::Vec2 canvas);
   // The centre of the shown object's rectangle on the canvas.
   std::optional<engine::Vec2> centreOf(const std::string& name, std::string* why);
