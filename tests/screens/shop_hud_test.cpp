@@ -32,10 +32,11 @@ struct RunningDay {
   explicit RunningDay(DaySession::Options options = {}) : s(options) {
     s.write("/vol.json", kVolumes);
     s.load(progressOn(2), kChars, kInventory);
-    started = s.continueToAssignment() && s.startDay();
+    started = s.continueToAssignment();
+    if (started) started = s.startDay();
   }
   DaySession s;
-  bool started = false;
+  testing::AssertionResult started = testing::AssertionFailure() << "not started";
 };
 
 bool active(const std::string& path) {
