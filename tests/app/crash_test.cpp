@@ -11,9 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
 #include <sstream>
 #include <string>
+
+#include "tests/save_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -69,12 +70,6 @@ Save endingReset() {
 
 class Crash : public ::testing::Test {
  protected:
-  void SetUp() override {
-    base = fs::temp_directory_path() / ("cakecafe_crash_" + std::to_string(std::random_device{}()));
-    fs::create_directories(base);
-  }
-  void TearDown() override { fs::remove_all(base); }
-
   // How the program ended: its exit status, or -signal when a signal ended it.
   static int run(const std::string& args, long killAt = 0) {
     const std::string env = killAt > 0 ? "CAKECAFE_KILL_AT_STORAGE_STEP=" + std::to_string(killAt) + " " : "";
@@ -105,8 +100,9 @@ class Crash : public ::testing::Test {
   }
 
   // Plays the save once unharmed to learn the set it writes and how many disk steps it takes,
-  // then kills it before each step in turn. Returns the number of kill points tried.
-  int killAtEveryStep(const Save& save) {
+  // then kills it before each step in turn, counting the kill points tried; fails when the
+  // unharmed play does not write a new set of the three files.
+  [[nodiscard]] testing::AssertionResult killAtEveryStep(const Save& save, int& kills) {
     SCOPED_TRACE(save.what);
     const fs::path script = base / "save.script";
     std::ofstream(script) << save.script;
@@ -115,12 +111,16 @@ class Crash : public ::testing::Test {
     const std::string restart = "--headless --data-dir " + dir.string() + " --frames 3";
 
     writeSet(dir, save.before);
-    EXPECT_EQ(run(play), 0) << "the save plays through unharmed";
+    if (const int ended = run(play); ended != 0)
+      return testing::AssertionFailure() << "unharmed, the save ended with " << ended;
     const FileSet after = readAll(dir);
-    EXPECT_EQ(after.size(), 3u);
-    for (const char* name : kGameFiles) EXPECT_NE(after.at(name), save.before.at(name)) << name;
+    if (after.size() != 3u) return testing::AssertionFailure() << after.size() << " files saved";
+    for (const char* name : kGameFiles)
+      if (!after.count(name) || after.at(name) == save.before.at(name))
+        return testing::AssertionFailure() << name << " not written anew";
 
-    int kills = 0, sawBefore = 0, sawAfter = 0;
+    kills = 0;
+    int sawBefore = 0, sawAfter = 0;
     for (long step = 1;; ++step) {
       writeSet(dir, save.before);
       const int ended = run(play, step);
@@ -143,22 +143,29 @@ class Crash : public ::testing::Test {
     EXPECT_GT(sawAfter, 0);
     std::printf("%s: %d kill points, %d found the old set, %d the new one\n", save.what, kills,
                 sawBefore, sawAfter);
-    return kills;
+    return testing::AssertionSuccess();
   }
 
-  fs::path base;
+  SaveFolder folder{"cakecafe_crash_"};
+  const fs::path& base = folder.dataDir();
 };
 
 TEST_F(Crash, ADaysEndIsWholeAfterAKillAtAnyStep) {
-  EXPECT_GE(killAtEveryStep(dayEnd()), 16);
+  int kills = 0;
+  ASSERT_TRUE(killAtEveryStep(dayEnd(), kills));
+  EXPECT_GE(kills, 16);
 }
 
 TEST_F(Crash, NewGameOverAGameInProgressIsWholeAfterAKillAtAnyStep) {
-  EXPECT_GE(killAtEveryStep(newGameOverAGame()), 16);
+  int kills = 0;
+  ASSERT_TRUE(killAtEveryStep(newGameOverAGame(), kills));
+  EXPECT_GE(kills, 16);
 }
 
 TEST_F(Crash, TheEndingsResetIsWholeAfterAKillAtAnyStep) {
-  EXPECT_GE(killAtEveryStep(endingReset()), 16);
+  int kills = 0;
+  ASSERT_TRUE(killAtEveryStep(endingReset(), kills));
+  EXPECT_GE(kills, 16);
 }
 
 }  // namespace
