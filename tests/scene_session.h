@@ -162,7 +162,7 @@ class SceneSession : public SaveFolder {
   // Opens the day with a crew as the work-assignment window's Start does, without its taps:
   // for tests of the day itself with crews the window would refuse.
   [[nodiscard]] testing::AssertionResult startDayDirectly(const Crew& crew = kDefaultPositions) {
-    if (!session_->shopDay()) return testing::AssertionFailure() << "not in the shop";
+    if (auto r = inShop(); !r) return r;
     level().open(crew);
     if (auto* wnd = engine::findObject("wInitWnd")) wnd->setActive(false);
     frames(1);
@@ -216,6 +216,12 @@ class SceneSession : public SaveFolder {
     return n;
   }
 
+  // Whether the shop scene is loaded: the shop day's pieces below exist only then.
+  [[nodiscard]] testing::AssertionResult inShop() const {
+    if (session_->shopDay()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "not in the shop (scene " << engine::activeScene()
+                                       << ")";
+  }
   // The shop day's pieces, once the shop scene is loaded.
   DayController& level() { return *session_->shopDay(); }
   WaiterCommands& player() { return *level().commands; }

@@ -44,6 +44,7 @@ class ShopSession : public SceneSession {
     const std::string key = "key " + std::to_string(j + 1) + "\n";
     const std::string who = "waiter " + std::to_string(j) + " ";
     const std::string table = "table" + std::to_string(t);
+    if (auto r = inShop(); !r) return r;
     if (auto r = until([&] { return !line().empty(); }, 10, "customer in the line"); !r) return r;
     if (auto r = run(key + "tap waitLine"); !r) return r;
     if (auto r = until([&] { return waiter(j).isBringingCustomerToTable; }, 15,
@@ -55,12 +56,14 @@ class ShopSession : public SceneSession {
   }
   // Waiter `j` is sent to the kitchen and comes away with a dish.
   [[nodiscard]] testing::AssertionResult pickUp(int j) {
+    if (auto r = inShop(); !r) return r;
     if (auto r = run("key " + std::to_string(j + 1) + "\ntap kitchen"); !r) return r;
     return until([&] { return waiter(j).isCarryingFood; }, 15,
                  "dish carried by waiter " + std::to_string(j));
   }
   // Table `t`'s dish is cooked, and waiter `j` fetches it.
   [[nodiscard]] testing::AssertionResult fetchDish(int j, int t) {
+    if (auto r = inShop(); !r) return r;
     if (auto r = until([&] { return kitchen().ready(t); }, 30,
                        "dish ready for table" + std::to_string(t));
         !r)
