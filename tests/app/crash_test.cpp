@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -36,13 +37,18 @@ const char* kAssignAndStart =
     "tap bStartGame\n";
 
 struct Save {
+  const char* name;  // of the test case
   const char* what;
   FileSet before;      // the set on disk when the save begins
   std::string script;  // the player's way to it
 };
+void PrintTo(const Save& save, std::ostream* out) {
+  *out << save.what;
+}
 
 Save dayEnd() {
-  return {"a day's end",
+  return {"ADaysEnd",
+          "a day's end",
           {{"progress.json", R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})"},
            {"chars.json", R"({"stamina":[6,6,6,6,6,6]})"},
            {"inventory.json", R"({"money":420,"ingredients":[1,2,3,4,5,6]})"}},
@@ -51,7 +57,8 @@ Save dayEnd() {
 }
 
 Save newGameOverAGame() {
-  return {"New game over a game in progress",
+  return {"NewGameOverAGameInProgress",
+          "New game over a game in progress",
           {{"progress.json", R"({"levelNum":7,"isNewGame":false,"haveReadTutorial":true})"},
            {"chars.json", R"({"stamina":[2,5,1,6,3,4]})"},
            {"inventory.json", R"({"money":910,"ingredients":[3,1,2,0,4,2]})"}},
@@ -60,7 +67,8 @@ Save newGameOverAGame() {
 }
 
 Save endingReset() {
-  return {"the ending's reset",
+  return {"TheEndingsReset",
+          "the ending's reset",
           {{"progress.json", R"({"levelNum":11,"isNewGame":false,"haveReadTutorial":true})"},
            {"chars.json", R"({"stamina":[0,1,2,3,4,5]})"},
            {"inventory.json", R"({"money":1950,"ingredients":[3,0,2,5,1,4]})"}},
@@ -68,7 +76,7 @@ Save endingReset() {
           "tap bBackToMain\nwait 0.2\nquit\n"};
 }
 
-class Crash : public ::testing::Test {
+class Crash : public ::testing::TestWithParam<Save> {
  protected:
   // How the program ended: its exit status, or -signal when a signal ended it.
   static int run(const std::string& args, long killAt = 0) {
@@ -150,22 +158,14 @@ class Crash : public ::testing::Test {
   const fs::path& base = folder.dataDir();
 };
 
-TEST_F(Crash, ADaysEndIsWholeAfterAKillAtAnyStep) {
+TEST_P(Crash, TheSetIsWholeAfterAKillAtAnyStep) {
   int kills = 0;
-  ASSERT_TRUE(killAtEveryStep(dayEnd(), kills));
+  ASSERT_TRUE(killAtEveryStep(GetParam(), kills));
   EXPECT_GE(kills, 16);
 }
 
-TEST_F(Crash, NewGameOverAGameInProgressIsWholeAfterAKillAtAnyStep) {
-  int kills = 0;
-  ASSERT_TRUE(killAtEveryStep(newGameOverAGame(), kills));
-  EXPECT_GE(kills, 16);
-}
-
-TEST_F(Crash, TheEndingsResetIsWholeAfterAKillAtAnyStep) {
-  int kills = 0;
-  ASSERT_TRUE(killAtEveryStep(endingReset(), kills));
-  EXPECT_GE(kills, 16);
-}
+INSTANTIATE_TEST_SUITE_P(EverySave, Crash,
+                         testing::Values(dayEnd(), newGameOverAGame(), endingReset()),
+                         [](const testing::TestParamInfo<Save>& c) { return c.param.name; });
 
 }  // namespace
