@@ -71,7 +71,7 @@ TEST(MainMenuFlow, AFreshInstallWritesNothingAndNewGameWritesExactlyTheThreeGame
   MenuFlow m;
   ASSERT_TRUE(m.play("wait-for bNewGame\nwait 0.2"));
   EXPECT_TRUE(m.files().empty()) << "start-up writes no file";
-  EXPECT_TRUE(MenuFlow::logged("is new game: True"));
+  EXPECT_TRUE(theState().isNewGame);
   EXPECT_FALSE(MenuFlow::shown("bContinue"));
   ScriptResult waited = m.run("wait-for bContinue 0.5");
   EXPECT_FALSE(waited.ok);
@@ -108,9 +108,7 @@ TEST(MainMenuFlow, ContinueShowsForAGameInProgressOnly) {
     MenuFlow m(c.progress);
     ASSERT_TRUE(m.play("wait-for bNewGame\nwait 0.2"));
     EXPECT_EQ(MenuFlow::shown("bContinue"), c.continueShown);
-    EXPECT_TRUE(MenuFlow::logged(
-        std::string("is new game: ") +
-        (c.progress == kProgressDay4 || c.progress == kProgressFinished ? "False" : "True")));
+    EXPECT_EQ(theState().isNewGame, c.progress != kProgressDay4 && c.progress != kProgressFinished);
   }
 }
 

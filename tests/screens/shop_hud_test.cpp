@@ -60,7 +60,7 @@ TEST(ShopHud, DaysLeftUntilTheFestival) {
     s.load(progressOn(c.progress), kChars, kInventory);
     ASSERT_TRUE(s.continueToAssignment());
     EXPECT_EQ(DaySession::text("tCurTurn"), c.text) << "progress " << c.progress;
-    EXPECT_TRUE(s.logged("gm progress: " + std::to_string(c.progress)));
+    EXPECT_EQ(theState().progress, c.progress);
   }
 }
 

@@ -124,12 +124,14 @@ TEST(ArrivalAndLine, SecondWaiterTakesTheNewFront) {
   EXPECT_EQ(s.waiter(1).ledPair, second);
   EXPECT_TRUE(s.line().empty());
 
-  // Back at the line while leading a customer: refused with a log line, nothing else changes.
-  engine::clearLog();
+  // Back at the line while leading a customer: refused, nothing changes.
+  CustomerPair* led = s.waiter(0).ledPair;
+  const std::size_t waiting = s.line().size();
   ASSERT_TRUE(s.run("key 1\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.player().hasPerformedTaskAtCurTarget[0]; }, 10));
-  EXPECT_TRUE(s.logged("can't do that now"));
   EXPECT_TRUE(s.waiter(0).isBringingCustomerToTable);
+  EXPECT_EQ(s.waiter(0).ledPair, led);
+  EXPECT_EQ(s.line().size(), waiting);
 }
 
 // No pairs come before the day starts or once it has ended.

@@ -43,7 +43,7 @@ TEST(DayEnd, OneMinuteLastsSixtyOneSeconds) {
   }
   EXPECT_FALSE(s.level().levelStarted);
   EXPECT_NE(engine::findObject("wSummary"), nullptr);
-  EXPECT_TRUE(s.logged("progress added"));
+  EXPECT_EQ(theState().progress, secondDay().levelNum + 1);
 }
 
 // The end of the day writes stamina (kept within 0..6), the explorer's ingredient, the money
@@ -127,7 +127,6 @@ TEST(DayEnd, EndingHalfWaySavesNothing) {
   EXPECT_EQ(theState().progress, progress);
   EXPECT_EQ(theState().money, money);
   EXPECT_EQ(theState().stamina, (std::vector<int>{6, 6, 6, 6, 6, 6}));
-  EXPECT_FALSE(s.logged("progress added"));
 }
 
 // A first game on an empty data directory, played as a player: select a waiter, lead a
