@@ -171,7 +171,8 @@ class SceneSession : public SaveFolder {
   // Main menu, then O + X (the debug inputs): the preparation scene, through its first frame.
   [[nodiscard]] testing::AssertionResult enterPrep() {
     engine::clearLog();
-    if (auto r = run("wait-for bNewGame 5\nhold o\nkey x\nrelease o\nwait-for bBackToMain 5\nwait 0.1");
+    if (auto r = run("wait-for bNewGame 5\nhold o\nkey x\nrelease o\n"
+                     "wait-for bBackToMain 5\nwait 0.1");
         !r)
       return r;
     prep = engine::findObjectOfType<PrepScreen>();

@@ -21,6 +21,7 @@ inline std::filesystem::path shotDir() {
   if (!s.session().screenshot(path.string()))
     return testing::AssertionFailure() << "no screenshot saved as " << path;
   const auto bytes = std::filesystem::file_size(path);
-  if (bytes <= 100'000u) return testing::AssertionFailure() << path << " holds only " << bytes << " bytes";
+  if (bytes <= 100'000u)
+    return testing::AssertionFailure() << path << " holds only " << bytes << " bytes";
   return testing::AssertionSuccess();
 }

@@ -54,8 +54,9 @@ TEST(AutoplayEnglish, TheLanguageChangesNothingThatIsPrinted) {
   const SaveFolder zh("cakecafe_english_zh_"), en("cakecafe_english_en_");
   const ProgramRun chinese = runProgram(
       "--headless --autoplay --seed 9 --data-dir " + zh.dataDir().string(), "2>/dev/null");
-  const ProgramRun english = runProgram(
-      "--headless --autoplay --lang en --seed 9 --data-dir " + en.dataDir().string(), "2>/dev/null");
+  const ProgramRun english =
+      runProgram("--headless --autoplay --lang en --seed 9 --data-dir " + en.dataDir().string(),
+                 "2>/dev/null");
   EXPECT_EQ(chinese.status, 0);
   EXPECT_EQ(english.status, 0);
   EXPECT_EQ(english.output, chinese.output);

@@ -43,8 +43,8 @@ namespace fs = std::filesystem;
   if (argb->w != 1920 || argb->h != 1080)
     result = testing::AssertionFailure() << "a " << argb->w << " x " << argb->h << " screenshot";
   else if (pixel(100, 100) != 0xffffffu || pixel(1800, 100) != 0x102030u)
-    result = testing::AssertionFailure() << std::hex << "left 0x" << pixel(100, 100)
-                                         << ", right 0x" << pixel(1800, 100);
+    result = testing::AssertionFailure()
+             << std::hex << "left 0x" << pixel(100, 100) << ", right 0x" << pixel(1800, 100);
   SDL_FreeSurface(argb);
   return result;
 }

@@ -2,7 +2,6 @@
 // taps, waits and keys, as a player would.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,10 +56,6 @@ class MenuFlow : public SaveFolder {
   }
 
   static bool shown(const std::string& name) { return engine::findObject(name) != nullptr; }
-  static bool logged(const std::string& line) {
-    const auto& lines = engine::logLines();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-  }
 
  private:
   std::optional<GameSession> session_;
@@ -123,13 +118,13 @@ TEST(MainMenuFlow, ContinueOpensTheShopDayWithTheSavedGame) {
 
 TEST(MainMenuFlow, NewGameOverAGameInProgressAsksAndCancelLeavesEverything) {
   MenuFlow m(kProgressDay4);
-  ASSERT_TRUE(m.play(
-      "wait-for bContinue 1\n"
-      "tap bNewGame\n"
-      "wait-for cMain/wConfirm 1\n"
-      "wait-text wConfirm/tTitle 新游戏 1\n"
-      "tap wConfirm/bCancel\n"
-      "wait 1.5"));
+  ASSERT_TRUE(
+      m.play("wait-for bContinue 1\n"
+             "tap bNewGame\n"
+             "wait-for cMain/wConfirm 1\n"
+             "wait-text wConfirm/tTitle 新游戏 1\n"
+             "tap wConfirm/bCancel\n"
+             "wait 1.5"));
   EXPECT_FALSE(MenuFlow::shown("wConfirm"));
   EXPECT_EQ(engine::activeScene(), 0);
   EXPECT_TRUE(MenuFlow::shown("bContinue") && MenuFlow::shown("bNewGame"));
@@ -193,7 +188,8 @@ TEST(MainMenuFlow, AFinishedGameStartsANewOneWithoutAsking) {
 
 TEST(MainMenuFlow, MovingAVolumeSliderWritesOnlyTheVolumeFile) {
   MenuFlow m(kProgressDay4);
-  ASSERT_TRUE(m.play("wait-for bNewGame\ntap bOptions\nwait-for optionsWnd 1\ntap musicSlider 0.9 0.5"));
+  ASSERT_TRUE(
+      m.play("wait-for bNewGame\ntap bOptions\nwait-for optionsWnd 1\ntap musicSlider 0.9 0.5"));
   VolPref saved;
   ASSERT_EQ(fromJson(m.read("/vol.json"), saved), "");
   EXPECT_GT(saved.musicVol, 0.8f);

@@ -57,7 +57,8 @@ TEST(ShopScreenshot, CoinAndNotReadyBubble) {
   ASSERT_TRUE(s.seat(0, 2));
   ASSERT_TRUE(s.run("key 2\ntap kitchen"));
   ASSERT_TRUE(s.until([&] { return s.kitchen().ready(2); }, 30));
-  ASSERT_TRUE(shoot(s, "shop_ready.png"));  // table 3's dish on the counter over its number, its lamp marked
+  ASSERT_TRUE(shoot(
+      s, "shop_ready.png"));  // table 3's dish on the counter over its number, its lamp marked
   ASSERT_TRUE(s.pickUp(0));
   ASSERT_TRUE(s.run("tap table2"));
   ASSERT_TRUE(s.until([&] { return s.level().numOfCustomersServed == 1; }, 25));

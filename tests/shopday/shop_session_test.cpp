@@ -24,8 +24,8 @@ TEST(SessionSteps, AStepThatCannotBeTakenFailsWithItsReason) {
        "no miracle within 0.5 s"},
       {"the day begun from the main menu", false, [](ShopSession& s) { return s.startDay(); },
        "not in the shop"},
-      {"a dish fetched from the main menu", false,
-       [](ShopSession& s) { return s.fetchDish(0, 0); }, "not in the shop"},
+      {"a dish fetched from the main menu", false, [](ShopSession& s) { return s.fetchDish(0, 0); },
+       "not in the shop"},
       {"a pair seated before the day begins", true, [](ShopSession& s) { return s.seat(0, 0); },
        "no customer in the line within 10 s"},
       {"the preparation scene entered from the shop", true,
@@ -39,8 +39,7 @@ TEST(SessionSteps, AStepThatCannotBeTakenFailsWithItsReason) {
     }
     const testing::AssertionResult result = c.step(s);
     EXPECT_FALSE(result);
-    EXPECT_NE(std::string(result.message()).find(c.reason), std::string::npos)
-        << result.message();
+    EXPECT_NE(std::string(result.message()).find(c.reason), std::string::npos) << result.message();
   }
 }
 

@@ -21,8 +21,7 @@ constexpr int kObstacleLayer = 6;
   for (int w = 0; w < 2; ++w) {
     const auto place = nextTask(view, w);
     if (!place) continue;
-    if (auto r = s.run("key " + std::to_string(w + 1) + "\ntap " + placeName(*place)); !r)
-      return r;
+    if (auto r = s.run("key " + std::to_string(w + 1) + "\ntap " + placeName(*place)); !r) return r;
   }
   return testing::AssertionSuccess();
 }

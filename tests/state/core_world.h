@@ -3,7 +3,6 @@
 // the tests of the state, audio and screen classes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <bitset>
 #include <functional>
 #include <string>
@@ -94,9 +93,6 @@ class CoreWorld : public SaveFolder {
 
   // Log lines since the world was made (or since the last clearLog).
   static const auto& log() { return engine::logLines(); }
-  static int countLog(const std::string& line) {
-    return static_cast<int>(std::count(log().begin(), log().end(), line));
-  }
 
   engine::Runtime rt;
 
