@@ -5,26 +5,17 @@
 // dominate.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <string>
 
 #include "engine/storage.h"
 #include "state/record_format.h"
+#include "tests/save_folder.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 struct ScratchFolder {
-  ScratchFolder() : dir(fs::temp_directory_path() / "cakecafe_bench_saves") {
-    fs::create_directories(dir);
-    storage.setDataDir(dir.string());
-  }
-  ~ScratchFolder() {
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
-  }
-  fs::path dir;
+  ScratchFolder() { storage.setDataDir(folder.dataDir().string()); }
+  SaveFolder folder{"cakecafe_bench_saves_"};
   engine::Storage storage;
 };
 

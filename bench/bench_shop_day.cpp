@@ -6,10 +6,7 @@
 
 #include <array>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <random>
 #include <string>
 
 #include "app/autoplay_waiters.h"
@@ -27,9 +24,9 @@
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
 #include "state/game_state.h"
+#include "tests/save_folder.h"
 
 namespace {
-namespace fs = std::filesystem;
 
 constexpr int kEmptySceneIndex = 90;
 constexpr double kDaySeconds = 181;  // 03:00 on the clock ends after 181 s
@@ -37,20 +34,16 @@ const long kDayFrames = static_cast<long>(kDaySeconds / engine::Runtime::fixedSt
 
 // A session on day 2 of a game in progress, in a scratch data folder of its own.
 struct Bench {
-  fs::path dir;
+  SaveFolder folder{"cakecafe-bench-"};
   std::optional<GameSession> session;
   std::optional<ScriptRunner> runner;
 
-  explicit Bench(SessionBackend backend, bool accelerated = false)
-      : dir(fs::temp_directory_path() /
-            ("cakecafe-bench-" + std::to_string(std::random_device{}()))) {
-    fs::create_directories(dir);
-    std::ofstream(dir / "progress.json")
-        << R"({"levelNum":1,"isNewGame":false,"haveReadTutorial":true})";
-    std::ofstream(dir / "chars.json") << R"({"stamina":[6,6,6,6,6,6]})";
-    std::ofstream(dir / "inventory.json") << R"({"money":0,"ingredients":[0,0,0,0,0,0]})";
+  explicit Bench(SessionBackend backend, bool accelerated = false) {
+    folder.write("/progress.json", R"({"levelNum":1,"isNewGame":false,"haveReadTutorial":true})");
+    folder.write("/chars.json", R"({"stamina":[6,6,6,6,6,6]})");
+    folder.write("/inventory.json", R"({"money":0,"ingredients":[0,0,0,0,0,0]})");
     SessionOptions options;
-    options.dataDir = dir.string();
+    options.dataDir = folder.dataDir().string();
     options.logToStderr = false;
     options.headlessAccelerated = accelerated;
     session.emplace(options, backend);
@@ -59,8 +52,6 @@ struct Bench {
   ~Bench() {
     runner.reset();
     session.reset();
-    std::error_code ignored;
-    fs::remove_all(dir, ignored);
   }
 
   // Main menu → Continue → the work-assignment window, then what its Start does.

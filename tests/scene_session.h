@@ -118,32 +118,35 @@ class SceneSession : public SaveFolder {
 
   // --- Playing ---
 
-  // Runs script lines; a failing step fails the test with its reason.
-  bool run(const std::string& script) {
+  // Runs script lines; fails with the failing step's reason.
+  [[nodiscard]] testing::AssertionResult run(const std::string& script) {
     const ScriptResult result = runner_->run(script);
-    EXPECT_TRUE(result.ok) << result.message();
-    return result.ok;
+    if (result.ok) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << result.message();
   }
   // Game time passes only while the time scale is 1.
   void seconds(double s) { session_->runFor(s); }
   void frames(long n) { session_->frames(n); }
-  bool until(const std::function<bool()>& done, double timeout) {
-    return session_->runUntil(done, timeout);
+  // Runs the game until `done` holds; fails, naming `what` it waited for, after `timeout` s.
+  [[nodiscard]] testing::AssertionResult until(const std::function<bool()>& done, double timeout,
+                                               const std::string& what = "the condition") {
+    if (session_->runUntil(done, timeout)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "no " << what << " within " << timeout << " s";
   }
 
   // Main menu → Continue → the shop, until the work-assignment window is open.
-  bool continueToAssignment() {
+  [[nodiscard]] testing::AssertionResult continueToAssignment() {
     return run("wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10\nwait 0.1");
   }
   // A first game: main menu → New game → the intro skipped → the tutorial closed → the shop,
   // until the work-assignment window is open.
-  bool newGameToAssignment() {
+  [[nodiscard]] testing::AssertionResult newGameToAssignment() {
     return run(
         "wait-for bNewGame 5\ntap bNewGame\nwait-for bSkip 10\ntap bSkip\n"
         "wait-for Tutorial/bClose 10\ntap Tutorial/bClose\nwait-for wInitWnd 10");
   }
   // Places one friend per slot, slot by slot (`slots[i]` is the eChar value for slot i).
-  bool assign(const std::array<int, 6>& slots) {
+  [[nodiscard]] testing::AssertionResult assign(const std::array<int, 6>& slots) {
     std::string script;
     for (int i = 0; i < 6; ++i)
       script += "tap bPositions" + std::to_string(i) + "\ntap bNeedAssign" +
@@ -151,24 +154,33 @@ class SceneSession : public SaveFolder {
     return run(script);
   }
   // Places the crew by taps and presses Start.
-  bool startDayByTaps(const std::array<int, 6>& slots = {0, 1, 2, 3, 4, 5}) {
-    return assign(slots) && run("tap bStartGame\nwait 0.1");
+  [[nodiscard]] testing::AssertionResult startDayByTaps(
+      const std::array<int, 6>& slots = {0, 1, 2, 3, 4, 5}) {
+    if (auto placed = assign(slots); !placed) return placed;
+    return run("tap bStartGame\nwait 0.1");
   }
   // Opens the day with a crew as the work-assignment window's Start does, without its taps:
   // for tests of the day itself with crews the window would refuse.
-  void startDayDirectly(const Crew& crew = kDefaultPositions) {
+  [[nodiscard]] testing::AssertionResult startDayDirectly(const Crew& crew = kDefaultPositions) {
+    if (auto r = inShop(); !r) return r;
     level().open(crew);
     if (auto* wnd = engine::findObject("wInitWnd")) wnd->setActive(false);
     frames(1);
+    return testing::AssertionSuccess();
   }
   // Main menu, then O + X (the debug inputs): the preparation scene, through its first frame.
-  bool enterPrep() {
+  [[nodiscard]] testing::AssertionResult enterPrep() {
     engine::clearLog();
-    if (!run("wait-for bNewGame 5\nhold o\nkey x\nrelease o\nwait-for bBackToMain 5\nwait 0.1"))
-      return false;
+    if (auto r = run("wait-for bNewGame 5\nhold o\nkey x\nrelease o\n"
+                     "wait-for bBackToMain 5\nwait 0.1");
+        !r)
+      return r;
     prep = engine::findObjectOfType<PrepScreen>();
     ending = engine::findObjectOfType<EndingScreen>();
-    return prep && ending && engine::activeScene() == 2;
+    if (!prep || !ending) return testing::AssertionFailure() << "no preparation or ending screen";
+    if (engine::activeScene() != 2)
+      return testing::AssertionFailure() << "in scene " << engine::activeScene() << ", not 2";
+    return testing::AssertionSuccess();
   }
 
   // --- Looking ---
@@ -205,6 +217,12 @@ class SceneSession : public SaveFolder {
     return n;
   }
 
+  // Whether the shop scene is loaded: the shop day's pieces below exist only then.
+  [[nodiscard]] testing::AssertionResult inShop() const {
+    if (session_->shopDay()) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "not in the shop (scene " << engine::activeScene()
+                                       << ")";
+  }
   // The shop day's pieces, once the shop scene is loaded.
   DayController& level() { return *session_->shopDay(); }
   WaiterCommands& player() { return *level().commands; }

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -13,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/run_program.h"
+#include "tests/save_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -41,21 +41,13 @@ nlohmann::json readJson(const fs::path& file) {
 
 class AutoplayCampaign : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // Unique per run: other checkouts may run the same test at the same time.
-    base = fs::temp_directory_path() /
-           ("cakecafe_autoplay_" +
-            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-            std::to_string(std::random_device{}()));
-    fs::remove_all(base);
-  }
-  void TearDown() override { fs::remove_all(base); }
   ProgramRun play(const std::string& seed, const std::string& dirName) {
     // Only what the player prints is compared; the debug log goes elsewhere.
     return runProgram("--headless --autoplay --seed " + seed + " --data-dir " + (base / dirName).string(),
                       "2>/dev/null");
   }
-  fs::path base;
+  SaveFolder folder{"cakecafe_autoplay_"};
+  const fs::path& base = folder.dataDir();
 };
 
 TEST_F(AutoplayCampaign, PlaysTenDaysToTheEndingWithFilesThatMatchThePrintedMoney) {

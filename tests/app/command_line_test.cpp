@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <random>
 
 #include "tests/run_program.h"
+#include "tests/save_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -18,23 +18,14 @@ ProgramRun run(const std::string& args) {
 
 class CommandLine : public ::testing::Test {
  protected:
-  void SetUp() override {
-    // Unique per run: other checkouts on the machine may run the same test at the same time.
-    dir = fs::temp_directory_path() /
-          ("cakecafe_cli_" +
-           std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-           std::to_string(std::random_device{}()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   std::string script(const std::string& text) {
     auto path = dir / "script.txt";
     std::ofstream(path) << text;
     return path.string();
   }
   std::string headless() { return "--headless --data-dir " + (dir / "data").string(); }
-  fs::path dir;
+  SaveFolder folder{"cakecafe_cli_"};
+  const fs::path& dir = folder.dataDir();
 };
 
 TEST_F(CommandLine, UnknownOptionPrintsUsageAndExits2) {

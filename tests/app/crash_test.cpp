@@ -11,9 +11,11 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <random>
+#include <ostream>
 #include <sstream>
 #include <string>
+
+#include "tests/save_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -35,13 +37,18 @@ const char* kAssignAndStart =
     "tap bStartGame\n";
 
 struct Save {
+  const char* name;  // of the test case
   const char* what;
   FileSet before;      // the set on disk when the save begins
   std::string script;  // the player's way to it
 };
+void PrintTo(const Save& save, std::ostream* out) {
+  *out << save.what;
+}
 
 Save dayEnd() {
-  return {"a day's end",
+  return {"ADaysEnd",
+          "a day's end",
           {{"progress.json", R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})"},
            {"chars.json", R"({"stamina":[6,6,6,6,6,6]})"},
            {"inventory.json", R"({"money":420,"ingredients":[1,2,3,4,5,6]})"}},
@@ -50,7 +57,8 @@ Save dayEnd() {
 }
 
 Save newGameOverAGame() {
-  return {"New game over a game in progress",
+  return {"NewGameOverAGameInProgress",
+          "New game over a game in progress",
           {{"progress.json", R"({"levelNum":7,"isNewGame":false,"haveReadTutorial":true})"},
            {"chars.json", R"({"stamina":[2,5,1,6,3,4]})"},
            {"inventory.json", R"({"money":910,"ingredients":[3,1,2,0,4,2]})"}},
@@ -59,7 +67,8 @@ Save newGameOverAGame() {
 }
 
 Save endingReset() {
-  return {"the ending's reset",
+  return {"TheEndingsReset",
+          "the ending's reset",
           {{"progress.json", R"({"levelNum":11,"isNewGame":false,"haveReadTutorial":true})"},
            {"chars.json", R"({"stamina":[0,1,2,3,4,5]})"},
            {"inventory.json", R"({"money":1950,"ingredients":[3,0,2,5,1,4]})"}},
@@ -67,14 +76,8 @@ Save endingReset() {
           "tap bBackToMain\nwait 0.2\nquit\n"};
 }
 
-class Crash : public ::testing::Test {
+class Crash : public ::testing::TestWithParam<Save> {
  protected:
-  void SetUp() override {
-    base = fs::temp_directory_path() / ("cakecafe_crash_" + std::to_string(std::random_device{}()));
-    fs::create_directories(base);
-  }
-  void TearDown() override { fs::remove_all(base); }
-
   // How the program ended: its exit status, or -signal when a signal ended it.
   static int run(const std::string& args, long killAt = 0) {
     const std::string env = killAt > 0 ? "CAKECAFE_KILL_AT_STORAGE_STEP=" + std::to_string(killAt) + " " : "";
@@ -105,8 +108,9 @@ class Crash : public ::testing::Test {
   }
 
   // Plays the save once unharmed to learn the set it writes and how many disk steps it takes,
-  // then kills it before each step in turn. Returns the number of kill points tried.
-  int killAtEveryStep(const Save& save) {
+  // then kills it before each step in turn, counting the kill points tried; fails when the
+  // unharmed play does not write a new set of the three files.
+  [[nodiscard]] testing::AssertionResult killAtEveryStep(const Save& save, int& kills) {
     SCOPED_TRACE(save.what);
     const fs::path script = base / "save.script";
     std::ofstream(script) << save.script;
@@ -115,12 +119,16 @@ class Crash : public ::testing::Test {
     const std::string restart = "--headless --data-dir " + dir.string() + " --frames 3";
 
     writeSet(dir, save.before);
-    EXPECT_EQ(run(play), 0) << "the save plays through unharmed";
+    if (const int ended = run(play); ended != 0)
+      return testing::AssertionFailure() << "unharmed, the save ended with " << ended;
     const FileSet after = readAll(dir);
-    EXPECT_EQ(after.size(), 3u);
-    for (const char* name : kGameFiles) EXPECT_NE(after.at(name), save.before.at(name)) << name;
+    if (after.size() != 3u) return testing::AssertionFailure() << after.size() << " files saved";
+    for (const char* name : kGameFiles)
+      if (!after.count(name) || after.at(name) == save.before.at(name))
+        return testing::AssertionFailure() << name << " not written anew";
 
-    int kills = 0, sawBefore = 0, sawAfter = 0;
+    kills = 0;
+    int sawBefore = 0, sawAfter = 0;
     for (long step = 1;; ++step) {
       writeSet(dir, save.before);
       const int ended = run(play, step);
@@ -143,22 +151,21 @@ class Crash : public ::testing::Test {
     EXPECT_GT(sawAfter, 0);
     std::printf("%s: %d kill points, %d found the old set, %d the new one\n", save.what, kills,
                 sawBefore, sawAfter);
-    return kills;
+    return testing::AssertionSuccess();
   }
 
-  fs::path base;
+  SaveFolder folder{"cakecafe_crash_"};
+  const fs::path& base = folder.dataDir();
 };
 
-TEST_F(Crash, ADaysEndIsWholeAfterAKillAtAnyStep) {
-  EXPECT_GE(killAtEveryStep(dayEnd()), 16);
+TEST_P(Crash, TheSetIsWholeAfterAKillAtAnyStep) {
+  int kills = 0;
+  ASSERT_TRUE(killAtEveryStep(GetParam(), kills));
+  EXPECT_GE(kills, 16);
 }
 
-TEST_F(Crash, NewGameOverAGameInProgressIsWholeAfterAKillAtAnyStep) {
-  EXPECT_GE(killAtEveryStep(newGameOverAGame()), 16);
-}
-
-TEST_F(Crash, TheEndingsResetIsWholeAfterAKillAtAnyStep) {
-  EXPECT_GE(killAtEveryStep(endingReset()), 16);
-}
+INSTANTIATE_TEST_SUITE_P(EverySave, Crash,
+                         testing::Values(dayEnd(), newGameOverAGame(), endingReset()),
+                         [](const testing::TestParamInfo<Save>& c) { return c.param.name; });
 
 }  // namespace

@@ -36,8 +36,9 @@ synth::StereoBuffer steadyState(Processor processor, const synth::StereoBuffer& 
   return out;
 }
 
+// A looped run is the steady state from its first frame on; a one-shot starts cold.
 template <class Processor>
-void expectLoopedRunIsSteadyState(const Processor& prototype) {
+[[nodiscard]] testing::AssertionResult loopedRunIsSteadyState(const Processor& prototype) {
   const synth::StereoBuffer loop = bursts();
   const synth::StereoBuffer expected = steadyState(prototype, loop, 4);
   synth::StereoBuffer looped = loop;
@@ -45,8 +46,11 @@ void expectLoopedRunIsSteadyState(const Processor& prototype) {
   synth::runProcessor(processor, looped, synth::Edge::wrap);
   const float scale = std::max(expected.peak(), 1e-6f);
   for (std::size_t i = 0; i < loop.frames(); ++i) {
-    ASSERT_NEAR(looped.left[i], expected.left[i], 1e-3f * scale) << i;
-    ASSERT_NEAR(looped.right[i], expected.right[i], 1e-3f * scale) << i;
+    if (std::abs(looped.left[i] - expected.left[i]) > 1e-3f * scale ||
+        std::abs(looped.right[i] - expected.right[i]) > 1e-3f * scale)
+      return testing::AssertionFailure()
+             << "frame " << i << ": " << looped.left[i] << ", " << looped.right[i]
+             << " looped against " << expected.left[i] << ", " << expected.right[i];
   }
   // A one-shot starts cold: its first frames lack the tail that a loop carries over.
   synth::StereoBuffer cold = loop;
@@ -56,22 +60,16 @@ void expectLoopedRunIsSteadyState(const Processor& prototype) {
   for (std::size_t i = 0; i < synth::kSampleRate / 2; ++i) {
     difference = std::max(difference, std::abs(cold.left[i] - expected.left[i]));
   }
-  EXPECT_GT(difference, 0.01f * scale);
+  if (difference <= 0.01f * scale)
+    return testing::AssertionFailure() << "a one-shot differs by only " << difference;
+  return testing::AssertionSuccess();
 }
 
 TEST(Process, LoopedRunCarriesTheTailOfTheLoopIntoItsStart) {
-  {
-    SCOPED_TRACE("reverb");
-    expectLoopedRunIsSteadyState(synth::Reverb({.size = 0.8f, .damping = 0.4f}));
-  }
-  {
-    SCOPED_TRACE("echo");
-    expectLoopedRunIsSteadyState(synth::Echo({.seconds = 0.3, .feedback = 0.3f}));
-  }
-  {
-    SCOPED_TRACE("low-pass");
-    expectLoopedRunIsSteadyState(synth::StereoFilter(synth::Biquad::lowpass(300.0, 4.0)));
-  }
+  EXPECT_TRUE(loopedRunIsSteadyState(synth::Reverb({.size = 0.8f, .damping = 0.4f}))) << "reverb";
+  EXPECT_TRUE(loopedRunIsSteadyState(synth::Echo({.seconds = 0.3, .feedback = 0.3f}))) << "echo";
+  EXPECT_TRUE(loopedRunIsSteadyState(synth::StereoFilter(synth::Biquad::lowpass(300.0, 4.0))))
+      << "low-pass";
 }
 
 }  // namespace

@@ -82,14 +82,17 @@ struct TwoWalkers : PathAgentTest {
     other.add<DestinationSetter>().target = &otherMarker;
     other.add<PersonalSpace>().radius = 0.2f;
   }
-  void walk() {
+  // Fails at the first frame either walker stands off the walkable floor.
+  [[nodiscard]] testing::AssertionResult walk() {
     for (int f = 0; f < 600 && !(agent->reachedEndOfPath() && otherAgent->reachedEndOfPath());
          ++f) {
       frames(rt, 1);
       closest = std::min(closest, (waiter.worldPosition() - other.worldPosition()).length());
-      ASSERT_TRUE(grid->walkableAt(waiter.worldPosition().xy())) << f;
-      ASSERT_TRUE(grid->walkableAt(other.worldPosition().xy())) << f;
+      for (const Object* o : {&waiter, &other})
+        if (!grid->walkableAt(o->worldPosition().xy()))
+          return testing::AssertionFailure() << o->name() << " off the floor at frame " << f;
     }
+    return testing::AssertionSuccess();
   }
 };
 
@@ -98,7 +101,7 @@ TEST_F(TwoWalkers, HeadOnTheyPassSideBySide) {
   marker.position = {3.5f, 2, 0};
   other.position = {3.5f, 2.05f, 0};
   otherMarker.position = {0.5f, 2, 0};
-  walk();
+  ASSERT_TRUE(walk());
   EXPECT_TRUE(agent->reachedEndOfPath());
   EXPECT_TRUE(otherAgent->reachedEndOfPath());
   EXPECT_GE(closest, 0.4f - 1e-4f);
@@ -111,7 +114,7 @@ TEST_F(TwoWalkers, OneStandingInTheGapStepsAsideAndGoesBack) {
   otherMarker.position = other.position;
   frames(rt, 5);
   marker.position = {8, 1, 0};
-  walk();
+  ASSERT_TRUE(walk());
   EXPECT_TRUE(agent->reachedEndOfPath());
   EXPECT_GE(closest, 0.4f - 1e-4f);
   for (int f = 0; f < 300; ++f) frames(rt, 1);

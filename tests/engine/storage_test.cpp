@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "tests/save_folder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -16,17 +17,12 @@ namespace fs = std::filesystem;
 namespace {
 
 struct StorageTest : ::testing::Test {
-  fs::path dir =
-      fs::temp_directory_path() / ("cc_storage_" + std::to_string(::getpid()) + "_" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  SaveFolder folder{"cc_storage_"};
+  const fs::path& dir = folder.dataDir();
   Storage storage;
   StorageTest() {
     setLogToStderr(false);
-    fs::remove_all(dir);
     storage.setDataDir((dir / "data").string() + "/");
-  }
-  ~StorageTest() override {
-    fs::remove_all(dir);
   }
 };
 

@@ -23,16 +23,19 @@ struct Walk {
   TextAudit& audit;
 
   // Runs script lines, then looks at the frame.
-  void step(const std::string& script) {
-    ASSERT_TRUE(s.run(script));
+  [[nodiscard]] testing::AssertionResult step(const std::string& script) {
+    if (auto r = s.run(script); !r) return r;
     audit.look();
+    return testing::AssertionSuccess();
   }
   // Lays out each text in the label found at `path` (shown or hidden).
   void place(const std::string& path, const std::vector<std::string>& texts) {
     engine::Object* o = SceneSession::any(path);
-    ASSERT_NE(o, nullptr) << path;
-    const auto* label = o->get<engine::Label>();
-    ASSERT_NE(label, nullptr) << path;
+    const auto* label = o ? o->get<engine::Label>() : nullptr;
+    if (!label) {
+      ADD_FAILURE() << "no label at " << path;
+      return;
+    }
     for (const std::string& text : texts) audit.lookAs(*label, text);
   }
   void placeKeys(const std::string& path, const std::vector<std::string>& keys) {
@@ -41,39 +44,42 @@ struct Walk {
     place(path, out);
   }
 
-  void tutorialPages(const std::string& window) {
-    step("wait-for " + window + "/tutorialPages0 5");
-    for (int page = 1; page < 4; ++page) step("tap " + window + "/bNext\nwait 0.2");
-    step("tap " + window + "/bPrev\nwait 0.2");
-    ASSERT_TRUE(s.run("tap " + window + "/bClose\nwait 0.2"));
+  [[nodiscard]] testing::AssertionResult tutorialPages(const std::string& window) {
+    if (auto r = step("wait-for " + window + "/tutorialPages0 5"); !r) return r;
+    for (int page = 1; page < 4; ++page)
+      if (auto r = step("tap " + window + "/bNext\nwait 0.2"); !r) return r;
+    if (auto r = step("tap " + window + "/bPrev\nwait 0.2"); !r) return r;
+    return s.run("tap " + window + "/bClose\nwait 0.2");
   }
 
-  void mainMenu() {
-    step("wait-for bNewGame 5\nwait 0.2");
-    step("tap bOptions\nwait-for optionsWnd 2\nwait 0.2");
+  [[nodiscard]] testing::AssertionResult mainMenu() {
+    if (auto r = step("wait-for bNewGame 5\nwait 0.2"); !r) return r;
+    if (auto r = step("tap bOptions\nwait-for optionsWnd 2\nwait 0.2"); !r) return r;
     placeKeys("bLargeText/face/text", {"options.on", "options.off"});
-    ASSERT_TRUE(s.run("tap bOptionsBack\nwait 0.2"));
-    step("tap bCredit\nwait-for creditWnd 2\nwait 0.2");
-    ASSERT_TRUE(s.run("tap bCreditBack\nwait 0.2"));
-    ASSERT_TRUE(s.run("tap bTutorial\nwait 0.2"));
-    tutorialPages("cMain/Tutorial");
+    if (auto r = s.run("tap bOptionsBack\nwait 0.2"); !r) return r;
+    if (auto r = step("tap bCredit\nwait-for creditWnd 2\nwait 0.2"); !r) return r;
+    if (auto r = s.run("tap bCreditBack\nwait 0.2\ntap bTutorial\nwait 0.2"); !r) return r;
+    return tutorialPages("cMain/Tutorial");
   }
 
-  void intro() {
-    step("tap bNewGame\nwait 0.1");  // the loading line
-    step("wait-for IntroManager 10\nwait 1");
-    step("wait-for IntroManager/bContinue 20");
-    step("tap IntroManager/bContinue\nwait 3.3");  // the opening's caption
-    tutorialPages("cInGame/Tutorial");
+  [[nodiscard]] testing::AssertionResult intro() {
+    for (const char* script : {"tap bNewGame\nwait 0.1",  // the loading line
+                               "wait-for IntroManager 10\nwait 1",
+                               "wait-for IntroManager/bContinue 20",
+                               "tap IntroManager/bContinue\nwait 3.3"})  // the opening's caption
+      if (auto r = step(script); !r) return r;
+    return tutorialPages("cInGame/Tutorial");
   }
 
-  void assignment() {
-    step("wait-for wInitWnd 10\nwait 0.2");
+  [[nodiscard]] testing::AssertionResult assignment() {
+    if (auto r = step("wait-for wInitWnd 10\nwait 0.2"); !r) return r;
     for (int slot = 0; slot < 6; ++slot) {
-      step("tap bPositions" + std::to_string(slot) + "\nwait 0.1");
-      for (int c = 6; c >= 0; --c) step("tap bNeedAssign" + std::to_string(c) + "\nwait 0.05");
+      if (auto r = step("tap bPositions" + std::to_string(slot) + "\nwait 0.1"); !r) return r;
+      for (int c = 6; c >= 0; --c)
+        if (auto r = step("tap bNeedAssign" + std::to_string(c) + "\nwait 0.05"); !r) return r;
       // The slot's own friend (slot i takes friend i) and OK.
-      step("tap bNeedAssign" + std::to_string(slot) + "\ntap bConfirm\nwait 0.1");
+      if (auto r = step("tap bNeedAssign" + std::to_string(slot) + "\ntap bConfirm\nwait 0.1"); !r)
+        return r;
     }
     placeKeys("bNeedAssign0/tag/text", {"assign.placed", "assign.tooTired"});
     placeKeys("assignPanel/frame/title", {"assign.pickTitle"});  // before a slot names itself
@@ -89,14 +95,15 @@ struct Walk {
                                        {{"slots", texts::get("slot.chef.title") +
                                                       texts::get("assign.listSeparator") +
                                                       texts::get("slot.waiter.title")}})});
-    step("wait 0.1");
+    return step("wait 0.1");
   }
 
-  void shopDay() {
-    step("tap bStartGame\nwait 1");
-    step("key 1\nwait 0.1");  // a waiter selected: the tag
-    step("tap bSettings\nwait-for pauseWnd 2");
-    step("tap pauseWnd/frame/bBackToMain\nwait-for cInGame/wConfirm 2");
+  [[nodiscard]] testing::AssertionResult shopDay() {
+    for (const char* script : {"tap bStartGame\nwait 1",
+                               "key 1\nwait 0.1",  // a waiter selected: the tag
+                               "tap bSettings\nwait-for pauseWnd 2",
+                               "tap pauseWnd/frame/bBackToMain\nwait-for cInGame/wConfirm 2"})
+      if (auto r = step(script); !r) return r;
     // The confirmations are made from one template: each title and message in its box.
     placeKeys("cInGame/wConfirm/frame/ribbon/tTitle",
               {"hud.leaveTitle", "menu.newGameTitle", "assign.problemTitle"});
@@ -110,7 +117,8 @@ struct Walk {
             {texts::get("assign.problemText") + "\n" + texts::format(why, {{"need", 3}})});
     placeKeys("cInGame/wConfirm/frame/ribbon/tTitle", {"notice.saveFailedTitle", "menu.quitTitle"});
     placeKeys("cInGame/wConfirm/frame/bCancel/face/text", {"notice.ok"});
-    ASSERT_TRUE(s.run("tap cInGame/wConfirm/frame/bCancel\nwait 0.1\ntap bResume\nwait 0.1"));
+    if (auto r = s.run("tap cInGame/wConfirm/frame/bCancel\nwait 0.1\ntap bResume\nwait 0.1"); !r)
+      return r;
     for (int slot = 0; slot < 2; ++slot) {
       const std::string tab = "waiterTabsFull" + std::to_string(slot);
       placeKeys(tab + "/statusPlate/tWaiterStatus",
@@ -118,13 +126,14 @@ struct Walk {
     }
     place("tCurTurn", {texts::count("hud.daysLeft", 1), texts::count("hud.daysLeft", 10)});
     // The kitchen with nothing ready: the waiter's bubble, whose box every bubble's word shares.
-    step("tap kitchen\nwait-for notReadySign/tWord 15");
+    if (auto r = step("tap kitchen\nwait-for notReadySign/tWord 15"); !r) return r;
     placeKeys("notReadySign/tWord",
               {"shop.sign.notReady", "shop.sign.tableTaken", "shop.sign.wrongTable"});
+    return testing::AssertionSuccess();
   }
 
-  void summaryAndPrep() {
-    step("tap bComplete\nwait-for wSummary 10\nwait 1");
+  [[nodiscard]] testing::AssertionResult summaryAndPrep() {
+    if (auto r = step("tap bComplete\nwait-for wSummary 10\nwait 1"); !r) return r;
     place(
         "tGoalHint",
         {texts::format("summary.toNextGoal", {{"money", 1000}}), texts::get("summary.allGoals"),
@@ -132,8 +141,9 @@ struct Walk {
     for (int i = 0; i < 3; ++i)
       placeKeys("tGoalTiers" + std::to_string(i),
                 {"summary.tier1", "summary.tier2", "summary.tier3"});
-    step("tap wSummary/frame/bContinue\nwait-for bChar0 10\nwait 0.3");
-    for (int c = 0; c < 6; ++c) step("tap bChar" + std::to_string(c) + "\nwait 0.1");
+    if (auto r = step("tap wSummary/frame/bContinue\nwait-for bChar0 10\nwait 0.3"); !r) return r;
+    for (int c = 0; c < 6; ++c)
+      if (auto r = step("tap bChar" + std::to_string(c) + "\nwait 0.1"); !r) return r;
     std::vector<std::string> lines;
     for (const std::string& key : texts::keys(texts::language()))
       if (key.rfind("lines.", 0) == 0) lines.push_back(key);
@@ -147,10 +157,13 @@ struct Walk {
     placeKeys("tNoCake", {"prep.noCake"});
     place("cPrep/prepBG/infoPanel/tNextGoal", {texts::get("goal.allDone")});
     placeKeys("cPrep/tLoading", {"prep.leaving"});
+    return testing::AssertionSuccess();
   }
 };
 
-void walkEverything(Language language, bool largeText) {
+// Walks every screen in `language`; the texts that do not fit are reported as failures of
+// their own, the walk fails at the first step it cannot take.
+[[nodiscard]] testing::AssertionResult walkEverything(Language language, bool largeText) {
   SceneSession s(
       {.debug = true, .backend = SessionBackend::headless, .seed = 3, .saved = std::nullopt});
   Settings settings;
@@ -158,15 +171,14 @@ void walkEverything(Language language, bool largeText) {
   settings.largeText = largeText;
   s.write(SettingsFile::fileName, SettingsFile::toJson(settings));
   s.restart();
-  ASSERT_EQ(texts::language(), language);
+  if (texts::language() != language)
+    return testing::AssertionFailure() << "the game did not start in " << settings.language;
 
   TextAudit audit;
   Walk walk{s, audit};
-  walk.mainMenu();
-  walk.intro();
-  walk.assignment();
-  walk.shopDay();
-  walk.summaryAndPrep();
+  for (auto section : {&Walk::mainMenu, &Walk::intro, &Walk::assignment, &Walk::shopDay,
+                       &Walk::summaryAndPrep})
+    if (auto r = (walk.*section)(); !r) return r;
 
   // The ending's captions, from a finished game.
   SavedGame finished;
@@ -175,7 +187,7 @@ void walkEverything(Language language, bool largeText) {
   audit.closeFonts();
   s.load(finished);
   audit.reopenFonts();
-  ASSERT_TRUE(s.enterPrep());
+  if (auto r = s.enterPrep(); !r) return r;
   audit.look();
   walk.placeKeys("endingTextFrame/caption",
                  {"ending.caption0", "ending.caption1", "ending.caption2", "ending.caption3"});
@@ -183,19 +195,22 @@ void walkEverything(Language language, bool largeText) {
   for (const std::string& problem : audit.problems()) ADD_FAILURE() << problem;
   for (const std::string& key : audit.unseenKeys())
     ADD_FAILURE() << "never on screen: " << key << " \"" << texts::get(key) << "\"";
+  return testing::AssertionSuccess();
 }
 
-TEST(EveryTextFits, Chinese) {
-  walkEverything(Language::zh, false);
-}
-TEST(EveryTextFits, ChineseLarger) {
-  walkEverything(Language::zh, true);
-}
-TEST(EveryTextFits, English) {
-  walkEverything(Language::en, false);
-}
-TEST(EveryTextFits, EnglishLarger) {
-  walkEverything(Language::en, true);
+TEST(EveryTextFits, InEveryLanguageAtBothTextSizes) {
+  const struct {
+    Language language;
+    bool largeText;
+    const char* name;
+  } cases[] = {{Language::zh, false, "Chinese"},
+               {Language::zh, true, "Chinese, larger text"},
+               {Language::en, false, "English"},
+               {Language::en, true, "English, larger text"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(walkEverything(c.language, c.largeText));
+  }
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ TEST(FirstDayFlow, AWholeDayFromNewGameToTheSummaryAndTheFilesItLeaves) {
 
   // Continue asks for the preparation screen.
   ASSERT_TRUE(s.run("tap wSummary/bContinue\nwait 0.1"));
-  EXPECT_TRUE(engine::activeScene() == 2 || s.logged("no scene with build index 2"));
+  EXPECT_EQ(engine::activeScene(), 2);
 
   // Started again, the game continues on day 2: no intro, no tutorial, yesterday's results.
   s.restart();

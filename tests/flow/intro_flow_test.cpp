@@ -35,12 +35,6 @@ int typingTicks(DaySession& s) {
   return n;
 }
 
-int loggedCount(const std::string& line) {
-  int n = 0;
-  for (const auto& l : engine::logLines()) n += l == line;
-  return n;
-}
-
 bool hudShown() {
   engine::Object* hud = DaySession::any("cInGame");
   return hud && hud->activeSelf();
@@ -53,7 +47,6 @@ TEST(IntroFlow, TypesTheStoryWithATickPerCharacterThenContinuePlaysTheOpening) {
   ASSERT_TRUE(s.run(kToIntro));
   EXPECT_FALSE(hudShown()) << "the HUD waits behind the intro";
   s.session().recordedAudio()->clearCalls();
-  engine::clearLog();
 
   // Part-way through, the text is incomplete and Continue is not offered yet.
   s.seconds(2.0);
@@ -68,7 +61,6 @@ TEST(IntroFlow, TypesTheStoryWithATickPerCharacterThenContinuePlaysTheOpening) {
   EXPECT_GE(chars.lineFeeds, 3) << "a story of a few lines";
   EXPECT_NE(full.find("十天"), std::string::npos) << "the festival is ten days away";
   EXPECT_EQ(typingTicks(s), chars.typed) << "one tick per character, none for line feeds";
-  EXPECT_EQ(loggedCount("has return"), chars.lineFeeds);
 
   // Continue takes the page away and plays the opening; only its end lets the day go on.
   ASSERT_TRUE(s.run("tap IntroManager/bContinue\nwait 1"));

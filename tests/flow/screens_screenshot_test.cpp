@@ -1,27 +1,12 @@
 // Renders the screens around a shop day for looking at: the intro, the assignment window with
 // its panel open and with a plan and its stamina in sight, the next-day warning, the day
-// summary with its goal gauge, the preparation screen and the ending. The pictures go to
-// $CAKECAFE_SHOTS when set (docs/ is refreshed that way), else to the temporary folder.
+// summary with its goal gauge, the preparation screen and the ending.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "tests/flow/day_session.h"
-
-namespace fs = std::filesystem;
+#include "tests/screenshots.h"
 
 namespace {
-
-fs::path shotDir() {
-  if (const char* dir = std::getenv("CAKECAFE_SHOTS")) return dir;
-  return fs::temp_directory_path();
-}
-
-void expectPicture(const fs::path& p) {
-  ASSERT_TRUE(fs::exists(p)) << p;
-  EXPECT_GT(fs::file_size(p), 100'000u) << p;  // a drawn screen, not an empty canvas
-}
 
 DaySession::Options rendered() {
   return {.debug = false, .backend = SessionBackend::headless};
@@ -29,12 +14,9 @@ DaySession::Options rendered() {
 
 TEST(ScreensScreenshot, IntroWithItsStoryTyped) {
   DaySession s(rendered());
-  const fs::path intro = shotDir() / "intro.png";
   ASSERT_TRUE(
-      s.run("wait-for bNewGame 5\ntap bNewGame\nwait-for IntroManager/bContinue 60\n"
-            "wait 0.3\nscreenshot " +
-            intro.string()));
-  expectPicture(intro);
+      s.run("wait-for bNewGame 5\ntap bNewGame\nwait-for IntroManager/bContinue 60\nwait 0.3"));
+  ASSERT_TRUE(shoot(s, "intro.png"));
 }
 
 TEST(ScreensScreenshot, AssignmentPanelAndTheNextDayWarning) {
@@ -48,17 +30,13 @@ TEST(ScreensScreenshot, AssignmentPanelAndTheNextDayWarning) {
             "tap bPositions1\ntap bNeedAssign1\ntap bConfirm\n"
             "tap bPositions3\ntap bNeedAssign3\ntap bConfirm\n"
             "tap bPositions2\ntap bNeedAssign2\nwait 0.3"));
-  const fs::path assign = shotDir() / "assign.png";
-  ASSERT_TRUE(s.session().screenshot(assign.string()));
-  expectPicture(assign);
+  ASSERT_TRUE(shoot(s, "assign.png"));
 
   ASSERT_TRUE(
       s.run("tap bConfirm\ntap bPositions4\ntap bNeedAssign5\ntap bConfirm\n"
             "tap bPositions5\ntap bNeedAssign4\ntap bConfirm\ntap bStartGame\nwait 0.3"));
   ASSERT_TRUE(DaySession::shown("wConfirm"));
-  const fs::path warning = shotDir() / "warning.png";
-  ASSERT_TRUE(s.session().screenshot(warning.string()));
-  expectPicture(warning);
+  ASSERT_TRUE(shoot(s, "warning.png"));
 }
 
 TEST(ScreensScreenshot, AssignmentWithYesterdaysPlanAndTheStaminaInSight) {
@@ -70,9 +48,7 @@ TEST(ScreensScreenshot, AssignmentWithYesterdaysPlanAndTheStaminaInSight) {
          R"({"stamina":[4,1,5,3,6,2]})", R"({"money":1020,"ingredients":[2,1,0,3,1,2]})");
   ASSERT_TRUE(s.continueToAssignment());
   ASSERT_TRUE(s.run("tap bYesterday\ndrag friend3 slot1\ndrag friend1 slot3\nwait 0.3"));
-  const fs::path plan = shotDir() / "assign_plan.png";
-  ASSERT_TRUE(s.session().screenshot(plan.string()));
-  expectPicture(plan);
+  ASSERT_TRUE(shoot(s, "assign_plan.png"));
 }
 
 TEST(ScreensScreenshot, SummaryOfADay) {
@@ -85,9 +61,7 @@ TEST(ScreensScreenshot, SummaryOfADay) {
   ASSERT_TRUE(
       s.run("tap bAddCustomer\ntap bAddCustomer\ntap bAddCustomer\ntap bAddCustomer\n"
             "wait 2\ntap bComplete\nwait-for wSummary 5\nwait 0.3"));
-  const fs::path summary = shotDir() / "summary.png";
-  ASSERT_TRUE(s.session().screenshot(summary.string()));
-  expectPicture(summary);
+  ASSERT_TRUE(shoot(s, "summary.png"));
 }
 
 TEST(ScreensScreenshot, PreparationScreen) {
@@ -100,9 +74,7 @@ TEST(ScreensScreenshot, PreparationScreen) {
                                       .ingredients = {3, 3, 1, 2, 2, 3}}});
   ASSERT_TRUE(prep.enterPrep());
   ASSERT_TRUE(prep.run("tap bChar1\nwait 0.3"));
-  const fs::path prepShot = shotDir() / "prep.png";
-  ASSERT_TRUE(prep.session().screenshot(prepShot.string()));
-  expectPicture(prepShot);
+  ASSERT_TRUE(shoot(prep, "prep.png"));
 }
 
 TEST(ScreensScreenshot, TheEnding) {
@@ -114,9 +86,7 @@ TEST(ScreensScreenshot, TheEnding) {
                                         .ingredients = {3, 3, 3, 3, 3, 3}}});
   ASSERT_TRUE(ending.enterPrep());
   ASSERT_TRUE(ending.run("wait 1"));
-  const fs::path endingShot = shotDir() / "ending.png";
-  ASSERT_TRUE(ending.session().screenshot(endingShot.string()));
-  expectPicture(endingShot);
+  ASSERT_TRUE(shoot(ending, "ending.png"));
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ TEST(SettingsFlow, ReducedMotionKeepsTheNeonSignSteady) {
       {.debug = true, .backend = SessionBackend::none, .seed = 11, .saved = SavedGame{}});
   reduceMotion(s);
   ASSERT_TRUE(s.continueToAssignment());
-  s.startDayDirectly();
+  ASSERT_TRUE(s.startDayDirectly());
   DecorManager& decor = *s.level().decor;
   const engine::Color first = decor.neonSignExpand->color;
   EXPECT_EQ(first, decor.neonSignColor[0]);

@@ -47,7 +47,7 @@ struct OpenWindow {
   bool choosable(int c) const { return w->bNeedAssign[c]->interactable; }
   bool startEnabled() const { return w->bStartGame->interactable; }
   DaySession s;
-  bool opened = false;
+  testing::AssertionResult opened = testing::AssertionFailure() << "not opened";
   AssignmentWindow* w = nullptr;
 };
 

@@ -68,16 +68,6 @@ void expectCake(PrepSession& s, int layers, const std::array<int, 6>& amounts) {
       // The scene holds enough objects for the most a list can show.
       EXPECT_GE(static_cast<int>(all[t][i]->size()), kExpected[t][i][3]);
     }
-
-  // One line per tier and ingredient held 1 to 3 times; none for more.
-  for (int t = 0; t < 3; ++t)
-    for (int i = 0; i < 6; ++i) {
-      const std::string line = "layer: " + std::to_string(t) +
-                               ", ing: " + ingredientName(static_cast<eIngredient>(i)) +
-                               ", amt: " + std::to_string(amounts[i]);
-      const bool logs = t < layers && amounts[i] >= 1 && amounts[i] <= 3;
-      EXPECT_EQ(PrepSession::logged(line), logs ? 1 : 0) << line;
-    }
 }
 
 TEST(CakeDisplay, TiersAndDecorationsForEveryAmountAndTierCount) {

@@ -23,10 +23,10 @@ void loadGame(DaySession& s, int levelNum, int money) {
 }
 
 // Plays the day with nobody served and goes through the summary's Continue.
-bool playDayToPrep(DaySession& s) {
-  return s.continueToAssignment() && s.startDay() &&
-         s.run("wait-for wSummary 200\ntap wSummary/bContinue") &&
-         s.run("wait-for bBackToMain 5\nwait 0.1");
+[[nodiscard]] testing::AssertionResult playDayToPrep(DaySession& s) {
+  if (auto r = s.continueToAssignment(); !r) return r;
+  if (auto r = s.startDay(); !r) return r;
+  return s.run("wait-for wSummary 200\ntap wSummary/bContinue\nwait-for bBackToMain 5\nwait 0.1");
 }
 
 TEST(EndingFlow, TheLastDaysSummaryLeadsToTheEnding) {

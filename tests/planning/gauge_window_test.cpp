@@ -13,20 +13,23 @@
 namespace {
 
 // The summary of an abandoned day (nothing recorded), so the gauge shows `money` as saved.
-float fillFor(DaySession& s, int money, const DaySummary** window) {
+[[nodiscard]] testing::AssertionResult summaryFor(DaySession& s, int money,
+                                                  const DaySummary*& window) {
   s.load(R"({"levelNum":3,"isNewGame":false,"haveReadTutorial":true})",
          R"({"stamina":[6,6,6,6,6,6]})",
          R"({"money":)" + std::to_string(money) + R"(,"ingredients":[0,0,0,0,0,0]})");
-  EXPECT_TRUE(s.continueToAssignment() && s.startDay() &&
-              s.run("tap bFail\nwait-for wSummary 5\nwait 0.1"));
-  *window = engine::findObjectOfType<DaySummary>();
+  if (auto r = s.continueToAssignment(); !r) return r;
+  if (auto r = s.startDay(); !r) return r;
+  if (auto r = s.run("tap bFail\nwait-for wSummary 5\nwait 0.1"); !r) return r;
+  window = engine::findObjectOfType<DaySummary>();
+  if (!window) return testing::AssertionFailure() << "no day summary";
   EXPECT_EQ(DaySession::text("tIncomeTotal"), std::to_string(money));
   // Nobody served: no income; only the explorer (kado, cream) brings a gain.
   EXPECT_EQ(DaySession::text("tIncomeCurTurn"), "0");
   EXPECT_EQ(DaySession::text("tCustomersServed"), "0");
   for (int i = 0; i < 6; ++i)
     EXPECT_EQ(DaySession::text("tIngredientEarned" + std::to_string(i)), i == 5 ? "(+1)" : "(+0)");
-  return (*window)->gaugeMask->size.y;
+  return testing::AssertionSuccess();
 }
 
 TEST(GaugeWindow, FillFollowsTheMoneyAndStopsAtTheTop) {
@@ -42,8 +45,8 @@ TEST(GaugeWindow, FillFollowsTheMoneyAndStopsAtTheTop) {
                                    {g[2], "third goal"}};
   for (const Case& c : upToTheThirdGoal) {
     const DaySummary* w = nullptr;
-    const float h = fillFor(s, c.money, &w);
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(summaryFor(s, c.money, w));
+    const float h = w->gaugeMask->size.y;
     // The goal heights follow the money goals: the fill is the money's share of the third.
     EXPECT_NEAR(h, w->goals[2] * c.money / g[2], 1e-2f) << c.band;
     EXPECT_FLOAT_EQ(w->gaugeMask->size.x, 100.0f);
@@ -52,11 +55,13 @@ TEST(GaugeWindow, FillFollowsTheMoneyAndStopsAtTheTop) {
   const DaySummary* w = nullptr;
   // Above the third goal the last stretch divides by g2 + 500.
   const int halfway = g[2] + (g[2] + 500) / 2;
-  const float h = fillFor(s, halfway, &w);
+  ASSERT_TRUE(summaryFor(s, halfway, w));
+  const float h = w->gaugeMask->size.y;
   EXPECT_NEAR(h, w->goals[2] + w->goals[3] / 2, 1e-2f);
   EXPECT_LT(h, w->gaugeBG->size.y);
   // Far above, it stops at the top of the gauge.
-  EXPECT_FLOAT_EQ(fillFor(s, 20 * g[2], &w), w->gaugeBG->size.y);
+  ASSERT_TRUE(summaryFor(s, 20 * g[2], w));
+  EXPECT_FLOAT_EQ(w->gaugeMask->size.y, w->gaugeBG->size.y);
 }
 
 TEST(GaugeWindow, EachFlagNamesItsTierAndTheReachedOnesAreMarked) {
@@ -69,8 +74,7 @@ TEST(GaugeWindow, EachFlagNamesItsTierAndTheReachedOnesAreMarked) {
   const char* tiers[] = {"一层蛋糕", "两层蛋糕", "三层蛋糕"};
   for (const auto& c : cases) {
     const DaySummary* w = nullptr;
-    fillFor(s, c.money, &w);
-    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(summaryFor(s, c.money, w));
     for (int i = 0; i < 3; ++i) {
       SCOPED_TRACE("money " + std::to_string(c.money) + ", goal " + std::to_string(i));
       EXPECT_EQ(DaySession::text("tMoneyGoals" + std::to_string(i)), std::to_string(g[i]));
@@ -87,10 +91,10 @@ TEST(GaugeWindow, TheHintCountsToTheNextGoalAndTheLastDaySpeaksOfTheFestival) {
   DaySession s;
   const DaySummary* w = nullptr;
   // An abandoned day records nothing: the hint counts from the money saved.
-  fillFor(s, g[0] + 10, &w);
+  ASSERT_TRUE(summaryFor(s, g[0] + 10, w));
   EXPECT_EQ(DaySession::text("tGoalHint"),
             "再赚 " + std::to_string(g[1] - g[0] - 10) + " 就能达成下一个目标！");
-  fillFor(s, g[2], &w);
+  ASSERT_TRUE(summaryFor(s, g[2], w));
   EXPECT_EQ(DaySession::text("tGoalHint"), "三个目标全部达成，蛋糕节就等你啦！");
 
   // The last day, played to its end: no day is left, so no next goal either.
@@ -103,8 +107,9 @@ TEST(GaugeWindow, TheHintCountsToTheNextGoalAndTheLastDaySpeaksOfTheFestival) {
     s.load(R"({"levelNum":10,"isNewGame":false,"haveReadTutorial":true})",
            R"({"stamina":[6,6,6,6,6,6]})",
            R"({"money":)" + std::to_string(c.money) + R"(,"ingredients":[0,0,0,0,0,0]})");
-    ASSERT_TRUE(s.continueToAssignment() && s.startDay() &&
-                s.run("tap bComplete\nwait-for wSummary 5\nwait 0.1"));
+    ASSERT_TRUE(s.continueToAssignment());
+    ASSERT_TRUE(s.startDay());
+    ASSERT_TRUE(s.run("tap bComplete\nwait-for wSummary 5\nwait 0.1"));
     EXPECT_EQ(DaySession::text("tGoalHint"), c.hint);
   }
 }

@@ -36,11 +36,11 @@ struct Window {
     engine::Object* t = w->friendTags[c];
     return t->activeSelf() ? t->getInChildren<engine::Label>()->text : "";
   }
-  bool drag(int c, int slot) {
+  [[nodiscard]] testing::AssertionResult drag(int c, int slot) {
     return s.run("drag friend" + std::to_string(c) + " slot" + std::to_string(slot));
   }
   SceneSession s;
-  bool opened = false;
+  testing::AssertionResult opened = testing::AssertionFailure() << "not opened";
   AssignmentWindow* w = nullptr;
 };
 
@@ -173,10 +173,12 @@ TEST(QuickPlanning, YesterdaysPlanSaysWhichSlotsItCannotFillAndLeavesThemOpen) {
   for (int s = 0; s < 6; ++s) EXPECT_EQ(o.w->CharAtPosition(s), after[s]) << "slot " << s;
   EXPECT_FALSE(o.w->bStartGame->interactable);
   // Two more picks finish the day's plan.
-  ASSERT_TRUE(o.drag(2, 0) && o.s.run("tap bPositions2\ntap bNeedAssign0\ntap bConfirm"));
+  ASSERT_TRUE(o.drag(2, 0));
+  ASSERT_TRUE(o.s.run("tap bPositions2\ntap bNeedAssign0\ntap bConfirm"));
   EXPECT_FALSE(o.w->bStartGame->interactable) << "me (1) may not cook either";
   ASSERT_TRUE(o.s.run("tap bPositions5\ntap bNeedAssign6\ntap bConfirm"));
-  ASSERT_TRUE(o.drag(5, 2) && o.drag(0, 5));
+  ASSERT_TRUE(o.drag(5, 2));
+  ASSERT_TRUE(o.drag(0, 5));
   EXPECT_TRUE(o.w->bStartGame->interactable);
 }
 

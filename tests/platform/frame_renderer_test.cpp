@@ -35,8 +35,10 @@ class BackdropFrames : public ::testing::Test {
   }
 
   // Draws `frame` both ways into the top-left `w` x `h` pixels, and then again, as the
-  // backdrop is painted on one frame and reused on the next.
-  void expectSameBothWays(const DrawList& frame, int w = 1920, int h = 1080) {
+  // backdrop is painted on one frame and reused on the next; fails at the first row that
+  // differs.
+  [[nodiscard]] testing::AssertionResult sameBothWays(const DrawList& frame, int w = 1920,
+                                                      int h = 1080) {
     DrawList nothingStill = frame;
     for (DrawItem& item : nothingStill.items)
       if (auto* p = std::get_if<DrawPicture>(&item)) p->still = false;
@@ -47,14 +49,15 @@ class BackdropFrames : public ::testing::Test {
       SDL_RenderFlush(plain_.renderer.get());
       for (int y = 0; y < h; ++y) {
         const size_t row = static_cast<size_t>(cached_.surface->pitch) * y;
-        ASSERT_EQ(std::memcmp(static_cast<const char*>(cached_.surface->pixels) + row,
-                              static_cast<const char*>(plain_.surface->pixels) + row,
-                              static_cast<size_t>(w) * 4),
-                  0)
-            << "frame " << frames_ << ", pass " << pass << ", row " << y;
+        if (std::memcmp(static_cast<const char*>(cached_.surface->pixels) + row,
+                        static_cast<const char*>(plain_.surface->pixels) + row,
+                        static_cast<size_t>(w) * 4) != 0)
+          return testing::AssertionFailure()
+                 << "frame " << frames_ << ", pass " << pass << ", row " << y << " differs";
       }
     }
     ++frames_;
+    return testing::AssertionSuccess();
   }
 
   static DrawPicture picture(const char* file, Rect dst, bool still, Color tint = {}) {
@@ -87,23 +90,23 @@ TEST_F(BackdropFrames, LookTheSameAsFramesDrawnPictureByPicture) {
                  picture("disc.svg", {950, 760, 200, 150}, true),     // a table in front of it
                  panel,
                  picture("disc.svg", {60, 50, 70, 70}, true)};
-  expectSameBothWays(frame);
+  ASSERT_TRUE(sameBothWays(frame));
 
   auto& car = std::get<DrawPicture>(frame.items[2]);
   car.dst.x += 37.5f;
-  expectSameBothWays(frame);
+  ASSERT_TRUE(sameBothWays(frame));
 
   car.tint.a = 0;  // the car has gone; the window joins the layer again
-  expectSameBothWays(frame);
-  expectSameBothWays(frame);
+  ASSERT_TRUE(sameBothWays(frame));
+  ASSERT_TRUE(sameBothWays(frame));
 
   std::get<DrawPicture>(frame.items[3]).tint = Color::hex(0x80ff80, 0.6f);  // the sign switches
-  expectSameBothWays(frame);
-  expectSameBothWays(frame);
+  ASSERT_TRUE(sameBothWays(frame));
+  ASSERT_TRUE(sameBothWays(frame));
 
-  expectSameBothWays(frame, 1000, 1000);  // letterboxed, with bars above and below
+  ASSERT_TRUE(sameBothWays(frame, 1000, 1000));  // letterboxed, with bars above and below
   frame.clear = Color::hex(0x102030);
-  expectSameBothWays(frame, 1000, 1000);
+  ASSERT_TRUE(sameBothWays(frame, 1000, 1000));
 }
 
 // A screen drawn over everything hides what is behind it: only what follows it is seen, so

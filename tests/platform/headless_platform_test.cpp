@@ -28,17 +28,20 @@ class HeadlessRender : public ::testing::Test {
     platform_ = makeHeadlessPlatform(options);
   }
 
-  void shoot(const DrawList& frame) {
+  // Draws the frame and loads its screenshot into shot_.
+  [[nodiscard]] testing::AssertionResult shoot(const DrawList& frame) {
     platform_->render(frame);
     fs::path file = fs::temp_directory_path() /
                     (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
                      "_" + std::to_string(::getpid()) + ".png");
-    ASSERT_TRUE(platform_->saveScreenshot(file.string()));
+    if (!platform_->saveScreenshot(file.string()))
+      return testing::AssertionFailure() << "no screenshot saved as " << file;
     SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    fs::remove(file);
+    if (!loaded) return testing::AssertionFailure() << "unreadable screenshot: " << IMG_GetError();
     shot_.reset(SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0));
     SDL_FreeSurface(loaded);
-    fs::remove(file);
+    return testing::AssertionSuccess();
   }
 
   Rgb at(int x, int y) const {
@@ -76,7 +79,7 @@ const Rgb kBackground{0x3b, 0x2a, 0x20};
 const Rgb kRed{0xe0, 0x40, 0x40}, kBlue{0x40, 0x60, 0xe0};
 
 TEST_F(HeadlessRender, ScreenshotIsTheCanvasSize) {
-  shoot(DrawList{});
+  ASSERT_TRUE(shoot(DrawList{}));
   EXPECT_EQ(shot_->w, 1920);
   EXPECT_EQ(shot_->h, 1080);
   expectNear(at(0, 0), kBackground, 1);
@@ -90,7 +93,7 @@ TEST_F(HeadlessRender, DrawsPicturesStretchedTintedAndMirrored) {
   frame.items.push_back(
       DrawPicture{"halves.svg", {100, 700, 400, 200}, Color::hex(0xffffff, 0.5f)});
   frame.items.push_back(DrawPicture{"wide.svg", {600, 100, 200, 200}, {}, false, 90});
-  shoot(frame);
+  ASSERT_TRUE(shoot(frame));
   expectNear(at(150, 200), kRed);
   expectNear(at(450, 200), kBlue);
   expectNear(at(150, 500), kBlue);  // mirrored
@@ -107,7 +110,7 @@ TEST_F(HeadlessRender, MissingPictureDrawsNothingAndTheRestStill) {
   frame.items.push_back(DrawPicture{"no/such.svg", {0, 0, 1920, 1080}, {}});
   frame.items.push_back(DrawPicture{"halves.svg", {100, 100, 400, 200}, {}});
   platform_->render(frame);  // reported once, then skipped
-  shoot(frame);
+  ASSERT_TRUE(shoot(frame));
   expectNear(at(1000, 600), kBackground, 1);
   expectNear(at(150, 200), kRed);
 }
@@ -118,7 +121,7 @@ TEST_F(HeadlessRender, DrawsRoundedShapesWithOutline) {
   frame.items.push_back(
       DrawShape{{200, 200, 400, 200}, Color::hex(0xfff1d6), Color::hex(0x6b432c), 8, 60});
   frame.items.push_back(DrawShape{{800, 200, 100, 100}, Color::hex(0xfff1d6)});
-  shoot(frame);
+  ASSERT_TRUE(shoot(frame));
   expectNear(at(400, 300), cream);           // inside
   expectNear(at(400, 203), brown, 30);       // on the outline along the top edge
   expectNear(at(203, 203), kBackground, 4);  // the corner is cut round
@@ -135,7 +138,7 @@ TEST_F(HeadlessRender, DrawsChineseTextInsideItsBox) {
   label.size = 96;
   label.color = Color::hex(0xffffff);
   frame.items.push_back(label);
-  shoot(frame);
+  ASSERT_TRUE(shoot(frame));
   int ink = inkIn(200, 200, 800, 200, kBackground);
   EXPECT_GT(ink, 5000);  // five large ideographs leave plenty of white pixels
   EXPECT_EQ(inkIn(0, 0, 1920, 190, kBackground), 0);  // nothing above the box
@@ -154,7 +157,7 @@ TEST_F(HeadlessRender, TextOutlineAndColourTagsShow) {
   label.outline = Color::hex(0x00ff00);
   label.outlineWidth = 6;
   frame.items.push_back(label);
-  shoot(frame);
+  ASSERT_TRUE(shoot(frame));
   int red = 0, green = 0;
   for (int y = 100; y < 400; ++y) {
     for (int x = 100; x < 400; ++x) {

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "engine/platform/svg_rasteriser.h"
+#include "tests/save_folder.h"
 
 namespace engine::platform {
 namespace {
@@ -28,15 +29,13 @@ bool samePixels(SDL_Surface* a, SDL_Surface* b) {
 }
 
 struct RasterStoreTest : ::testing::Test {
-  fs::path folder =
-      fs::temp_directory_path() / ("cc_rasters_" + std::to_string(::getpid()) + "_" +
-                                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  SaveFolder rasters{"cc_rasters_"};
+  const fs::path& folder = rasters.dataDir();
   int draws = 0;
   SurfacePtr draw(const std::string& svg, int w, int h) {
     ++draws;
     return rasteriseSvg(svg, w, h);
   }
-  ~RasterStoreTest() override { fs::remove_all(folder); }
 };
 
 TEST_F(RasterStoreTest, AStoredRasterComesBackAsDrawnUntilThePictureOrTheSizeChanges) {

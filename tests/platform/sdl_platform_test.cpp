@@ -26,22 +26,27 @@ namespace fs = std::filesystem;
 
 // The screenshot of a frame drawn white on its left half over a 0x102030 clear: canvas sized,
 // both colours where they belong.
-void expectHalfWhiteScreenshot(Platform& platform, const std::string& name) {
+[[nodiscard]] testing::AssertionResult halfWhiteScreenshot(Platform& platform,
+                                                           const std::string& name) {
   const fs::path file = fs::temp_directory_path() / (name + std::to_string(::getpid()) + ".png");
-  ASSERT_TRUE(platform.saveScreenshot(file.string()));
+  if (!platform.saveScreenshot(file.string()))
+    return testing::AssertionFailure() << "no screenshot saved as " << file;
   SDL_Surface* shot = IMG_Load(file.string().c_str());
-  ASSERT_NE(shot, nullptr);
-  EXPECT_EQ(shot->w, 1920);
-  EXPECT_EQ(shot->h, 1080);
+  fs::remove(file);
+  if (!shot) return testing::AssertionFailure() << "unreadable screenshot: " << IMG_GetError();
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(shot);
   auto pixel = [&](int x, int y) {
     return static_cast<Uint32*>(argb->pixels)[y * argb->pitch / 4 + x] & 0xffffff;
   };
-  EXPECT_EQ(pixel(100, 100), 0xffffffu);
-  EXPECT_EQ(pixel(1800, 100), 0x102030u);
+  testing::AssertionResult result = testing::AssertionSuccess();
+  if (argb->w != 1920 || argb->h != 1080)
+    result = testing::AssertionFailure() << "a " << argb->w << " x " << argb->h << " screenshot";
+  else if (pixel(100, 100) != 0xffffffu || pixel(1800, 100) != 0x102030u)
+    result = testing::AssertionFailure()
+             << std::hex << "left 0x" << pixel(100, 100) << ", right 0x" << pixel(1800, 100);
   SDL_FreeSurface(argb);
-  SDL_FreeSurface(shot);
-  fs::remove(file);
+  return result;
 }
 
 // With the dummy video driver there is no accelerated renderer, so the window falls back to
@@ -62,7 +67,7 @@ TEST(SdlPlatform, FallsBackToSoftwareAndShootsAtCanvasSize) {
   frame.clear = Color::hex(0x102030);
   frame.items.push_back(DrawShape{{0, 0, 960, 1080}, Color::hex(0xffffff)});
   platform->render(frame);
-  expectHalfWhiteScreenshot(*platform, "sdl_platform_shot_");
+  ASSERT_TRUE(halfWhiteScreenshot(*platform, "sdl_platform_shot_"));
 }
 
 // A frame like the one on screen is not drawn again, and the window waits for events no
@@ -169,7 +174,7 @@ TEST(SdlPlatform, DrawsWithoutGlOnADisplayWithoutAGpu) {
     frame.items.push_back(DrawShape{{0, 0, 960, 1080}, Color::hex(0xffffff)});
     platform->render(frame);
     EXPECT_TRUE(platform->lastRenderDrew());
-    expectHalfWhiteScreenshot(*platform, "sdl_platform_x_");
+    EXPECT_TRUE(halfWhiteScreenshot(*platform, "sdl_platform_x_"));
     EXPECT_FALSE(mapped("libGL"));
     EXPECT_FALSE(mapped("libLLVM"));
 

@@ -49,7 +49,8 @@ TEST(BackKey, TheDesktopMenuQuitsAtOnce) {
 
 TEST(BackKey, InADayPausesAndResumesAndClosesTheLeaveQuestionFirst) {
   DaySession s({.saved = secondDay()});
-  ASSERT_TRUE(s.continueToAssignment() && s.startDay());
+  ASSERT_TRUE(s.continueToAssignment());
+  ASSERT_TRUE(s.startDay());
   s.seconds(1.0);
   ASSERT_TRUE(s.run("key escape\nwait 0.1"));
   EXPECT_TRUE(paused());

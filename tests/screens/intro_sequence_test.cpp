@@ -31,7 +31,6 @@ struct IntroWorld {
     intro->audio = world.core.audio;
     intro->introText->text = text;
     world.audio().clearCalls();
-    engine::clearLog();
     intro->object().setActive(true);
   }
   bool continueShown() const { return intro->bContinue->object().activeSelf(); }
@@ -48,14 +47,13 @@ TEST(IntroSequence, TypingTakesItsTimeAndTicksOncePerCharacter) {
     const char* text;
     double seconds;  // until Continue: 0.6 + 0.05 a character + 0.2 a line feed + 1
     int ticks;
-    int lineFeeds;
   };
   const Case cases[] = {
-      {"", 1.6, 0, 0},
-      {"ab", 1.7, 2, 0},
-      {"a\n", 0.6 + 0.1 + 0.2 + 1.0, 1, 1},       // a closing line feed waits too
-      {"蛋糕\n节", 0.6 + 0.2 + 0.2 + 1.0, 3, 1},  // a Chinese character is one character
-      {"a\rb", 0.6 + 0.15 + 1.0, 3, 0},           // only the line feed is a line break
+      {"", 1.6, 0},
+      {"ab", 1.7, 2},
+      {"a\n", 0.6 + 0.1 + 0.2 + 1.0, 1},       // a closing line feed waits too
+      {"蛋糕\n节", 0.6 + 0.2 + 0.2 + 1.0, 3},  // a Chinese character is one character
+      {"a\rb", 0.6 + 0.15 + 1.0, 3},           // only the line feed is a line break
   };
   for (const Case& c : cases) {
     IntroWorld w(c.text);
@@ -72,7 +70,6 @@ TEST(IntroSequence, TypingTakesItsTimeAndTicksOncePerCharacter) {
     EXPECT_NEAR(took, c.seconds, 1.5 / 60) << '"' << c.text << '"';
     EXPECT_EQ(w.intro->introText->text, c.text);
     EXPECT_EQ(w.ticks(), c.ticks) << '"' << c.text << '"';
-    EXPECT_EQ(CoreWorld::countLog("has return"), c.lineFeeds) << '"' << c.text << '"';
   }
 }
 

@@ -2,12 +2,7 @@
 // taps, waits and keys, as a player would.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -17,6 +12,7 @@
 #include "state/game_state.h"
 #include "state/record_format.h"
 #include "tests/core_parts.h"
+#include "tests/save_folder.h"
 
 namespace {
 
@@ -27,22 +23,20 @@ const char* kProgressFinished = R"({"levelNum":11,"isNewGame":false,"haveReadTut
 const char* kChars = R"({"stamina":[1,2,3,4,5,6]})";
 const char* kInventory = R"({"money":420,"ingredients":[6,5,4,3,2,1]})";
 
-class MenuFlow {
+class MenuFlow : public SaveFolder {
  public:
   // `progress` null: a fresh install with no file at all; empty: no progress file beside the
   // other two.
   explicit MenuFlow(const char* progress = nullptr, bool debug = false, const char* chars = kChars,
                     const char* inventory = kInventory)
-      : dir_(fs::temp_directory_path() /
-             ("cakecafe-menu-" + std::to_string(std::random_device{}()))) {
-    fs::create_directories(dir_);
+      : SaveFolder("cakecafe-menu-") {
     if (progress) {
       if (*progress) write("/progress.json", progress);
       write("/chars.json", chars);
       write("/inventory.json", inventory);
     }
     SessionOptions options;
-    options.dataDir = dir_.string();
+    options.dataDir = dataDir().string();
     options.debug = debug;
     options.logToStderr = false;
     session_.emplace(options);
@@ -51,53 +45,34 @@ class MenuFlow {
   ~MenuFlow() {
     runner_.reset();
     session_.reset();
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
   }
 
   ScriptResult run(const std::string& script) { return runner_->run(script); }
-  // Runs the script and fails the test with the script's own message if a step cannot be done.
-  void play(const std::string& script) {
-    ScriptResult r = run(script);
-    ASSERT_TRUE(r.ok) << r.message();
+  // Runs the script; fails with the script's own message if a step cannot be done.
+  [[nodiscard]] testing::AssertionResult play(const std::string& script) {
+    const ScriptResult r = run(script);
+    if (r.ok) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << r.message();
   }
 
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(dir_.string() + name, std::ios::binary) << text;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(dir_.string() + name, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  std::vector<std::string> files() const {
-    std::vector<std::string> out;
-    for (auto& entry : fs::directory_iterator(dir_)) out.push_back(entry.path().filename());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
   static bool shown(const std::string& name) { return engine::findObject(name) != nullptr; }
-  static bool logged(const std::string& line) {
-    const auto& lines = engine::logLines();
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-  }
 
  private:
-  fs::path dir_;
   std::optional<GameSession> session_;
   std::optional<ScriptRunner> runner_;
 };
 
 TEST(MainMenuFlow, AFreshInstallWritesNothingAndNewGameWritesExactlyTheThreeGameFiles) {
   MenuFlow m;
-  m.play("wait-for bNewGame\nwait 0.2");
+  ASSERT_TRUE(m.play("wait-for bNewGame\nwait 0.2"));
   EXPECT_TRUE(m.files().empty()) << "start-up writes no file";
-  EXPECT_TRUE(MenuFlow::logged("is new game: True"));
+  EXPECT_TRUE(theState().isNewGame);
   EXPECT_FALSE(MenuFlow::shown("bContinue"));
   ScriptResult waited = m.run("wait-for bContinue 0.5");
   EXPECT_FALSE(waited.ok);
   EXPECT_EQ(waited.line, 1);
 
-  m.play("tap bNewGame\nwait 0.1");
+  ASSERT_TRUE(m.play("tap bNewGame\nwait 0.1"));
   EXPECT_FALSE(MenuFlow::shown("wConfirm")) << "nothing to erase: no question";
   EXPECT_EQ(m.files(), (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
   EXPECT_EQ(m.read("/progress.json"),
@@ -109,7 +84,7 @@ TEST(MainMenuFlow, AFreshInstallWritesNothingAndNewGameWritesExactlyTheThreeGame
   EXPECT_FALSE(m.run("tap bNewGame").ok);
   EXPECT_FALSE(m.run("tap bOptions").ok);
   EXPECT_EQ(engine::activeScene(), 0);
-  m.play("wait 1.0");
+  ASSERT_TRUE(m.play("wait 1.0"));
   EXPECT_EQ(engine::activeScene(), 1);
 }
 
@@ -126,17 +101,15 @@ TEST(MainMenuFlow, ContinueShowsForAGameInProgressOnly) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.progress);
     MenuFlow m(c.progress);
-    m.play("wait-for bNewGame\nwait 0.2");
+    ASSERT_TRUE(m.play("wait-for bNewGame\nwait 0.2"));
     EXPECT_EQ(MenuFlow::shown("bContinue"), c.continueShown);
-    EXPECT_TRUE(MenuFlow::logged(
-        std::string("is new game: ") +
-        (c.progress == kProgressDay4 || c.progress == kProgressFinished ? "False" : "True")));
+    EXPECT_EQ(theState().isNewGame, c.progress != kProgressDay4 && c.progress != kProgressFinished);
   }
 }
 
 TEST(MainMenuFlow, ContinueOpensTheShopDayWithTheSavedGame) {
   MenuFlow m(kProgressDay4);
-  m.play("wait-for bContinue 1\ntap bContinue\nwait 0.1");
+  ASSERT_TRUE(m.play("wait-for bContinue 1\ntap bContinue\nwait 0.1"));
   EXPECT_EQ(engine::activeScene(), 1);
   EXPECT_EQ(theState().progress, 4);
   EXPECT_EQ(theState().money, 420);
@@ -145,13 +118,13 @@ TEST(MainMenuFlow, ContinueOpensTheShopDayWithTheSavedGame) {
 
 TEST(MainMenuFlow, NewGameOverAGameInProgressAsksAndCancelLeavesEverything) {
   MenuFlow m(kProgressDay4);
-  m.play(
-      "wait-for bContinue 1\n"
-      "tap bNewGame\n"
-      "wait-for cMain/wConfirm 1\n"
-      "wait-text wConfirm/tTitle 新游戏 1\n"
-      "tap wConfirm/bCancel\n"
-      "wait 1.5");
+  ASSERT_TRUE(
+      m.play("wait-for bContinue 1\n"
+             "tap bNewGame\n"
+             "wait-for cMain/wConfirm 1\n"
+             "wait-text wConfirm/tTitle 新游戏 1\n"
+             "tap wConfirm/bCancel\n"
+             "wait 1.5"));
   EXPECT_FALSE(MenuFlow::shown("wConfirm"));
   EXPECT_EQ(engine::activeScene(), 0);
   EXPECT_TRUE(MenuFlow::shown("bContinue") && MenuFlow::shown("bNewGame"));
@@ -162,9 +135,9 @@ TEST(MainMenuFlow, NewGameOverAGameInProgressAsksAndCancelLeavesEverything) {
   EXPECT_EQ(theState().money, 420);
 
   // Asked again and confirmed this time: the old game is gone, the new one starts.
-  m.play("tap bNewGame\nwait-for wConfirm 1\ntap wConfirm/bConfirm\nwait 0.1");
+  ASSERT_TRUE(m.play("tap bNewGame\nwait-for wConfirm 1\ntap wConfirm/bConfirm\nwait 0.1"));
   EXPECT_EQ(m.read("/progress.json"), R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
-  m.play("wait 1.0");
+  ASSERT_TRUE(m.play("wait 1.0"));
   EXPECT_EQ(engine::activeScene(), 1);
 }
 
@@ -195,12 +168,12 @@ TEST(MainMenuFlow, NewGameAsksWhenSavedGameDataIsDamagedOrLacksItsProgress) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     MenuFlow m(c.progress, false, c.chars, c.inventory);
-    m.play("wait-for bNewGame\ntap bNewGame\nwait 0.1");
+    ASSERT_TRUE(m.play("wait-for bNewGame\ntap bNewGame\nwait 0.1"));
     EXPECT_EQ(MenuFlow::shown("wConfirm"), c.asks);
     if (!c.asks) continue;
     EXPECT_EQ(m.read("/chars.json"), c.chars) << "nothing wiped before the answer";
     EXPECT_EQ(m.read("/inventory.json"), c.inventory);
-    m.play("tap wConfirm/bConfirm\nwait 0.1");
+    ASSERT_TRUE(m.play("tap wConfirm/bConfirm\nwait 0.1"));
     EXPECT_EQ(m.read("/chars.json"), kNewGameChars);
     EXPECT_EQ(m.read("/inventory.json"), kNewGameInventory);
   }
@@ -208,19 +181,20 @@ TEST(MainMenuFlow, NewGameAsksWhenSavedGameDataIsDamagedOrLacksItsProgress) {
 
 TEST(MainMenuFlow, AFinishedGameStartsANewOneWithoutAsking) {
   MenuFlow m(kProgressFinished);
-  m.play("wait-for bNewGame\nwait 0.2\ntap bNewGame\nwait 0.1");
+  ASSERT_TRUE(m.play("wait-for bNewGame\nwait 0.2\ntap bNewGame\nwait 0.1"));
   EXPECT_FALSE(MenuFlow::shown("wConfirm"));
   EXPECT_EQ(m.read("/progress.json"), R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
 }
 
 TEST(MainMenuFlow, MovingAVolumeSliderWritesOnlyTheVolumeFile) {
   MenuFlow m(kProgressDay4);
-  m.play("wait-for bNewGame\ntap bOptions\nwait-for optionsWnd 1\ntap musicSlider 0.9 0.5");
+  ASSERT_TRUE(
+      m.play("wait-for bNewGame\ntap bOptions\nwait-for optionsWnd 1\ntap musicSlider 0.9 0.5"));
   VolPref saved;
   ASSERT_EQ(fromJson(m.read("/vol.json"), saved), "");
   EXPECT_GT(saved.musicVol, 0.8f);
   EXPECT_EQ(saved.SFXVol, 0.5f);
-  m.play("tap sfxSlider 0.1 0.5\ntap bOptionsBack\nwait 0.1");
+  ASSERT_TRUE(m.play("tap sfxSlider 0.1 0.5\ntap bOptionsBack\nwait 0.1"));
   ASSERT_EQ(fromJson(m.read("/vol.json"), saved), "");
   EXPECT_LT(saved.SFXVol, 0.2f);
   EXPECT_GT(saved.musicVol, 0.8f);
@@ -232,21 +206,21 @@ TEST(MainMenuFlow, MovingAVolumeSliderWritesOnlyTheVolumeFile) {
 
 TEST(MainMenuFlow, TheTutorialPagesForwardAndBackAndClosesWithoutSaving) {
   MenuFlow m;
-  m.play("wait-for bTutorial\ntap bTutorial\nwait-for cMain/Tutorial 1");
+  ASSERT_TRUE(m.play("wait-for bTutorial\ntap bTutorial\nwait-for cMain/Tutorial 1"));
   EXPECT_FALSE(MenuFlow::shown("Tutorial/bPrev"));
   EXPECT_TRUE(MenuFlow::shown("Tutorial/bNext"));
   int forward = 0;
   while (MenuFlow::shown("Tutorial/bNext") && forward < 10) {
-    m.play("tap Tutorial/bNext");
+    ASSERT_TRUE(m.play("tap Tutorial/bNext"));
     ++forward;
   }
   EXPECT_GE(forward, 2) << "at least three pages";
   EXPECT_FALSE(MenuFlow::shown("Tutorial/bNext"));
   EXPECT_TRUE(MenuFlow::shown("Tutorial/bPrev"));
-  for (int i = 0; i < forward; ++i) m.play("tap Tutorial/bPrev");
+  for (int i = 0; i < forward; ++i) ASSERT_TRUE(m.play("tap Tutorial/bPrev"));
   EXPECT_FALSE(MenuFlow::shown("Tutorial/bPrev"));
   EXPECT_TRUE(MenuFlow::shown("Tutorial/bNext"));
-  m.play("tap Tutorial/bClose\nwait 0.1");
+  ASSERT_TRUE(m.play("tap Tutorial/bClose\nwait 0.1"));
   EXPECT_FALSE(MenuFlow::shown("Tutorial"));
   EXPECT_TRUE(m.files().empty()) << "closing on the main menu marks nothing as read";
 }
@@ -275,12 +249,12 @@ TEST(MainMenuFlow, DamagedAndOutOfRangeSavesNeverBreakTheMenuOrTheScenesAfterIt)
     for (int scene : {1, 2}) {
       SCOPED_TRACE(scene);
       MenuFlow m(c.progress, /*debug=*/false, c.chars, c.inventory);
-      m.play("wait-for bNewGame\nwait 0.2");
+      ASSERT_TRUE(m.play("wait-for bNewGame\nwait 0.2"));
       EXPECT_EQ(m.read("/progress.json"), c.progress) << "the player's file is never overwritten";
       engine::loadScene(scene);  // as Continue and the preparation jump do
-      m.play("wait 0.1");
+      ASSERT_TRUE(m.play("wait 0.1"));
       EXPECT_EQ(engine::activeScene(), scene);
-      m.play("wait 1.0");
+      ASSERT_TRUE(m.play("wait 1.0"));
     }
   }
 }

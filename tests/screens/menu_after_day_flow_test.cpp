@@ -32,7 +32,8 @@ TEST(MenuAfterDay, OptionsOpenAtTheVolumesSetDuringTheShopDay) {
   DaySession s;
   s.write("/vol.json", R"({"SFXVol":0.5,"musicVol":0.5})");
   s.load(progress(true), kChars, kInventory);
-  ASSERT_TRUE(s.continueToAssignment() && s.startDay());
+  ASSERT_TRUE(s.continueToAssignment());
+  ASSERT_TRUE(s.startDay());
   ASSERT_TRUE(
       s.run("tap bSettings\ntap pauseWnd/musicSlider 0.9 0.5\ntap pauseWnd/sfxSlider 0.2 0.5"));
   const float music = sliderValue("pauseWnd/musicSlider");

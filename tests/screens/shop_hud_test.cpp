@@ -32,10 +32,11 @@ struct RunningDay {
   explicit RunningDay(DaySession::Options options = {}) : s(options) {
     s.write("/vol.json", kVolumes);
     s.load(progressOn(2), kChars, kInventory);
-    started = s.continueToAssignment() && s.startDay();
+    started = s.continueToAssignment();
+    if (started) started = s.startDay();
   }
   DaySession s;
-  bool started = false;
+  testing::AssertionResult started = testing::AssertionFailure() << "not started";
 };
 
 bool active(const std::string& path) {
@@ -59,7 +60,7 @@ TEST(ShopHud, DaysLeftUntilTheFestival) {
     s.load(progressOn(c.progress), kChars, kInventory);
     ASSERT_TRUE(s.continueToAssignment());
     EXPECT_EQ(DaySession::text("tCurTurn"), c.text) << "progress " << c.progress;
-    EXPECT_TRUE(s.logged("gm progress: " + std::to_string(c.progress)));
+    EXPECT_EQ(theState().progress, c.progress);
   }
 }
 

@@ -20,8 +20,8 @@ int doorbells(ShopSession& s) {
 // customers are in the shop; then the timer brings nobody.
 TEST(ArrivalAndLine, PairsArriveOnTheTimerUpToTheCap) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   const double start = s.gameTime();
   const int bellsBefore = doorbells(s);
 
@@ -45,8 +45,8 @@ TEST(ArrivalAndLine, PairsArriveOnTheTimerUpToTheCap) {
 // with the front view facing left.
 TEST(ArrivalAndLine, EachPairTakesTheNextSpotAndStandsThere) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   s.seconds(3.0 + 5 * 5 + 6.0);
   const WaitingLine& line = s.line();
   ASSERT_EQ(line.size(), 6u);
@@ -72,8 +72,8 @@ TEST(ArrivalAndLine, EachPairTakesTheNextSpotAndStandsThere) {
 // and the pair trails the waiter.
 TEST(ArrivalAndLine, TakingTheFrontCustomerMovesTheLineUp) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   s.seconds(3.0 + 5 * 3 + 2.0);  // four pairs in line
   const WaitingLine& line = s.line();
   ASSERT_EQ(line.size(), 4u);
@@ -114,8 +114,8 @@ TEST(ArrivalAndLine, TakingTheFrontCustomerMovesTheLineUp) {
 // A second waiter at the line takes the customer who moved to the front.
 TEST(ArrivalAndLine, SecondWaiterTakesTheNewFront) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   s.seconds(3.0 + 5.0 + 1.0);
   ASSERT_EQ(s.line().size(), 2u);
   CustomerPair* second = s.line().pairs()[1];
@@ -124,21 +124,23 @@ TEST(ArrivalAndLine, SecondWaiterTakesTheNewFront) {
   EXPECT_EQ(s.waiter(1).ledPair, second);
   EXPECT_TRUE(s.line().empty());
 
-  // Back at the line while leading a customer: refused with a log line, nothing else changes.
-  engine::clearLog();
+  // Back at the line while leading a customer: refused, nothing changes.
+  CustomerPair* led = s.waiter(0).ledPair;
+  const std::size_t waiting = s.line().size();
   ASSERT_TRUE(s.run("key 1\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.player().hasPerformedTaskAtCurTarget[0]; }, 10));
-  EXPECT_TRUE(s.logged("can't do that now"));
   EXPECT_TRUE(s.waiter(0).isBringingCustomerToTable);
+  EXPECT_EQ(s.waiter(0).ledPair, led);
+  EXPECT_EQ(s.line().size(), waiting);
 }
 
 // No pairs come before the day starts or once it has ended.
 TEST(ArrivalAndLine, NobodyComesOutsideTheRunningDay) {
   ShopSession s;
-  s.enterShop();
+  ASSERT_TRUE(s.enterShop());
   s.seconds(10.0);  // the assignment window is open
   EXPECT_TRUE(s.level().pairs().empty());
-  s.startDay();
+  ASSERT_TRUE(s.startDay());
   ASSERT_TRUE(s.until([&] { return s.level().pairs().size() == 1; }, 5));
   ASSERT_TRUE(s.run("tap bComplete"));
   ASSERT_TRUE(s.level().levelCompleted);

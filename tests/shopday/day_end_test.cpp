@@ -15,11 +15,13 @@ constexpr auto W = ePosition::waiter, C = ePosition::chef, E = ePosition::explor
 // 61 s with the display left at 00:00.
 TEST(DayEnd, OneMinuteLastsSixtyOneSeconds) {
   ShopSession s;
-  s.enterShop();
+  ASSERT_TRUE(s.enterShop());
   s.level().clock.digits = {0, 1, 0, 0};
-  s.startDay();
+  ASSERT_TRUE(s.startDay());
   const double start = s.gameTime();
-  const auto at = [&](double t) { s.until([&] { return s.gameTime() - start >= t; }, 120); };
+  const auto at = [&](double t) {
+    return s.until([&] { return s.gameTime() - start >= t; }, 120, "time reached");
+  };
   struct Step {
     double t;
     const char* shown;
@@ -29,8 +31,8 @@ TEST(DayEnd, OneMinuteLastsSixtyOneSeconds) {
        {Step{0.98, "01:00", false}, Step{1.02, "00:59", false}, Step{10.02, "00:50", false},
         Step{59.98, "00:01", false}, Step{60.02, "00:00", false}, Step{60.98, "00:00", false},
         Step{61.02, "00:00", true}}) {
-    at(step.t);
     SCOPED_TRACE("t = " + std::to_string(step.t));
+    ASSERT_TRUE(at(step.t));
     if (!step.completed) {
       EXPECT_EQ(s.level().clock.text(), step.shown);
     }
@@ -41,7 +43,7 @@ TEST(DayEnd, OneMinuteLastsSixtyOneSeconds) {
   }
   EXPECT_FALSE(s.level().levelStarted);
   EXPECT_NE(engine::findObject("wSummary"), nullptr);
-  EXPECT_TRUE(s.logged("progress added"));
+  EXPECT_EQ(theState().progress, secondDay().levelNum + 1);
 }
 
 // The end of the day writes stamina (kept within 0..6), the explorer's ingredient, the money
@@ -80,8 +82,8 @@ TEST(DayEnd, RecordsTheDayIntoTheThreeFiles) {
     game.stamina = c.stamina;
     game.ingredients = c.ingredients;
     ShopSession s(game);
-    s.enterShop();
-    s.startDay(c.positions);
+    ASSERT_TRUE(s.enterShop());
+    ASSERT_TRUE(s.startDay(c.positions));
     s.seconds(2.0);
     ASSERT_TRUE(s.run("tap bComplete"));
     EXPECT_EQ(s.read("/chars.json"), R"({"stamina":)" + c.staminaAfter + "}");
@@ -99,8 +101,8 @@ TEST(DayEnd, RecordsTheDayIntoTheThreeFiles) {
 // Abandoning the day writes no file and moves nothing.
 TEST(DayEnd, EndingHalfWaySavesNothing) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   ASSERT_TRUE(s.until([&] { return s.line().size() == 1; }, 5));
   ASSERT_TRUE(s.run("key 1\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.waiter(0).isBringingCustomerToTable; }, 15));
@@ -125,7 +127,6 @@ TEST(DayEnd, EndingHalfWaySavesNothing) {
   EXPECT_EQ(theState().progress, progress);
   EXPECT_EQ(theState().money, money);
   EXPECT_EQ(theState().stamina, (std::vector<int>{6, 6, 6, 6, 6, 6}));
-  EXPECT_FALSE(s.logged("progress added"));
 }
 
 // A first game on an empty data directory, played as a player: select a waiter, lead a
@@ -134,7 +135,7 @@ TEST(DayEnd, EndingHalfWaySavesNothing) {
 TEST(DayEnd, AWholeFirstDayPlayedThroughTapsAndKeys) {
   SceneSession s({.seed = 7});  // no save files: a first start
   ASSERT_TRUE(s.newGameToAssignment());
-  s.startDayDirectly();
+  ASSERT_TRUE(s.startDayDirectly());
   ASSERT_TRUE(s.run(R"(
     wait 4
     key 1
@@ -161,15 +162,17 @@ TEST(DayEnd, AWholeFirstDayPlayedThroughTapsAndKeys) {
 // nobody finishes a meal, nobody comes in, and no sound of the day plays under the summary.
 TEST(DayEnd, TheFloorStandsStillUnderTheSummary) {
   ShopSession s;
-  s.enterShop();
+  ASSERT_TRUE(s.enterShop());
   s.level().clock.digits = {0, 0, 4, 0};  // 40 s: dishes cook 20 s, so one is on the stove
-  s.startDay();
+  ASSERT_TRUE(s.startDay());
   // Keep both waiters busy until the time is up: pairs led, dishes fetched and carried.
   while (!s.level().levelCompleted) {
     const FloorView view = lookAtFloor(s.level());
-    for (int w = 0; w < 2; ++w)
-      if (const auto place = nextTask(view, w))
-        s.run("key " + std::to_string(w + 1) + "\ntap " + placeName(*place));
+    for (int w = 0; w < 2; ++w) {
+      if (const auto place = nextTask(view, w)) {
+        ASSERT_TRUE(s.run("key " + std::to_string(w + 1) + "\ntap " + placeName(*place)));
+      }
+    }
     s.frames(6);
   }
   ASSERT_NE(engine::findObject("wSummary"), nullptr);
@@ -199,9 +202,9 @@ TEST(DayEnd, TheFloorStandsStillUnderTheSummary) {
 // The last ten seconds tick once each, and the day ends with its closing jingle, once.
 TEST(DayEnd, TheLastTenSecondsTickAndTheDayClosesWithAJingle) {
   ShopSession s;
-  s.enterShop();
+  ASSERT_TRUE(s.enterShop());
   s.level().clock.digits = {0, 0, 1, 5};
-  s.startDay();
+  ASSERT_TRUE(s.startDay());
   const auto count = [&](const char* sound) {
     int n = 0;
     for (const auto& call : s.session().recordedAudio()->calls())

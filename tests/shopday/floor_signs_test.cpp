@@ -26,11 +26,11 @@ int signsOver(engine::Object& o) {
 
 // Waiter 1 seats a pair at table `t`, picks its dish up and serves it; returns when it is set
 // down (the meal then lasts its time before the coin).
-void serve(ShopSession& s, int t) {
-  s.seat(0, t);
-  s.fetchDish(0, t);
-  ASSERT_TRUE(s.run("tap table" + std::to_string(t)));
-  ASSERT_TRUE(s.until([&] { return !s.waiter(0).isCarryingFood; }, 15));
+[[nodiscard]] testing::AssertionResult serve(ShopSession& s, int t) {
+  if (auto r = s.seat(0, t); !r) return r;
+  if (auto r = s.fetchDish(0, t); !r) return r;
+  if (auto r = s.run("tap table" + std::to_string(t)); !r) return r;
+  return s.until([&] { return !s.waiter(0).isCarryingFood; }, 15, "dish set down");
 }
 
 struct ReducedMotion {
@@ -48,10 +48,10 @@ TEST(FloorSigns, CoinRisesFromTheTableServed) {
   for (bool reduced : {false, true}) {
     SCOPED_TRACE(reduced ? "reduced motion" : "full motion");
     ShopSession s;
-    s.enterShop();
+    ASSERT_TRUE(s.enterShop());
     ReducedMotion motion(reduced);  // after the session has read the settings file
-    s.startDay();
-    serve(s, 2);
+    ASSERT_TRUE(s.startDay());
+    ASSERT_TRUE(serve(s, 2));
     engine::Object& table = s.table(2).object();
     ASSERT_TRUE(s.until([&] { return s.level().numOfCustomersServed == 1; }, 12));
     EXPECT_EQ(signsOver(table), 1);
@@ -77,9 +77,9 @@ TEST(FloorSigns, CoinRisesFromTheTableServed) {
 // dish ready the waiter takes it and no bubble shows.
 TEST(FloorSigns, NotReadyOnlyWhenTheKitchenHasNoDish) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
-  s.seat(0, 1);
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
+  ASSERT_TRUE(s.seat(0, 1));
   ASSERT_TRUE(s.run("key 2\ntap kitchen"));
   ASSERT_TRUE(s.until([&] { return signOver(s.waiter(1).object(), "notReadySign"); }, 15));
   EXPECT_EQ(signsOver(s.waiter(1).object()), 1);
@@ -93,7 +93,7 @@ TEST(FloorSigns, NotReadyOnlyWhenTheKitchenHasNoDish) {
   s.seconds(2.5);
   EXPECT_EQ(signsOver(s.waiter(1).object()), 0);  // gone again
 
-  s.fetchDish(0, 1);
+  ASSERT_TRUE(s.fetchDish(0, 1));
   s.seconds(0.3);
   EXPECT_EQ(signsOver(s.waiter(0).object()), 0);
 }
@@ -102,9 +102,9 @@ TEST(FloorSigns, NotReadyOnlyWhenTheKitchenHasNoDish) {
 // down without one.
 TEST(FloorSigns, TableTakenWhenLeadingAPairToAnOccupiedTable) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
-  s.seat(0, 3);
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
+  ASSERT_TRUE(s.seat(0, 3));
   ASSERT_TRUE(s.until([&] { return !s.line().empty(); }, 10));
   ASSERT_TRUE(s.run("key 2\ntap waitLine"));
   ASSERT_TRUE(s.until([&] { return s.waiter(1).isBringingCustomerToTable; }, 15));
@@ -123,11 +123,11 @@ TEST(FloorSigns, TableTakenWhenLeadingAPairToAnOccupiedTable) {
 // table it is served without one.
 TEST(FloorSigns, WrongTableWhenTheDishIsForAnother) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
-  s.seat(0, 0);
-  s.seat(0, 5);
-  s.fetchDish(0, 0);
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
+  ASSERT_TRUE(s.seat(0, 0));
+  ASSERT_TRUE(s.seat(0, 5));
+  ASSERT_TRUE(s.fetchDish(0, 0));
   ASSERT_TRUE(s.run("tap table5"));
   ASSERT_TRUE(s.until([&] { return signOver(s.waiter(0).object(), "wrongTableSign"); }, 15));
   EXPECT_TRUE(s.waiter(0).isCarryingFood);
@@ -144,8 +144,8 @@ TEST(FloorSigns, WrongTableWhenTheDishIsForAnother) {
 // until a waiter takes it.
 TEST(FloorSigns, ReadyDishCarriesItsTableNumber) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   DecorManager& decor = *s.level().decor;
   auto marked = [&](int t) {
     return decor.readyMarks[t]->activeInHierarchy() && decor.counterNumber[t]->activeInHierarchy();
@@ -155,7 +155,7 @@ TEST(FloorSigns, ReadyDishCarriesItsTableNumber) {
            !decor.counterNumber[t]->activeInHierarchy();
   };
   for (int t = 0; t < 6; ++t) EXPECT_TRUE(unmarked(t)) << t;
-  s.seat(0, 4);
+  ASSERT_TRUE(s.seat(0, 4));
   s.seconds(5.0);
   EXPECT_TRUE(unmarked(4));  // still cooking: colour only
   ASSERT_TRUE(s.until([&] { return s.kitchen().ready(4); }, 30));
@@ -166,7 +166,7 @@ TEST(FloorSigns, ReadyDishCarriesItsTableNumber) {
             "shop/table_num_5.svg");
   for (int t : {0, 1, 2, 3, 5}) EXPECT_TRUE(unmarked(t)) << t;
 
-  s.pickUp(0);
+  ASSERT_TRUE(s.pickUp(0));
   EXPECT_TRUE(unmarked(4));
 }
 
@@ -174,8 +174,8 @@ TEST(FloorSigns, ReadyDishCarriesItsTableNumber) {
 // sends nobody (no waiter selected) clicks.
 TEST(FloorSigns, ATapThatSendsAWaiterSoundsUnlikeOneThatDoesNothing) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   auto* audio = s.session().recordedAudio();
   const auto count = [&](const char* sound) {
     int n = 0;

@@ -28,7 +28,7 @@ std::string joined(const std::vector<std::string>& problems) {
 // Tiles are laid top row first, left to right, one per painted cell, centred, holes skipped.
 TEST(ScenePieces, OverlayTilesTopRowFirstHolesSkipped) {
   ShopSession s;
-  s.enterShop();
+  ASSERT_TRUE(s.enterShop());
   engine::Object& mapObj = engine::createObject("testGround");
   mapObj.position = {20, 0, 0};
   auto& ground = mapObj.add<engine::TileMap>();
@@ -56,7 +56,7 @@ TEST(ScenePieces, OverlayTilesTopRowFirstHolesSkipped) {
 // The shop's own floor: one tile per cell of the 16 × 5 floor, the top-left one first.
 TEST(ScenePieces, ShopFloorIsCoveredByTiles) {
   ShopSession s;
-  s.enterShop();
+  ASSERT_TRUE(s.enterShop());
   const auto tiles = s.findAll<OverlayTile>([](OverlayTile&) { return true; });
   ASSERT_EQ(tiles.size(), 80u);
   EXPECT_EQ(tiles.front()->object().worldPosition(), (engine::Vec3{0.5f, 4.5f, 0}));
@@ -66,7 +66,7 @@ TEST(ScenePieces, ShopFloorIsCoveredByTiles) {
 // The shop as built passes the check; each broken piece is named.
 TEST(ScenePieces, DataCheckNamesWhatIsMissing) {
   ShopSession s;
-  s.enterShop();
+  ASSERT_TRUE(s.enterShop());
   for (const auto& line : engine::logLines())
     EXPECT_EQ(line.find("shop scene: "), std::string::npos) << line;  // the check at build time
   auto& lm = s.level();
@@ -130,7 +130,7 @@ TEST(ScenePieces, DataCheckNamesWhatIsMissing) {
 // A waiter template without its table-number label or agent is named.
 TEST(ScenePieces, DataCheckNamesWhatAWaiterTemplateLacks) {
   ShopSession s;
-  s.enterShop();
+  ASSERT_TRUE(s.enterShop());
   const engine::Template real = s.level().waiterFigures[0];
   const engine::Template noLabel = [real](engine::Object* parent) -> engine::Object& {
     engine::Object& o = real(parent);
@@ -156,8 +156,8 @@ TEST(ScenePieces, FacingFollowsTheWalk) {
       {{1, 0}, -1, 1, true, true},
   };
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   auto& w = s.waiter(0);
   auto* anim = w.charAnimation();
   const engine::Vec3 from{2.2f, 1.6f, 0};  // open floor left of the tables

@@ -23,25 +23,14 @@ engine::Color status(ShopSession& s, eCookingStatus c) {
   return s.kitchen().lampColours[idx(c)];
 }
 
-// Waiter `j` takes the front customer and seats it at table `t`; returns the game time at
-// which the table was assigned.
-double seatFrontCustomer(ShopSession& s, int j, int t) {
-  const std::string key = "key " + std::to_string(j + 1) + "\n";
-  EXPECT_TRUE(s.run(key + "tap waitLine"));
-  EXPECT_TRUE(s.until([&] { return s.waiter(j).isBringingCustomerToTable; }, 15));
-  EXPECT_TRUE(s.run(key + "tap table" + std::to_string(t)));
-  EXPECT_TRUE(s.until([&] { return s.table(t).taken(); }, 15));
-  return s.gameTime();
-}
-
 }  // namespace
 
 // One customer from the line to the door: seating, 20 s of cooking with the light and the
 // counter dish, pickup, serving, 10 s of eating, the count and the money, the pair leaving.
 TEST(Serving, OneCustomerFromLineToDoor) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   ASSERT_TRUE(s.until([&] { return s.line().size() == 1; }, 5));
   s.seconds(2.0);
   CustomerPair* pair = s.line().pairs().front();
@@ -49,7 +38,8 @@ TEST(Serving, OneCustomerFromLineToDoor) {
   const Customer& companion = pair->companion();
 
   EXPECT_EQ(lightOf(s, 2), status(s, eCookingStatus::none));
-  const double assigned = seatFrontCustomer(s, 0, 2);
+  ASSERT_TRUE(s.seat(0, 2));
+  const double assigned = s.gameTime();
   auto& table = s.table(2);
   EXPECT_EQ(table.pair(), pair);
   EXPECT_FALSE(s.waiter(0).isBringingCustomerToTable);
@@ -86,7 +76,7 @@ TEST(Serving, OneCustomerFromLineToDoor) {
   EXPECT_TRUE(counterDishShown(s, 2));
   for (int t : {0, 1, 3, 4, 5}) EXPECT_FALSE(counterDishShown(s, t)) << t;
 
-  s.pickUp(0);
+  ASSERT_TRUE(s.pickUp(0));
   auto& w = s.waiter(0);
   EXPECT_EQ(w.foodIdx, 2);
   EXPECT_EQ(w.tTableNum->text, "3");
@@ -150,18 +140,18 @@ TEST(Serving, OneCustomerFromLineToDoor) {
 // (label 2), the next one table 4's; a dish for the wrong table stays in the hand.
 TEST(Serving, LowestReadyTableFirstAndOnlyItsOwnTable) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   ASSERT_TRUE(s.until([&] { return s.line().size() == 2; }, 12));
-  seatFrontCustomer(s, 0, 4);
+  ASSERT_TRUE(s.seat(0, 4));
   s.seconds(3.0);
-  seatFrontCustomer(s, 1, 1);
+  ASSERT_TRUE(s.seat(1, 1));
   auto& kitchen = s.kitchen();
   ASSERT_TRUE(s.until([&] { return kitchen.ready(4); }, 25));
   EXPECT_FALSE(kitchen.ready(1));
   ASSERT_TRUE(s.until([&] { return kitchen.ready(1); }, 25));
 
-  s.pickUp(0);
+  ASSERT_TRUE(s.pickUp(0));
   EXPECT_EQ(s.waiter(0).foodIdx, 1);
   EXPECT_EQ(s.waiter(0).tTableNum->text, "2");
   EXPECT_TRUE(kitchen.ready(4));
@@ -174,7 +164,7 @@ TEST(Serving, LowestReadyTableFirstAndOnlyItsOwnTable) {
   EXPECT_TRUE(s.waiter(0).isCarryingFood);
   EXPECT_FALSE(shown(s.table(4).plate));
 
-  s.pickUp(1);
+  ASSERT_TRUE(s.pickUp(1));
   EXPECT_EQ(s.waiter(1).foodIdx, 4);
   EXPECT_EQ(s.waiter(1).tTableNum->text, "5");
 
@@ -188,10 +178,10 @@ TEST(Serving, LowestReadyTableFirstAndOnlyItsOwnTable) {
 // the pair keeps following it.
 TEST(Serving, TakenTableAndKitchenRefuseALedPair) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   ASSERT_TRUE(s.until([&] { return s.line().size() == 2; }, 12));
-  seatFrontCustomer(s, 0, 0);
+  ASSERT_TRUE(s.seat(0, 0));
   CustomerPair* seated = s.table(0).pair();
   ASSERT_NE(seated, nullptr);
   ASSERT_TRUE(s.run("key 2\ntap waitLine"));
@@ -213,16 +203,16 @@ TEST(Serving, TakenTableAndKitchenRefuseALedPair) {
 // resumes where they stood.
 TEST(Serving, PauseFreezesCountdownTimerCookingAndEating) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   ASSERT_TRUE(s.until([&] { return s.line().size() == 2; }, 12));
-  const double firstAssigned = seatFrontCustomer(s, 0, 0);
+  ASSERT_TRUE(s.seat(0, 0));
   ASSERT_TRUE(s.until([&] { return s.kitchen().ready(0); }, 25));
-  s.pickUp(0);
+  ASSERT_TRUE(s.pickUp(0));
   ASSERT_TRUE(s.run("key 1\ntap table0"));
   ASSERT_TRUE(s.until([&] { return !s.waiter(0).isCarryingFood; }, 15));
-  const double secondAssigned = seatFrontCustomer(s, 1, 3);  // cooking while the first eats
-  (void)firstAssigned;
+  ASSERT_TRUE(s.seat(1, 3));  // cooking while the first eats
+  const double secondAssigned = s.gameTime();
 
   auto& table = s.table(0);
   const CustomerPair& eating = *table.pair();
@@ -249,12 +239,12 @@ TEST(Serving, PauseFreezesCountdownTimerCookingAndEating) {
 // The day ending while a table eats: the pair stays seated with its dish and is not counted.
 TEST(Serving, DayEndingDuringAMealLeavesThePairSeated) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   ASSERT_TRUE(s.until([&] { return s.line().size() == 1; }, 5));
-  seatFrontCustomer(s, 0, 5);
+  ASSERT_TRUE(s.seat(0, 5));
   ASSERT_TRUE(s.until([&] { return s.kitchen().ready(5); }, 25));
-  s.pickUp(0);
+  ASSERT_TRUE(s.pickUp(0));
   ASSERT_TRUE(s.run("key 1\ntap table5"));
   ASSERT_TRUE(s.until([&] { return !s.waiter(0).isCarryingFood; }, 15));
   ASSERT_TRUE(s.run("tap bComplete"));

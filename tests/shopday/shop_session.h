@@ -30,31 +30,44 @@ class ShopSession : public SceneSession {
       : SceneSession({.debug = debug, .backend = backend, .seed = 7, .saved = saved}) {}
 
   // Main menu → Continue → the shop, until the work-assignment window is open.
-  void enterShop() {
-    ASSERT_TRUE(run("wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10"));
+  [[nodiscard]] testing::AssertionResult enterShop() {
+    return run("wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10");
   }
-  void enterShopAsNewGame() { ASSERT_TRUE(newGameToAssignment()); }
-  void startDay(const std::array<ePosition, 6>& positions = kDefaultPositions) {
-    startDayDirectly(positions);
+  [[nodiscard]] testing::AssertionResult enterShopAsNewGame() { return newGameToAssignment(); }
+  [[nodiscard]] testing::AssertionResult startDay(
+      const std::array<ePosition, 6>& positions = kDefaultPositions) {
+    return startDayDirectly(positions);
   }
 
   // Waiter `j` takes the front customer of the line and seats it at table `t`, by keys and taps.
-  void seat(int j, int t) {
+  [[nodiscard]] testing::AssertionResult seat(int j, int t) {
     const std::string key = "key " + std::to_string(j + 1) + "\n";
-    ASSERT_TRUE(until([&] { return !line().empty(); }, 10));
-    ASSERT_TRUE(run(key + "tap waitLine"));
-    ASSERT_TRUE(until([&] { return waiter(j).isBringingCustomerToTable; }, 15));
-    ASSERT_TRUE(run(key + "tap table" + std::to_string(t)));
-    ASSERT_TRUE(until([&] { return table(t).taken(); }, 15));
+    const std::string who = "waiter " + std::to_string(j) + " ";
+    const std::string table = "table" + std::to_string(t);
+    if (auto r = inShop(); !r) return r;
+    if (auto r = until([&] { return !line().empty(); }, 10, "customer in the line"); !r) return r;
+    if (auto r = run(key + "tap waitLine"); !r) return r;
+    if (auto r = until([&] { return waiter(j).isBringingCustomerToTable; }, 15,
+                       who + "leading a customer");
+        !r)
+      return r;
+    if (auto r = run(key + "tap " + table); !r) return r;
+    return until([&] { return this->table(t).taken(); }, 15, table + " taken");
   }
   // Waiter `j` is sent to the kitchen and comes away with a dish.
-  void pickUp(int j) {
-    ASSERT_TRUE(run("key " + std::to_string(j + 1) + "\ntap kitchen"));
-    ASSERT_TRUE(until([&] { return waiter(j).isCarryingFood; }, 15));
+  [[nodiscard]] testing::AssertionResult pickUp(int j) {
+    if (auto r = inShop(); !r) return r;
+    if (auto r = run("key " + std::to_string(j + 1) + "\ntap kitchen"); !r) return r;
+    return until([&] { return waiter(j).isCarryingFood; }, 15,
+                 "dish carried by waiter " + std::to_string(j));
   }
   // Table `t`'s dish is cooked, and waiter `j` fetches it.
-  void fetchDish(int j, int t) {
-    ASSERT_TRUE(until([&] { return kitchen().ready(t); }, 30));
-    pickUp(j);
+  [[nodiscard]] testing::AssertionResult fetchDish(int j, int t) {
+    if (auto r = inShop(); !r) return r;
+    if (auto r = until([&] { return kitchen().ready(t); }, 30,
+                       "dish ready for table" + std::to_string(t));
+        !r)
+      return r;
+    return pickUp(j);
   }
 };

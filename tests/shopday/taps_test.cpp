@@ -30,9 +30,9 @@ std::vector<OverlayTile*> highlighted(ShopSession& s) {
 // Keys 1 and 2 select a waiter; both in one frame leave waiter 2 selected.
 TEST(Taps, KeysSelectAWaiter) {
   ShopSession s;
-  s.enterShop();
+  ASSERT_TRUE(s.enterShop());
   EXPECT_EQ(s.player().activeWaiterIdx, -1);
-  s.startDay();
+  ASSERT_TRUE(s.startDay());
   ASSERT_TRUE(s.run("key 2"));
   EXPECT_EQ(s.player().activeWaiterIdx, 1);
   EXPECT_TRUE(s.waiter(1).activeIndicator->activeSelf());
@@ -55,8 +55,8 @@ TEST(Taps, WhatATapSendsTheWaiterTo) {
   };
   ShopSession s;
   const auto& spot = [&s](int place) { return s.place(place).waiterSpots[0]->worldPosition(); };
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   ASSERT_TRUE(s.run("key 1"));
   const Case cases[] = {
       {"floor tile", {4.1f, 1.2f}, true, {4.5f, 1.5f, 0}, eIndividualObjs::none, "layer num: 9"},
@@ -102,8 +102,8 @@ TEST(Taps, WhatATapSendsTheWaiterTo) {
 // Nothing moves and nothing is logged.
 TEST(Taps, PressesThatAreNotFloorTaps) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   const engine::Vec3 start0 = targetOf(s, 0), start1 = targetOf(s, 1);
 
   engine::clearLog();
@@ -135,8 +135,8 @@ TEST(Taps, PressesThatAreNotFloorTaps) {
 // The tapped tile is highlighted until the next press anywhere.
 TEST(Taps, OnlyTheLastTappedTileIsHighlighted) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   ASSERT_TRUE(s.run("key 1\ntap-world 4.1 1.2"));
   auto lit = highlighted(s);
   ASSERT_EQ(lit.size(), 1u);
@@ -159,8 +159,8 @@ TEST(Taps, OnlyTheLastTappedTileIsHighlighted) {
 // reach and stands there, not walking on the spot.
 TEST(Taps, UnreachableTileLeavesTheWaiterAsCloseAsItCanGet) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   const engine::Vec3 cellCentre{0.5f, 3.5f, 0};  // under the potted plant by the door
   ASSERT_FALSE(engine::NavGrid::active()->walkableAt({cellCentre.x, cellCentre.y}));
   ASSERT_TRUE(s.run("key 1\ntap-world 0.08 3.08"));
@@ -180,10 +180,10 @@ TEST(Taps, UnreachableTileLeavesTheWaiterAsCloseAsItCanGet) {
 // No keys and no taps before the day runs or once it has ended.
 TEST(Taps, NothingBeforeTheDayOrAfterIt) {
   ShopSession s;
-  s.enterShop();
+  ASSERT_TRUE(s.enterShop());
   ASSERT_TRUE(s.run("key 1"));
   EXPECT_EQ(s.player().activeWaiterIdx, -1);
-  s.startDay();
+  ASSERT_TRUE(s.startDay());
   ASSERT_TRUE(s.run("key 1\ntap bComplete"));
   const engine::Vec3 before = targetOf(s, 0);
   engine::clearLog();

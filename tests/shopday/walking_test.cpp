@@ -16,22 +16,25 @@ namespace {
 constexpr int kObstacleLayer = 6;
 
 // Sends each idle waiter to its next place by key and tap, as an attentive player would.
-void steer(ShopSession& s) {
+[[nodiscard]] testing::AssertionResult steer(ShopSession& s) {
   const FloorView view = lookAtFloor(s.level());
-  for (int w = 0; w < 2; ++w)
-    if (const auto place = nextTask(view, w))
-      s.run("key " + std::to_string(w + 1) + "\ntap " + placeName(*place));
+  for (int w = 0; w < 2; ++w) {
+    const auto place = nextTask(view, w);
+    if (!place) continue;
+    if (auto r = s.run("key " + std::to_string(w + 1) + "\ntap " + placeName(*place)); !r) return r;
+  }
+  return testing::AssertionSuccess();
 }
 }  // namespace
 
 TEST(Walking, NobodyWalksThroughFurnitureAndNobodyRuns) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   long checks = 0;
   float fastest = 0;
   for (int look = 0; look < 900 && !s.level().levelCompleted; ++look) {  // 90 s
-    steer(s);
+    ASSERT_TRUE(steer(s));
     for (int f = 0; f < 6; ++f) {
       s.frames(1);
       for (auto* agent : engine::findObjectsOfType<engine::PathAgent>()) {
@@ -56,8 +59,8 @@ TEST(Walking, NobodyWalksThroughFurnitureAndNobodyRuns) {
 // stands in its standing picture once it has arrived; carrying a dish it shows the tray.
 TEST(Walking, WalkingCycleAndStandingPose) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   auto& w = s.waiter(0);
   const auto* body = w.charAnimation()->charGFX->get<engine::SpriteRenderer>();
   ASSERT_TRUE(s.run("key 1\ntap-world 4.1 1.2"));  // down and left, the front view
@@ -86,7 +89,7 @@ TEST(Walking, WalkingCycleAndStandingPose) {
 // personal distance apart: nobody's place is inside somebody else's.
 TEST(Walking, StandingSpotsAreOnTheFloorAndApart) {
   ShopSession s;
-  s.enterShop();
+  ASSERT_TRUE(s.enterShop());
   std::vector<std::pair<std::string, engine::Vec2>> spots;
   for (int p = 0; p < 8; ++p) {
     spots.emplace_back("waiter spot " + std::to_string(p),
@@ -129,11 +132,11 @@ std::optional<engine::Vec2> bodyAt(const FigureAnimation& figure) {
 // stay at least the personal distance apart, and the day still serves as many as before.
 TEST(Walking, FiguresKeepTheirDistanceOverABusyDay) {
   ShopSession s;
-  s.enterShop();
-  s.startDay();
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
   float closest = 1e9f;
   for (int look = 0; look < 1800 && !s.level().levelCompleted; ++look) {  // the whole day
-    steer(s);
+    ASSERT_TRUE(steer(s));
     for (int f = 0; f < 6; ++f) {
       s.frames(1);
       std::vector<std::pair<const FigureAnimation*, engine::Vec2>> bodies;

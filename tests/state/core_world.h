@@ -1,29 +1,25 @@
 #pragma once
-// A headless runtime with the persistent managers in scene 0, a fresh data directory and
-// helpers for the save files, for the tests of the state, audio and screen classes.
-#include <algorithm>
+// A headless runtime with the persistent managers in scene 0, on a save folder of its own, for
+// the tests of the state, audio and screen classes.
+#include <gtest/gtest.h>
+
 #include <bitset>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/null_audio_device.h"
 #include "scenes/persistent_core.h"
+#include "tests/save_folder.h"
 
-class CoreWorld {
+class CoreWorld : public SaveFolder {
  public:
   // `scene0` builds the rest of scene 0 beside the persistent object (the real main menu, say),
   // which is built with the first load and kept, as the game keeps it.
-  explicit CoreWorld(std::function<void(const GameCore&)> scene0 = {}) {
-    dataDir_ = std::filesystem::temp_directory_path() /
-               ("cakecafe-test-" + std::to_string(std::random_device{}()));
-    std::filesystem::create_directories(dataDir_);
-    engine::storage().setDataDir(dataDir_.string());
+  explicit CoreWorld(std::function<void(const GameCore&)> scene0 = {})
+      : SaveFolder("cakecafe-test-") {
+    engine::storage().setDataDir(dataDir().string());
     engine::registerScene(0, [this, scene0] {
       if (!core.state) core = buildPersistentCore();
       if (scene0) scene0(core);
@@ -33,10 +29,6 @@ class CoreWorld {
     engine::clearLog();
     engine::setLogToStderr(false);
     rt.setInputHook([this](engine::InputState& in) { applyInput(in); });
-  }
-  ~CoreWorld() {
-    std::error_code ignored;
-    std::filesystem::remove_all(dataDir_, ignored);
   }
 
   // One frame of 1/60 s.
@@ -50,25 +42,6 @@ class CoreWorld {
   }
   // Launches into the main menu and runs until the start-up has finished.
   void boot() { load(0, 5); }
-
-  std::filesystem::path path(const std::string& name) const { return dataDir_.string() + name; }
-  bool exists(const std::string& name) const { return std::filesystem::exists(path(name)); }
-  void write(const std::string& name, const std::string& text) const {
-    std::ofstream(path(name), std::ios::binary) << text;
-  }
-  std::string read(const std::string& name) const {
-    std::ifstream in(path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  }
-  // Names of the files in the data directory.
-  std::vector<std::string> files() const {
-    std::vector<std::string> out;
-    for (auto& entry : std::filesystem::directory_iterator(dataDir_))
-      out.push_back(entry.path().filename());
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-  const std::filesystem::path& dataDir() const { return dataDir_; }
 
   GameCore core;  // the persistent parts, from the first load on
 
@@ -91,14 +64,14 @@ class CoreWorld {
     press(canvas);
     release();
   }
-  // Taps the centre of the shown object of that name (or path A/B); false if there is none.
-  bool tap(const std::string& name) {
+  // Taps the centre of the shown object of that name (or path A/B); fails if there is none.
+  [[nodiscard]] testing::AssertionResult tap(const std::string& name) {
     engine::Object* object = engine::findObject(name);
-    if (!object) return false;
+    if (!object) return testing::AssertionFailure() << "no shown object " << name;
     auto rect = engine::screenRectOf(*object);
-    if (!rect) return false;
+    if (!rect) return testing::AssertionFailure() << name << " is not on the screen";
     tap(rect->center());
-    return true;
+    return testing::AssertionSuccess();
   }
   void key(engine::Key k) { keys({k}); }
   // Keys going down together in one frame.
@@ -120,9 +93,6 @@ class CoreWorld {
 
   // Log lines since the world was made (or since the last clearLog).
   static const auto& log() { return engine::logLines(); }
-  static int countLog(const std::string& line) {
-    return static_cast<int>(std::count(log().begin(), log().end(), line));
-  }
 
   engine::Runtime rt;
 
@@ -148,5 +118,4 @@ class CoreWorld {
   } next_;
   engine::Vec2 pointer_;
   std::bitset<static_cast<size_t>(engine::Key::count)> held_;
-  std::filesystem::path dataDir_;
 };

@@ -10,10 +10,6 @@
 
 namespace {
 
-bool logged(const std::string& line) {
-  return CoreWorld::countLog(line) > 0;
-}
-
 const char* kInProgress[][2] = {
     {"/progress.json", R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})"},
     {"/chars.json", R"({"stamina":[1,2,3,4,5,6]})"},
@@ -52,11 +48,10 @@ TEST(GameState, StartUpIsDoneBeforeTheMenusFirstFrame) {
   EXPECT_FLOAT_EQ(world.audio().gain(engine::AudioGroup::music), 0.0f);
   EXPECT_NEAR(world.audio().gain(engine::AudioGroup::effects), -12.04f, 0.01f);
   EXPECT_NE(world.audio().music().find("heartbeat"), std::string::npos);
-  EXPECT_TRUE(logged("is new game: False"));
   EXPECT_TRUE(gm.GameInProgress());
 }
 
-TEST(GameState, FreshStartLogsNewGameAndKeepsDefaults) {
+TEST(GameState, FreshStartIsANewGameWithTheDefaults) {
   CoreWorld world;
   world.boot();
   GameState& gm = *world.core.state;
@@ -66,7 +61,6 @@ TEST(GameState, FreshStartLogsNewGameAndKeepsDefaults) {
   EXPECT_EQ(gm.money, tuning::originalMoney);
   EXPECT_EQ(gm.stamina, std::vector<int>(6, tuning::originalStamina));
   EXPECT_EQ(gm.ingredientAmt, std::vector<int>(6, tuning::originalIngredient));
-  EXPECT_EQ(CoreWorld::countLog("is new game: True"), 1);
   EXPECT_TRUE(world.files().empty());
 }
 
