@@ -84,7 +84,7 @@ class Autoplayer {
     serveUntilSummary();
     const DayController& day = *s_.shopDay();
     out_ << "day " << s_.state().progress - 1 << ": served " << day.numOfCustomersServed
-         << ", income " << day.CalculateMoneyEarned() << ", money " << s_.state().money
+         << ", income " << day.moneyEarned() << ", money " << s_.state().money
          << "\n";
     tap("wSummary/bContinue");
     waitFor("bContinue");
@@ -117,7 +117,7 @@ class Autoplayer {
     return view;
   }
 
-  void send(int w, eIndividualObjs place) {
+  void send(int w, PlaceId place) {
     if (s_.shopDay()->commands->activeWaiterIdx != w)
       r_.key(w == 0 ? engine::Key::num1 : engine::Key::num2);
     std::string why;

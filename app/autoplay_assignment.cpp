@@ -44,10 +44,10 @@ SlotAssignment chooseAssignment(std::span<const int> stamina, std::span<const in
     // The two waiter slots and the two rest slots are interchangeable: keep one order of each.
     if (order[0] > order[1] || order[3] > order[4]) continue;
     SlotAssignment slots;
-    std::array<ePosition, kCharCount> positions{};
+    std::array<WorkPosition, kCharCount> positions{};
     bool allowed = true;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-      slots[slot] = static_cast<eChar>(order[slot]);
+      slots[slot] = static_cast<Character>(order[slot]);
       positions[order[slot]] = slotPosition(slot);
       allowed = allowed && canTakeSlot(stamina[order[slot]], true, slot);
     }

@@ -8,7 +8,7 @@
 #include "state/enums.h"
 
 // The character in each of the six slots (two waiters, chef, two resting, explorer).
-using SlotAssignment = std::array<eChar, 6>;
+using SlotAssignment = std::array<Character, 6>;
 
 // `lastDay`: no next day follows, so the next-day rule does not apply. Returns false in `found`
 // when no placement is allowed at all (stamina too low for the chef and both waiters).

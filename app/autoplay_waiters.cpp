@@ -11,7 +11,7 @@
 
 namespace {
 
-bool headingTo(const FloorView::Waiter& w, eIndividualObjs place) {
+bool headingTo(const FloorView::Waiter& w, PlaceId place) {
   return w.walking && w.heading == place;
 }
 
@@ -31,13 +31,13 @@ FloorView lookAtFloor(const DayController& day) {
   return view;
 }
 
-std::string placeName(eIndividualObjs place) {
-  if (place == eIndividualObjs::waitLine) return "waitLine";
-  if (place == eIndividualObjs::kitchen) return "kitchen";
+std::string placeName(PlaceId place) {
+  if (place == PlaceId::waitLine) return "waitLine";
+  if (place == PlaceId::kitchen) return "kitchen";
   return "table" + std::to_string(idx(place) - 1);
 }
 
-std::optional<eIndividualObjs> nextTask(const FloorView& floor, int w) {
+std::optional<PlaceId> nextTask(const FloorView& floor, int w) {
   const FloorView::Waiter& me = floor.waiters[w];
   const FloorView::Waiter& other = floor.waiters[1 - w];
   if (me.walking) return std::nullopt;
@@ -57,18 +57,18 @@ std::optional<eIndividualObjs> nextTask(const FloorView& floor, int w) {
   const int ready =
       static_cast<int>(std::count(floor.orderReady.begin(), floor.orderReady.end(), true));
   const bool otherFetching =
-      headingTo(other, eIndividualObjs::kitchen) && !other.carryingFood && !other.leadingCustomer;
+      headingTo(other, PlaceId::kitchen) && !other.carryingFood && !other.leadingCustomer;
   const bool canFetch = ready > (otherFetching ? 1 : 0);
 
   int freeTables = 0;
   for (int t = 0; t < 6; ++t) freeTables += !floor.tableTaken[t];
-  const bool otherSeating = other.leadingCustomer || headingTo(other, eIndividualObjs::waitLine);
-  const bool otherAtLine = headingTo(other, eIndividualObjs::waitLine);
+  const bool otherSeating = other.leadingCustomer || headingTo(other, PlaceId::waitLine);
+  const bool otherAtLine = headingTo(other, PlaceId::waitLine);
   const bool canSeat =
       freeTables > (otherSeating ? 1 : 0) && floor.lineLength > (otherAtLine ? 1 : 0);
 
-  if (canSeat && canFetch) return w == 0 ? eIndividualObjs::waitLine : eIndividualObjs::kitchen;
-  if (canFetch) return eIndividualObjs::kitchen;
-  if (canSeat) return eIndividualObjs::waitLine;
+  if (canSeat && canFetch) return w == 0 ? PlaceId::waitLine : PlaceId::kitchen;
+  if (canFetch) return PlaceId::kitchen;
+  if (canSeat) return PlaceId::waitLine;
   return std::nullopt;
 }

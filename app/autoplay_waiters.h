@@ -15,7 +15,7 @@ struct FloorView {
     int foodIdx = 0;  // table index of the dish carried
     bool leadingCustomer = false;
     bool walking = false;                             // sent to a place and not arrived yet
-    eIndividualObjs heading = eIndividualObjs::none;  // the place it was sent to
+    PlaceId heading = PlaceId::none;  // the place it was sent to
   };
   std::array<Waiter, 2> waiters;
   std::array<bool, 6> tableTaken{};
@@ -28,13 +28,13 @@ struct FloorView {
 FloorView lookAtFloor(const DayController& day);
 
 // The name of a place's object, as taps address it ("waitLine", "table0", "kitchen").
-std::string placeName(eIndividualObjs place);
+std::string placeName(PlaceId place);
 
 // The place to send waiter `w` to, or nothing while it should stay. Waiter 0 prefers seating
 // guests, waiter 1 fetching dishes, so the two share the work without walking the same way.
-std::optional<eIndividualObjs> nextTask(const FloorView& floor, int w);
+std::optional<PlaceId> nextTask(const FloorView& floor, int w);
 
-// eIndividualObjs value of table index t.
-constexpr eIndividualObjs tablePlace(int t) {
-  return static_cast<eIndividualObjs>(t + 1);
+// PlaceId value of table index t.
+constexpr PlaceId tablePlace(int t) {
+  return static_cast<PlaceId>(t + 1);
 }

@@ -26,7 +26,7 @@ static_assert(kRestPeriod < engine::Runtime::maxStep);
 // A shop day whose clock runs keeps the full frame rate whatever it shows: its timing stays
 // that of every other day.
 bool dayClockRunning(const DayController* day) {
-  return day && day->DayUnderway() && engine::time().timeScale() > 0;
+  return day && day->dayUnderway() && engine::time().timeScale() > 0;
 }
 
 // The settings are read before anything else: the window opens at the size they remember.

@@ -17,39 +17,39 @@ const engine::AudioClip* clipOf(const Clips& clips, E value) {
 void AudioManager::update() {
   if (engine::input().primaryPressed()) {
     pressPending_ = true;
-    pressSound_ = eSFX::click;
+    pressSound_ = Sound::click;
   }
 }
 
-void AudioManager::AnswerPress(eSFX _sfx) {
-  if (pressPending_) pressSound_ = _sfx;
+void AudioManager::answerPress(Sound sfx) {
+  if (pressPending_) pressSound_ = sfx;
 }
 
 void AudioManager::advance(float) {
   if (!pressPending_) return;
   pressPending_ = false;
-  PlaySFX(pressSound_);
+  playSound(pressSound_);
 }
 
-void AudioManager::StartMusic(eMusic _music) {
-  const engine::AudioClip* clip = clipOf(aMusic, _music);
+void AudioManager::startMusic(Music music) {
+  const engine::AudioClip* clip = clipOf(musicClips, music);
   if (!clip || !musicSource) return;
   musicSource->setClip(*clip);
   musicSource->play();
 }
 
-void AudioManager::PlaySFX(eSFX _sfx) {
-  const engine::AudioClip* clip = clipOf(aSFX, _sfx);
+void AudioManager::playSound(Sound sfx) {
+  const engine::AudioClip* clip = clipOf(soundClips, sfx);
   if (!clip || !sfxSource) return;
   sfxSource->playOneShot(*clip);
 }
 
-void AudioManager::ChangeMusicVolume(float _newVol) {
-  musVol = _newVol;
-  engine::mixer().setFloat("musicVol", engine::linearToDecibels(_newVol));
+void AudioManager::changeMusicVolume(float newVol) {
+  musVol = newVol;
+  engine::mixer().setFloat("musicVol", engine::linearToDecibels(newVol));
 }
 
-void AudioManager::ChangeSFXVolume(float _newVol) {
-  sfxVol = _newVol;
-  engine::mixer().setFloat("sfxVol", engine::linearToDecibels(_newVol));
+void AudioManager::changeEffectsVolume(float newVol) {
+  sfxVol = newVol;
+  engine::mixer().setFloat("sfxVol", engine::linearToDecibels(newVol));
 }

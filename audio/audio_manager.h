@@ -17,30 +17,30 @@ class AudioManager : public engine::Behaviour {
   engine::AudioSource* sfxSource = nullptr;                  // overlapping one-shots
 
   // Linear volumes as the sliders show them (never decibels); set with the mixer's through
-  // ChangeMusicVolume and ChangeSFXVolume.
+  // changeMusicVolume and changeEffectsVolume.
   float musVol = 0;
   float sfxVol = 0;
 
   // Designer-set clips
-  std::array<engine::AudioClip, 3> aMusic;  // indexed by eMusic: cafe, heartbeat, bday
-  std::array<engine::AudioClip, 8> aSFX;    // indexed by eSFX
+  std::array<engine::AudioClip, 3> musicClips;  // indexed by Music: cafe, heartbeat, bday
+  std::array<engine::AudioClip, 8> soundClips;    // indexed by Sound
 
   // Makes the track the music source's clip and starts it from the beginning, every call.
-  void StartMusic(eMusic _music);
-  void PlaySFX(eSFX _sfx);
-  // The press of this frame plays `_sfx` instead of the click: a tap that did something says
+  void startMusic(Music music);
+  void playSound(Sound sfx);
+  // The press of this frame plays `sfx` instead of the click: a tap that did something says
   // so. Without a press this frame it does nothing.
-  void AnswerPress(eSFX _sfx);
-  // The volume `_newVol` (linear 0..1): the mixer goes to 20 x log10(v) dB; 0 is silence.
-  void ChangeMusicVolume(float _newVol);
-  void ChangeSFXVolume(float _newVol);
+  void answerPress(Sound sfx);
+  // The volume `newVol` (linear 0..1): the mixer goes to 20 x log10(v) dB; 0 is silence.
+  void changeMusicVolume(float newVol);
+  void changeEffectsVolume(float newVol);
 
  protected:
   void update() override;
   // After every behaviour's late update, where taps are handled: the press's sound.
-  void advance(float _dt) override;
+  void advance(float dt) override;
 
  private:
   bool pressPending_ = false;
-  eSFX pressSound_ = eSFX::click;
+  Sound pressSound_ = Sound::click;
 };

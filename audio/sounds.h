@@ -2,9 +2,9 @@
 // The music tracks and sound effects the audio manager plays; each value is also the index of
 // its clip.
 
-enum class eMusic { cafe = 0, heartbeat = 1, bday = 2, none = 3 };
+enum class Music { cafe = 0, heartbeat = 1, bday = 2, none = 3 };
 
-enum class eSFX {
+enum class Sound {
   click = 0,
   doorbell = 1,
   foodReady = 2,

@@ -57,8 +57,8 @@ struct Bench {
   // Main menu → Continue → the work-assignment window, then what its Start does.
   void startDay() {
     runner->run("wait-for bContinue 5\ntap bContinue\nwait-for wInitWnd 10");
-    day().open({ePosition::waiter, ePosition::waiter, ePosition::chef, ePosition::rest,
-                ePosition::rest, ePosition::explorer});
+    day().open({WorkPosition::waiter, WorkPosition::waiter, WorkPosition::chef, WorkPosition::rest,
+                WorkPosition::rest, WorkPosition::explorer});
     if (auto* wnd = engine::findObject("wInitWnd")) wnd->setActive(false);
     session->frame();
   }

@@ -7,16 +7,16 @@
 #include "state/texts.h"
 
 void AssignPanelStatus::lateUpdate() {
-  const int slot = window->CurSelectedPos();
+  const int slot = window->curSelectedPos();
   heading->setText(headings[slot]);
   rule->setText(rules[slot]);
   for (int c = 0; c < static_cast<int>(tags.size()); ++c) {
-    const bool blocked = !window->bNeedAssign[c]->interactable;
+    const bool blocked = !window->pickButtons[c]->interactable;
     tags[c]->setActive(blocked);
     if (!blocked) continue;
     bool placed = false;
     for (int s = 0; s < 6; ++s)
-      placed = placed || window->CharAtPosition(s) == static_cast<eChar>(c);
+      placed = placed || window->charAtPosition(s) == static_cast<Character>(c);
     tags[c]->child("text")->get<engine::Label>()->setText(
         texts::get(placed ? "assign.placed" : "assign.tooTired"));
   }

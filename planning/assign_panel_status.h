@@ -20,7 +20,7 @@ class AssignPanelStatus : public engine::Behaviour {
   engine::Label* rule = nullptr;
   std::array<std::string, 6> headings;    // by slot
   std::array<std::string, 6> rules;       // by slot
-  std::array<engine::Object*, 6> tags{};  // by eChar; each has a child label "text"
+  std::array<engine::Object*, 6> tags{};  // by Character; each has a child label "text"
 
  protected:
   void lateUpdate() override;

@@ -16,7 +16,7 @@ std::string staminaText(int stamina) {
 }
 
 // Today's stamina and tomorrow's after a day in `position`: "体力 6→4".
-std::string forecastText(int stamina, ePosition position) {
+std::string forecastText(int stamina, WorkPosition position) {
   return texts::format("assign.forecast",
                        {{"today", stamina}, {"tomorrow", staminaTomorrow(stamina, position)}});
 }
@@ -25,62 +25,62 @@ std::string forecastText(int stamina, ePosition position) {
 
 void AssignmentWindow::start() {
   gm = day->state;
-  publish("StartGame", [this] { StartGame(); });
-  InitUI();
+  publish("StartGame", [this] { startGame(); });
+  initUI();
 }
 
-void AssignmentWindow::InitUI() {
-  InitBtn();
-  InitIncome();
-  InitCharData();
+void AssignmentWindow::initUI() {
+  initBtn();
+  initIncome();
+  initCharData();
   for (int i = 0; i < kIngredientCount; ++i)
-    tIngredientNum[i]->setText(std::to_string(gm->ingredientAmt[i]));
-  InitAssignPanel();
-  InitYesterday();
-  RefreshStamina();
+    ingredientNumLabels[i]->setText(std::to_string(gm->ingredientAmt[i]));
+  initAssignPanel();
+  initYesterday();
+  refreshStamina();
 }
 
-void AssignmentWindow::InitBtn() {
-  bStartGame->onClick.add([this] { OnStartGameClick(); });
+void AssignmentWindow::initBtn() {
+  startGameButton->onClick.add([this] { onStartGameClick(); });
   for (int i = 0; i < kSlotCount; ++i)
-    bPositions[i]->onClick.add([this, i] { OnPositionClick(i); });
+    positionButtons[i]->onClick.add([this, i] { onPositionClick(i); });
   for (int i = 0; i < 7; ++i)
-    bNeedAssign[i]->onClick.add([this, i] { OnCharSelect(static_cast<eChar>(i)); });
-  bConfirm->onClick.add([this] { OnConfirmClick(); });
-  bAssignBack->onClick.add([this] { OnAssignBackClick(); });
-  bYesterday->onClick.add([this] { OnYesterdayClick(); });
+    pickButtons[i]->onClick.add([this, i] { onCharSelect(static_cast<Character>(i)); });
+  confirmButton->onClick.add([this] { onConfirmClick(); });
+  assignBackButton->onClick.add([this] { onAssignBackClick(); });
+  yesterdayButton->onClick.add([this] { onYesterdayClick(); });
 }
 
-void AssignmentWindow::InitIncome() {
-  tTotalIncome->setText(std::to_string(gm->money));
-  tNextGoal->setText(nextGoalText(gm->money, gm->moneyGoals));
+void AssignmentWindow::initIncome() {
+  totalIncomeLabel->setText(std::to_string(gm->money));
+  nextGoalLabel->setText(nextGoalText(gm->money, gm->moneyGoals));
 }
 
-void AssignmentWindow::InitCharData() {
-  curViewChar_ = eChar::none;
-  charsAtPosition.fill(eChar::none);
+void AssignmentWindow::initCharData() {
+  curViewChar_ = Character::none;
+  charsAtPosition.fill(Character::none);
   charNotInUse.fill(true);
   // The assignment starts empty every day, whatever yesterday's was.
-  gm->positions.fill(ePosition::none);
+  gm->positions.fill(WorkPosition::none);
 }
 
-void AssignmentWindow::InitAssignPanel() {
+void AssignmentWindow::initAssignPanel() {
   // Each choice shows where a day in the slot being filled would leave it.
-  const ePosition work = slotPosition(curSelectedPos_);
+  const WorkPosition work = slotPosition(curSelectedPos_);
   for (int i = 0; i < kCharCount; ++i)
-    tIndiStamina[i]->setText(forecastText(gm->stamina[i], work));
+    panelStaminaLabels[i]->setText(forecastText(gm->stamina[i], work));
 }
 
-void AssignmentWindow::InitYesterday() {
+void AssignmentWindow::initYesterday() {
   yesterday = readDayPlan(engine::storage());
   if (yesterday && !isYesterdaysPlan(yesterday->day, gm->progress)) yesterday.reset();
-  bYesterday->object().setActive(yesterday.has_value());
-  tYesterday->object().setActive(yesterday.has_value());
+  yesterdayButton->object().setActive(yesterday.has_value());
+  yesterdayLabel->object().setActive(yesterday.has_value());
   guide->setActive(!yesterday);
   if (!yesterday) return;
-  const std::vector<int> blocked = YesterdayBlockedSlots();
+  const std::vector<int> blocked = yesterdayBlockedSlots();
   if (blocked.empty()) {
-    tYesterday->setText(texts::get("assign.yesterdayFits"));
+    yesterdayLabel->setText(texts::get("assign.yesterdayFits"));
     return;
   }
   std::string slots;
@@ -89,10 +89,10 @@ void AssignmentWindow::InitYesterday() {
     if (k > 0 && slotPosition(blocked[k]) == slotPosition(blocked[k - 1])) continue;
     slots += (slots.empty() ? "" : texts::get("assign.listSeparator")) + slotTitles[blocked[k]];
   }
-  tYesterday->setText(texts::format("assign.yesterdayBlocked", {{"slots", slots}}));
+  yesterdayLabel->setText(texts::format("assign.yesterdayBlocked", {{"slots", slots}}));
 }
 
-std::vector<int> AssignmentWindow::YesterdayBlockedSlots() const {
+std::vector<int> AssignmentWindow::yesterdayBlockedSlots() const {
   std::vector<int> blocked;
   if (!yesterday) return blocked;
   for (int s = 0; s < kSlotCount; ++s)
@@ -100,156 +100,156 @@ std::vector<int> AssignmentWindow::YesterdayBlockedSlots() const {
   return blocked;
 }
 
-void AssignmentWindow::OnYesterdayClick() {
+void AssignmentWindow::onYesterdayClick() {
   if (!yesterday) return;
-  for (int s = 0; s < kSlotCount; ++s) PlaceChar(eChar::none, s);
+  for (int s = 0; s < kSlotCount; ++s) placeChar(Character::none, s);
   // The slots today's stamina cannot fill stay empty for the player to choose.
   for (int s = 0; s < kSlotCount; ++s) {
-    const eChar c = yesterday->slots[s];
-    if (canTakeSlot(gm->stamina[idx(c)], true, s)) PlaceChar(c, s);
+    const Character c = yesterday->slots[s];
+    if (canTakeSlot(gm->stamina[idx(c)], true, s)) placeChar(c, s);
   }
 }
 
-void AssignmentWindow::RefreshStamina() {
+void AssignmentWindow::refreshStamina() {
   for (int c = 0; c < kCharCount; ++c) {
     const int today = gm->stamina[c];
-    const int slot = SlotOf(static_cast<eChar>(c));
-    tFriendStamina[c]->setText(slot < 0 ? texts::format("assign.today", {{"today", today}})
+    const int slot = slotOf(static_cast<Character>(c));
+    friendStaminaLabels[c]->setText(slot < 0 ? texts::format("assign.today", {{"today", today}})
                                         : forecastText(today, slotPosition(slot)));
     friendTags[c]->setActive(slot >= 0);
     if (slot >= 0) friendTags[c]->getInChildren<engine::Label>()->setText(slotTitles[slot]);
   }
   for (int s = 0; s < kSlotCount; ++s) {
-    const eChar c = charsAtPosition[s];
-    tSlotStamina[s]->setText(
-        c == eChar::none ? "" : forecastText(gm->stamina[idx(c)], slotPosition(s)));
+    const Character c = charsAtPosition[s];
+    slotStaminaLabels[s]->setText(
+        c == Character::none ? "" : forecastText(gm->stamina[idx(c)], slotPosition(s)));
   }
 }
 
-int AssignmentWindow::SlotOf(eChar _who) const {
+int AssignmentWindow::slotOf(Character who) const {
   for (int s = 0; s < kSlotCount; ++s)
-    if (_who != eChar::none && charsAtPosition[s] == _who) return s;
+    if (who != Character::none && charsAtPosition[s] == who) return s;
   return -1;
 }
 
-std::optional<int> AssignmentWindow::SlotAt(engine::Vec2 _canvas) const {
+std::optional<int> AssignmentWindow::slotAt(engine::Vec2 canvas) const {
   for (int s = 0; s < kSlotCount; ++s) {
     const auto* rect = slotCards[s]->get<engine::RectTransform>();
-    if (rect && rect->screenRect().contains(_canvas)) return s;
+    if (rect && rect->screenRect().contains(canvas)) return s;
   }
   return std::nullopt;
 }
 
-bool AssignmentWindow::OnFriendDrop(eChar _who, int _slot) {
-  if (_who == eChar::none || _slot < 0 || _slot >= kSlotCount) return false;
+bool AssignmentWindow::onFriendDrop(Character who, int slot) {
+  if (who == Character::none || slot < 0 || slot >= kSlotCount) return false;
   // The same rule as picking: only the stamina decides, wherever the friend comes from.
-  const bool allowed = canTakeSlot(gm->stamina[idx(_who)], true, _slot);
-  tDragHint->color = allowed ? hintColour : refusedColour;
-  tDragHint->setText(
+  const bool allowed = canTakeSlot(gm->stamina[idx(who)], true, slot);
+  dragHintLabel->color = allowed ? hintColour : refusedColour;
+  dragHintLabel->setText(
       allowed ? texts::get("assign.dragHint")
-              : texts::format("assign.dropRefused", {{"name", stringName[idx(_who)]},
-                                                     {"slot", slotTitles[_slot]},
-                                                     {"need", slotStaminaNeeded(_slot)}}));
-  if (allowed) PlaceChar(_who, _slot);
+              : texts::format("assign.dropRefused", {{"name", stringName[idx(who)]},
+                                                     {"slot", slotTitles[slot]},
+                                                     {"need", slotStaminaNeeded(slot)}}));
+  if (allowed) placeChar(who, slot);
   return allowed;
 }
 
-std::array<bool, 6> AssignmentWindow::CheckCharAvailability() const {
+std::array<bool, 6> AssignmentWindow::checkCharAvailability() const {
   std::array<bool, 6> available{};
   for (int i = 0; i < kCharCount; ++i)
     available[i] = canTakeSlot(gm->stamina[i], charNotInUse[i], curSelectedPos_);
   return available;
 }
 
-void AssignmentWindow::InitAssignInfo(int _posIdx) {
-  OnCharSelect(charsAtPosition[_posIdx]);
+void AssignmentWindow::initAssignInfo(int posIdx) {
+  onCharSelect(charsAtPosition[posIdx]);
 }
 
-void AssignmentWindow::OnPositionClick(int _positionIdx) {
-  curSelectedPos_ = _positionIdx;
-  InitAssignInfo(_positionIdx);
+void AssignmentWindow::onPositionClick(int positionIdx) {
+  curSelectedPos_ = positionIdx;
+  initAssignInfo(positionIdx);
   assignPanel->setActive(true);
-  InitAssignPanel();
-  const auto available = CheckCharAvailability();
-  for (int i = 0; i < kCharCount; ++i) bNeedAssign[i]->interactable = available[i];
+  initAssignPanel();
+  const auto available = checkCharAvailability();
+  for (int i = 0; i < kCharCount; ++i) pickButtons[i]->interactable = available[i];
 }
 
-void AssignmentWindow::OnCharSelect(eChar _who) {
-  curViewChar_ = _who;
-  if (_who == eChar::none) {
-    goInfo->setActive(false);
-    tHint->object().setActive(true);
+void AssignmentWindow::onCharSelect(Character who) {
+  curViewChar_ = who;
+  if (who == Character::none) {
+    infoPanel->setActive(false);
+    hintLabel->object().setActive(true);
     return;
   }
-  const int c = idx(_who);
-  goInfo->setActive(true);
-  tHint->object().setActive(false);
-  tName->setText(stringName[c]);
-  tStamina->setText(staminaText(gm->stamina[c]));
-  iCharHead->picture = spriteChars[c];
-  for (engine::Image* cake : iCake) cake->object().setActive(false);
-  iCake[c]->object().setActive(true);
-  iIngredient->picture = spriteIngre[c];
-  tIngredientName->setText(stringIngName[c]);
+  const int c = idx(who);
+  infoPanel->setActive(true);
+  hintLabel->object().setActive(false);
+  nameLabel->setText(stringName[c]);
+  viewedStaminaLabel->setText(staminaText(gm->stamina[c]));
+  charHeadImage->picture = spriteChars[c];
+  for (engine::Image* cake : cakeImages) cake->object().setActive(false);
+  cakeImages[c]->object().setActive(true);
+  ingredientImage->picture = spriteIngre[c];
+  ingredientNameLabel->setText(stringIngName[c]);
 }
 
-void AssignmentWindow::OnConfirmClick() {
-  PlaceChar(curViewChar_, curSelectedPos_);
-  OnAssignBackClick();
+void AssignmentWindow::onConfirmClick() {
+  placeChar(curViewChar_, curSelectedPos_);
+  onAssignBackClick();
 }
 
-void AssignmentWindow::PlaceChar(eChar _who, int _slot) {
-  const int s = _slot;
-  const eChar v = _who;
-  const eChar o = charsAtPosition[s];
-  if (o != eChar::none) {
+void AssignmentWindow::placeChar(Character who, int slot) {
+  const int s = slot;
+  const Character v = who;
+  const Character o = charsAtPosition[s];
+  if (o != Character::none) {
     charNotInUse[idx(o)] = true;
-    gm->positions[idx(o)] = ePosition::none;
-    bNeedAssign[idx(o)]->interactable = CheckCharAvailability()[idx(o)];
+    gm->positions[idx(o)] = WorkPosition::none;
+    pickButtons[idx(o)]->interactable = checkCharAvailability()[idx(o)];
   }
-  if (v != eChar::none) {
+  if (v != Character::none) {
     // A friend dragged from another slot leaves it empty.
-    if (const int from = SlotOf(v); from >= 0 && from != s) {
-      charsAtPosition[from] = eChar::none;
-      iPositions[from]->picture = spriteChars[idx(eChar::none)];
+    if (const int from = slotOf(v); from >= 0 && from != s) {
+      charsAtPosition[from] = Character::none;
+      positionImages[from]->picture = spriteChars[idx(Character::none)];
     }
     charNotInUse[idx(v)] = false;
-    bNeedAssign[idx(v)]->interactable = false;
+    pickButtons[idx(v)]->interactable = false;
   }
   charsAtPosition[s] = v;
-  if (v != eChar::none) gm->positions[idx(v)] = slotPosition(s);
-  iPositions[s]->picture = spriteChars[idx(v)];
+  if (v != Character::none) gm->positions[idx(v)] = slotPosition(s);
+  positionImages[s]->picture = spriteChars[idx(v)];
 
-  bStartGame->interactable = true;
-  for (ePosition p : gm->positions)
-    if (p == ePosition::none) bStartGame->interactable = false;
-  RefreshStamina();
+  startGameButton->interactable = true;
+  for (WorkPosition p : gm->positions)
+    if (p == WorkPosition::none) startGameButton->interactable = false;
+  refreshStamina();
 }
 
-void AssignmentWindow::OnAssignBackClick() {
+void AssignmentWindow::onAssignBackClick() {
   assignPanel->setActive(false);
 }
 
-void AssignmentWindow::OnStartGameClick() {
-  CheckNextTurnPlayability();
+void AssignmentWindow::onStartGameClick() {
+  checkNextTurnPlayability();
   // After the last day there is no next day to keep playable.
   if (gm->progress >= tuning::lastDay || nextRoundPlayable_) {
-    StartGame();
+    startGame();
   } else {
-    DisplayConfirmMessage();
+    displayConfirmMessage();
   }
 }
 
-void AssignmentWindow::CheckNextTurnPlayability() {
+void AssignmentWindow::checkNextTurnPlayability() {
   nextRoundPlayable_ = nextDayPlayable(gm->stamina, gm->positions);
 }
 
-void AssignmentWindow::DisplayConfirmMessage() {
+void AssignmentWindow::displayConfirmMessage() {
   engine::Object& dialog = engine::instantiate(messageWindow, &object());
   auto* confirm = dialog.getInChildren<ConfirmDialog>();
-  confirm->bConfirm->object().setActive(false);
-  // A notice with one button: Cancel stands alone in the middle.
-  confirm->bCancel->object().get<engine::RectTransform>()->pos.x = 0;
+  confirm->confirmButton->object().setActive(false);
+  // A notice with one button: cancel stands alone in the middle.
+  confirm->cancelButton->object().get<engine::RectTransform>()->pos.x = 0;
   // Under the rule's own words, the slot that tomorrow could not fill.
   std::string message = texts::get("assign.problemText");
   const std::optional<int> slot = unfillableSlotTomorrow(gm->stamina, gm->positions);
@@ -258,10 +258,10 @@ void AssignmentWindow::DisplayConfirmMessage() {
   else if (slot)
     message +=
         "\n" + texts::format("assign.tomorrowNoWaiters", {{"need", tuning::waiterStaminaNeeded}});
-  confirm->InitUI(texts::get("assign.problemTitle"), message, "StartGame", &object());
+  confirm->initUI(texts::get("assign.problemTitle"), message, "StartGame", &object());
 }
 
-void AssignmentWindow::StartGame() {
+void AssignmentWindow::startGame() {
   // Tomorrow can repeat today's plan in one tap.
   writeDayPlan(engine::storage(), DayPlan{gm->progress, charsAtPosition});
   day->open(gm->positions);

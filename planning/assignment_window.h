@@ -37,96 +37,96 @@ class AssignmentWindow : public engine::Behaviour {
 
  public:
   // Designer-set
-  engine::Button* bStartGame = nullptr;
-  std::array<engine::Button*, 6> bPositions{};   // one per slot
-  std::array<engine::Button*, 7> bNeedAssign{};  // the six characters, then nobody
-  engine::Button* bAssignBack = nullptr;
-  engine::Button* bConfirm = nullptr;
-  std::array<engine::Image*, 6> iPositions{};      // picture on each slot
-  std::array<engine::Label*, 6> tIngredientNum{};  // by eIngredient
-  engine::Label* tTotalIncome = nullptr;
-  engine::Label* tNextGoal = nullptr;
-  engine::Object* goInfo = nullptr;              // info about the viewed character
-  std::array<engine::Label*, 6> tIndiStamina{};  // by eChar, on the assignment panel
-  engine::Label* tHint = nullptr;                // shown instead of goInfo while nobody is viewed
-  engine::Label* tName = nullptr;
-  engine::Label* tStamina = nullptr;
-  engine::Label* tIngredientName = nullptr;
-  engine::Image* iCharHead = nullptr;
-  std::array<engine::Image*, 6> iCake{};  // by eChar; only the viewed one is shown
-  engine::Image* iIngredient = nullptr;
-  std::array<std::string, 6> stringName;     // character names, by eChar
+  engine::Button* startGameButton = nullptr;
+  std::array<engine::Button*, 6> positionButtons{};   // one per slot
+  std::array<engine::Button*, 7> pickButtons{};  // the six characters, then nobody
+  engine::Button* assignBackButton = nullptr;
+  engine::Button* confirmButton = nullptr;
+  std::array<engine::Image*, 6> positionImages{};      // picture on each slot
+  std::array<engine::Label*, 6> ingredientNumLabels{};  // by Ingredient
+  engine::Label* totalIncomeLabel = nullptr;
+  engine::Label* nextGoalLabel = nullptr;
+  engine::Object* infoPanel = nullptr;              // info about the viewed character
+  std::array<engine::Label*, 6> panelStaminaLabels{};  // by Character, on the assignment panel
+  engine::Label* hintLabel = nullptr;                // shown instead of infoPanel while nobody is viewed
+  engine::Label* nameLabel = nullptr;
+  engine::Label* viewedStaminaLabel = nullptr;
+  engine::Label* ingredientNameLabel = nullptr;
+  engine::Image* charHeadImage = nullptr;
+  std::array<engine::Image*, 6> cakeImages{};  // by Character; only the viewed one is shown
+  engine::Image* ingredientImage = nullptr;
+  std::array<std::string, 6> stringName;     // character names, by Character
   std::array<std::string, 6> stringIngName;  // ingredient names, by character
   std::array<std::string, 6> spriteIngre;    // ingredient pictures, by character
 
  private:
   bool nextRoundPlayable_ = false;
-  eChar curViewChar_ = eChar::none;
+  Character curViewChar_ = Character::none;
 
  public:
-  std::array<std::string, 7> spriteChars;  // character pictures by eChar; 6: an empty slot
+  std::array<std::string, 7> spriteChars;  // character pictures by Character; 6: an empty slot
   engine::Object* assignPanel = nullptr;
 
   // Stamina in sight, and the quicker ways to plan.
   std::array<engine::Object*, 6> slotCards{};      // where a friend's card may be dropped
-  std::array<engine::Label*, 6> tSlotStamina{};    // the occupant's today→tomorrow, by slot
-  std::array<engine::Label*, 6> tFriendStamina{};  // today, or today→tomorrow once placed; eChar
+  std::array<engine::Label*, 6> slotStaminaLabels{};    // the occupant's today→tomorrow, by slot
+  std::array<engine::Label*, 6> friendStaminaLabels{};  // today, or today→tomorrow once placed; Character
   std::array<engine::Object*, 6> friendTags{};     // the slot a friend holds; child label "text"
   std::array<std::string, 6> slotTitles;           // by slot, for the tags and the messages
-  engine::Button* bYesterday = nullptr;            // repeats yesterday's plan
-  engine::Label* tYesterday = nullptr;             // whether it still fits, or which slot not
+  engine::Button* yesterdayButton = nullptr;            // repeats yesterday's plan
+  engine::Label* yesterdayLabel = nullptr;             // whether it still fits, or which slot not
   engine::Object* guide = nullptr;                 // shown instead while there is no plan
-  engine::Label* tDragHint = nullptr;              // how to drag; why the last drop was refused
+  engine::Label* dragHintLabel = nullptr;              // how to drag; why the last drop was refused
   engine::Color hintColour, refusedColour;
 
  private:
   std::array<bool, 6> charNotInUse{true, true, true, true, true, true};
   int curSelectedPos_ = 0;
-  std::array<eChar, 6> charsAtPosition{eChar::none, eChar::none, eChar::none,
-                                       eChar::none, eChar::none, eChar::none};
+  std::array<Character, 6> charsAtPosition{Character::none, Character::none, Character::none,
+                                       Character::none, Character::none, Character::none};
   std::optional<DayPlan> yesterday;  // offered when it is yesterday's
 
  public:
   // Per character: may it be placed into slot curSelectedPos_?
-  std::array<bool, 6> CheckCharAvailability() const;
-  void InitAssignInfo(int _posIdx);
-  void OnCharSelect(eChar _who);
-  void OnPositionClick(int _positionIdx);
-  void OnConfirmClick();
-  void OnAssignBackClick();
-  void OnStartGameClick();
-  void CheckNextTurnPlayability();
-  void DisplayConfirmMessage();
+  std::array<bool, 6> checkCharAvailability() const;
+  void initAssignInfo(int posIdx);
+  void onCharSelect(Character who);
+  void onPositionClick(int positionIdx);
+  void onConfirmClick();
+  void onAssignBackClick();
+  void onStartGameClick();
+  void checkNextTurnPlayability();
+  void displayConfirmMessage();
 
-  // Places `_who` into `_slot` as a confirmed pick does: the slot's occupant is freed, and a
-  // friend moved from another slot leaves it empty. eChar::none empties the slot.
-  void PlaceChar(eChar _who, int _slot);
+  // Places `who` into `slot` as a confirmed pick does: the slot's occupant is freed, and a
+  // friend moved from another slot leaves it empty. Character::none empties the slot.
+  void placeChar(Character who, int slot);
   // A friend's card dropped on a slot: placed when their stamina allows the slot.
-  bool OnFriendDrop(eChar _who, int _slot);
+  bool onFriendDrop(Character who, int slot);
   // The slot whose card holds the canvas point, if any.
-  std::optional<int> SlotAt(engine::Vec2 _canvas) const;
-  void OnYesterdayClick();
+  std::optional<int> slotAt(engine::Vec2 canvas) const;
+  void onYesterdayClick();
   // Yesterday's slots that today's stamina cannot fill again.
-  std::vector<int> YesterdayBlockedSlots() const;
+  std::vector<int> yesterdayBlockedSlots() const;
 
   // Read-only views for tests and the autoplay player.
-  bool NextRoundPlayable() const { return nextRoundPlayable_; }
-  eChar CurViewChar() const { return curViewChar_; }
-  eChar CharAtPosition(int _posIdx) const { return charsAtPosition.at(_posIdx); }
-  int CurSelectedPos() const { return curSelectedPos_; }
+  bool nextRoundPlayable() const { return nextRoundPlayable_; }
+  Character curViewChar() const { return curViewChar_; }
+  Character charAtPosition(int posIdx) const { return charsAtPosition.at(posIdx); }
+  int curSelectedPos() const { return curSelectedPos_; }
 
  protected:
   void start() override;
 
  private:
-  void InitUI();
-  void InitBtn();
-  void InitIncome();
-  void InitCharData();
-  void InitAssignPanel();
-  void InitYesterday();
-  void RefreshStamina();
-  int SlotOf(eChar _who) const;  // -1 when the friend holds no slot
-  // Commits the assignment and starts the day; also the named action "StartGame".
-  void StartGame();
+  void initUI();
+  void initBtn();
+  void initIncome();
+  void initCharData();
+  void initAssignPanel();
+  void initYesterday();
+  void refreshStamina();
+  int slotOf(Character who) const;  // -1 when the friend holds no slot
+  // Commits the assignment and starts the day; also the named action "startGame".
+  void startGame();
 };

@@ -41,7 +41,7 @@ const std::array<SlotLook, 6> kSlots{{
 // A slot's text with its numbers from the tuning file: the stamina it needs, what the day costs
 // or gives back, and what an explorer brings home.
 std::string slotText(int slot, const char* part) {
-  const ePosition position = slotPosition(slot);
+  const WorkPosition position = slotPosition(slot);
   const int change = tuning::staminaChange(position);
   return texts::format(std::string("slot.") + kSlots[slot].job + "." + part,
                        {{"need", tuning::staminaNeeded(position)},
@@ -61,15 +61,15 @@ void buildStatusStrip(AssignmentWindow& w, Object& frame) {
   ui::image(s, "moneyIcon", "ui/coin.svg", {-740, 0}, {64, 64}, 1.0f);
   ui::label(s, "moneyCaption", texts::get("assign.money"), {-660, 0}, {90, 56}, ui::textSize::small,
             pal::textSoft);
-  w.tTotalIncome =
+  w.totalIncomeLabel =
       &ui::label(s, "tTotalIncome", "0", {-535, 0}, {130, 80}, 44, pal::text, engine::HAlign::left);
-  w.tTotalIncome->bold = true;
+  w.totalIncomeLabel->bold = true;
   ui::image(s, "goalIcon", "ui/flag.svg", {-420, 0}, {64, 64}, 1.0f);
   ui::label(s, "goalCaption", texts::get("assign.nextGoal"), {-320, 0}, {130, 56},
             ui::textSize::small, pal::textSoft);
-  w.tNextGoal =
+  w.nextGoalLabel =
       &ui::label(s, "tNextGoal", "", {-150, 0}, {200, 80}, 40, pal::text, engine::HAlign::left);
-  w.tNextGoal->bold = true;
+  w.nextGoalLabel->bold = true;
   // Each amount starts right of its icon and ends before the next one, so even three digits
   // touch neither picture.
   for (int i = 0; i < kIngredientCount; ++i) {
@@ -77,9 +77,9 @@ void buildStatusStrip(AssignmentWindow& w, Object& frame) {
     ui::image(s, "ingredient" + std::to_string(i),
               "ingredients/" + std::string(texts::ingredientIds[i]) + ".svg", {x, 0}, {64, 64},
               1.0f);
-    w.tIngredientNum[i] = &ui::label(s, "tIngredientNum" + std::to_string(i), "0", {x + 66, 8},
+    w.ingredientNumLabels[i] = &ui::label(s, "tIngredientNum" + std::to_string(i), "0", {x + 66, 8},
                                      {60, 56}, 36, pal::text, engine::HAlign::left);
-    w.tIngredientNum[i]->bold = true;
+    w.ingredientNumLabels[i]->bold = true;
   }
 }
 
@@ -99,24 +99,24 @@ void buildSlots(AssignmentWindow& w, Object& frame) {
     engine::Button& slot =
         ui::button(c, "bPositions" + std::to_string(i), "", {0, -28}, {150, 150});
     Object& face = *slot.object().child("face");
-    w.iPositions[i] =
+    w.positionImages[i] =
         &ui::image(face, "iPositions" + std::to_string(i), kEmptySlot, {0, 0}, {128, 128}, 1.0f);
-    w.bPositions[i] = &slot;
+    w.positionButtons[i] = &slot;
 
     ui::label(c, "need", slotText(i, "need"), {0, 70}, {220, 34}, ui::textSize::small,
               pal::textSoft);
     ui::label(c, "effect", slotText(i, "effect"), {0, 106}, {220, 40}, ui::textSize::body).bold =
         true;
-    w.tSlotStamina[i] = &ui::label(c, "tSlotStamina" + std::to_string(i), "", {0, 150}, {220, 40},
+    w.slotStaminaLabels[i] = &ui::label(c, "tSlotStamina" + std::to_string(i), "", {0, 150}, {220, 40},
                                    ui::textSize::small, pal::strawberryDeep);
-    w.tSlotStamina[i]->bold = true;
+    w.slotStaminaLabels[i]->bold = true;
   }
 }
 
 // The six friends under the slots: picture, name, stamina today (and tomorrow once placed) and
 // a tag with the slot they hold. A card can be dragged onto a slot.
 void buildFriends(AssignmentWindow& w, Object& frame) {
-  w.tDragHint = &ui::label(frame, "dragHint", texts::get("assign.dragHint"), {0, 101}, {1000, 36},
+  w.dragHintLabel = &ui::label(frame, "dragHint", texts::get("assign.dragHint"), {0, 101}, {1000, 36},
                            24, pal::textSoft);
   w.hintColour = pal::textSoft;
   w.refusedColour = pal::strawberryDeep;
@@ -127,7 +127,7 @@ void buildFriends(AssignmentWindow& w, Object& frame) {
     engine::Image& head =
         ui::image(o, "head", ofChar("chars/", c, "_head.svg"), {-62, 4}, {110, 110}, 1.0f);
     ui::label(o, "name", texts::charName(c), {50, -38}, {130, 44}, ui::textSize::body).bold = true;
-    w.tFriendStamina[c] = &ui::label(o, "tFriendStamina" + std::to_string(c), "", {50, 6},
+    w.friendStaminaLabels[c] = &ui::label(o, "tFriendStamina" + std::to_string(c), "", {50, 6},
                                      {140, 40}, ui::textSize::small, pal::text);
     engine::Panel& tag = ui::panel(o, "tag", {50, 50}, {128, 38}, pal::mintDeep, 19);
     ui::label(tag.object(), "text", "", {0, 0}, {120, 34}, 24, pal::white).bold = true;
@@ -136,7 +136,7 @@ void buildFriends(AssignmentWindow& w, Object& frame) {
 
     auto& drag = o.add<FriendDrag>();
     drag.window = &w;
-    drag.friendChar = static_cast<eChar>(c);
+    drag.friendChar = static_cast<Character>(c);
     drag.picture = head.object().get<engine::RectTransform>();
   }
 }
@@ -147,14 +147,14 @@ void buildFoot(AssignmentWindow& w, Object& frame) {
   w.guide = &ui::label(frame, "guide", texts::get("assign.guide"), {-260, 396}, {1000, 60},
                        ui::textSize::body, pal::textSoft)
                  .object();
-  w.bYesterday = &ui::button(frame, "bYesterday", texts::get("assign.yesterday"), {-590, 396},
+  w.yesterdayButton = &ui::button(frame, "bYesterday", texts::get("assign.yesterday"), {-590, 396},
                              {300, 104}, ui::ButtonStyle::positive);
-  w.tYesterday = &ui::label(frame, "tYesterday", "", {-30, 396}, {780, 60}, ui::textSize::body,
+  w.yesterdayLabel = &ui::label(frame, "tYesterday", "", {-30, 396}, {780, 60}, ui::textSize::body,
                             pal::textSoft, engine::HAlign::left);
-  w.bStartGame = &ui::button(frame, "bStartGame", texts::get("assign.start"), {620, 396},
+  w.startGameButton = &ui::button(frame, "bStartGame", texts::get("assign.start"), {620, 396},
                              {360, 112}, ui::ButtonStyle::primary);
   // Only a confirmed assignment of all six enables Start.
-  w.bStartGame->interactable = false;
+  w.startGameButton->interactable = false;
 }
 
 // A sticker on the top edge of a choice that cannot take the slot; AssignPanelStatus fills it.
@@ -185,9 +185,9 @@ void buildChoices(AssignmentWindow& w, Object& frame, ViewedChoiceMark& mark,
               {170, 50}, ui::textSize::body)
         .bold = true;
     if (!nobody)
-      w.tIndiStamina[i] = &ui::label(face, "tIndiStamina" + std::to_string(i), "", {0, 96},
+      w.panelStaminaLabels[i] = &ui::label(face, "tIndiStamina" + std::to_string(i), "", {0, 96},
                                      {156, 44}, ui::textSize::small, pal::textSoft);
-    w.bNeedAssign[i] = &b;
+    w.pickButtons[i] = &b;
 
     Object& ring = ui::stretched(b.object(), "viewed", -8);
     auto& outline = ring.add<engine::Panel>();
@@ -204,30 +204,30 @@ void buildChoices(AssignmentWindow& w, Object& frame, ViewedChoiceMark& mark,
 void buildInfo(AssignmentWindow& w, Object& frame) {
   engine::Panel& box = ui::panel(frame, "info", {420, -30}, {600, 600}, pal::creamDeep, 30);
   Object& info = box.object();
-  w.tHint =
+  w.hintLabel =
       &ui::label(info, "tHint", texts::get("assign.hint"), {0, 0}, {560, 200}, 40, pal::textSoft);
 
   Object& go = ui::stretched(info, "goInfo");
-  w.goInfo = &go;
-  w.iCharHead = &ui::image(go, "iCharHead", "", {-170, -170}, {200, 200}, 1.0f);
-  w.tName =
+  w.infoPanel = &go;
+  w.charHeadImage = &ui::image(go, "iCharHead", "", {-170, -170}, {200, 200}, 1.0f);
+  w.nameLabel =
       &ui::label(go, "tName", "", {110, -215}, {320, 76}, 56, pal::text, engine::HAlign::left);
-  w.tName->bold = true;
+  w.nameLabel->bold = true;
   ui::image(go, "heart", "ui/heart.svg", {-20, -130}, {52, 52}, 1.0f);
-  w.tStamina =
+  w.viewedStaminaLabel =
       &ui::label(go, "tStamina", "", {140, -130}, {260, 60}, 40, pal::text, engine::HAlign::left);
 
   ui::label(go, "cakeCaption", texts::get("assign.cakeCaption"), {-150, -10}, {240, 48},
             ui::textSize::small, pal::textSoft);
   for (int c = 0; c < kCharCount; ++c)
-    w.iCake[c] = &ui::image(go, "iCake" + std::to_string(c), ofChar("food/", c, "_cake.svg"),
+    w.cakeImages[c] = &ui::image(go, "iCake" + std::to_string(c), ofChar("food/", c, "_cake.svg"),
                             {-150, 110}, {220, 196}, 90.0f / 80.0f);
   ui::label(go, "ingredientCaption", texts::get("assign.ingredientCaption"), {150, -10}, {240, 48},
             ui::textSize::small, pal::textSoft);
-  w.iIngredient = &ui::image(go, "iIngredient", "", {150, 96}, {150, 150}, 1.0f);
-  w.tIngredientName =
+  w.ingredientImage = &ui::image(go, "iIngredient", "", {150, 96}, {150, 150}, 1.0f);
+  w.ingredientNameLabel =
       &ui::label(go, "tIngredientName", "", {150, 210}, {240, 56}, ui::textSize::heading);
-  w.tIngredientName->bold = true;
+  w.ingredientNameLabel->bold = true;
   go.setActive(false);
 }
 
@@ -255,9 +255,9 @@ void buildAssignPanel(AssignmentWindow& w, Object& root) {
   }
   buildChoices(w, frame, mark, status);
   buildInfo(w, frame);
-  w.bAssignBack =
+  w.assignBackButton =
       &ui::button(frame, "bAssignBack", texts::get("assign.back"), {240, 340}, {280, 104});
-  w.bConfirm = &ui::button(frame, "bConfirm", texts::get("assign.confirm"), {560, 340}, {280, 104},
+  w.confirmButton = &ui::button(frame, "bConfirm", texts::get("assign.confirm"), {560, 340}, {280, 104},
                            ui::ButtonStyle::primary);
   panel.setActive(false);
   w.assignPanel = &panel;

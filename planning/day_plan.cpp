@@ -6,7 +6,7 @@
 
 std::string dayPlanText(const DayPlan& plan) {
   nlohmann::json slots = nlohmann::json::array();
-  for (eChar c : plan.slots) slots.push_back(idx(c));
+  for (Character c : plan.slots) slots.push_back(idx(c));
   return nlohmann::json{{"day", plan.day}, {"slots", slots}}.dump();
 }
 
@@ -27,7 +27,7 @@ std::optional<DayPlan> parseDayPlan(const std::string& text) {
     const int k = c.get<int>();
     if (k < 0 || k >= kCharCount || seen[k]) return std::nullopt;
     seen[k] = true;
-    plan.slots[s] = static_cast<eChar>(k);
+    plan.slots[s] = static_cast<Character>(k);
   }
   return plan;
 }

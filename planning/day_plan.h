@@ -14,7 +14,7 @@ class Storage;
 
 struct DayPlan {
   int day = 0;                   // the day counter the plan opened
-  std::array<eChar, 6> slots{};  // slot order; each character once
+  std::array<Character, 6> slots{};  // slot order; each character once
 };
 
 constexpr const char* kDayPlanFile = "/plan.json";

@@ -12,40 +12,40 @@
 
 void DaySummary::start() {
   gm = day->state;
-  InitUI();
+  initUI();
 }
 
-void DaySummary::InitUI() {
-  bContinue->onClick.add([this] { OnContinueClick(); });
-  InitNumbers();
-  InitTexts();
-  InitGauge();
+void DaySummary::initUI() {
+  continueButton->onClick.add([this] { onContinueClick(); });
+  initNumbers();
+  initTexts();
+  initGauge();
 }
 
-void DaySummary::InitNumbers() {
-  incomeCurTurn = day->CalculateMoneyEarned();
+void DaySummary::initNumbers() {
+  incomeCurTurn = day->moneyEarned();
   incomeTotal = gm->money;
   customersServed = day->numOfCustomersServed;
-  ingredientEarned = day->CalculateCurTurnIngredient();
+  ingredientEarned = day->ingredientsGainedToday();
 }
 
-void DaySummary::InitTexts() {
-  tIncomeCurTurn->setText(std::to_string(incomeCurTurn));
-  tIncomeTotal->setText(std::to_string(incomeTotal));
-  tCustomersServed->setText(std::to_string(customersServed));
-  for (std::size_t i = 0; i < tIngredientEarned.size(); ++i) {
-    tIngredientEarned[i]->setText("(+" + std::to_string(ingredientEarned[i]) + ")");
+void DaySummary::initTexts() {
+  incomeCurTurnLabel->setText(std::to_string(incomeCurTurn));
+  incomeTotalLabel->setText(std::to_string(incomeTotal));
+  customersServedLabel->setText(std::to_string(customersServed));
+  for (std::size_t i = 0; i < ingredientEarnedLabels.size(); ++i) {
+    ingredientEarnedLabels[i]->setText("(+" + std::to_string(ingredientEarned[i]) + ")");
     // The state's own array: after a recorded day it already holds the new totals.
-    tIngredientTotal[i]->setText(std::to_string(gm->ingredientAmt[i]));
+    ingredientTotalLabels[i]->setText(std::to_string(gm->ingredientAmt[i]));
   }
 }
 
-void DaySummary::InitGauge() {
-  for (std::size_t i = 0; i < tMoneyGoals.size(); ++i) {
-    tMoneyGoals[i]->setText(std::to_string(gm->moneyGoals[i]));
+void DaySummary::initGauge() {
+  for (std::size_t i = 0; i < moneyGoalLabels.size(); ++i) {
+    moneyGoalLabels[i]->setText(std::to_string(gm->moneyGoals[i]));
     const bool reached = goalReached(gm->money, gm->moneyGoals, static_cast<int>(i));
-    tGoalTiers[i]->setText(texts::get("summary.tier" + std::to_string(i + 1)));
-    tGoalTiers[i]->color = reached ? reachedColour : aheadColour;
+    goalTierLabels[i]->setText(texts::get("summary.tier" + std::to_string(i + 1)));
+    goalTierLabels[i]->color = reached ? reachedColour : aheadColour;
     goalMarks[i]->setActive(reached);
   }
   float h = gaugeFillHeight(goals, gm->moneyGoals, gm->money, cakeTiers(gm->money, gm->moneyGoals));
@@ -54,6 +54,6 @@ void DaySummary::InitGauge() {
   gaugeMask->setSize(100, h);
 }
 
-void DaySummary::OnContinueClick() {
+void DaySummary::onContinueClick() {
   engine::loadScene(2);
 }

@@ -40,22 +40,22 @@ class DaySummary : public engine::Behaviour {
   std::array<int, 6> ingredientEarned{};
 
  public:
-  engine::Label* tIncomeCurTurn = nullptr;
-  engine::Label* tIncomeTotal = nullptr;
-  engine::Label* tCustomersServed = nullptr;
-  std::array<engine::Label*, 6> tIngredientEarned{};
-  std::array<engine::Label*, 6> tIngredientTotal{};
-  std::array<engine::Label*, 3> tMoneyGoals{};
-  std::array<engine::Label*, 3> tGoalTiers{};  // the tier each goal gives
+  engine::Label* incomeCurTurnLabel = nullptr;
+  engine::Label* incomeTotalLabel = nullptr;
+  engine::Label* customersServedLabel = nullptr;
+  std::array<engine::Label*, 6> ingredientEarnedLabels{};
+  std::array<engine::Label*, 6> ingredientTotalLabels{};
+  std::array<engine::Label*, 3> moneyGoalLabels{};
+  std::array<engine::Label*, 3> goalTierLabels{};  // the tier each goal gives
   std::array<engine::Object*, 3> goalMarks{};  // a mark on each reached goal's flag
   engine::Color reachedColour, aheadColour;    // of the tier labels
-  engine::Button* bContinue = nullptr;
+  engine::Button* continueButton = nullptr;
 
-  void InitUI();
-  void InitNumbers();
-  void InitTexts();
-  void InitGauge();
-  void OnContinueClick();
+  void initUI();
+  void initNumbers();
+  void initTexts();
+  void initGauge();
+  void onContinueClick();
 
  protected:
   void start() override;

@@ -42,11 +42,11 @@ engine::Label& statCard(Object& frame, const std::string& name, const std::strin
 }
 
 void buildNumbers(DaySummary& w, Object& frame) {
-  w.tIncomeCurTurn =
+  w.incomeCurTurnLabel =
       &statCard(frame, "tIncomeCurTurn", texts::get("summary.income"), "ui/coin.svg", -560);
-  w.tIncomeTotal =
+  w.incomeTotalLabel =
       &statCard(frame, "tIncomeTotal", texts::get("summary.money"), "ui/coin.svg", -230);
-  w.tCustomersServed =
+  w.customersServedLabel =
       &statCard(frame, "tCustomersServed", texts::get("summary.served"), "ui/customer.svg", 100);
 }
 
@@ -67,11 +67,11 @@ void buildIngredients(DaySummary& w, Object& frame) {
     engine::Label& total =
         ui::label(c, "tIngredientTotal" + std::to_string(i), "0", {40, -14}, {110, 72}, 56);
     total.bold = true;
-    w.tIngredientTotal[i] = &total;
+    w.ingredientTotalLabels[i] = &total;
     engine::Label& gain = ui::label(c, "tIngredientEarned" + std::to_string(i), "(+0)", {100, 46},
                                     {110, 44}, ui::textSize::body, pal::mintDeep);
     gain.bold = true;
-    w.tIngredientEarned[i] = &gain;
+    w.ingredientEarnedLabels[i] = &gain;
   }
 }
 
@@ -101,14 +101,14 @@ void buildGauge(DaySummary& w, Object& frame) {
     line.radius = 4;
     ui::image(frame, "goalFlag" + std::to_string(i), "ui/flag.svg", {kGaugeX + 110, y - 6},
               {52, 52}, 1.0f);
-    w.tMoneyGoals[i] =
+    w.moneyGoalLabels[i] =
         &ui::label(frame, "tMoneyGoals" + std::to_string(i), "", {kGaugeX + 200, y - 4}, {130, 52},
                    36, pal::text, engine::HAlign::left);
-    w.tMoneyGoals[i]->bold = true;
-    w.tGoalTiers[i] =
+    w.moneyGoalLabels[i]->bold = true;
+    w.goalTierLabels[i] =
         &ui::label(frame, "tGoalTiers" + std::to_string(i), "", {kGaugeX + 210, y + 36}, {150, 40},
                    ui::textSize::small, pal::textSoft, engine::HAlign::left);
-    w.tGoalTiers[i]->bold = true;
+    w.goalTierLabels[i]->bold = true;
     Object& mark = ui::image(frame, "goalMark" + std::to_string(i), "ui/check.svg",
                              {kGaugeX + 128, y + 10}, {34, 34}, 1.0f)
                        .object();
@@ -132,7 +132,7 @@ Object& buildDaySummary(Object* parent) {
   ui::image(line.object(), "icon", "ui/flag.svg", {-440, 0}, {56, 56}, 1.0f);
   root.add<SummaryGoalHint>().hint =
       &ui::label(line.object(), "tGoalHint", "", {30, 0}, {860, 108}, ui::textSize::heading);
-  w.bContinue = &ui::button(frame, "bContinue", texts::get("summary.continue"), {560, 380},
+  w.continueButton = &ui::button(frame, "bContinue", texts::get("summary.continue"), {560, 380},
                             {340, 112}, ui::ButtonStyle::primary);
   return root;
 }

@@ -17,24 +17,24 @@ void EndingScreen::start() {
   // The same test as the preparation screen's ending: a counter pushed past 11 (a hand-edited
   // save) shows the ending too, and must not leave it without its one way out.
   if (state->progress <= tuning::lastDay) return;
-  bBackToMain->onClick.add([this] { OnBackToMainClick(); });
+  backToMainButton->onClick.add([this] { onBackToMainClick(); });
   engine::log("added listener on cEnding");
-  InitUI();
+  initUI();
 }
 
-void EndingScreen::InitUI() {
+void EndingScreen::initUI() {
   caption->setText(cakeTextContent[cakeTiers(state->money, state->moneyGoals)]);
 }
 
-void EndingScreen::OnBackToMainClick() {
-  startRoutine(ResetData());
+void EndingScreen::onBackToMainClick() {
+  startRoutine(resetData());
 }
 
-engine::Task EndingScreen::ResetData() {
-  tLoading->object().setActive(true);
-  saves->ResetGameData(*state);
+engine::Task EndingScreen::resetData() {
+  loadingLabel->object().setActive(true);
+  saves->resetGameData(*state);
   if (PrepScreen* prep = engine::findObjectOfType<PrepScreen>())
-    prep->bBackToMain->object().setActive(false);
+    prep->backToMainButton->object().setActive(false);
   engine::log(std::string("new game: ") + (saves->progData.isNewGame ? "True" : "False"));
   co_await engine::seconds(1.0f);
   engine::loadScene(kMainMenuScene);

@@ -21,8 +21,8 @@ class EndingScreen : public engine::Behaviour {
   engine::Object* endingTextFrame = nullptr;  // hidden until the ending
   engine::Label* caption = nullptr;
   std::array<std::string, 4> cakeTextContent;  // by number of tiers: 0 no cake, 1..3
-  engine::Label* tLoading = nullptr;           // shown while the game is reset
-  engine::Button* bBackToMain = nullptr;
+  engine::Label* loadingLabel = nullptr;           // shown while the game is reset
+  engine::Button* backToMainButton = nullptr;
   engine::Object* tableImage = nullptr;   // hidden until the ending
   engine::Object* particles = nullptr;    // hidden; shown with a cake
   engine::Object* cakeOnTable = nullptr;  // where the cake stands on the table
@@ -31,12 +31,12 @@ class EndingScreen : public engine::Behaviour {
   GameState* state = nullptr;
   SaveFiles* saves = nullptr;
 
-  void InitUI();
-  void OnBackToMainClick();
+  void initUI();
+  void onBackToMainClick();
 
  protected:
   void start() override;
 
  private:
-  engine::Task ResetData();
+  engine::Task resetData();
 };

@@ -67,5 +67,5 @@ void buildEndingNotice(Object& root, EndingScreen& ending) {
   notice.fontSize = ui::textSize::body;
   notice.color = pal::text;
   loading.setActive(false);
-  ending.tLoading = &notice;
+  ending.loadingLabel = &notice;
 }

@@ -18,7 +18,7 @@ void FriendDrag::pointerDrag(engine::Vec2 canvas) {
 void FriendDrag::pointerUp(engine::Vec2 canvas, bool) {
   if (!dragging_) return;
   putBack();
-  if (const auto slot = window->SlotAt(canvas)) window->OnFriendDrop(friendChar, *slot);
+  if (const auto slot = window->slotAt(canvas)) window->onFriendDrop(friendChar, *slot);
 }
 
 void FriendDrag::pointerCancel() {

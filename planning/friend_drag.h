@@ -14,7 +14,7 @@ class AssignmentWindow;
 class FriendDrag : public engine::PointerTarget {
  public:
   AssignmentWindow* window = nullptr;
-  eChar friendChar = eChar::none;
+  Character friendChar = Character::none;
   engine::RectTransform* picture = nullptr;  // the picture that follows the finger
 
   void pointerDown(engine::Vec2 canvas) override;

@@ -42,99 +42,99 @@ std::optional<int> dialogLineFor(int stamina) {
 
 void PrepScreen::start() {
   dialogText = {myText, oraText, pemText, tuvText, nisaText, kadoText};
-  InitIngredientArrays();
+  initIngredientArrays();
   if (state->progress > tuning::lastDay) {
-    ShowEnding();
+    showEnding();
     return;
   }
-  InitBtn();
-  InitData();
-  InitLargeCake();
+  initBtn();
+  initData();
+  initLargeCake();
 }
 
-void PrepScreen::InitIngredientArrays() {
+void PrepScreen::initIngredientArrays() {
   ingBot = {&decorBot, &candyBot, nullptr, nullptr, &chocoBot, &creamBot};
   ingMid = {&decorMid, &candyMid, nullptr, nullptr, &chocoMid, &creamMid};
   ingTop = {&decorTop, &candyTop, &icTop, &cookieTop, &chocoTop, &creamTop};
 }
 
-void PrepScreen::InitBtn() {
-  for (int i = 0; i < kCharCount; ++i) bChar[i]->onClick.add([this, i] { OnCharClick(i); });
-  bContinue->onClick.add([this] { OnContinueClick(); });
+void PrepScreen::initBtn() {
+  for (int i = 0; i < kCharCount; ++i) friendButtons[i]->onClick.add([this, i] { onCharClick(i); });
+  continueButton->onClick.add([this] { onContinueClick(); });
   if (state->progress != tuning::finishedProgress)
-    bBackToMain->onClick.add([this] { OnBackToMainClick(); });
+    backToMainButton->onClick.add([this] { onBackToMainClick(); });
 }
 
-void PrepScreen::InitData() {
-  tDate->setText(texts::format("prep.day", {{"day", state->progress - 1}}));
-  tIncome->setText(std::to_string(state->money));
-  tCharDialog->setText("");
-  InitMoneyGoal();
+void PrepScreen::initData() {
+  dateLabel->setText(texts::format("prep.day", {{"day", state->progress - 1}}));
+  incomeLabel->setText(std::to_string(state->money));
+  charDialogLabel->setText("");
+  initMoneyGoal();
   for (int i = 0; i < kIngredientCount; ++i)
-    tIngredient[i]->setText(std::to_string(state->ingredientAmt[i]));
+    ingredientLabels[i]->setText(std::to_string(state->ingredientAmt[i]));
   for (int c = 0; c < kCharCount; ++c)
-    tStamina[c]->setText(std::to_string(state->stamina[c]) + "/" +
+    staminaLabels[c]->setText(std::to_string(state->stamina[c]) + "/" +
                          std::to_string(state->originalStamina));
-  ShowIngredientHint(ingredientToSuggest(state->ingredientAmt));
+  showIngredientHint(ingredientToSuggest(state->ingredientAmt));
 }
 
-void PrepScreen::ShowIngredientHint(std::optional<eIngredient> _ingredient) {
-  iNextIngredient->object().setActive(_ingredient.has_value());
-  if (!_ingredient) {
-    tNextIngredient->setText(texts::get("prep.next.allFull"));
+void PrepScreen::showIngredientHint(std::optional<Ingredient> ingredient) {
+  nextIngredientImage->object().setActive(ingredient.has_value());
+  if (!ingredient) {
+    nextIngredientLabel->setText(texts::get("prep.next.allFull"));
     return;
   }
-  const int i = idx(*_ingredient);
-  iNextIngredient->picture = spriteIng[i];
-  const IngredientStep step = nextIngredientStep(*_ingredient, state->ingredientAmt[i]);
+  const int i = idx(*ingredient);
+  nextIngredientImage->picture = spriteIng[i];
+  const IngredientStep step = nextIngredientStep(*ingredient, state->ingredientAmt[i]);
   using Effect = IngredientStep::Effect;
   switch (step.effect) {
     case Effect::full:
-      tNextIngredient->setText(
+      nextIngredientLabel->setText(
           texts::format("prep.next.full", {{"ingredient", ingredientNames[i]}}));
       break;
     case Effect::candles:
-      tNextIngredient->setText(texts::count("prep.next.candles", step.more));
+      nextIngredientLabel->setText(texts::count("prep.next.candles", step.more));
       break;
     case Effect::sprinkles:
-      tNextIngredient->setText(texts::get("prep.next.sprinkles"));
+      nextIngredientLabel->setText(texts::get("prep.next.sprinkles"));
       break;
     case Effect::everyTier:
     case Effect::topOnly:
-      tNextIngredient->setText(
-          texts::get("prep.next." + std::string(ingredientName(*_ingredient))));
+      nextIngredientLabel->setText(
+          texts::get("prep.next." + std::string(ingredientName(*ingredient))));
       break;
   }
 }
 
-void PrepScreen::InitMoneyGoal() {
-  tNextGoal->setText(nextGoalText(state->money, state->moneyGoals));
+void PrepScreen::initMoneyGoal() {
+  nextGoalLabel->setText(nextGoalText(state->money, state->moneyGoals));
 }
 
-void PrepScreen::OnCharClick(int _charIdx) {
-  const std::optional<int> line = dialogLineFor(state->stamina[_charIdx]);
-  const std::string& mood = line ? spriteMoods[_charIdx][*line] : std::string();
-  iChar->picture = mood.empty() ? spriteChars[_charIdx] : mood;
-  iChar->object().setActive(true);
-  if (tCharBodyHint->object().activeSelf()) tCharBodyHint->object().setActive(false);
-  for (engine::Object* cake : iCharCake) show(cake, false);
-  show(iCharCake[_charIdx], true);
-  iIng->picture = spriteIng[_charIdx];
-  iIng->object().setActive(true);
-  if (line) tCharDialog->setText(dialogText[_charIdx][*line]);
+void PrepScreen::onCharClick(int charIdx) {
+  const std::optional<int> line = dialogLineFor(state->stamina[charIdx]);
+  const std::string& mood = line ? spriteMoods[charIdx][*line] : std::string();
+  charImage->picture = mood.empty() ? spriteChars[charIdx] : mood;
+  charImage->object().setActive(true);
+  if (charBodyHintLabel->object().activeSelf()) charBodyHintLabel->object().setActive(false);
+  for (engine::Object* cake : friendCakes) show(cake, false);
+  show(friendCakes[charIdx], true);
+  viewedIngredientImage->picture = spriteIng[charIdx];
+  viewedIngredientImage->object().setActive(true);
+  if (line) charDialogLabel->setText(dialogText[charIdx][*line]);
   // Friend i brings ingredient i.
-  ShowIngredientHint(static_cast<eIngredient>(_charIdx));
+  showIngredientHint(static_cast<Ingredient>(charIdx));
 }
 
-void PrepScreen::OnContinueClick() {
+void PrepScreen::onContinueClick() {
   engine::loadScene(kShopDayScene);
 }
 
-void PrepScreen::OnBackToMainClick() {
+void PrepScreen::onBackToMainClick() {
   engine::loadScene(kMainMenuScene);
 }
 
-void PrepScreen::InitLargeCake() {
+void PrepScreen::initLargeCake() {
   const int layers = cakeTiers(state->money, state->moneyGoals);
   moveOnto(*cakeParentTransform, *cakeTierPos[cakeTierMarker(layers)]);
   show(cakeStand, layers > 0);
@@ -144,44 +144,44 @@ void PrepScreen::InitLargeCake() {
     if (state->progress > tuning::lastDay)
       if (auto* text = noCake->getInChildren<engine::Label>()) text->object().setActive(false);
   }
-  DisplayLayerIng(layers);
+  displayLayerIngredients(layers);
 }
 
-void PrepScreen::DisplayLayerIng(int _layerNum) {
-  for (int t = 1; t <= _layerNum; ++t) {
+void PrepScreen::displayLayerIngredients(int layerNum) {
+  for (int t = 1; t <= layerNum; ++t) {
     show(plainCake[t - 1], true);
     for (int i = 0; i < kIngredientCount; ++i) {
       const int a = state->ingredientAmt[i];
       if (a <= 0) continue;
       if (a <= kMaxDecorationAmount)
         engine::log("layer: " + std::to_string(t - 1) + ", ing: " +
-                    ingredientName(static_cast<eIngredient>(i)) + ", amt: " + std::to_string(a));
-      ShowIndiLayer(t, i, decorationAmount(a));
+                    ingredientName(static_cast<Ingredient>(i)) + ", amt: " + std::to_string(a));
+      showLayer(t, i, decorationAmount(a));
     }
   }
 }
 
-void PrepScreen::ShowIndiLayer(int _layerNum, int _ingIdx, int _ingAmt) {
+void PrepScreen::showLayer(int layerNum, int ingIdx, int ingAmt) {
   const DecorList* list = nullptr;
-  switch (_layerNum) {
+  switch (layerNum) {
     case 1:
-      list = ingTop[_ingIdx];
+      list = ingTop[ingIdx];
       break;
     case 2:
-      list = ingMid[_ingIdx];
+      list = ingMid[ingIdx];
       break;
     case 3:
-      list = ingBot[_ingIdx];
+      list = ingBot[ingIdx];
       break;
     default:
       return;
   }
   if (!list) return;
-  const int n = shownDecorations(_layerNum, static_cast<eIngredient>(_ingIdx), _ingAmt);
+  const int n = shownDecorations(layerNum, static_cast<Ingredient>(ingIdx), ingAmt);
   for (int k = 0; k < n && k < static_cast<int>(list->size()); ++k) show((*list)[k], true);
 }
 
-void PrepScreen::ShowEnding() {
+void PrepScreen::showEnding() {
   show(inventoryPanel, false);
   show(charPanel, false);
   if (cakeBG) cakeBG->setEnabled(false);
@@ -195,6 +195,6 @@ void PrepScreen::ShowEnding() {
   }
   show(prepBG, false);
   if (ending && cakeTiers(state->money, state->moneyGoals) != 0) show(ending->particles, true);
-  InitLargeCake();
-  show(&bContinue->object(), false);
+  initLargeCake();
+  show(&continueButton->object(), false);
 }

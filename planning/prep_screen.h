@@ -37,20 +37,20 @@ class PrepScreen : public engine::Behaviour {
   engine::Object* cakeTitle = nullptr;       // hidden in the ending
   engine::Object* prepBG = nullptr;          // hidden in the ending
 
-  engine::Label* tDate = nullptr;
-  engine::Label* tIncome = nullptr;
-  engine::Label* tNextGoal = nullptr;
-  std::array<engine::Label*, kIngredientCount> tIngredient{};  // eIngredient order
-  std::array<engine::Button*, kCharCount> bChar{};             // eChar order
-  std::array<engine::Label*, kCharCount> tStamina{};           // eChar order
+  engine::Label* dateLabel = nullptr;
+  engine::Label* incomeLabel = nullptr;
+  engine::Label* nextGoalLabel = nullptr;
+  std::array<engine::Label*, kIngredientCount> ingredientLabels{};  // Ingredient order
+  std::array<engine::Button*, kCharCount> friendButtons{};             // Character order
+  std::array<engine::Label*, kCharCount> staminaLabels{};           // Character order
 
   engine::Object* charBodyContainer = nullptr;
-  engine::Label* tCharDialog = nullptr;
-  engine::Label* tCharBodyHint = nullptr;  // shown until a friend is tapped
-  engine::Image* iChar = nullptr;
-  std::array<engine::Object*, kCharCount> iCharCake{};  // eChar order
-  engine::Image* iIng = nullptr;
-  std::array<std::string, kCharCount> spriteChars;  // eChar order
+  engine::Label* charDialogLabel = nullptr;
+  engine::Label* charBodyHintLabel = nullptr;  // shown until a friend is tapped
+  engine::Image* charImage = nullptr;
+  std::array<engine::Object*, kCharCount> friendCakes{};  // Character order
+  engine::Image* viewedIngredientImage = nullptr;
+  std::array<std::string, kCharCount> spriteChars;  // Character order
   // The friend's picture for each dialog line (tired, busy, eager), so the face matches the
   // words; an empty entry shows spriteChars.
   std::array<std::array<std::string, 3>, kCharCount> spriteMoods;
@@ -59,18 +59,18 @@ class PrepScreen : public engine::Behaviour {
   // The line under the cake: what more of an ingredient would add to it, first for the one
   // held least, then for the tapped friend's.
   engine::Object* ingredientHint = nullptr;  // hidden in the ending
-  engine::Label* tNextIngredient = nullptr;
-  engine::Image* iNextIngredient = nullptr;  // the ingredient spoken of; hidden for none
-  std::array<std::string, kIngredientCount> ingredientNames;  // eIngredient order
+  engine::Label* nextIngredientLabel = nullptr;
+  engine::Image* nextIngredientImage = nullptr;  // the ingredient spoken of; hidden for none
+  std::array<std::string, kIngredientCount> ingredientNames;  // Ingredient order
 
   // Dialog lines: 0 low stamina, 1 middle, 2 high.
   std::array<std::string, 3> myText, oraText, pemText, tuvText, nisaText, kadoText;
 
  private:
-  std::array<std::array<std::string, 3>, kCharCount> dialogText;  // the six above, eChar order
+  std::array<std::array<std::string, 3>, kCharCount> dialogText;  // the six above, Character order
 
  public:
-  engine::Image* iCake = nullptr;
+  engine::Image* cakeImages = nullptr;
   engine::Object* cakeArea = nullptr;  // the stand, the markers and the cake root together
   std::array<engine::Object*, 3> cakeTierPos{};  // where the cake stands with 1, 2, 3 tiers
   engine::Object* cakeParentTransform = nullptr;
@@ -79,7 +79,7 @@ class PrepScreen : public engine::Behaviour {
   engine::Object* noCake = nullptr;            // shown without a cake; holds a text label
 
  private:
-  // Per tier, each ingredient's list in eIngredient order; null where a tier has none.
+  // Per tier, each ingredient's list in Ingredient order; null where a tier has none.
   std::array<const DecorList*, kIngredientCount> ingBot{}, ingMid{}, ingTop{};
 
  public:
@@ -89,26 +89,26 @@ class PrepScreen : public engine::Behaviour {
   DecorList icMid, cookieMid;
   DecorList decorTop, candyTop, icTop, cookieTop, chocoTop, creamTop;
 
-  engine::Button* bContinue = nullptr;
-  engine::Button* bBackToMain = nullptr;
+  engine::Button* continueButton = nullptr;
+  engine::Button* backToMainButton = nullptr;
 
   GameState* state = nullptr;  // handed in by the scene's builder
 
-  void InitIngredientArrays();
-  void InitBtn();
-  void InitData();
-  void InitMoneyGoal();
-  void InitLargeCake();
-  void DisplayLayerIng(int _layerNum);
-  void ShowIndiLayer(int _layerNum, int _ingIdx, int _ingAmt);
-  void OnCharClick(int _charIdx);
-  void ShowIngredientHint(std::optional<eIngredient> _ingredient);
-  void OnContinueClick();
-  void OnBackToMainClick();
+  void initIngredientArrays();
+  void initBtn();
+  void initData();
+  void initMoneyGoal();
+  void initLargeCake();
+  void displayLayerIngredients(int layerNum);
+  void showLayer(int layerNum, int ingIdx, int ingAmt);
+  void onCharClick(int charIdx);
+  void showIngredientHint(std::optional<Ingredient> ingredient);
+  void onContinueClick();
+  void onBackToMainClick();
 
  protected:
   void start() override;
 
  private:
-  void ShowEnding();
+  void showEnding();
 };

@@ -46,9 +46,9 @@ void buildInfo(Object& background, PrepScreen& prep) {
   engine::Panel& panel = ui::panel(background, "infoPanel", {kLeftX, -455}, {kLeftWidth, 124});
   Object& p = panel.object();
   prep.infoPanel = &p;
-  prep.tDate = &infoCell(p, "tDate", "ui/calendar.svg", texts::get("prep.dayOver"), -330);
-  prep.tIncome = &infoCell(p, "tIncome", "ui/coin.svg", texts::get("prep.money"), 0);
-  prep.tNextGoal = &infoCell(p, "tNextGoal", "ui/flag.svg", texts::get("prep.nextGoal"), 330);
+  prep.dateLabel = &infoCell(p, "tDate", "ui/calendar.svg", texts::get("prep.dayOver"), -330);
+  prep.incomeLabel = &infoCell(p, "tIncome", "ui/coin.svg", texts::get("prep.money"), 0);
+  prep.nextGoalLabel = &infoCell(p, "tNextGoal", "ui/flag.svg", texts::get("prep.nextGoal"), 330);
 }
 
 void buildInventory(Object& root, PrepScreen& prep) {
@@ -65,7 +65,7 @@ void buildInventory(Object& root, PrepScreen& prep) {
     engine::Label& amount =
         ui::label(c, "tIngredient" + std::to_string(i), "0", {42, -22}, {64, 60}, 44);
     amount.bold = true;
-    prep.tIngredient[i] = &amount;
+    prep.ingredientLabels[i] = &amount;
     ui::label(c, "name", texts::ingredientName(i), {0, 46}, {140, 40}, ui::textSize::small,
               pal::textSoft);
   }
@@ -83,15 +83,15 @@ void buildCharButton(Object& panel, PrepScreen& prep, int c) {
   engine::Label& stamina =
       ui::label(o, "tStamina" + std::to_string(c), "", {18, 82}, {90, 44}, ui::textSize::body);
   stamina.bold = true;
-  prep.bChar[c] = &b;
-  prep.tStamina[c] = &stamina;
+  prep.friendButtons[c] = &b;
+  prep.staminaLabels[c] = &stamina;
 }
 
 // A ring in the friend's colour round the card of the friend the corner is showing.
 void buildCardRings(PrepScreen& prep) {
   std::array<Object*, kCharCount> rings{};
   for (int c = 0; c < kCharCount; ++c) {
-    Object& ring = ui::element(prep.bChar[c]->object(), "selected", {0, 0}, {164, 248});
+    Object& ring = ui::element(prep.friendButtons[c]->object(), "selected", {0, 0}, {164, 248});
     auto& line = ring.add<engine::Panel>();
     line.fill = {0, 0, 0, 0};
     line.stroke = shopcolours::charColour[c];
@@ -101,7 +101,7 @@ void buildCardRings(PrepScreen& prep) {
     rings[c] = &ring;
   }
   for (int c = 0; c < kCharCount; ++c)
-    prep.bChar[c]->onClick.add([rings, c] {
+    prep.friendButtons[c]->onClick.add([rings, c] {
       for (int k = 0; k < kCharCount; ++k) rings[k]->setActive(k == c);
     });
 }
@@ -114,25 +114,25 @@ void buildCorner(Object& panel, PrepScreen& prep) {
   ui::panel(corner, "bubble", {0, -180}, {450, 190}, pal::white, 36);
   engine::Label& dialog =
       ui::label(corner, "tCharDialog", "", {0, -180}, {410, 170}, ui::textSize::small);
-  prep.tCharDialog = &dialog;
+  prep.charDialogLabel = &dialog;
   // Until a friend is tapped the bubble holds the hint.
   engine::Label& hint = ui::label(corner, "tCharBodyHint", texts::get("prep.tapHint"), {0, -180},
                                   {410, 170}, ui::textSize::body, pal::textSoft);
-  prep.tCharBodyHint = &hint;
+  prep.charBodyHintLabel = &hint;
 
   engine::Image& body = ui::image(corner, "iChar", "", {20, 104}, {272, 340}, 0.8f);
   body.object().setActive(false);
-  prep.iChar = &body;
+  prep.charImage = &body;
   for (int c = 0; c < kCharCount; ++c) {
     engine::Image& cake = ui::image(corner, "iCharCake" + std::to_string(c),
                                     "food/" + std::string(texts::charIds[c]) + "_cake.svg",
                                     {-168, 220}, {126, 112}, 90.0f / 80.0f);
     cake.object().setActive(false);
-    prep.iCharCake[c] = &cake.object();
+    prep.friendCakes[c] = &cake.object();
   }
   engine::Image& ing = ui::image(corner, "iIng", "", {180, 220}, {100, 100}, 1.0f);
   ing.object().setActive(false);
-  prep.iIng = &ing;
+  prep.viewedIngredientImage = &ing;
   for (int c = 0; c < kCharCount; ++c) {
     prep.spriteChars[c] = charPicture(c, "portrait");
     prep.spriteMoods[c] = {charPicture(c, "portrait_tired"), charPicture(c, "portrait_busy"),
@@ -177,9 +177,9 @@ void buildIngredientHint(Object& root, PrepScreen& prep) {
   pill.stroke = pal::outline;
   pill.strokeWidth = 3;
   prep.ingredientHint = &pill.object();
-  prep.iNextIngredient =
+  prep.nextIngredientImage =
       &ui::image(pill.object(), "iNextIngredient", "", {-350, 0}, {48, 48}, 1.0f);
-  prep.tNextIngredient = &ui::label(pill.object(), "tNextIngredient", "", {30, 0}, {700, 84},
+  prep.nextIngredientLabel = &ui::label(pill.object(), "tNextIngredient", "", {30, 0}, {700, 84},
                                     ui::textSize::small, pal::text);
   for (int i = 0; i < kIngredientCount; ++i) prep.ingredientNames[i] = texts::ingredientName(i);
 }
@@ -209,8 +209,8 @@ void buildPrepCake(Object& root, PrepScreen& prep) {
 }
 
 void buildPrepButtons(Object& root, PrepScreen& prep) {
-  prep.bBackToMain =
+  prep.backToMainButton =
       &ui::button(root, "bBackToMain", texts::get("prep.backToMain"), {-770, 478}, {320, 100});
-  prep.bContinue = &ui::button(root, "bContinue", texts::get("prep.nextDay"), {700, 470},
+  prep.continueButton = &ui::button(root, "bContinue", texts::get("prep.nextDay"), {700, 470},
                                {420, 112}, ui::ButtonStyle::primary);
 }

@@ -4,6 +4,6 @@
 #include "planning/assignment_window.h"
 
 void ViewedChoiceMark::lateUpdate() {
-  const int viewed = idx(window->CurViewChar());
+  const int viewed = idx(window->curViewChar());
   for (int i = 0; i < static_cast<int>(rings.size()); ++i) rings[i]->setActive(i == viewed);
 }

@@ -13,7 +13,7 @@ class AssignmentWindow;
 class ViewedChoiceMark : public engine::Behaviour {
  public:
   AssignmentWindow* window = nullptr;
-  std::array<engine::Object*, 7> rings{};  // by eChar; entry 6 is the nobody choice
+  std::array<engine::Object*, 7> rings{};  // by Character; entry 6 is the nobody choice
 
  protected:
   void lateUpdate() override;

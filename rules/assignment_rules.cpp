@@ -6,7 +6,7 @@
 #include "state/tuning.h"
 
 std::optional<int> unfillableSlotTomorrow(std::span<const int> stamina,
-                                          std::span<const ePosition> positions) {
+                                          std::span<const WorkPosition> positions) {
   int chefOk = 0;    // enough to cook
   int waiterOk = 0;  // enough to wait tables, cooks included
   for (std::size_t i = 0; i < stamina.size() && i < positions.size(); ++i) {
@@ -21,10 +21,10 @@ std::optional<int> unfillableSlotTomorrow(std::span<const int> stamina,
   return std::nullopt;
 }
 
-bool nextDayPlayable(std::span<const int> stamina, std::span<const ePosition> positions) {
+bool nextDayPlayable(std::span<const int> stamina, std::span<const WorkPosition> positions) {
   return !unfillableSlotTomorrow(stamina, positions);
 }
 
-int staminaTomorrow(int stamina, ePosition position) {
+int staminaTomorrow(int stamina, WorkPosition position) {
   return std::clamp(stamina + tuning::staminaChange(position), 0, tuning::originalStamina);
 }

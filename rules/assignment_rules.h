@@ -9,20 +9,20 @@
 constexpr int kSlotCount = 6;
 
 // Slot order: two waiters, the chef, two resting, the explorer.
-constexpr ePosition slotPosition(int slot) {
+constexpr WorkPosition slotPosition(int slot) {
   switch (slot) {
     case 0:
     case 1:
-      return ePosition::waiter;
+      return WorkPosition::waiter;
     case 2:
-      return ePosition::chef;
+      return WorkPosition::chef;
     case 3:
     case 4:
-      return ePosition::rest;
+      return WorkPosition::rest;
     case 5:
-      return ePosition::explorer;
+      return WorkPosition::explorer;
     default:
-      return ePosition::none;
+      return WorkPosition::none;
   }
 }
 
@@ -40,14 +40,14 @@ constexpr bool canTakeSlot(int stamina, bool notInUse, int slot) {
 
 // After today's changes (unclamped), tomorrow's chef and both waiter slots must be fillable by
 // three different characters: one with the chef's need and two more with the waiter's.
-bool nextDayPlayable(std::span<const int> stamina, std::span<const ePosition> positions);
+bool nextDayPlayable(std::span<const int> stamina, std::span<const WorkPosition> positions);
 
 // The slot tomorrow could not fill after today's changes, so the warning can name it: the
 // chef's slot when nobody will have the chef's need, else the first waiter slot left without
 // a second or third friend with the waiter's need; none when tomorrow is playable.
 std::optional<int> unfillableSlotTomorrow(std::span<const int> stamina,
-                                          std::span<const ePosition> positions);
+                                          std::span<const WorkPosition> positions);
 
 // A character's stamina tomorrow after a day in `position`, kept within 0..the maximum as the
 // end of the day keeps it.
-int staminaTomorrow(int stamina, ePosition position);
+int staminaTomorrow(int stamina, WorkPosition position);

@@ -22,7 +22,7 @@ int decorationAmount(int ingredientAmt);
 // How many objects of the decoration list of `ingredient` on `tier` show, counted from
 // object 0, for an amount `n` of 1..3. Ice cream and cookie decorate the top tier only; decor
 // shows a topping on the top and bottom tiers (a second at 3) and one on the middle tier at 3.
-int shownDecorations(int tier, eIngredient ingredient, int n);
+int shownDecorations(int tier, Ingredient ingredient, int n);
 
 // What more of an ingredient would add to the cake, for the line under it: `more` units of
 // the ingredient bring `effect`. Three of an ingredient decorate a tier fully.
@@ -37,9 +37,9 @@ struct IngredientStep {
   Effect effect;
   int more;  // units still needed for it; 0 when full
 };
-IngredientStep nextIngredientStep(eIngredient ingredient, int amount);
+IngredientStep nextIngredientStep(Ingredient ingredient, int amount);
 
 // The ingredient the line speaks of before a friend is tapped: the one held least among
-// those that would still add something (the first in eIngredient order on a tie); none when
+// those that would still add something (the first in Ingredient order on a tie); none when
 // every ingredient is full.
-std::optional<eIngredient> ingredientToSuggest(std::span<const int> amounts);
+std::optional<Ingredient> ingredientToSuggest(std::span<const int> amounts);

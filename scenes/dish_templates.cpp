@@ -8,7 +8,7 @@ namespace {
 constexpr int dishOrder = 12;  // over the table top and the waiter's tray
 }  // namespace
 
-std::string cakePicture(eChar chef) {
+std::string cakePicture(Character chef) {
   return "food/" + std::string(texts::charIds[idx(chef)]) + "_cake.svg";
 }
 
@@ -18,7 +18,7 @@ std::vector<engine::Template> makeDishTemplates() {
     dishes.push_back([c](engine::Object* parent) -> engine::Object& {
       engine::Object& dish = engine::createObject("pFood" + std::to_string(c), parent);
       auto& picture = dish.add<engine::SpriteRenderer>();
-      picture.picture = cakePicture(static_cast<eChar>(c));
+      picture.picture = cakePicture(static_cast<Character>(c));
       picture.size = {0.75f, 0.67f};
       picture.sortingOrder = dishOrder;
       return dish;

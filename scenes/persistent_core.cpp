@@ -22,8 +22,8 @@ engine::AudioClip clip(const std::string& folder, const char* name) {
 }
 
 // The café plays in the shop; the menu and the preparation screen share the other tune.
-eMusic musicOf(int scene) {
-  return scene == kShopSceneIndex ? eMusic::cafe : eMusic::heartbeat;
+Music musicOf(int scene) {
+  return scene == kShopSceneIndex ? Music::cafe : Music::heartbeat;
 }
 
 void sceneLoaded(const GameCore& core, int scene) {
@@ -31,12 +31,12 @@ void sceneLoaded(const GameCore& core, int scene) {
     const bool firstLoad = !core.state->doneInit;
     core.state->loadSaved(*core.saves);
     if (firstLoad) {
-      core.audio->ChangeMusicVolume(core.saves->volData.musicVol);
-      core.audio->ChangeSFXVolume(core.saves->volData.SFXVol);
+      core.audio->changeMusicVolume(core.saves->volData.musicVol);
+      core.audio->changeEffectsVolume(core.saves->volData.SFXVol);
     }
   }
   if (scene >= kMainMenuSceneIndex && scene <= kPrepSceneIndex)
-    core.audio->StartMusic(musicOf(scene));
+    core.audio->startMusic(musicOf(scene));
 }
 
 }  // namespace
@@ -53,9 +53,9 @@ GameCore buildPersistentCore(const std::string& audioFolder) {
   sfx.output = am.SFXMixer;
   am.musicSource = &music;
   am.sfxSource = &sfx;
-  am.aMusic = {clip(audioFolder, "cafe"), clip(audioFolder, "heartbeat"),
+  am.musicClips = {clip(audioFolder, "cafe"), clip(audioFolder, "heartbeat"),
                clip(audioFolder, "bday")};
-  am.aSFX = {clip(audioFolder, "click"), clip(audioFolder, "doorbell"),
+  am.soundClips = {clip(audioFolder, "click"), clip(audioFolder, "doorbell"),
              clip(audioFolder, "foodready"), clip(audioFolder, "typing"),
              clip(audioFolder, "till"), clip(audioFolder, "tick"),
              clip(audioFolder, "closing"), clip(audioFolder, "send")};
@@ -79,6 +79,6 @@ GameCore buildPersistentCore(const std::string& audioFolder) {
 
   const GameCore core{&gm, &data, &am};
   engine::onSceneLoaded([core](int scene) { sceneLoaded(core, scene); });
-  engine::onAppLeaving([core] { core.saves->SavePrefData(); });
+  engine::onAppLeaving([core] { core.saves->savePreferences(); });
   return core;
 }

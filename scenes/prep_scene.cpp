@@ -24,6 +24,6 @@ void buildPrepScene(const GameCore& core) {
   buildPrepCake(root, prep);
   buildEndingFront(root, ending);
   buildPrepButtons(root, prep);
-  ending.bBackToMain = prep.bBackToMain;  // the ending leaves by the same button
+  ending.backToMainButton = prep.backToMainButton;  // the ending leaves by the same button
   buildEndingNotice(root, ending);
 }

@@ -55,7 +55,7 @@ void checkFigure(engine::Object& root, Problems& out) {
   }
 }
 
-void checkPlace(const Place* place, eIndividualObjs id, const std::string& name, Problems& out) {
+void checkPlace(const Place* place, PlaceId id, const std::string& name, Problems& out) {
   if (!place) {
     out.push_back(name + " missing");
     return;
@@ -92,21 +92,21 @@ Problems checkWaiterTemplate(const engine::Template& tmpl) {
     need(out, "waiter", waiter);
     if (!waiter) return;
     need(out, "foodContainer", waiter->foodContainer);
-    need(out, "tTableNum", waiter->tTableNum);
+    need(out, "tTableNum", waiter->tableNumLabel);
     need(out, "activeIndicator", waiter->activeIndicator);
   });
 }
 
 Problems checkShopData(const DayController& day, const WaiterCommands& commands) {
   Problems out;
-  checkPlace(day.line, eIndividualObjs::waitLine, "waitLine", out);
+  checkPlace(day.line, PlaceId::waitLine, "waitLine", out);
   if (day.line) needCount(out, "waitLine spots", day.line->spots, 6);
   for (int t = 0; t < kTableCount; ++t) {
     const std::string name = "table" + std::to_string(t);
-    checkPlace(day.tables[t], static_cast<eIndividualObjs>(t + 1), name, out);
+    checkPlace(day.tables[t], static_cast<PlaceId>(t + 1), name, out);
     if (day.tables[t]) checkTable(*day.tables[t], name, out);
   }
-  checkPlace(day.kitchen, eIndividualObjs::kitchen, "kitchen", out);
+  checkPlace(day.kitchen, PlaceId::kitchen, "kitchen", out);
   if (day.kitchen) {
     needCount(out, "kitchen lamps", day.kitchen->lamps, kTableCount);
     if (day.kitchen->lampColours.size() < 3)

@@ -145,7 +145,7 @@ ShopDecor buildKitchen(engine::Object& root, DecorManager& decor) {
     const Vec3 place = down(L::counterPlateX0 + L::counterPlateDX * i, L::counterPlateY);
     auto& plate = worldSprite(counter, "counterPlate" + std::to_string(i), "shop/counter_plate.svg",
                               place, {70, 30}, pivot::centre, counterPlateOrder);
-    auto& dish = worldSprite(counter, "counterFood" + std::to_string(i), cakePicture(eChar::me),
+    auto& dish = worldSprite(counter, "counterFood" + std::to_string(i), cakePicture(Character::me),
                              place + down(0, 6), {72, 64}, pivot::bottomCentre, counterFoodOrder);
     plate.setEnabled(false);
     dish.setEnabled(false);
@@ -179,7 +179,7 @@ void buildDisplayCase(engine::Object& root, DecorManager& decor) {
   still(worldSprite(glass, "caseFront", "shop/display_case_front.svg", {}, {360, 200},
                     pivot::bottomCentre, caseFrontOrder));
   for (int c = 0; c < kCharCount; ++c)
-    decor.spriteCake.push_back(cakePicture(static_cast<eChar>(c)));
+    decor.spriteCake.push_back(cakePicture(static_cast<Character>(c)));
 }
 
 void buildRoom(engine::Object& root) {

@@ -30,7 +30,7 @@ void obstacle(engine::Object& parent, const std::string& name, engine::Vec2 cent
 
 // A place the player taps to send the selected waiter to its waiter spot.
 template <class PlaceKind>
-PlaceKind& place(engine::Object& parent, const std::string& name, eIndividualObjs id,
+PlaceKind& place(engine::Object& parent, const std::string& name, PlaceId id,
                  engine::Vec3 pos, engine::Vec2 areaOffset, engine::Vec2 areaSize) {
   engine::Object& o = marker(parent, name, pos);
   o.layer = placeLayer;
@@ -84,7 +84,7 @@ void buildLine(engine::Object& root, ShopFloor& floor) {
   floor.doorPos = &marker(root, "doorPos", L::doorPos);
   for (size_t k = 0; k < L::leaveVia.size(); ++k)
     floor.leaveVia.push_back(&marker(root, "leaveVia" + std::to_string(k), L::leaveVia[k]));
-  auto& line = place<WaitingLine>(root, "waitLine", eIndividualObjs::waitLine, {},
+  auto& line = place<WaitingLine>(root, "waitLine", PlaceId::waitLine, {},
                                   L::lineAreaCentre, L::lineAreaSize);
   floor.line = &line;
   for (size_t k = 0; k < L::linePos.size(); ++k) {
@@ -98,7 +98,7 @@ void buildLine(engine::Object& root, ShopFloor& floor) {
 Table& buildTable(engine::Object& root, int t) {
   const engine::Vec3 foot = L::tableFoot[t];
   auto& table = place<Table>(root, "table" + std::to_string(t),
-                             static_cast<eIndividualObjs>(t + 1), foot, {0, L::tableSize.y / 2},
+                             static_cast<PlaceId>(t + 1), foot, {0, L::tableSize.y / 2},
                              L::tableSize);
   table.number = t;
   engine::Object& o = table.object();
@@ -132,7 +132,7 @@ Table& buildTable(engine::Object& root, int t) {
 void buildKitchen(engine::Object& root, ShopFloor& floor) {
   const engine::Vec3 centre{L::kitchenAreaCentre.x, L::kitchenAreaCentre.y, 0};
   floor.kitchen =
-      &place<Kitchen>(root, "kitchen", eIndividualObjs::kitchen, centre, {}, L::kitchenAreaSize);
+      &place<Kitchen>(root, "kitchen", PlaceId::kitchen, centre, {}, L::kitchenAreaSize);
 }
 
 void buildWaiterSpots(engine::Object& root, ShopFloor& floor) {
@@ -144,7 +144,7 @@ void buildWaiterSpots(engine::Object& root, ShopFloor& floor) {
   }
   at.push_back(L::waiterAtKitchen);
   second.push_back(L::secondWaiterAtKitchen);
-  // In eIndividualObjs order: the line, the six tables, the kitchen.
+  // In PlaceId order: the line, the six tables, the kitchen.
   std::vector<Place*> places{floor.line};
   places.insert(places.end(), floor.tables.begin(), floor.tables.end());
   places.push_back(floor.kitchen);

@@ -62,7 +62,7 @@ void giveTheDayItsFloor(DayController& day, const ShopFloor& floor) {
   day.tables = floor.tables;
   day.kitchen = floor.kitchen;
   for (int c = 0; c < kCharCount; ++c)
-    day.waiterFigures[c] = makeWaiterTemplate(static_cast<eChar>(c));
+    day.waiterFigures[c] = makeWaiterTemplate(static_cast<Character>(c));
   day.customerLooks = makeCustomerTemplates();
   day.dishes = makeDishTemplates();
   day.totalTableNum = tuning::totalTableNum;
@@ -115,7 +115,7 @@ void buildShopScene(const GameOptions& options, const GameCore& core) {
   kitchen.audio = core.audio;
 
   auto& overlay = engine::createObject("MapManager").add<FloorOverlay>();
-  overlay.pOverlayTilePrefab = makeOverlayTileTemplate();
+  overlay.overlayTile = makeOverlayTileTemplate();
   overlay.overlayContainer = floor.overlayContainer;
   overlay.ground = floor.ground;
 

@@ -10,17 +10,17 @@
 #include "state/enums.h"
 
 // The walking waiter figure of one character.
-engine::Template makeWaiterTemplate(eChar character);
+engine::Template makeWaiterTemplate(Character character);
 // Customer looks customers/c0 .. c5, each a walking figure with its two seated pictures.
 std::vector<engine::Template> makeCustomerTemplates();
-// The dish each friend cooks as chef, indexed by eChar.
+// The dish each friend cooks as chef, indexed by Character.
 std::vector<engine::Template> makeDishTemplates();
-// The floor's signs, by eFloorSign; the coin says what one pair paid, `earning`.
+// The floor's signs, by FloorSignKind; the coin says what one pair paid, `earning`.
 std::array<engine::Template, kFloorSignCount> makeFloorSignTemplates(int earning);
 // One tappable floor cell with its highlight.
 engine::Template makeOverlayTileTemplate();
 
 // "food/me_cake.svg" ...
-std::string cakePicture(eChar chef);
+std::string cakePicture(Character chef);
 
 inline constexpr int kCustomerLooks = 6;

@@ -23,7 +23,7 @@ constexpr engine::Vec3 tableNumberPos{0.42f, 1.62f, 0};
 constexpr engine::Vec3 markerPos{0, 1.72f, 0};
 }  // namespace
 
-engine::Template makeWaiterTemplate(eChar character) {
+engine::Template makeWaiterTemplate(Character character) {
   return [character](engine::Object* parent) -> engine::Object& {
     const std::string id(texts::charIds[idx(character)]);
     engine::Object& root = engine::createObject("waiter_" + id, parent);
@@ -62,7 +62,7 @@ engine::Template makeWaiterTemplate(eChar character) {
     auto& waiter = root.add<Waiter>();
     waiter.charGFX = &body.object();
     waiter.foodContainer = &tray;
-    waiter.tTableNum = &number;
+    waiter.tableNumLabel = &number;
     waiter.activeIndicator = &ring.object();
     return root;
   };

@@ -1,20 +1,20 @@
 #include "screens/confirm_dialog.h"
 
-void ConfirmDialog::InitUI(const std::string& _title, const std::string& _message,
-                           const std::string& _operation, engine::Object* _sendTo) {
-  tTitle->setText(_title);
-  tMessage->setText(_message);
-  action = _operation;
-  sendObject = _sendTo;
-  bConfirm->onClick.add([this] { OnConfirmClick(); });
-  bCancel->onClick.add([this] { OnCancelClick(); });
+void ConfirmDialog::initUI(const std::string& title, const std::string& message,
+                           const std::string& operation, engine::Object* sendTo) {
+  titleLabel->setText(title);
+  messageLabel->setText(message);
+  action = operation;
+  sendObject = sendTo;
+  confirmButton->onClick.add([this] { onConfirmClick(); });
+  cancelButton->onClick.add([this] { onCancelClick(); });
 }
 
-void ConfirmDialog::OnConfirmClick() {
+void ConfirmDialog::onConfirmClick() {
   if (sendObject) sendObject->call(action);
   object().remove();
 }
 
-void ConfirmDialog::OnCancelClick() {
+void ConfirmDialog::onCancelClick() {
   object().remove();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The one confirmation dialog: a title, a message, Confirm and Cancel. Confirm calls the named
+// The one confirmation dialog: a title, a message, Confirm and cancel. Confirm calls the named
 // operation on the object that opened it; either button removes the dialog.
 #include <string>
 
@@ -10,25 +10,25 @@
 
 class ConfirmDialog : public engine::Behaviour {
  public:
-  engine::Label* tTitle = nullptr;
-  engine::Label* tMessage = nullptr;
+  engine::Label* titleLabel = nullptr;
+  engine::Label* messageLabel = nullptr;
 
  private:
   std::string action;
   engine::Object* sendObject = nullptr;
 
  public:
-  engine::Button* bConfirm = nullptr;
-  engine::Button* bCancel = nullptr;
+  engine::Button* confirmButton = nullptr;
+  engine::Button* cancelButton = nullptr;
 
   // Fills the dialog and wires its buttons; called once, right after it was created. A
-  // Confirm hidden before this call stays hidden (a notice with Cancel only).
-  void InitUI(const std::string& _title, const std::string& _message, const std::string& _operation,
-              engine::Object* _sendTo);
-  // Closes the dialog as Cancel does (Esc, the back key).
-  void Cancel() { OnCancelClick(); }
+  // Confirm hidden before this call stays hidden (a notice with cancel only).
+  void initUI(const std::string& title, const std::string& message, const std::string& operation,
+              engine::Object* sendTo);
+  // Closes the dialog as cancel does (Esc, the back key).
+  void cancel() { onCancelClick(); }
 
  private:
-  void OnConfirmClick();
-  void OnCancelClick();
+  void onConfirmClick();
+  void onCancelClick();
 };

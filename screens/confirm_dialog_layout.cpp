@@ -1,5 +1,5 @@
 // The confirmation dialog: a modal window with a title ribbon, a message and the
-// two buttons Confirm and Cancel.
+// two buttons Confirm and cancel.
 #include "screens/confirm_dialog_layout.h"
 
 #include "engine/engine.h"
@@ -14,11 +14,11 @@ engine::Object& buildConfirmDialog(engine::Object* parent) {
   // The ribbon's label is the dialog's title; scripts address it by the field's name.
   engine::Object& title = *frame.find("ribbon/title");
   title.setName("tTitle");
-  dialog.tTitle = title.get<engine::Label>();
-  dialog.tMessage = &ui::label(frame, "tMessage", "", {0, -40}, {880, 260}, ui::textSize::body);
-  dialog.bConfirm = &ui::button(frame, "bConfirm", texts::get("dialog.confirm"), {-200, 170},
+  dialog.titleLabel = title.get<engine::Label>();
+  dialog.messageLabel = &ui::label(frame, "tMessage", "", {0, -40}, {880, 260}, ui::textSize::body);
+  dialog.confirmButton = &ui::button(frame, "bConfirm", texts::get("dialog.confirm"), {-200, 170},
                                 {320, 100}, ui::ButtonStyle::primary);
-  dialog.bCancel =
+  dialog.cancelButton =
       &ui::button(frame, "bCancel", texts::get("dialog.cancel"), {200, 170}, {320, 100});
   return wnd;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The confirmation dialog's layout: a modal window with ConfirmDialog, a title ribbon, a
-// message and the two buttons Confirm and Cancel.
+// message and the two buttons Confirm and cancel.
 namespace engine {
 class Object;
 }

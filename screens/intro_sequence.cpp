@@ -20,24 +20,24 @@ std::size_t utf8Length(unsigned char lead) {
 
 void IntroSequence::start() {
   introAnimator = object().get<engine::Animator>();
-  bSkip->onClick.add([this] { ReadyToStart(); });
-  bContinue->onClick.add([this] { OnContinueClick(); });
-  publish("ReadyToStart", [this] { ReadyToStart(); });
+  skipButton->onClick.add([this] { readyToStart(); });
+  continueButton->onClick.add([this] { onContinueClick(); });
+  publish("ReadyToStart", [this] { readyToStart(); });
   if (introText) {
     content = introText->text;
     introText->sizeBy = content;
     introText->setText("");
-    startRoutine(TypeText());
+    startRoutine(typeText());
   }
 }
 
-engine::Task IntroSequence::TypeText() {
+engine::Task IntroSequence::typeText() {
   co_await engine::seconds(0.6f);
   // With reduced motion the story stands whole at once.
   if (currentSettings().reducedMotion) {
     introText->setText(content);
     co_await engine::seconds(1.0f);
-    bContinue->object().setActive(true);
+    continueButton->object().setActive(true);
     co_return;
   }
   // One character is one code point: a Chinese character is typed whole.
@@ -52,19 +52,19 @@ engine::Task IntroSequence::TypeText() {
       co_await engine::seconds(0.2f);
       co_await engine::seconds(timeBtwCharacters);
     } else {
-      if (audio) audio->PlaySFX(eSFX::typing);
+      if (audio) audio->playSound(Sound::typing);
       co_await engine::seconds(timeBtwCharacters);
     }
   }
   co_await engine::seconds(1.0f);
-  bContinue->object().setActive(true);
+  continueButton->object().setActive(true);
 }
 
-void IntroSequence::OnContinueClick() {
+void IntroSequence::onContinueClick() {
   introBG->setActive(false);
   introAnimator->setEnabled(true);
 }
 
-void IntroSequence::ReadyToStart() {
+void IntroSequence::readyToStart() {
   if (day) day->introFinished = true;
 }

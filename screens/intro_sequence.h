@@ -1,7 +1,7 @@
 #pragma once
 // The intro of a new game: a text typed character by character over its background with a
 // typing sound, Continue once the text is complete (it starts the intro animation), and Skip
-// at any time. The animation calls ReadyToStart at its end; the day controller then goes on.
+// at any time. The animation calls readyToStart at its end; the day controller then goes on.
 #include <string>
 
 #include "engine/behaviour.h"
@@ -22,8 +22,8 @@ class IntroSequence : public engine::Behaviour {
   AudioManager* audio = nullptr;  // the typing
 
   // Designer-set
-  engine::Button* bSkip = nullptr;
-  engine::Button* bContinue = nullptr;  // hidden until the text is typed
+  engine::Button* skipButton = nullptr;
+  engine::Button* continueButton = nullptr;  // hidden until the text is typed
   engine::Object* introBG = nullptr;    // background of the typed text
 
  private:
@@ -38,12 +38,12 @@ class IntroSequence : public engine::Behaviour {
 
  public:
   // Skip, and the intro animation at its end: the day may go on.
-  void ReadyToStart();
+  void readyToStart();
 
  protected:
   void start() override;
 
  private:
-  engine::Task TypeText();
-  void OnContinueClick();
+  engine::Task typeText();
+  void onContinueClick();
 };

@@ -114,7 +114,7 @@ void buildStory(IntroSequence& intro) {
                                     {320, 108}, ui::ButtonStyle::primary);
   next.object().get<engine::RectTransform>()->anchor = {0, 0};
   next.object().setActive(false);
-  intro.bContinue = &next;
+  intro.continueButton = &next;
 }
 
 }  // namespace
@@ -130,7 +130,7 @@ IntroSequence& buildIntroSequence(Object& root) {
   buildStory(intro);
   engine::Button& skip = ui::button(obj, "bSkip", texts::get("intro.skip"), {1790, 70}, {220, 92});
   skip.object().get<engine::RectTransform>()->anchor = {0, 0};
-  intro.bSkip = &skip;
+  intro.skipButton = &skip;
   obj.setActive(false);
   return intro;
 }

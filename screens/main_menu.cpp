@@ -36,9 +36,9 @@ void MainMenu::awake() {
   // first frame: Continue is in place from the very first frame.
   if (!state) return;
   if (state->savedStateLoaded)
-    ShowSavedState();
+    showSavedState();
   else
-    savedStateSubscription_ = state->savedStateReady.add([this] { ShowSavedState(); });
+    savedStateSubscription_ = state->savedStateReady.add([this] { showSavedState(); });
 }
 
 MainMenu::~MainMenu() {
@@ -46,33 +46,33 @@ MainMenu::~MainMenu() {
 }
 
 void MainMenu::start() {
-  bNewGame->onClick.add([this] { OnNewGameClick(); });
-  bContinue->onClick.add([this] { OnContinueClick(); });
-  bOptions->onClick.add([this] { OnOptionsClick(); });
-  bCredit->onClick.add([this] { OnCreditClick(); });
-  bOptionsBack->onClick.add([this] { OnOptionsBack(); });
-  bCreditBack->onClick.add([this] { OnCreditBack(); });
-  bTutorial->onClick.add([this] { OnTutorialClick(); });
-  bLangZh->onClick.add([this] { OnLanguageClick(Language::zh); });
-  bLangEn->onClick.add([this] { OnLanguageClick(Language::en); });
-  bLargeText->onClick.add([this] { OnLargeTextClick(); });
-  bReducedMotion->onClick.add([this] { OnReducedMotionClick(); });
+  newGameButton->onClick.add([this] { onNewGameClick(); });
+  continueButton->onClick.add([this] { onContinueClick(); });
+  optionsButton->onClick.add([this] { onOptionsClick(); });
+  creditButton->onClick.add([this] { onCreditClick(); });
+  optionsBackButton->onClick.add([this] { onOptionsBack(); });
+  creditBackButton->onClick.add([this] { onCreditBack(); });
+  tutorialButton->onClick.add([this] { onTutorialClick(); });
+  langZhButton->onClick.add([this] { onLanguageClick(Language::zh); });
+  langEnButton->onClick.add([this] { onLanguageClick(Language::en); });
+  largeTextButton->onClick.add([this] { onLargeTextClick(); });
+  reducedMotionButton->onClick.add([this] { onReducedMotionClick(); });
   if (reopenOptions_) {
     reopenOptions_ = false;
-    OnOptionsClick();
+    onOptionsClick();
   }
-  if (bQuit) bQuit->onClick.add([this] { OnQuitClick(); });
+  if (quitButton) quitButton->onClick.add([this] { onQuitClick(); });
 
-  tVersion->setText(texts::format("menu.version", {{"version", version}}));
-  publish("StartNewGame", [this] { StartNewGame(); });
-  publish("QuitGame", [this] { QuitGame(); });
+  versionLabel->setText(texts::format("menu.version", {{"version", version}}));
+  publish("StartNewGame", [this] { startNewGame(); });
+  publish("QuitGame", [this] { quitGame(); });
 }
 
-void MainMenu::ShowSavedState() {
-  if (!state->GameInProgress()) return;
+void MainMenu::showSavedState() {
+  if (!state->gameInProgress()) return;
   if (auto* panel = buttonPanel ? buttonPanel->get<engine::RectTransform>() : nullptr)
     panel->setSize(kPanelWidthWithContinue, kPanelHeightWithContinue);
-  show(bContinue, true);
+  show(continueButton, true);
 }
 
 void MainMenu::update() {
@@ -80,142 +80,142 @@ void MainMenu::update() {
   if (debugKeys && engine::input().keyHeld(Key::o) && engine::input().keyPressed(Key::x)) {
     engine::loadScene(kPreparationScene);
   }
-  if (engine::input().keyPressed(Key::escape)) OnBack();
+  if (engine::input().keyPressed(Key::escape)) onBack();
 }
 
-void MainMenu::OnBack() {
+void MainMenu::onBack() {
   if (ConfirmDialog* dialog = engine::findObjectOfType<ConfirmDialog>()) {
-    dialog->Cancel();
+    dialog->cancel();
   } else if (Tutorial* tutorial = engine::findObjectOfType<Tutorial>()) {
-    tutorial->Close();
+    tutorial->close();
   } else if (optionsWnd && optionsWnd->activeSelf()) {
-    OnOptionsBack();
+    onOptionsBack();
   } else if (creditWnd && creditWnd->activeSelf()) {
-    OnCreditBack();
+    onCreditBack();
   } else {
-    AskToQuit();
+    askToQuit();
   }
 }
 
-void MainMenu::AskToQuit() {
+void MainMenu::askToQuit() {
   engine::Object& dialog = engine::instantiate(messageWindow, &object());
   if (ConfirmDialog* confirm = dialog.get<ConfirmDialog>()) {
-    confirm->InitUI(texts::get("menu.quitTitle"), texts::get("menu.quitQuestion"), "QuitGame",
+    confirm->initUI(texts::get("menu.quitTitle"), texts::get("menu.quitQuestion"), "QuitGame",
                     &object());
   }
 }
 
-void MainMenu::OnQuitClick() {
-  QuitGame();
+void MainMenu::onQuitClick() {
+  quitGame();
 }
 
-void MainMenu::QuitGame() {
+void MainMenu::quitGame() {
   // The run's leaving handlers write what is not saved yet.
   engine::Runtime::current().requestQuit();
 }
 
-void MainMenu::OnNewGameClick() {
-  if (state->NewGameWipesAGame(*saves)) {
+void MainMenu::onNewGameClick() {
+  if (state->newGameWipesAGame(*saves)) {
     engine::Object& dialog = engine::instantiate(messageWindow, &object());
     if (ConfirmDialog* confirm = dialog.get<ConfirmDialog>()) {
-      confirm->InitUI(texts::get("menu.newGameTitle"), texts::get("menu.newGameQuestion"),
+      confirm->initUI(texts::get("menu.newGameTitle"), texts::get("menu.newGameQuestion"),
                       "StartNewGame", &object());
     }
     return;
   }
-  startRoutine(NewGame());
+  startRoutine(newGame());
 }
 
-void MainMenu::StartNewGame() {
-  startRoutine(NewGame());
+void MainMenu::startNewGame() {
+  startRoutine(newGame());
 }
 
-engine::Task MainMenu::NewGame() {
+engine::Task MainMenu::newGame() {
   state->resetToNewGame();
-  saves->SaveGame(*state);
-  show(bNewGame, false);
-  show(bContinue, false);
-  show(bOptions, false);
-  show(tLoading, true);
+  saves->saveGame(*state);
+  show(newGameButton, false);
+  show(continueButton, false);
+  show(optionsButton, false);
+  show(loadingLabel, true);
   co_await engine::seconds(kLoadingPause);
   engine::loadScene(kShopDayScene);
 }
 
-void MainMenu::OnContinueClick() {
+void MainMenu::onContinueClick() {
   engine::loadScene(kShopDayScene);
 }
 
-void MainMenu::OnOptionsClick() {
+void MainMenu::onOptionsClick() {
   optionsWnd->setActive(true);
-  InitOptions();
+  initOptions();
 }
 
-void MainMenu::InitOptions() {
-  ShowSwitches();
-  musicSlider->setValue(SetSliderValues(musicSlider));
-  sfxSlider->setValue(SetSliderValues(sfxSlider));
+void MainMenu::initOptions() {
+  showSwitches();
+  musicSlider->setValue(setSliderValues(musicSlider));
+  sfxSlider->setValue(setSliderValues(sfxSlider));
 }
 
-float MainMenu::SetSliderValues(engine::Slider* _slider) {
-  return _slider == musicSlider ? audio->musVol : audio->sfxVol;
+float MainMenu::setSliderValues(engine::Slider* slider) {
+  return slider == musicSlider ? audio->musVol : audio->sfxVol;
 }
 
-void MainMenu::OnOptionsBack() {
+void MainMenu::onOptionsBack() {
   optionsWnd->setActive(false);
 }
 
-void MainMenu::OnMusicVolChange(bool _dragEnded) {
-  changeVolume(*audio, *saves, VolumeKind::music, musicSlider->value(), _dragEnded);
+void MainMenu::onMusicVolumeChange(bool dragEnded) {
+  changeVolume(*audio, *saves, VolumeKind::music, musicSlider->value(), dragEnded);
 }
 
-void MainMenu::OnSFXVolChange(bool _dragEnded) {
-  changeVolume(*audio, *saves, VolumeKind::effects, sfxSlider->value(), _dragEnded);
+void MainMenu::onEffectsVolumeChange(bool dragEnded) {
+  changeVolume(*audio, *saves, VolumeKind::effects, sfxSlider->value(), dragEnded);
 }
 
 bool MainMenu::reopenOptions_ = false;
 
-void MainMenu::ShowSwitches() {
+void MainMenu::showSwitches() {
   const Settings& s = currentSettings();
-  for (auto [button, on] : {std::pair{bLargeText, s.largeText}, {bReducedMotion, s.reducedMotion}})
+  for (auto [button, on] : {std::pair{largeTextButton, s.largeText}, {reducedMotionButton, s.reducedMotion}})
     button->object()
         .find("face/text")
         ->get<engine::Label>()
         ->setText(texts::get(on ? "options.on" : "options.off"));
 }
 
-void MainMenu::OnLanguageClick(Language language) {
+void MainMenu::onLanguageClick(Language language) {
   if (language == texts::language()) return;
   texts::setLanguage(language);
   currentSettings().language = texts::code(language);
-  SaveSettingsAndRebuild();
+  saveSettingsAndRebuild();
 }
 
-void MainMenu::OnLargeTextClick() {
+void MainMenu::onLargeTextClick() {
   currentSettings().largeText = !currentSettings().largeText;
   engine::setTextScale(textScaleOf(currentSettings()));
-  SaveSettingsAndRebuild();
+  saveSettingsAndRebuild();
 }
 
-void MainMenu::OnReducedMotionClick() {
+void MainMenu::onReducedMotionClick() {
   currentSettings().reducedMotion = !currentSettings().reducedMotion;
   SettingsFile::write(engine::storage(), currentSettings());
-  ShowSwitches();
+  showSwitches();
 }
 
-void MainMenu::SaveSettingsAndRebuild() {
+void MainMenu::saveSettingsAndRebuild() {
   SettingsFile::write(engine::storage(), currentSettings());
   reopenOptions_ = true;
   engine::loadScene(kMainMenuScene);
 }
 
-void MainMenu::OnCreditClick() {
+void MainMenu::onCreditClick() {
   creditWnd->setActive(true);
 }
 
-void MainMenu::OnCreditBack() {
+void MainMenu::onCreditBack() {
   creditWnd->setActive(false);
 }
 
-void MainMenu::OnTutorialClick() {
+void MainMenu::onTutorialClick() {
   engine::instantiate(tutorialWindow, &object());
 }

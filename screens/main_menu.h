@@ -29,35 +29,35 @@ class MainMenu : public engine::Behaviour {
   engine::Template tutorialWindow;
 
   // Designer-set widgets of the scene.
-  engine::Button* bNewGame = nullptr;
-  engine::Button* bContinue = nullptr;  // shown on the first frame when a game is in progress
-  engine::Button* bOptions = nullptr;
-  engine::Label* tVersion = nullptr;
-  engine::Label* tLoading = nullptr;  // hidden until a new game is being started
+  engine::Button* newGameButton = nullptr;
+  engine::Button* continueButton = nullptr;  // shown on the first frame when a game is in progress
+  engine::Button* optionsButton = nullptr;
+  engine::Label* versionLabel = nullptr;
+  engine::Label* loadingLabel = nullptr;  // hidden until a new game is being started
   engine::Object* buttonPanel = nullptr;
   engine::Object* optionsWnd = nullptr;
   engine::Object* creditWnd = nullptr;
   engine::Slider* musicSlider = nullptr;
   engine::Slider* sfxSlider = nullptr;
-  engine::Button* bCredit = nullptr;
-  engine::Button* bOptionsBack = nullptr;
-  engine::Button* bCreditBack = nullptr;
-  engine::Button* bTutorial = nullptr;
+  engine::Button* creditButton = nullptr;
+  engine::Button* optionsBackButton = nullptr;
+  engine::Button* creditBackButton = nullptr;
+  engine::Button* tutorialButton = nullptr;
   // In the options: the two languages, and the switches for larger text and reduced motion.
-  engine::Button* bLangZh = nullptr;
-  engine::Button* bLangEn = nullptr;
-  engine::Button* bLargeText = nullptr;
-  engine::Button* bReducedMotion = nullptr;
-  engine::Button* bQuit = nullptr;  // desktop only; null where the system ends the app itself
+  engine::Button* langZhButton = nullptr;
+  engine::Button* langEnButton = nullptr;
+  engine::Button* largeTextButton = nullptr;
+  engine::Button* reducedMotionButton = nullptr;
+  engine::Button* quitButton = nullptr;  // desktop only; null where the system ends the app itself
 
   // Whether the hold-O-press-X jump exists (only with the debug inputs).
   bool debugKeys = false;
   std::string version;  // the application's version string for the version line
 
   // Bound to the sliders in the scene: each move applies the volume, the end of the drag
-  // (`_dragEnded`) saves it too.
-  void OnMusicVolChange(bool _dragEnded = false);
-  void OnSFXVolChange(bool _dragEnded = false);
+  // (`dragEnded`) saves it too.
+  void onMusicVolumeChange(bool dragEnded = false);
+  void onEffectsVolumeChange(bool dragEnded = false);
 
  protected:
   void awake() override;
@@ -66,31 +66,31 @@ class MainMenu : public engine::Behaviour {
 
  private:
   // Continue and the larger button panel when a saved game can be picked up.
-  void ShowSavedState();
+  void showSavedState();
   int savedStateSubscription_ = -1;
-  void InitOptions();
-  float SetSliderValues(engine::Slider* _slider);
-  void StartNewGame();
-  engine::Task NewGame();
-  void OnNewGameClick();
-  void OnContinueClick();
-  void OnOptionsClick();
-  void OnCreditClick();
-  void OnOptionsBack();
-  void OnCreditBack();
-  void OnTutorialClick();
+  void initOptions();
+  float setSliderValues(engine::Slider* slider);
+  void startNewGame();
+  engine::Task newGame();
+  void onNewGameClick();
+  void onContinueClick();
+  void onOptionsClick();
+  void onCreditClick();
+  void onOptionsBack();
+  void onCreditBack();
+  void onTutorialClick();
   // The language and larger text change every screen: the menu is built anew in them, with
   // the options open again.
-  void OnLanguageClick(Language language);
-  void OnLargeTextClick();
-  void OnReducedMotionClick();
-  void ShowSwitches();
-  void SaveSettingsAndRebuild();
+  void onLanguageClick(Language language);
+  void onLargeTextClick();
+  void onReducedMotionClick();
+  void showSwitches();
+  void saveSettingsAndRebuild();
   static bool reopenOptions_;
-  void OnQuitClick();
+  void onQuitClick();
   // Esc: the topmost of dialog, tutorial, options or credits closes; with none open, the quit
   // question.
-  void OnBack();
-  void AskToQuit();
-  void QuitGame();
+  void onBack();
+  void askToQuit();
+  void quitGame();
 };

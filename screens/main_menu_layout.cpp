@@ -85,7 +85,7 @@ void buildTitle(Object& root) {
           twinkle(3.0f, 1.7f), ambience);
 }
 
-// The panel with New game, Continue and Options; tLoading takes their place while a new game
+// The panel with New game, Continue and Options; loadingLabel takes their place while a new game
 // starts.
 void buildButtonPanel(Object& root, MainMenu& menu) {
   engine::Panel& panel =
@@ -96,15 +96,15 @@ void buildButtonPanel(Object& root, MainMenu& menu) {
   layout.padTop = layout.padBottom = 36;
 
   menu.buttonPanel = &p;
-  menu.bNewGame = &ui::button(p, "bNewGame", texts::get("menu.newGame"), {0, 0}, kMainButtonSize,
+  menu.newGameButton = &ui::button(p, "bNewGame", texts::get("menu.newGame"), {0, 0}, kMainButtonSize,
                               ui::ButtonStyle::primary);
-  menu.bContinue = &ui::button(p, "bContinue", texts::get("menu.continue"), {0, 0}, kMainButtonSize,
+  menu.continueButton = &ui::button(p, "bContinue", texts::get("menu.continue"), {0, 0}, kMainButtonSize,
                                ui::ButtonStyle::positive);
-  menu.bContinue->object().setActive(false);
-  menu.bOptions = &ui::button(p, "bOptions", texts::get("menu.options"), {0, 0}, kMainButtonSize);
-  menu.tLoading = &ui::label(p, "tLoading", texts::get("menu.loading"), {0, 0}, kMainButtonSize,
+  menu.continueButton->object().setActive(false);
+  menu.optionsButton = &ui::button(p, "bOptions", texts::get("menu.options"), {0, 0}, kMainButtonSize);
+  menu.loadingLabel = &ui::label(p, "tLoading", texts::get("menu.loading"), {0, 0}, kMainButtonSize,
                              ui::textSize::heading);
-  menu.tLoading->object().setActive(false);
+  menu.loadingLabel->object().setActive(false);
 }
 
 void buildVolumeRow(Object& frame, const char* icon, const std::string& text, float y,
@@ -137,20 +137,20 @@ void buildOptionsWindow(Object& root, MainMenu& menu) {
   const auto style = [](Language l) {
     return texts::language() == l ? ui::ButtonStyle::primary : ui::ButtonStyle::secondary;
   };
-  menu.bLangZh = &ui::button(frame, "bLangZh", texts::get("options.langZh"), {140, -50}, {240, 92},
+  menu.langZhButton = &ui::button(frame, "bLangZh", texts::get("options.langZh"), {140, -50}, {240, 92},
                              style(Language::zh));
-  menu.bLangEn = &ui::button(frame, "bLangEn", texts::get("options.langEn"), {400, -50}, {240, 92},
+  menu.langEnButton = &ui::button(frame, "bLangEn", texts::get("options.langEn"), {400, -50}, {240, 92},
                              style(Language::en));
   optionRow(frame, "largeTextLabel", texts::get("options.largeText"), 70);
-  menu.bLargeText = &optionSwitch(frame, "bLargeText", 70);
+  menu.largeTextButton = &optionSwitch(frame, "bLargeText", 70);
   optionRow(frame, "reducedMotionLabel", texts::get("options.reducedMotion"), 190);
-  menu.bReducedMotion = &optionSwitch(frame, "bReducedMotion", 190);
-  menu.bOptionsBack = &ui::button(frame, "bOptionsBack", texts::get("options.back"), {0, 340},
+  menu.reducedMotionButton = &optionSwitch(frame, "bReducedMotion", 190);
+  menu.optionsBackButton = &ui::button(frame, "bOptionsBack", texts::get("options.back"), {0, 340},
                                   {320, 100}, ui::ButtonStyle::positive);
-  menu.musicSlider->onValueChanged.add([&menu](float) { menu.OnMusicVolChange(); });
-  menu.musicSlider->onDragEnded.add([&menu](float) { menu.OnMusicVolChange(true); });
-  menu.sfxSlider->onValueChanged.add([&menu](float) { menu.OnSFXVolChange(); });
-  menu.sfxSlider->onDragEnded.add([&menu](float) { menu.OnSFXVolChange(true); });
+  menu.musicSlider->onValueChanged.add([&menu](float) { menu.onMusicVolumeChange(); });
+  menu.musicSlider->onDragEnded.add([&menu](float) { menu.onMusicVolumeChange(true); });
+  menu.sfxSlider->onValueChanged.add([&menu](float) { menu.onEffectsVolumeChange(); });
+  menu.sfxSlider->onDragEnded.add([&menu](float) { menu.onEffectsVolumeChange(true); });
   menu.optionsWnd = &wnd;
   wnd.setActive(false);
 }
@@ -182,7 +182,7 @@ void buildCreditWindow(Object& root, MainMenu& menu) {
             ui::textSize::small, ui::palette::textSoft);
   ui::label(frame, "tThanks", texts::get("credits.thanks"), {0, y + 62}, {900, 52},
             ui::textSize::body, ui::palette::strawberryDeep);
-  menu.bCreditBack = &ui::button(frame, "bCreditBack", texts::get("credits.back"), {0, 310},
+  menu.creditBackButton = &ui::button(frame, "bCreditBack", texts::get("credits.back"), {0, 310},
                                  {320, 100}, ui::ButtonStyle::positive);
   menu.creditWnd = &wnd;
   wnd.setActive(false);
@@ -209,22 +209,22 @@ MainMenu& buildMainMenu(const MainMenuLook& options) {
   buildTitle(root);
   buildButtonPanel(root, menu);
   if (options.quitButton) {
-    menu.bCredit = &ui::button(root, "bCredit", texts::get("menu.credits"),
+    menu.creditButton = &ui::button(root, "bCredit", texts::get("menu.credits"),
                                {kColumnX - kThirdButtonStep, 400}, kThirdButtonSize);
-    menu.bTutorial = &ui::button(root, "bTutorial", texts::get("menu.tutorial"), {kColumnX, 400},
+    menu.tutorialButton = &ui::button(root, "bTutorial", texts::get("menu.tutorial"), {kColumnX, 400},
                                  kThirdButtonSize);
-    menu.bQuit = &ui::button(root, "bQuit", texts::get("menu.quit"),
+    menu.quitButton = &ui::button(root, "bQuit", texts::get("menu.quit"),
                              {kColumnX + kThirdButtonStep, 400}, kThirdButtonSize);
   } else {
-    menu.bCredit = &ui::button(root, "bCredit", texts::get("menu.credits"),
+    menu.creditButton = &ui::button(root, "bCredit", texts::get("menu.credits"),
                                {kColumnX - 150, 400}, kSmallButtonSize);
-    menu.bTutorial = &ui::button(root, "bTutorial", texts::get("menu.tutorial"),
+    menu.tutorialButton = &ui::button(root, "bTutorial", texts::get("menu.tutorial"),
                                  {kColumnX + 150, 400}, kSmallButtonSize);
   }
-  menu.tVersion = &ui::label(root, "tVersion", "", {740, 505}, {400, 48}, ui::textSize::small,
+  menu.versionLabel = &ui::label(root, "tVersion", "", {740, 505}, {400, 48}, ui::textSize::small,
                              ui::palette::cream, engine::HAlign::right);
-  menu.tVersion->outline = ui::palette::text;
-  menu.tVersion->outlineWidth = 2;
+  menu.versionLabel->outline = ui::palette::text;
+  menu.versionLabel->outlineWidth = 2;
   buildOptionsWindow(root, menu);
   buildCreditWindow(root, menu);
   if (options.debugInputs) buildTestElement(root);

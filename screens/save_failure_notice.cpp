@@ -29,18 +29,18 @@ SaveFailureNotice::~SaveFailureNotice() {
 void SaveFailureNotice::start() {
   SaveFiles* data = object().get<SaveFiles>();
   if (!data || object().removed()) return;
-  failedSubscription_ = data->onSaveFailed.add([this](engine::WriteFault f) { Show(f); });
-  sceneSubscription_ = engine::onSceneLoaded([this](int) { OnSceneLoaded(); });
+  failedSubscription_ = data->onSaveFailed.add([this](engine::WriteFault f) { showNotice(f); });
+  sceneSubscription_ = engine::onSceneLoaded([this](int) { onSceneLoaded(); });
 }
 
-void SaveFailureNotice::Show(engine::WriteFault _fault) {
+void SaveFailureNotice::showNotice(engine::WriteFault fault) {
   const bool open = message_ && root_;
-  message_ = texts::get(messageKey(_fault));
+  message_ = texts::get(messageKey(fault));
   // One notice at a time: a second failure while it is open says nothing new.
-  if (!open) Open();
+  if (!open) openNotice();
 }
 
-void SaveFailureNotice::Open() {
+void SaveFailureNotice::openNotice() {
   if (!messageWindow || !message_) return;
   // A canvas of its own, made last, so the notice lies above the scene's windows.
   root_ = &engine::createObject("saveNotice");
@@ -48,20 +48,20 @@ void SaveFailureNotice::Open() {
   engine::Object& wnd = engine::instantiate(messageWindow, root_);
   ConfirmDialog* dialog = wnd.getInChildren<ConfirmDialog>();
   if (!dialog) return;
-  dialog->bConfirm->object().setActive(false);
+  dialog->confirmButton->object().setActive(false);
   // The one button in the middle, where the two stood.
-  if (auto* place = dialog->bCancel->object().get<engine::RectTransform>()) place->pos.x = 0;
-  if (auto* label = dialog->bCancel->object().getInChildren<engine::Label>())
+  if (auto* place = dialog->cancelButton->object().get<engine::RectTransform>()) place->pos.x = 0;
+  if (auto* label = dialog->cancelButton->object().getInChildren<engine::Label>())
     label->setText(texts::get("notice.ok"));
-  dialog->InitUI(texts::get("notice.saveFailedTitle"), *message_, "", root_);
-  dialog->bCancel->onClick.add([this] {
+  dialog->initUI(texts::get("notice.saveFailedTitle"), *message_, "", root_);
+  dialog->cancelButton->onClick.add([this] {
     message_.reset();
     if (root_) root_->remove();
     root_ = nullptr;
   });
 }
 
-void SaveFailureNotice::OnSceneLoaded() {
+void SaveFailureNotice::onSceneLoaded() {
   root_ = nullptr;  // removed with the scene it was in
-  if (message_) Open();
+  if (message_) openNotice();
 }

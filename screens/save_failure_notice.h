@@ -20,9 +20,9 @@ class SaveFailureNotice : public engine::Behaviour {
   void start() override;
 
  private:
-  void Show(engine::WriteFault _fault);
-  void Open();
-  void OnSceneLoaded();
+  void showNotice(engine::WriteFault fault);
+  void openNotice();
+  void onSceneLoaded();
 
   std::optional<std::string> message_;  // the notice not yet closed
   engine::Object* root_ = nullptr;      // the notice's own canvas in the current scene

@@ -24,158 +24,158 @@ ShopHud::~ShopHud() {
 }
 
 void ShopHud::awake() {
-  publish("GoToMain", [this] { GoToMain(); });
-  inactiveSubscription_ = engine::onAppInactive([this] { PauseWhileAway(); });
+  publish("GoToMain", [this] { goToMain(); });
+  inactiveSubscription_ = engine::onAppInactive([this] { pauseWhileAway(); });
 }
 
 void ShopHud::update() {
   if (!engine::input().keyPressed(engine::Key::escape)) return;
   if (ConfirmDialog* dialog = engine::findObjectOfType<ConfirmDialog>()) {
-    dialog->Cancel();
+    dialog->cancel();
   } else if (Tutorial* tutorial = engine::findObjectOfType<Tutorial>()) {
-    tutorial->Close();
+    tutorial->close();
   } else if (pauseWnd && pauseWnd->activeSelf()) {
-    OnResumeClick();
-  } else if (DayRunning()) {
-    OnSettingsClick();
+    onResumeClick();
+  } else if (dayRunning()) {
+    onSettingsClick();
   }
 }
 
-bool ShopHud::DayRunning() const {
-  return day && commands && pauseWnd && day->DayUnderway();
+bool ShopHud::dayRunning() const {
+  return day && commands && pauseWnd && day->dayUnderway();
 }
 
-void ShopHud::PauseWhileAway() {
-  if (DayRunning() && !pauseWnd->activeSelf()) OnSettingsClick();
+void ShopHud::pauseWhileAway() {
+  if (dayRunning() && !pauseWnd->activeSelf()) onSettingsClick();
 }
 
 void ShopHud::start() {
-  ListenToTheDay();
+  listenToTheDay();
 }
 
 // The HUD and the day are built and removed with the shop scene, so the HUD never hears the
 // day once either is gone.
-void ShopHud::ListenToTheDay() {
+void ShopHud::listenToTheDay() {
   if (!day) return;
   DayEvents& e = day->events;
-  e.opened.add([this] { InitCanvas(); });
-  e.waiterChosen.add([this](int s, eChar c) { ShowWaiterTab(s, c); });
-  e.waiterSelected.add([this](int s) { UpdateTabStatus(s == 0); });
-  e.waiterCarries.add([this](int s, eCarrying what) { UpdateWaiterTabDisplay(s, what); });
-  e.clockTicked.add([this] { UpdateTimeDisplay(); });
-  e.customerServed.add([this](int n, int m) { ShowServed(n, m); });
+  e.opened.add([this] { initCanvas(); });
+  e.waiterChosen.add([this](int s, Character c) { showWaiterTab(s, c); });
+  e.waiterSelected.add([this](int s) { updateTabStatus(s == 0); });
+  e.waiterCarries.add([this](int s, Carrying what) { updateWaiterTabDisplay(s, what); });
+  e.clockTicked.add([this] { updateTimeDisplay(); });
+  e.customerServed.add([this](int n, int m) { showServed(n, m); });
 }
 
-void ShopHud::InitCanvas() {
+void ShopHud::initCanvas() {
   customerNum->setText("0");
 
-  if (bComplete) bComplete->onClick.add([this] { OnCompleteClick(); });
-  if (bFail) bFail->onClick.add([this] { OnFailClick(); });
-  if (bAddCustomer) bAddCustomer->onClick.add([this] { OnAddCustomerClick(); });
-  bSettings->onClick.add([this] { OnSettingsClick(); });
-  bResume->onClick.add([this] { OnResumeClick(); });
-  bBackToMain->onClick.add([this] { OnBackToMainClick(); });
-  waiterTabs[0]->get<engine::Button>()->onClick.add([this] { OnWaiterTabClick(0); });
-  waiterTabs[1]->get<engine::Button>()->onClick.add([this] { OnWaiterTabClick(1); });
+  if (completeButton) completeButton->onClick.add([this] { onCompleteClick(); });
+  if (failButton) failButton->onClick.add([this] { onFailClick(); });
+  if (addCustomerButton) addCustomerButton->onClick.add([this] { onAddCustomerClick(); });
+  settingsButton->onClick.add([this] { onSettingsClick(); });
+  resumeButton->onClick.add([this] { onResumeClick(); });
+  backToMainButton->onClick.add([this] { onBackToMainClick(); });
+  waiterTabs[0]->get<engine::Button>()->onClick.add([this] { onWaiterTabClick(0); });
+  waiterTabs[1]->get<engine::Button>()->onClick.add([this] { onWaiterTabClick(1); });
 
-  InitUI();
-  InitPauseMenu();
+  initUI();
+  initPauseMenu();
 }
 
-void ShopHud::InitUI() {
-  tCurTurnMoney->setText("0");
+void ShopHud::initUI() {
+  curTurnMoneyLabel->setText("0");
   engine::log("gm progress: " + std::to_string(state->progress));
   // A counter past the last day (a hand-edited save) still reads 0, never a negative count.
   const int daysLeft = std::max(0, tuning::lastDay - state->progress);
-  tCurTurn->setText(texts::count("hud.daysLeft", daysLeft));
+  curTurnLabel->setText(texts::count("hud.daysLeft", daysLeft));
   for (std::size_t i = 0; i < waiterTabsFull.size(); ++i)
-    tWaiterStatus[i]->setText(stringStatus[idx(eCarrying::none)]);
-  UpdateTimeDisplay();
+    waiterStatusLabels[i]->setText(stringStatus[idx(Carrying::none)]);
+  updateTimeDisplay();
 }
 
-void ShopHud::InitPauseMenu() {
-  musicSlider->setValue(SetSliderValues(musicSlider));
-  sfxSlider->setValue(SetSliderValues(sfxSlider));
+void ShopHud::initPauseMenu() {
+  musicSlider->setValue(setSliderValues(musicSlider));
+  sfxSlider->setValue(setSliderValues(sfxSlider));
 }
 
-float ShopHud::SetSliderValues(engine::Slider* _slider) const {
-  return _slider == musicSlider ? audio->musVol : audio->sfxVol;
+float ShopHud::setSliderValues(engine::Slider* slider) const {
+  return slider == musicSlider ? audio->musVol : audio->sfxVol;
 }
 
-void ShopHud::UpdateTimeDisplay() {
-  tCountdown->setText(day->clock.text());
+void ShopHud::updateTimeDisplay() {
+  countdownLabel->setText(day->clock.text());
 }
 
-void ShopHud::UpdateWaiterTabDisplay(int _charIdx, eCarrying _targetState) {
-  const int s = idx(_targetState);
-  iWaiterStatusActive[_charIdx]->picture = spriteStatus[s];
-  iWaiterStatusInactive[_charIdx]->picture = spriteStatus[s];
-  tWaiterStatus[_charIdx]->setText(stringStatus[s]);
+void ShopHud::updateWaiterTabDisplay(int charIdx, Carrying targetState) {
+  const int s = idx(targetState);
+  waiterStatusActiveImages[charIdx]->picture = spriteStatus[s];
+  waiterStatusInactiveImages[charIdx]->picture = spriteStatus[s];
+  waiterStatusLabels[charIdx]->setText(stringStatus[s]);
 }
 
-void ShopHud::ShowWaiterTab(int _slot, eChar _who) {
-  const int c = idx(_who);
-  if (auto* full = waiterTabsFull[_slot]->get<engine::Image>()) full->picture = spriteIDs[c];
-  if (auto* compact = waiterTabs[_slot]->get<engine::Image>()) compact->picture = spriteNames[c];
-  if (tWaiterName[_slot]) tWaiterName[_slot]->setText(stringNames[c]);
-  if (tWaiterNameTag[_slot]) tWaiterNameTag[_slot]->setText(stringNames[c]);
-  waiterTabs[_slot]->setActive(true);
+void ShopHud::showWaiterTab(int slot, Character who) {
+  const int c = idx(who);
+  if (auto* full = waiterTabsFull[slot]->get<engine::Image>()) full->picture = spriteIDs[c];
+  if (auto* compact = waiterTabs[slot]->get<engine::Image>()) compact->picture = spriteNames[c];
+  if (waiterNameLabels[slot]) waiterNameLabels[slot]->setText(stringNames[c]);
+  if (waiterNameTagLabels[slot]) waiterNameTagLabels[slot]->setText(stringNames[c]);
+  waiterTabs[slot]->setActive(true);
 }
 
-void ShopHud::ShowServed(int _customers, int _money) {
-  if (customerNum) customerNum->setText(std::to_string(_customers));
-  if (tCurTurnMoney) tCurTurnMoney->setText(std::to_string(_money));
+void ShopHud::showServed(int customers, int money) {
+  if (customerNum) customerNum->setText(std::to_string(customers));
+  if (curTurnMoneyLabel) curTurnMoneyLabel->setText(std::to_string(money));
 }
 
-void ShopHud::OnWaiterTabClick(int _waiterIdx) {
-  commands->SelectWaiter(_waiterIdx);
+void ShopHud::onWaiterTabClick(int waiterIdx) {
+  commands->selectWaiter(waiterIdx);
 }
 
-void ShopHud::UpdateTabStatus(bool _waiter0Active) {
-  const bool w = _waiter0Active;
+void ShopHud::updateTabStatus(bool waiter0Active) {
+  const bool w = waiter0Active;
   waiterTabs[0]->setActive(!w);
   waiterTabs[1]->setActive(w);
   waiterTabsFull[0]->setActive(w);
   waiterTabsFull[1]->setActive(!w);
 }
 
-void ShopHud::OnMusicVolChange(bool _dragEnded) {
-  changeVolume(*audio, *saves, VolumeKind::music, musicSlider->value(), _dragEnded);
+void ShopHud::onMusicVolumeChange(bool dragEnded) {
+  changeVolume(*audio, *saves, VolumeKind::music, musicSlider->value(), dragEnded);
 }
 
-void ShopHud::OnSFXVolChange(bool _dragEnded) {
-  changeVolume(*audio, *saves, VolumeKind::effects, sfxSlider->value(), _dragEnded);
+void ShopHud::onEffectsVolumeChange(bool dragEnded) {
+  changeVolume(*audio, *saves, VolumeKind::effects, sfxSlider->value(), dragEnded);
 }
 
-void ShopHud::OnCompleteClick() {
-  day->CompleteLevel();
+void ShopHud::onCompleteClick() {
+  day->completeDay();
 }
-void ShopHud::OnFailClick() {
-  day->EndGameHalfWay();
+void ShopHud::onFailClick() {
+  day->endDayEarly();
 }
-void ShopHud::OnAddCustomerClick() {
-  day->ServeOneCustomer();
+void ShopHud::onAddCustomerClick() {
+  day->serveOnePair();
 }
 
-void ShopHud::OnSettingsClick() {
+void ShopHud::onSettingsClick() {
   engine::time().setTimeScale(0);
   commands->setEnabled(false);
   pauseWnd->setActive(true);
 }
 
-void ShopHud::OnResumeClick() {
+void ShopHud::onResumeClick() {
   engine::time().setTimeScale(1);
   commands->setEnabled(true);
   pauseWnd->setActive(false);
 }
 
-void ShopHud::OnBackToMainClick() {
+void ShopHud::onBackToMainClick() {
   engine::Object& dialog = engine::instantiate(messageWindow, &object());
-  dialog.getInChildren<ConfirmDialog>()->InitUI(
+  dialog.getInChildren<ConfirmDialog>()->initUI(
       texts::get("hud.leaveTitle"), texts::get("hud.leaveQuestion"), "GoToMain", &object());
 }
 
-void ShopHud::GoToMain() {
+void ShopHud::goToMain() {
   // The time scale is global and outlives the scene: never leave the menu paused.
   engine::time().setTimeScale(1);
   engine::loadScene(kMainMenuScene);

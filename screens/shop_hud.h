@@ -47,34 +47,34 @@ class ShopHud : public engine::Behaviour {
   // is the engine::Image on the tab object itself: tab->get<engine::Image>()->picture.
   std::array<engine::Object*, 2> waiterTabs{};
   std::array<engine::Object*, 2> waiterTabsFull{};
-  std::array<engine::Label*, 2> tWaiterName{};            // on the expanded tab
-  std::array<engine::Label*, 2> tWaiterNameTag{};         // on the compact tab
-  std::array<engine::Label*, 2> tWaiterStatus{};          // what the waiter is doing
-  std::array<std::string, 3> stringStatus;                // by eCarrying: customer, food, none
-  std::array<std::string, kCharCount> spriteIDs;          // expanded-tab pictures, by eChar
-  std::array<std::string, kCharCount> spriteNames;        // compact-tab pictures, by eChar
-  std::array<std::string, kCharCount> stringNames;        // display names, by eChar
-  std::array<engine::Image*, 2> iWaiterStatusInactive{};  // status icon on the compact tab
-  std::array<engine::Image*, 2> iWaiterStatusActive{};    // status icon on the expanded tab
-  std::array<std::string, 3> spriteStatus;                // status icons, by eCarrying
+  std::array<engine::Label*, 2> waiterNameLabels{};            // on the expanded tab
+  std::array<engine::Label*, 2> waiterNameTagLabels{};         // on the compact tab
+  std::array<engine::Label*, 2> waiterStatusLabels{};          // what the waiter is doing
+  std::array<std::string, 3> stringStatus;                // by Carrying: customer, food, none
+  std::array<std::string, kCharCount> spriteIDs;          // expanded-tab pictures, by Character
+  std::array<std::string, kCharCount> spriteNames;        // compact-tab pictures, by Character
+  std::array<std::string, kCharCount> stringNames;        // display names, by Character
+  std::array<engine::Image*, 2> waiterStatusInactiveImages{};  // status icon on the compact tab
+  std::array<engine::Image*, 2> waiterStatusActiveImages{};    // status icon on the expanded tab
+  std::array<std::string, 3> spriteStatus;                // status icons, by Carrying
   engine::Object* initPos = nullptr;                      // parent of the work-assignment window
-  engine::Label* tCountdown = nullptr;                    // time left, "mm:ss"
-  engine::Label* tCurTurn = nullptr;                      // days left until the cake festival
-  engine::Label* tCurTurnMoney = nullptr;                 // money earned this day
+  engine::Label* countdownLabel = nullptr;                    // time left, "mm:ss"
+  engine::Label* curTurnLabel = nullptr;                      // days left until the cake festival
+  engine::Label* curTurnMoneyLabel = nullptr;                 // money earned this day
 
   // --- Pause Menu ---
   engine::Object* pauseWnd = nullptr;
-  engine::Button* bResume = nullptr;
-  engine::Button* bBackToMain = nullptr;
+  engine::Button* resumeButton = nullptr;
+  engine::Button* backToMainButton = nullptr;
   engine::Slider* musicSlider = nullptr;
   engine::Slider* sfxSlider = nullptr;
 
   // --- for prototype use (exist only with debug inputs; null otherwise) ---
-  engine::Button* bComplete = nullptr;
-  engine::Button* bFail = nullptr;
-  engine::Button* bAddCustomer = nullptr;
+  engine::Button* completeButton = nullptr;
+  engine::Button* failButton = nullptr;
+  engine::Button* addCustomerButton = nullptr;
 
-  engine::Button* bSettings = nullptr;
+  engine::Button* settingsButton = nullptr;
   engine::Label* customerNum = nullptr;          // customers served this day
 
  private:
@@ -83,17 +83,17 @@ class ShopHud : public engine::Behaviour {
  public:
   // Once per day, when the day controller opens the day after the intro: wires the buttons,
   // fills the labels and the volume sliders.
-  void InitCanvas();
+  void initCanvas();
   // The countdown label shows the day clock.
-  void UpdateTimeDisplay();
-  // Both tabs of waiter `_charIdx` show what it carries.
-  void UpdateWaiterTabDisplay(int _charIdx, eCarrying _targetState);
-  // The tab of waiter `_waiterIdx` selects it for floor taps.
-  void OnWaiterTabClick(int _waiterIdx);
+  void updateTimeDisplay();
+  // Both tabs of waiter `charIdx` show what it carries.
+  void updateWaiterTabDisplay(int charIdx, Carrying targetState);
+  // The tab of waiter `waiterIdx` selects it for floor taps.
+  void onWaiterTabClick(int waiterIdx);
   // Bound to the sliders in the scene: each move applies the volume, the end of the drag
-  // (`_dragEnded`) saves it too.
-  void OnMusicVolChange(bool _dragEnded = false);
-  void OnSFXVolChange(bool _dragEnded = false);
+  // (`dragEnded`) saves it too.
+  void onMusicVolumeChange(bool dragEnded = false);
+  void onEffectsVolumeChange(bool dragEnded = false);
 
  protected:
   void awake() override;
@@ -103,23 +103,23 @@ class ShopHud : public engine::Behaviour {
 
  private:
   // Listens to what the day tells.
-  void ListenToTheDay();
-  void ShowWaiterTab(int _slot, eChar _who);
-  void ShowServed(int _customers, int _money);
-  void InitUI();
-  void InitPauseMenu();
-  void UpdateTabStatus(bool _waiter0Active);
-  float SetSliderValues(engine::Slider* _slider) const;
-  void OnCompleteClick();
-  void OnFailClick();
-  void OnAddCustomerClick();
-  void OnSettingsClick();
-  void OnResumeClick();
+  void listenToTheDay();
+  void showWaiterTab(int slot, Character who);
+  void showServed(int customers, int money);
+  void initUI();
+  void initPauseMenu();
+  void updateTabStatus(bool waiter0Active);
+  float setSliderValues(engine::Slider* slider) const;
+  void onCompleteClick();
+  void onFailClick();
+  void onAddCustomerClick();
+  void onSettingsClick();
+  void onResumeClick();
   // The day is under way: started, not over, and the pause window can open.
-  bool DayRunning() const;
+  bool dayRunning() const;
   // The player looked away (focus lost, minimised, backgrounded): a running day pauses.
-  void PauseWhileAway();
-  void OnBackToMainClick();
+  void pauseWhileAway();
+  void onBackToMainClick();
   // Run by the leave dialog's Confirm, by name.
-  void GoToMain();
+  void goToMain();
 };

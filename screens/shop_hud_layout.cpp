@@ -17,7 +17,7 @@ using engine::Vec2;
 
 // Designer-set texts and pictures of the HUD.
 constexpr std::array<const char*, 3> kStatusTexts{
-    "hud.waiterBusy.seating", "hud.waiterBusy.serving", "hud.waiterBusy.free"};  // by eCarrying
+    "hud.waiterBusy.seating", "hud.waiterBusy.serving", "hud.waiterBusy.free"};  // by Carrying
 constexpr std::array<const char*, 3> kStatusIcons{"status/customer.svg", "status/food.svg",
                                                   "status/none.svg"};
 // Centre heights of the two waiter tab slots, canvas units (the tab zone is y 760..1080).
@@ -39,8 +39,8 @@ Object& statPill(Object& hud, const std::string& name, Vec2 centre, float width,
 void buildTopBar(ShopHud& hud) {
   Object& root = hud.object();
   Object& clock = statPill(root, "countdown", {176, 64}, 296, "ui/clock.svg");
-  hud.tCountdown = &ui::label(clock, "tCountdown", "03:00", {40, 0}, {190, 84}, 56);
-  hud.tCountdown->bold = true;
+  hud.countdownLabel = &ui::label(clock, "tCountdown", "03:00", {40, 0}, {190, 84}, 56);
+  hud.countdownLabel->bold = true;
 
   Object& served = statPill(root, "served", {512, 64}, 336, "ui/customer.svg");
   ui::label(served, "caption", texts::get("hud.served"), {-36, 0}, {88, 56}, ui::textSize::small,
@@ -51,15 +51,15 @@ void buildTopBar(ShopHud& hud) {
   Object& money = statPill(root, "money", {872, 64}, 352, "ui/coin.svg");
   ui::label(money, "caption", texts::get("hud.today"), {-36, 0}, {88, 56}, ui::textSize::small,
             ui::palette::textSoft);
-  hud.tCurTurnMoney = &ui::label(money, "tCurTurnMoney", "0", {98, 0}, {160, 80}, 48);
-  hud.tCurTurnMoney->bold = true;
+  hud.curTurnMoneyLabel = &ui::label(money, "tCurTurnMoney", "0", {98, 0}, {160, 80}, 48);
+  hud.curTurnMoneyLabel->bold = true;
 
   Object& days = statPill(root, "daysLeft", {1356, 64}, 560, "ui/calendar.svg");
-  hud.tCurTurn = &ui::label(days, "tCurTurn", "", {36, 0}, {460, 80}, 40);
-  hud.tCurTurn->bold = true;
+  hud.curTurnLabel = &ui::label(days, "tCurTurn", "", {36, 0}, {460, 80}, 40);
+  hud.curTurnLabel->bold = true;
 
-  hud.bSettings = &ui::iconButton(root, "bSettings", "ui/settings.svg", {1836, 64}, 104);
-  hud.bSettings->object().get<engine::RectTransform>()->anchor = {0, 0};
+  hud.settingsButton = &ui::iconButton(root, "bSettings", "ui/settings.svg", {1836, 64}, 104);
+  hud.settingsButton->object().get<engine::RectTransform>()->anchor = {0, 0};
 }
 
 // Compact tab: the round badge that selects the waiter, its name pill and status icon.
@@ -74,12 +74,12 @@ void buildCompactTab(ShopHud& hud, int slot) {
   auto& pill = ui::panel(tab, "nameTag", {176, 0}, {196, 72}, ui::palette::cream, 36);
   auto& pillButton = pill.object().add<engine::Button>();
   pillButton.onClick.add([&select] { select.click(); });
-  hud.tWaiterNameTag[slot] =
+  hud.waiterNameTagLabels[slot] =
       &ui::label(pill.object(), "tWaiterNameTag", "", {10, 0}, {150, 60}, 36);
-  hud.tWaiterNameTag[slot]->bold = true;
+  hud.waiterNameTagLabels[slot]->bold = true;
 
-  hud.iWaiterStatusInactive[slot] = &ui::image(
-      tab, "iWaiterStatusInactive", kStatusIcons[idx(eCarrying::none)], {50, 48}, {60, 60}, 1.0f);
+  hud.waiterStatusInactiveImages[slot] = &ui::image(
+      tab, "iWaiterStatusInactive", kStatusIcons[idx(Carrying::none)], {50, 48}, {60, 60}, 1.0f);
   auto& key = ui::panel(tab, "key", {-54, -54}, {44, 44}, ui::palette::butter, 22);
   ui::label(key.object(), "text", std::to_string(slot + 1), {0, 0}, {40, 40}, ui::textSize::small)
       .bold = true;
@@ -93,15 +93,15 @@ void buildExpandedTab(ShopHud& hud, int slot) {
                             {196, kTabY[slot]}, {340, 150}, {0, 0});
   tab.add<engine::Image>().picture = charPicture(0, "_idcard.svg");
   // The name sits on the card's cream plate; the status gets a plate of its own below it.
-  hud.tWaiterName[slot] = &ui::label(tab, "tWaiterName", "", {66, -5}, {170, 50}, 40);
-  hud.tWaiterName[slot]->bold = true;
+  hud.waiterNameLabels[slot] = &ui::label(tab, "tWaiterName", "", {66, -5}, {170, 50}, 40);
+  hud.waiterNameLabels[slot]->bold = true;
   engine::Panel& plate = ui::panel(tab, "statusPlate", {66, 46}, {180, 48}, ui::palette::cream, 24);
-  hud.iWaiterStatusActive[slot] =
-      &ui::image(plate.object(), "iWaiterStatusActive", kStatusIcons[idx(eCarrying::none)],
+  hud.waiterStatusActiveImages[slot] =
+      &ui::image(plate.object(), "iWaiterStatusActive", kStatusIcons[idx(Carrying::none)],
                  {-62, 0}, {44, 44}, 1.0f);
-  hud.tWaiterStatus[slot] =
+  hud.waiterStatusLabels[slot] =
       &ui::label(plate.object(), "tWaiterStatus", "", {22, 0}, {124, 44}, ui::textSize::small);
-  hud.tWaiterStatus[slot]->bold = true;
+  hud.waiterStatusLabels[slot]->bold = true;
 
   Object& ring = ui::stretched(tab, "selected", -6);
   auto& outline = ring.add<engine::Panel>();
@@ -127,9 +127,9 @@ void buildDebugButtons(ShopHud& hud) {
     b.object().get<engine::RectTransform>()->anchor = {0, 0};
     return &b;
   };
-  hud.bComplete = debugButton("bComplete", texts::get("hud.debugComplete"), 170);
-  hud.bFail = debugButton("bFail", texts::get("hud.debugFail"), 268);
-  hud.bAddCustomer = debugButton("bAddCustomer", texts::get("hud.debugAddCustomer"), 366);
+  hud.completeButton = debugButton("bComplete", texts::get("hud.debugComplete"), 170);
+  hud.failButton = debugButton("bFail", texts::get("hud.debugFail"), 268);
+  hud.addCustomerButton = debugButton("bAddCustomer", texts::get("hud.debugAddCustomer"), 366);
 }
 
 void buildPauseWindow(ShopHud& hud) {
@@ -143,14 +143,14 @@ void buildPauseWindow(ShopHud& hud) {
   };
   hud.musicSlider = volumeRow("musicSlider", "ui/music.svg", texts::get("hud.music"), -110);
   hud.sfxSlider = volumeRow("sfxSlider", "ui/sfx.svg", texts::get("hud.sfx"), 20);
-  hud.musicSlider->onValueChanged.add([&hud](float) { hud.OnMusicVolChange(); });
-  hud.musicSlider->onDragEnded.add([&hud](float) { hud.OnMusicVolChange(true); });
-  hud.sfxSlider->onValueChanged.add([&hud](float) { hud.OnSFXVolChange(); });
-  hud.sfxSlider->onDragEnded.add([&hud](float) { hud.OnSFXVolChange(true); });
+  hud.musicSlider->onValueChanged.add([&hud](float) { hud.onMusicVolumeChange(); });
+  hud.musicSlider->onDragEnded.add([&hud](float) { hud.onMusicVolumeChange(true); });
+  hud.sfxSlider->onValueChanged.add([&hud](float) { hud.onEffectsVolumeChange(); });
+  hud.sfxSlider->onDragEnded.add([&hud](float) { hud.onEffectsVolumeChange(true); });
 
-  hud.bResume = &ui::button(frame, "bResume", texts::get("hud.resume"), {-210, 190}, {360, 108},
+  hud.resumeButton = &ui::button(frame, "bResume", texts::get("hud.resume"), {-210, 190}, {360, 108},
                             ui::ButtonStyle::positive);
-  hud.bBackToMain =
+  hud.backToMainButton =
       &ui::button(frame, "bBackToMain", texts::get("hud.backToMain"), {210, 190}, {360, 108});
   wnd.setActive(false);
   hud.pauseWnd = &wnd;

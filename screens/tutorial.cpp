@@ -13,33 +13,33 @@ void show(engine::Object* page, bool on) {
 
 void Tutorial::start() {
   curPage = 0;
-  bPrev->onClick.add([this] { OnPrevClick(); });
-  bNext->onClick.add([this] { OnNextClick(); });
-  bClose->onClick.add([this] { OnCloseClick(); });
+  prevButton->onClick.add([this] { onPrevClick(); });
+  nextButton->onClick.add([this] { onNextClick(); });
+  closeButton->onClick.add([this] { onCloseClick(); });
   if (!tutorialPages.empty()) show(tutorialPages[0], true);
-  bPrev->object().setActive(false);
+  prevButton->object().setActive(false);
 }
 
-void Tutorial::OnNextClick() {
+void Tutorial::onNextClick() {
   const int last = static_cast<int>(tutorialPages.size()) - 1;
   if (curPage >= last) return;
   show(tutorialPages[curPage], false);
   ++curPage;
   show(tutorialPages[curPage], true);
-  if (curPage == last) bNext->object().setActive(false);
-  if (!bPrev->object().activeSelf()) bPrev->object().setActive(true);
+  if (curPage == last) nextButton->object().setActive(false);
+  if (!prevButton->object().activeSelf()) prevButton->object().setActive(true);
 }
 
-void Tutorial::OnPrevClick() {
+void Tutorial::onPrevClick() {
   if (curPage <= 0) return;
   show(tutorialPages[curPage], false);
   --curPage;
   show(tutorialPages[curPage], true);
-  if (curPage == 0) bPrev->object().setActive(false);
-  if (!bNext->object().activeSelf()) bNext->object().setActive(true);
+  if (curPage == 0) prevButton->object().setActive(false);
+  if (!nextButton->object().activeSelf()) nextButton->object().setActive(true);
 }
 
-void Tutorial::OnCloseClick() {
+void Tutorial::onCloseClick() {
   if (day) day->tutorialRead();
   object().remove();
 }

@@ -1,5 +1,5 @@
 // The tutorial window: four pages, each a picture and a short text explaining a
-// shop day, a dot per page, and Previous, Next and Close.
+// shop day, a dot per page, and Previous, Next and close.
 #include "screens/tutorial_layout.h"
 
 #include <array>
@@ -35,10 +35,10 @@ engine::Object& buildTutorial(engine::Object* parent) {
   }
   ui::pageDots(frame, tutorial.tutorialPages, {0, 268});
   const float y = kWindowSize.y / 2 - 90;
-  tutorial.bPrev = &ui::button(frame, "bPrev", texts::get("tutorial.prev"), {-420, y}, {280, 96});
-  tutorial.bClose = &ui::button(frame, "bClose", texts::get("tutorial.close"), {0, y}, {280, 96},
+  tutorial.prevButton = &ui::button(frame, "bPrev", texts::get("tutorial.prev"), {-420, y}, {280, 96});
+  tutorial.closeButton = &ui::button(frame, "bClose", texts::get("tutorial.close"), {0, y}, {280, 96},
                                 ui::ButtonStyle::primary);
-  tutorial.bNext = &ui::button(frame, "bNext", texts::get("tutorial.next"), {420, y}, {280, 96},
+  tutorial.nextButton = &ui::button(frame, "bNext", texts::get("tutorial.next"), {420, y}, {280, 96},
                                ui::ButtonStyle::positive);
   return wnd;
 }

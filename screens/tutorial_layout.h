@@ -1,6 +1,6 @@
 #pragma once
 // The tutorial window's layout: Tutorial with its four pages, a dot per page, and Previous,
-// Next and Close.
+// Next and close.
 namespace engine {
 class Object;
 }

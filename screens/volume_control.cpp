@@ -5,9 +5,9 @@
 
 void changeVolume(AudioManager& audio, SaveFiles& saves, VolumeKind kind, float value, bool save) {
   if (kind == VolumeKind::music)
-    audio.ChangeMusicVolume(value);
+    audio.changeMusicVolume(value);
   else
-    audio.ChangeSFXVolume(value);
+    audio.changeEffectsVolume(value);
   saves.setVolume(kind, value);
-  if (save) saves.SavePrefData();
+  if (save) saves.savePreferences();
 }

@@ -42,10 +42,10 @@ bool Customer::arrived(float slack) const {
 // nothing turns it until it walks again.
 void Customer::update() {
   if (agent_->velocity().sqrLength() >= 0.01f) {
-    animation_->SetMoving(true);
+    animation_->setMoving(true);
     facesFront_ = false;
   } else if (!facesFront_ && arrived(standingSlack)) {
-    animation_->FaceFront();
+    animation_->faceFront();
     if (animation_->charGFX) animation_->charGFX->scale = {-1, 1, 1};
     facesFront_ = true;
   }
@@ -85,7 +85,7 @@ void Customer::showOnFeet(bool onFeet) {
     if (auto* body = animation_->charGFX->get<engine::SpriteRenderer>()) body->setEnabled(onFeet);
   agent_->setEnabled(onFeet);
   if (auto* room = object().get<engine::PersonalSpace>()) room->setEnabled(onFeet);
-  animation_->SetSeated(!onFeet);
+  animation_->setSeated(!onFeet);
   if (!onFeet)
     stopUpdates();
   else if (!dayOver_)

@@ -33,22 +33,22 @@ const char* flag(bool b) {
 }  // namespace
 
 void DayController::start() {
-  startRoutine(CheckIntroAndInitLevel());
+  startRoutine(bringTheDayIn());
 }
 
-void DayController::playSound(eSFX sound) {
-  if (audio) audio->PlaySFX(sound);
+void DayController::playSound(Sound sound) {
+  if (audio) audio->playSound(sound);
 }
 
 void DayController::tutorialRead() {
   tutorialFinished = true;
   state->haveReadTutorial = true;
-  saves->SaveProgress(*state);
+  saves->saveProgress(*state);
 }
 
 // --- Bringing the day in ---
 
-engine::Task DayController::CheckIntroAndInitLevel() {
+engine::Task DayController::bringTheDayIn() {
   // The day comes in on the scene's second frame, once every part has had its first.
   co_await engine::nextFrame();
   engine::log(std::string("gm new game: ") + flag(state->isNewGame));
@@ -80,9 +80,9 @@ void DayController::open(const Crew& crew) {
   state->positions = crew;
   int w = 0, r = 0;
   for (int k = 0; k < kCharCount; ++k) {
-    const eChar c = static_cast<eChar>(k);
+    const Character c = static_cast<Character>(k);
     switch (crew[k]) {
-      case ePosition::waiter: {
+      case WorkPosition::waiter: {
         waiterChars[w] = c;
         engine::Object& marker = *commands->waiterTargetPos[w];
         engine::Object& figure = engine::instantiateAt(waiterFigures[k], marker.worldPosition());
@@ -91,90 +91,90 @@ void DayController::open(const Crew& crew) {
         ++w;
         break;
       }
-      case ePosition::chef:
+      case WorkPosition::chef:
         chefChar = c;
         break;
-      case ePosition::rest:
+      case WorkPosition::rest:
         restChar[r++] = c;
         break;
-      case ePosition::explorer:
+      case WorkPosition::explorer:
         exploreChar = c;
         break;
-      case ePosition::none:
+      case WorkPosition::none:
         break;
     }
   }
   levelStarted = true;
-  decor->SetNeonSignColor(waiterChars[0], waiterChars[1]);
-  decor->SetMenuSignContent(chefChar);
-  startRoutine(StartLevel());
+  decor->setNeonSignColor(waiterChars[0], waiterChars[1]);
+  decor->setMenuSignContent(chefChar);
+  startRoutine(startDay());
 }
 
-engine::Task DayController::StartLevel() {
+engine::Task DayController::startDay() {
   co_await engine::until([this] { return levelStarted; });
-  decor->InitCounterFood(chefChar, exploreChar);
-  startRoutine(StartCountdown());
+  decor->initCounterFood(chefChar, exploreChar);
+  startRoutine(countDown());
   numOfCustomersServed = 0;
 
   int slot = 0;
   for (int c = 0; c < kCharCount && slot < 2; ++c) {
-    if (state->positions[c] != ePosition::waiter) continue;
-    events.waiterChosen.invoke(slot, static_cast<eChar>(c));
+    if (state->positions[c] != WorkPosition::waiter) continue;
+    events.waiterChosen.invoke(slot, static_cast<Character>(c));
     ++slot;
   }
 
-  spawnTimer = repeat([this] { SpawnCustomer(); }, tuning::firstArrival, tuning::arrivalPeriod);
+  spawnTimer = repeat([this] { spawnPair(); }, tuning::firstArrival, tuning::arrivalPeriod);
 }
 
 // --- The countdown ---
 
-engine::Task DayController::StartCountdown() {
+engine::Task DayController::countDown() {
   while (!levelCompleted) {
     co_await engine::seconds(1.0f);
     if (!clock.tick()) {  // time is up: keep the last display
-      CompleteLevel();
+      completeDay();
       co_return;
     }
     events.clockTicked.invoke();
     // The last ten seconds tick, 00:10 to 00:01.
     const int left = clock.secondsLeft();
-    if (left >= 1 && left <= 10) playSound(eSFX::tick);
+    if (left >= 1 && left <= 10) playSound(Sound::tick);
   }
 }
 
 // --- Economy and the end of the day ---
 
-void DayController::ServeOneCustomer() {
+void DayController::serveOnePair() {
   numOfCustomersServed += 1;
-  playSound(eSFX::till);
-  events.customerServed.invoke(numOfCustomersServed, CalculateMoneyEarned());
+  playSound(Sound::till);
+  events.customerServed.invoke(numOfCustomersServed, moneyEarned());
 }
 
 void DayController::pairPaid(CustomerPair& pair) {
-  ServeOneCustomer();
-  ShowSign(eFloorSign::coin, pair.table()->object());
+  serveOnePair();
+  showSign(FloorSignKind::coin, pair.table()->object());
   std::erase(pairs_, &pair);
 }
 
-void DayController::ShowSign(eFloorSign _kind, engine::Object& _over) {
-  const engine::Template& sign = signs[static_cast<size_t>(_kind)];
+void DayController::showSign(FloorSignKind kind, engine::Object& over) {
+  const engine::Template& sign = signs[static_cast<size_t>(kind)];
   if (!sign || levelCompleted) return;
-  for (const auto& c : _over.children())
+  for (const auto& c : over.children())
     if (!c->removed() && c->get<FloorSign>()) c->remove();
-  engine::instantiate(sign, &_over);
+  engine::instantiate(sign, &over);
 }
 
-void DayController::CompleteLevel() {
+void DayController::completeDay() {
   spawnTimer.cancel();
   stopAll();
-  StopTheFloor();
+  stopTheFloor();
   state->progress = engine::saturatingAdd(state->progress, 1);
   engine::log("progress added");
-  RecordData();
+  recordTheDay();
   levelStarted = false;
   levelCompleted = true;
   decor->dayOver();
-  playSound(eSFX::closing);
+  playSound(Sound::closing);
   engine::instantiate(summaryWindow, hud);
 }
 
@@ -185,7 +185,7 @@ void DayController::closeTheFloor() {
   for (FigureAnimation* figure : engine::findObjectsOfType<FigureAnimation>()) figure->dayOver();
 }
 
-void DayController::StopTheFloor() {
+void DayController::stopTheFloor() {
   // The kitchen stops cooking, the pairs stop eating and sitting down.
   for (Customer* figure : engine::findObjectsOfType<Customer>()) figure->stopAll();
   closeTheFloor();
@@ -197,33 +197,33 @@ void DayController::StopTheFloor() {
   }
 }
 
-void DayController::RecordData() {
+void DayController::recordTheDay() {
   GameState& s = *state;
   for (size_t c = 0; c < s.stamina.size(); ++c) {
-    const ePosition pos = c < s.positions.size() ? s.positions[c] : ePosition::none;
+    const WorkPosition pos = c < s.positions.size() ? s.positions[c] : WorkPosition::none;
     s.stamina[c] = staminaTomorrow(s.stamina[c], pos);
   }
-  const auto gained = CalculateCurTurnIngredient();
+  const auto gained = ingredientsGainedToday();
   for (size_t i = 0; i < s.ingredientAmt.size() && i < gained.size(); ++i)
     s.ingredientAmt[i] = engine::saturatingAdd(s.ingredientAmt[i], gained[i]);
-  s.money = engine::saturatingAdd(s.money, CalculateMoneyEarned());
+  s.money = engine::saturatingAdd(s.money, moneyEarned());
   s.isNewGame = false;
   // The three files as one set: a crash now leaves yesterday's or today's, never a mix.
-  saves->SaveGame(s);
+  saves->saveGame(s);
 }
 
-std::array<int, 6> DayController::CalculateCurTurnIngredient() const {
+std::array<int, 6> DayController::ingredientsGainedToday() const {
   std::array<int, 6> gained{};
   for (int c = 0; c < kCharCount; ++c)
-    if (state->positions[c] == ePosition::explorer) gained[c] += singleExploreAmt;
+    if (state->positions[c] == WorkPosition::explorer) gained[c] += singleExploreAmt;
   return gained;
 }
 
-int DayController::CalculateMoneyEarned() const {
+int DayController::moneyEarned() const {
   return engine::saturatingMul(oneCustomerEarning, numOfCustomersServed);
 }
 
-void DayController::EndGameHalfWay() {
+void DayController::endDayEarly() {
   spawnTimer.cancel();
   stopAll();
   closeTheFloor();
@@ -235,30 +235,30 @@ void DayController::EndGameHalfWay() {
 
 // --- Arrival and the waiting line ---
 
-void DayController::SpawnCustomer() {
+void DayController::spawnPair() {
   if (static_cast<int>(pairs_.size()) >= totalTableNum || levelCompleted || !levelStarted) return;
   if (customerLooks.empty() || !doorPos) return;
-  if (DoorwayFree())
-    BringPairIn();
+  if (doorwayFree())
+    bringPairIn();
   else
-    startRoutine(ComeInWhenFree());
+    startRoutine(comeInWhenFree());
 }
 
-bool DayController::DoorwayFree() const {
+bool DayController::doorwayFree() const {
   const engine::Vec2 door = doorPos->worldPosition().xy();
   return engine::PersonalSpace::roomFree(door, figureRoom, nullptr) &&
          engine::PersonalSpace::roomFree(door + companionAtDoor.xy(), figureRoom, nullptr);
 }
 
-engine::Task DayController::ComeInWhenFree() {
+engine::Task DayController::comeInWhenFree() {
   // Asked after any pair that came in earlier in the same pass, and resumed at once: when it
   // holds, the doorway is still free.
-  co_await engine::until([this] { return levelCompleted || DoorwayFree(); });
+  co_await engine::until([this] { return levelCompleted || doorwayFree(); });
   if (levelCompleted || static_cast<int>(pairs_.size()) >= totalTableNum) co_return;
-  BringPairIn();
+  bringPairIn();
 }
 
-void DayController::BringPairIn() {
+void DayController::bringPairIn() {
   const engine::Vec3 door = doorPos->worldPosition();
   const int looks = static_cast<int>(customerLooks.size());
   auto& customer =
@@ -266,7 +266,7 @@ void DayController::BringPairIn() {
   auto& companion =
       *engine::instantiateAt(customerLooks[engine::random().range(0, looks)], door + companionAtDoor)
            .get<Customer>();
-  playSound(eSFX::doorbell);
+  playSound(Sound::doorbell);
   auto& pair = customer.object().add<CustomerPair>(customer, companion, *this);
   if (line->join(pair)) pairs_.push_back(&pair);
 }

@@ -33,8 +33,8 @@ class Waiter;
 class WaiterCommands;
 class WaitingLine;
 
-// Who works where today, by eChar.
-using Crew = std::array<ePosition, kCharCount>;
+// Who works where today, by Character.
+using Crew = std::array<WorkPosition, kCharCount>;
 
 class DayController : public engine::Behaviour {
  public:
@@ -45,10 +45,10 @@ class DayController : public engine::Behaviour {
   engine::Template assignmentWindow;
   engine::Template summaryWindow;
   engine::Template tutorial;
-  std::array<engine::Template, kCharCount> waiterFigures;  // by eChar
+  std::array<engine::Template, kCharCount> waiterFigures;  // by Character
   std::vector<engine::Template> customerLooks;             // each figure of a pair picks one
-  std::vector<engine::Template> dishes;                    // the dish each chef cooks, by eChar
-  std::array<engine::Template, kFloorSignCount> signs;     // by eFloorSign
+  std::vector<engine::Template> dishes;                    // the dish each chef cooks, by Character
+  std::array<engine::Template, kFloorSignCount> signs;     // by FloorSignKind
   WaitingLine* line = nullptr;
   std::array<Table*, kTableCount> tables{};
   Kitchen* kitchen = nullptr;
@@ -67,15 +67,15 @@ class DayController : public engine::Behaviour {
 
   // --- The day ---
   int numOfCustomersServed = 0;
-  std::array<eChar, 2> waiterChars{eChar::none, eChar::none};
-  eChar chefChar = eChar::none;
-  std::array<eChar, 2> restChar{eChar::none, eChar::none};
-  eChar exploreChar = eChar::none;
+  std::array<Character, 2> waiterChars{Character::none, Character::none};
+  Character chefChar = Character::none;
+  std::array<Character, 2> restChar{Character::none, Character::none};
+  Character exploreChar = Character::none;
   std::array<Waiter*, 2> waiter{};  // the day's waiters in slot order
   bool levelStarted = false;
   bool levelCompleted = false;
   // Started and not yet over: the clock runs and the floor takes taps.
-  bool DayUnderway() const { return levelStarted && !levelCompleted; }
+  bool dayUnderway() const { return levelStarted && !levelCompleted; }
   DayClock clock;
   bool introFinished = false;
   bool tutorialFinished = false;
@@ -91,23 +91,23 @@ class DayController : public engine::Behaviour {
   // Opens the café with today's crew: the waiters come to their markers, the decor takes the
   // crew's colours and dishes, and the clock and the arrivals start.
   void open(const Crew& crew);
-  void CompleteLevel();
-  void EndGameHalfWay();
-  std::array<int, 6> CalculateCurTurnIngredient() const;
-  int CalculateMoneyEarned() const;
+  void completeDay();
+  void endDayEarly();
+  std::array<int, 6> ingredientsGainedToday() const;
+  int moneyEarned() const;
 
-  // Shows the sign of kind `_kind` over `_over` (a table or a waiter): a waiter's earlier
+  // Shows the sign of kind `kind` over `over` (a table or a waiter): a waiter's earlier
   // bubble goes, so the newest reason is the one read.
-  void ShowSign(eFloorSign _kind, engine::Object& _over);
+  void showSign(FloorSignKind kind, engine::Object& over);
 
   // A pair's arrival: it comes in at once when the doorway is free, else it waits outside.
-  void SpawnCustomer();
+  void spawnPair();
   // The front pair of the line follows the waiter `by`; null when nobody waits.
   CustomerPair* leadFromLine(engine::Object& by);
   // The pair takes `table`, and the kitchen starts on its dish.
   void seat(CustomerPair& pair, Table& table);
   // One more pair served (the debug button's way too).
-  void ServeOneCustomer();
+  void serveOnePair();
   // The pair paid for its meal: one more served, a coin over its table, and it is on its way.
   void pairPaid(CustomerPair& pair);
 
@@ -115,20 +115,20 @@ class DayController : public engine::Behaviour {
   void start() override;
 
  private:
-  engine::Task CheckIntroAndInitLevel();
-  engine::Task StartLevel();
-  engine::Task StartCountdown();
+  engine::Task bringTheDayIn();
+  engine::Task startDay();
+  engine::Task countDown();
   // Nobody stands where an arriving pair appears.
-  bool DoorwayFree() const;
-  engine::Task ComeInWhenFree();
-  void BringPairIn();
-  void RecordData();
+  bool doorwayFree() const;
+  engine::Task comeInWhenFree();
+  void bringPairIn();
+  void recordTheDay();
   // The floor is done for the day: its routines end and the figures' checks rest.
   void closeTheFloor();
   // Time is up: every figure also stands still where it is.
-  void StopTheFloor();
+  void stopTheFloor();
 
-  void playSound(eSFX sound);
+  void playSound(Sound sound);
 
   std::vector<CustomerPair*> pairs_;
   engine::RepeatHandle spawnTimer;

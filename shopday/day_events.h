@@ -6,9 +6,9 @@
 
 struct DayEvents {
   engine::Event<> opened;                       // the intro is over: the HUD fills itself
-  engine::Event<int, eChar> waiterChosen;       // waiter slot 0 or 1, who works in it today
+  engine::Event<int, Character> waiterChosen;       // waiter slot 0 or 1, who works in it today
   engine::Event<int> waiterSelected;            // the slot that floor taps now steer
-  engine::Event<int, eCarrying> waiterCarries;  // waiter slot, what it carries now
+  engine::Event<int, Carrying> waiterCarries;  // waiter slot, what it carries now
   engine::Event<> clockTicked;                  // the day clock's text changed
   engine::Event<int, int> customerServed;       // customers served today, money earned today
 };

@@ -10,7 +10,7 @@
 namespace {
 // Entry `c` of a per-character table; an unset character (none) reads the default.
 template <class T>
-T byChar(const std::vector<T>& table, eChar c) {
+T byChar(const std::vector<T>& table, Character c) {
   const int i = idx(c);
   return i >= 0 && i < static_cast<int>(table.size()) ? table[i] : T{};
 }
@@ -19,10 +19,10 @@ T byChar(const std::vector<T>& table, eChar c) {
 void DecorManager::start() {
   if (neonSignExpand) neonSignExpand->color = {0, 0, 0, 0};
   if (neonSignHalo) neonSignHalo->color = {0, 0, 0, 0};
-  startRoutine(ShowCar());
+  startRoutine(showCar());
 }
 
-engine::Task DecorManager::ShowCar() {
+engine::Task DecorManager::showCar() {
   auto* anim = window ? window->get<engine::Animator>() : nullptr;
   if (!anim) co_return;
   while (true) {
@@ -34,33 +34,33 @@ engine::Task DecorManager::ShowCar() {
   }
 }
 
-void DecorManager::SetNeonSignColor(eChar _waiter0, eChar _waiter1) {
+void DecorManager::setNeonSignColor(Character waiter0, Character waiter1) {
   flashing_ = true;
-  startRoutine(FlashNeonSign(_waiter0, _waiter1));
+  startRoutine(flashNeonSign(waiter0, waiter1));
 }
 
-engine::Task DecorManager::FlashNeonSign(eChar _waiter0, eChar _waiter1) {
+engine::Task DecorManager::flashNeonSign(Character waiter0, Character waiter1) {
   // With reduced motion the sign glows steadily in the first waiter's colour.
   if (currentSettings().reducedMotion) {
-    if (neonSignExpand) neonSignExpand->color = byChar(neonSignColor, _waiter0);
-    if (neonSignHalo) neonSignHalo->color = byChar(neonSignHaloColor, _waiter0);
+    if (neonSignExpand) neonSignExpand->color = byChar(neonSignColor, waiter0);
+    if (neonSignHalo) neonSignHalo->color = byChar(neonSignHaloColor, waiter0);
     co_return;
   }
   while (flashing_) {
-    if (neonSignExpand) neonSignExpand->color = byChar(neonSignColor, _waiter0);
-    if (neonSignHalo) neonSignHalo->color = byChar(neonSignHaloColor, _waiter0);
+    if (neonSignExpand) neonSignExpand->color = byChar(neonSignColor, waiter0);
+    if (neonSignHalo) neonSignHalo->color = byChar(neonSignHaloColor, waiter0);
     co_await engine::seconds(signColorSwitchTime);
-    if (neonSignExpand) neonSignExpand->color = byChar(neonSignColor, _waiter1);
-    if (neonSignHalo) neonSignHalo->color = byChar(neonSignHaloColor, _waiter1);
+    if (neonSignExpand) neonSignExpand->color = byChar(neonSignColor, waiter1);
+    if (neonSignHalo) neonSignHalo->color = byChar(neonSignHaloColor, waiter1);
     co_await engine::seconds(signColorSwitchTime);
   }
 }
 
-void DecorManager::SetMenuSignContent(eChar _chef) {
-  if (menuBoardInfo) menuBoardInfo->picture = byChar(menuBoardContent, _chef);
+void DecorManager::setMenuSignContent(Character chef) {
+  if (menuBoardInfo) menuBoardInfo->picture = byChar(menuBoardContent, chef);
 }
 
-void DecorManager::InitCounterFood(eChar chef, eChar explorer) {  for (size_t i = 0; i < counterFood.size(); ++i) {
+void DecorManager::initCounterFood(Character chef, Character explorer) {  for (size_t i = 0; i < counterFood.size(); ++i) {
     counterFood[i]->picture = byChar(spriteCake, chef);
     counterFood[i]->setEnabled(false);
     if (i < counterPlate.size()) counterPlate[i]->setEnabled(false);
@@ -73,11 +73,11 @@ void DecorManager::InitCounterFood(eChar chef, eChar explorer) {  for (size_t i 
   }
 }
 
-void DecorManager::UpdateCounterFoodDisplay(int _tableIdx, bool _turnOn) {
-  if (_tableIdx < 0) return;
-  const size_t t = static_cast<size_t>(_tableIdx);
-  if (t < counterFood.size()) counterFood[t]->setEnabled(_turnOn);
-  if (t < counterPlate.size()) counterPlate[t]->setEnabled(_turnOn);
-  if (t < counterNumber.size()) counterNumber[t]->setActive(_turnOn);
-  if (t < readyMarks.size()) readyMarks[t]->setActive(_turnOn);
+void DecorManager::updateCounterFoodDisplay(int tableIdx, bool turnOn) {
+  if (tableIdx < 0) return;
+  const size_t t = static_cast<size_t>(tableIdx);
+  if (t < counterFood.size()) counterFood[t]->setEnabled(turnOn);
+  if (t < counterPlate.size()) counterPlate[t]->setEnabled(turnOn);
+  if (t < counterNumber.size()) counterNumber[t]->setActive(turnOn);
+  if (t < readyMarks.size()) readyMarks[t]->setActive(turnOn);
 }

@@ -15,29 +15,29 @@ class SpriteRenderer;
 
 class DecorManager : public engine::Behaviour {
  public:
-  std::vector<engine::Color> neonSignColor;      // by eChar
-  std::vector<engine::Color> neonSignHaloColor;  // by eChar
+  std::vector<engine::Color> neonSignColor;      // by Character
+  std::vector<engine::Color> neonSignHaloColor;  // by Character
   engine::SpriteRenderer* neonSignExpand = nullptr;
   engine::SpriteRenderer* neonSignHalo = nullptr;
   float signColorSwitchTime = 1.0f;  // seconds each waiter's colours stay on the sign
   engine::Object* window = nullptr;  // its Animator has "isRedCar" and "isBlackCar"
   engine::SpriteRenderer* menuBoardInfo = nullptr;
-  std::vector<std::string> menuBoardContent;          // pictures by eChar
+  std::vector<std::string> menuBoardContent;          // pictures by Character
   std::vector<engine::SpriteRenderer*> counterFood;   // one per table index
   std::vector<engine::SpriteRenderer*> counterPlate;  // one per table index
   std::vector<engine::Object*> counterNumber;         // the waiting dish's number, per table
   std::vector<engine::Object*> readyMarks;            // number and tick on each kitchen light
-  std::vector<std::string> spriteCake;                // pictures by eChar
+  std::vector<std::string> spriteCake;                // pictures by Character
   std::vector<engine::SpriteRenderer*> displayCake;
 
   // The sign flashes the two waiters' colours while the day runs.
-  void SetNeonSignColor(eChar _waiter0, eChar _waiter1);
-  void SetMenuSignContent(eChar _chef);
+  void setNeonSignColor(Character waiter0, Character waiter1);
+  void setMenuSignContent(Character chef);
   // The counter empty, the display cakes of the chef's and the explorer's dishes.
-  void InitCounterFood(eChar _chef, eChar _explorer);
-  // Shows or hides the ready dish of table `_tableIdx`: on the counter with its number, and its
+  void initCounterFood(Character chef, Character explorer);
+  // Shows or hides the ready dish of table `tableIdx`: on the counter with its number, and its
   // number with a tick on the kitchen light.
-  void UpdateCounterFoodDisplay(int _tableIdx, bool _turnOn);
+  void updateCounterFoodDisplay(int tableIdx, bool turnOn);
   // The day is over: the sign stops flashing after its current colour.
   void dayOver() { flashing_ = false; }
 
@@ -45,8 +45,8 @@ class DecorManager : public engine::Behaviour {
   void start() override;
 
  private:
-  engine::Task ShowCar();
-  engine::Task FlashNeonSign(eChar _waiter0, eChar _waiter1);
+  engine::Task showCar();
+  engine::Task flashNeonSign(Character waiter0, Character waiter1);
 
   bool flashing_ = false;
 };

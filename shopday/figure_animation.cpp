@@ -18,19 +18,19 @@ void FigureAnimation::findParamsOf(engine::Animator* animator) {
 }
 
 void FigureAnimation::update() {
-  if (agent_ && agent_->velocity().length() >= 0.1f) CheckGFXMatchDirection();
+  if (agent_ && agent_->velocity().length() >= 0.1f) faceTheWayItWalks();
   if (charAnimator) {
     findParams();
     if (charAnimator->getBool(isMoving_) &&
-        ((setter_ && setter_->arrived()) || StandsAtClosestPoint()))
+        ((setter_ && setter_->arrived()) || standsAtClosestPoint()))
       charAnimator->setBool(isMoving_, false);
     // Only a waiting figure, or one that stood aside, has anything to change there.
     if (agent_ && (standsAside_ || agent_->waitingFor() > kWaitBeforeStanding))
-      StandWhileWaiting();
+      standWhileWaiting();
   }
 }
 
-void FigureAnimation::SetSeated(bool seated) {
+void FigureAnimation::setSeated(bool seated) {
   if (seated)
     stopUpdates();
   else if (!dayOver_)  // after the day its checks are over for good
@@ -42,19 +42,19 @@ void FigureAnimation::dayOver() {
   stopUpdates();
 }
 
-void FigureAnimation::SetMoving(bool moving) {
+void FigureAnimation::setMoving(bool moving) {
   if (!charAnimator) return;
   findParams();
   charAnimator->setBool(isMoving_, moving);
 }
 
-void FigureAnimation::FaceFront() {
+void FigureAnimation::faceFront() {
   if (!charAnimator) return;
   findParams();
   charAnimator->setBool(isUp_, false);
 }
 
-void FigureAnimation::StandWhileWaiting() {
+void FigureAnimation::standWhileWaiting() {
   if (agent_->waitingFor() > kWaitBeforeStanding) {
     if (charAnimator->getBool(isMoving_)) {
       charAnimator->setBool(isMoving_, false);
@@ -66,12 +66,12 @@ void FigureAnimation::StandWhileWaiting() {
   }
 }
 
-bool FigureAnimation::StandsAtClosestPoint() const {
+bool FigureAnimation::standsAtClosestPoint() const {
   return agent_ && agent_->hasPath() && agent_->reachedEndOfPath() &&
          agent_->velocity().length() < 0.1f;
 }
 
-void FigureAnimation::CheckGFXMatchDirection() {
+void FigureAnimation::faceTheWayItWalks() {
   if (!agent_) return;
   const engine::Vec3 v = agent_->velocity();
   if (v.length() < 0.1f) return;  // standing: keep the last facing

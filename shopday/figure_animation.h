@@ -15,18 +15,18 @@ class FigureAnimation : public engine::Behaviour {
   engine::Object* charGFX = nullptr;         // x scale 1 faces right, -1 left
   engine::Animator* charAnimator = nullptr;  // "isMoving", "isUp", waiters also "hasFood"
 
-  void CheckGFXMatchDirection();
+  void faceTheWayItWalks();
   // The agent stands at the end of its path without reaching the target: the target lies
   // where no figure can stand, and this is as close as it gets.
-  bool StandsAtClosestPoint() const;
+  bool standsAtClosestPoint() const;
   // Waiting for another figure to make room, it stands instead of walking on the spot, and
   // walks on when it moves again. For a figure with an agent and an animator.
-  void StandWhileWaiting();
+  void standWhileWaiting();
   // Seated, the figure has no walk to check: the checks rest until it stands up.
-  void SetSeated(bool seated);
+  void setSeated(bool seated);
   // The walking animation on or off, and the facing to the front, through charAnimator.
-  void SetMoving(bool moving);
-  void FaceFront();
+  void setMoving(bool moving);
+  void faceFront();
   // The day is over: the checks are over for good.
   void dayOver();
 

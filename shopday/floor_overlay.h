@@ -13,7 +13,7 @@ class OverlayTile;
 
 class FloorOverlay : public engine::Behaviour {
  public:
-  engine::Template pOverlayTilePrefab;
+  engine::Template overlayTile;
   engine::Object* overlayContainer = nullptr;
   engine::TileMap* ground = nullptr;
 

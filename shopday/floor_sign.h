@@ -14,7 +14,7 @@ class SpriteRenderer;
 }  // namespace engine
 
 // The signs, in the order of DayController::pSign.
-enum class eFloorSign {
+enum class FloorSignKind {
   coin = 0,        // a dish paid for, over its table
   notReady = 1,    // the kitchen tapped with no dish ready, over the waiter
   tableTaken = 2,  // a pair led to a table that has one, over the waiter

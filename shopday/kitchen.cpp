@@ -10,34 +10,34 @@ void Kitchen::cook(int table) {
 }
 
 engine::Task Kitchen::cookFor(int table) {
-  light(table, eCookingStatus::cooking);
+  light(table, CookingStatus::cooking);
   float progress = 0.0f;
   while (progress < 1.0f) {
     progress += cookSpeed;
     co_await engine::seconds(1.0f);
   }
   ready_[table] = true;
-  if (audio) audio->PlaySFX(eSFX::foodReady);
-  if (decor) decor->UpdateCounterFoodDisplay(table, true);
-  light(table, eCookingStatus::done);
+  if (audio) audio->playSound(Sound::foodReady);
+  if (decor) decor->updateCounterFoodDisplay(table, true);
+  light(table, CookingStatus::done);
 }
 
 std::optional<int> Kitchen::takeDish() {
   for (int t = 0; t < kTableCount; ++t) {
     if (!ready_[t]) continue;
     ready_[t] = false;
-    if (decor) decor->UpdateCounterFoodDisplay(t, false);
-    light(t, eCookingStatus::none);
+    if (decor) decor->updateCounterFoodDisplay(t, false);
+    light(t, CookingStatus::none);
     return t;
   }
   return std::nullopt;
 }
 
 void Kitchen::lampsIdle() {
-  for (int t = 0; t < static_cast<int>(lamps.size()); ++t) light(t, eCookingStatus::none);
+  for (int t = 0; t < static_cast<int>(lamps.size()); ++t) light(t, CookingStatus::none);
 }
 
-void Kitchen::light(int table, eCookingStatus status) {
+void Kitchen::light(int table, CookingStatus status) {
   if (table < static_cast<int>(lamps.size()) && idx(status) < static_cast<int>(lampColours.size()))
     lamps[table]->color = lampColours[idx(status)];
 }

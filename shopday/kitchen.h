@@ -21,7 +21,7 @@ class Kitchen : public Place {
  public:
   float cookSpeed = tuning::cookSpeed;         // progress per one-second step; 1.0 is cooked
   std::vector<engine::SpriteRenderer*> lamps;  // one per table
-  std::vector<engine::Color> lampColours;      // by eCookingStatus
+  std::vector<engine::Color> lampColours;      // by CookingStatus
   DecorManager* decor = nullptr;               // shows the ready dishes on the counter
   AudioManager* audio = nullptr;
 
@@ -36,7 +36,7 @@ class Kitchen : public Place {
 
  private:
   engine::Task cookFor(int table);
-  void light(int table, eCookingStatus status);
+  void light(int table, CookingStatus status);
 
   std::array<bool, kTableCount> ready_{};
 };

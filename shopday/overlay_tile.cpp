@@ -10,10 +10,10 @@ engine::SpriteRenderer* highlightOf(const engine::Object& tile) {
 }
 }  // namespace
 
-void OverlayTile::ShowHighlight() {
+void OverlayTile::showHighlight() {
   if (auto* h = highlightOf(object())) h->color = {1, 1, 1, 1};
 }
 
-void OverlayTile::HideHighlight() {
+void OverlayTile::hideHighlight() {
   if (auto* h = highlightOf(object())) h->color = {1, 1, 1, 0};
 }

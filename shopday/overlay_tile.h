@@ -5,6 +5,6 @@
 
 class OverlayTile : public engine::Behaviour {
  public:
-  void ShowHighlight();
-  void HideHighlight();
+  void showHighlight();
+  void hideHighlight();
 };

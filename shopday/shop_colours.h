@@ -8,7 +8,7 @@
 
 namespace shopcolours {
 
-// eChar order: strawberry pink, tangerine, mint, biscuit brown, cocoa plum, butter yellow.
+// Character order: strawberry pink, tangerine, mint, biscuit brown, cocoa plum, butter yellow.
 inline constexpr std::array<engine::Color, kCharCount> charColour{
     engine::Color::hex(0xff7b93), engine::Color::hex(0xffa040), engine::Color::hex(0x5fe0b0),
     engine::Color::hex(0xe0a868), engine::Color::hex(0xc07ae0), engine::Color::hex(0xffe060)};
@@ -16,7 +16,7 @@ inline constexpr std::array<engine::Color, kCharCount> charColour{
 // The same colours as a soft glow around the sign.
 inline constexpr engine::Color halo(engine::Color c) { return {c.r, c.g, c.b, 0.55f}; }
 
-// Kitchen lights by eCookingStatus: cooking, done, idle.
+// Kitchen lights by CookingStatus: cooking, done, idle.
 inline constexpr std::array<engine::Color, 3> cookingProgress{
     engine::Color::hex(0xff8a3d), engine::Color::hex(0x58d86e), engine::Color::hex(0x8c8479, 0.7f)};
 

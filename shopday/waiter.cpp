@@ -22,7 +22,7 @@ FigureAnimation* Waiter::charAnimation() const {
 void Waiter::start() {
   setter_ = object().get<engine::DestinationSetter>();
   if (setter_) setter_->target = target;
-  if (tTableNum) tTableNum->object().setActive(false);
+  if (tableNumLabel) tableNumLabel->object().setActive(false);
   if (activeIndicator) activeIndicator->setActive(false);
   if (!day_ || !day_->levelStarted) stopUpdates();
 }

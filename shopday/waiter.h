@@ -23,7 +23,7 @@ class Waiter : public engine::Behaviour {
   int foodIdx = 0;  // table index of the dish carried
   engine::Object* foodObj = nullptr;
   engine::Object* foodContainer = nullptr;
-  engine::Label* tTableNum = nullptr;  // table number of the dish carried
+  engine::Label* tableNumLabel = nullptr;  // table number of the dish carried
   engine::Object* activeIndicator = nullptr;
   CustomerPair* ledPair = nullptr;   // the pair it leads to a table
   engine::Object* target = nullptr;  // its marker: where the player sent it

@@ -41,17 +41,17 @@ const engine::Template* chefsDish(const DayController& day) {
 
 void WaiterCommands::update() {
   if (!day->levelStarted) return;
-  if (engine::input().keyPressed(engine::Key::num1)) SelectWaiter(0);
-  if (engine::input().keyPressed(engine::Key::num2)) SelectWaiter(1);
+  if (engine::input().keyPressed(engine::Key::num1)) selectWaiter(0);
+  if (engine::input().keyPressed(engine::Key::num2)) selectWaiter(1);
 }
 
-void WaiterCommands::SelectWaiter(int _waiterIdx) {
+void WaiterCommands::selectWaiter(int waiterIdx) {
   // Only the two waiter slots exist; any other index would point past the waiters.
-  if (_waiterIdx != 0 && _waiterIdx != 1) return;
-  activeWaiterIdx = _waiterIdx;
+  if (waiterIdx != 0 && waiterIdx != 1) return;
+  activeWaiterIdx = waiterIdx;
   for (int w = 0; w < 2; ++w)
-    if (day->waiter[w]) day->waiter[w]->activeIndicator->setActive(w == _waiterIdx);
-  day->events.waiterSelected.invoke(_waiterIdx);
+    if (day->waiter[w]) day->waiter[w]->activeIndicator->setActive(w == waiterIdx);
+  day->events.waiterSelected.invoke(waiterIdx);
 }
 
 void WaiterCommands::hideMarkers() {
@@ -60,10 +60,10 @@ void WaiterCommands::hideMarkers() {
 }
 
 void WaiterCommands::lateUpdate() {
-  if (day->DayUnderway()) ClickOnTile();
+  if (day->dayUnderway()) clickOnTile();
 }
 
-std::optional<engine::ColliderHit> WaiterCommands::GetFocusedOnTile() {
+std::optional<engine::ColliderHit> WaiterCommands::getFocusedOnTile() {
   auto* camera = engine::Camera::main();
   if (!camera) return std::nullopt;
   const engine::Vec3 p = camera->screenToWorld(engine::input().pointer());
@@ -91,11 +91,11 @@ std::optional<engine::ColliderHit> WaiterCommands::GetFocusedOnTile() {
   return tile;
 }
 
-void WaiterCommands::ClickOnTile() {
+void WaiterCommands::clickOnTile() {
   if (!engine::input().primaryPressed()) return;
   // A press on a shown button or slider belongs to the HUD, not to the floor under it.
   if (engine::input().pointerOverWidget()) return;
-  const auto hit = GetFocusedOnTile();
+  const auto hit = getFocusedOnTile();
   if (!hit) return;
 
   if (Waiter* w = day->waiter[activeWaiterIdx]) setWaiterAnim(*w, "isMoving", true);
@@ -107,86 +107,86 @@ void WaiterCommands::ClickOnTile() {
   if (hit->layer == kPlaceLayer) {
     taskObj[activeWaiterIdx] = hit->object->get<Place>()->id;
   } else {
-    taskObj[activeWaiterIdx] = eIndividualObjs::none;
+    taskObj[activeWaiterIdx] = PlaceId::none;
     waiterTargetPos[activeWaiterIdx]->setWorldPosition(hit->object->worldPosition());
   }
   if (auto* tile = hit->object->get<OverlayTile>()) overlay->light(*tile);
-  if (audio) audio->AnswerPress(eSFX::send);  // the waiter is off
+  if (audio) audio->answerPress(Sound::send);  // the waiter is off
 }
 
 void WaiterCommands::arrived(Waiter& waiter) {
   const int w = waiter.charIdx;
   if (hasPerformedTaskAtCurTarget[w]) return;
-  WaiterTask(taskObj[w], waiter);
+  waiterTask(taskObj[w], waiter);
   hasPerformedTaskAtCurTarget[w] = true;
 }
 
-void WaiterCommands::WaiterTask(eIndividualObjs _obj, Waiter& _curWaiter) {
-  if (_obj == eIndividualObjs::waitLine) {
-    TakeCustomerFromLine(_curWaiter);
-  } else if (_obj >= eIndividualObjs::table0 && _obj <= eIndividualObjs::table5) {
-    ServeOrSeatAtTable(idx(_obj) - 1, _curWaiter);
-  } else if (_obj == eIndividualObjs::kitchen) {
-    PickUpFood(_curWaiter);
+void WaiterCommands::waiterTask(PlaceId obj, Waiter& curWaiter) {
+  if (obj == PlaceId::waitLine) {
+    takeCustomerFromLine(curWaiter);
+  } else if (obj >= PlaceId::table0 && obj <= PlaceId::table5) {
+    serveOrSeatAtTable(idx(obj) - 1, curWaiter);
+  } else if (obj == PlaceId::kitchen) {
+    pickUpFood(curWaiter);
   }
 }
 
-void WaiterCommands::TakeCustomerFromLine(Waiter& _curWaiter) {
-  if (day->line->empty() || _curWaiter.isCarryingFood || _curWaiter.isBringingCustomerToTable) {
+void WaiterCommands::takeCustomerFromLine(Waiter& curWaiter) {
+  if (day->line->empty() || curWaiter.isCarryingFood || curWaiter.isBringingCustomerToTable) {
     engine::log("can't do that now");
     return;
   }
-  _curWaiter.ledPair = day->leadFromLine(_curWaiter.object());
-  _curWaiter.isBringingCustomerToTable = true;
-  day->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::customer);
+  curWaiter.ledPair = day->leadFromLine(curWaiter.object());
+  curWaiter.isBringingCustomerToTable = true;
+  day->events.waiterCarries.invoke(curWaiter.charIdx, Carrying::customer);
 }
 
-void WaiterCommands::ServeOrSeatAtTable(int _tableIdx, Waiter& _curWaiter) {
-  Table& table = *day->tables[_tableIdx];
-  if (_curWaiter.isCarryingFood) {
-    if (_curWaiter.foodIdx != _tableIdx) {
-      day->ShowSign(eFloorSign::wrongTable, _curWaiter.object());
+void WaiterCommands::serveOrSeatAtTable(int tableIdx, Waiter& curWaiter) {
+  Table& table = *day->tables[tableIdx];
+  if (curWaiter.isCarryingFood) {
+    if (curWaiter.foodIdx != tableIdx) {
+      day->showSign(FloorSignKind::wrongTable, curWaiter.object());
       return;
     }
-    setWaiterAnim(_curWaiter, "hasFood", false);
+    setWaiterAnim(curWaiter, "hasFood", false);
     const engine::Template* dish = chefsDish(*day);
     table.serve(dish ? *dish : engine::Template{});
-    if (_curWaiter.foodObj) _curWaiter.foodObj->remove();
-    _curWaiter.foodObj = nullptr;
+    if (curWaiter.foodObj) curWaiter.foodObj->remove();
+    curWaiter.foodObj = nullptr;
     if (CustomerPair* pair = table.pair()) pair->eat();
-    _curWaiter.isCarryingFood = false;
-    if (_curWaiter.tTableNum) _curWaiter.tTableNum->object().setActive(false);
-    day->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::none);
+    curWaiter.isCarryingFood = false;
+    if (curWaiter.tableNumLabel) curWaiter.tableNumLabel->object().setActive(false);
+    day->events.waiterCarries.invoke(curWaiter.charIdx, Carrying::none);
     return;
   }
 
-  if (!_curWaiter.isBringingCustomerToTable) return;
+  if (!curWaiter.isBringingCustomerToTable) return;
   if (table.taken()) {
-    day->ShowSign(eFloorSign::tableTaken, _curWaiter.object());
+    day->showSign(FloorSignKind::tableTaken, curWaiter.object());
     return;
   }
-  CustomerPair& pair = *_curWaiter.ledPair;
-  _curWaiter.isBringingCustomerToTable = false;
-  _curWaiter.ledPair = nullptr;
-  day->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::none);
+  CustomerPair& pair = *curWaiter.ledPair;
+  curWaiter.isBringingCustomerToTable = false;
+  curWaiter.ledPair = nullptr;
+  day->events.waiterCarries.invoke(curWaiter.charIdx, Carrying::none);
   day->seat(pair, table);
 }
 
-void WaiterCommands::PickUpFood(Waiter& _curWaiter) {
-  if (_curWaiter.isCarryingFood || _curWaiter.isBringingCustomerToTable) return;
+void WaiterCommands::pickUpFood(Waiter& curWaiter) {
+  if (curWaiter.isCarryingFood || curWaiter.isBringingCustomerToTable) return;
   const std::optional<int> t = day->kitchen->takeDish();
   if (!t) {
-    day->ShowSign(eFloorSign::notReady, _curWaiter.object());
+    day->showSign(FloorSignKind::notReady, curWaiter.object());
     return;
   }
-  setWaiterAnim(_curWaiter, "hasFood", true);
+  setWaiterAnim(curWaiter, "hasFood", true);
   if (const engine::Template* dish = chefsDish(*day))
-    _curWaiter.foodObj = &engine::instantiate(*dish, _curWaiter.foodContainer);
-  _curWaiter.isCarryingFood = true;
-  _curWaiter.foodIdx = *t;
-  if (_curWaiter.tTableNum) {
-    _curWaiter.tTableNum->setText(std::to_string(*t + 1));
-    _curWaiter.tTableNum->object().setActive(true);
+    curWaiter.foodObj = &engine::instantiate(*dish, curWaiter.foodContainer);
+  curWaiter.isCarryingFood = true;
+  curWaiter.foodIdx = *t;
+  if (curWaiter.tableNumLabel) {
+    curWaiter.tableNumLabel->setText(std::to_string(*t + 1));
+    curWaiter.tableNumLabel->object().setActive(true);
   }
-  day->events.waiterCarries.invoke(_curWaiter.charIdx, eCarrying::food);
+  day->events.waiterCarries.invoke(curWaiter.charIdx, Carrying::food);
 }

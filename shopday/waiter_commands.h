@@ -30,12 +30,12 @@ class WaiterCommands : public engine::Behaviour {
 
   int activeWaiterIdx = -1;  // selected waiter, -1 none
   // Where each waiter was last sent (none: a floor cell), and whether it did the task there.
-  std::array<eIndividualObjs, 2> taskObj{eIndividualObjs::none, eIndividualObjs::none};
+  std::array<PlaceId, 2> taskObj{PlaceId::none, PlaceId::none};
   std::array<bool, 2> hasPerformedTaskAtCurTarget{};
 
-  // Makes waiter `_waiterIdx` (0 or 1) the one that floor taps steer: the HUD's tabs and the
+  // Makes waiter `waiterIdx` (0 or 1) the one that floor taps steer: the HUD's tabs and the
   // keys 1 and 2 come here.
-  void SelectWaiter(int _waiterIdx);
+  void selectWaiter(int waiterIdx);
   // The markers stay out of sight until a waiter is sent.
   void hideMarkers();
   // The waiter stands at its marker: the task of the place it was sent to runs, once.
@@ -46,10 +46,10 @@ class WaiterCommands : public engine::Behaviour {
   void lateUpdate() override;
 
  private:
-  void ClickOnTile();
-  std::optional<engine::ColliderHit> GetFocusedOnTile();
-  void WaiterTask(eIndividualObjs _obj, Waiter& _curWaiter);
-  void TakeCustomerFromLine(Waiter& _curWaiter);
-  void ServeOrSeatAtTable(int _tableIdx, Waiter& _curWaiter);
-  void PickUpFood(Waiter& _curWaiter);
+  void clickOnTile();
+  std::optional<engine::ColliderHit> getFocusedOnTile();
+  void waiterTask(PlaceId obj, Waiter& curWaiter);
+  void takeCustomerFromLine(Waiter& curWaiter);
+  void serveOrSeatAtTable(int tableIdx, Waiter& curWaiter);
+  void pickUpFood(Waiter& curWaiter);
 };

@@ -4,14 +4,14 @@
 #include "engine/object.h"
 
 void WindowCars::awake() {
-  publish("SetRedCarFalse", [this] { SetRedCarFalse(); });
-  publish("SetBlackCarFalse", [this] { SetBlackCarFalse(); });
+  publish("SetRedCarFalse", [this] { setRedCarFalse(); });
+  publish("SetBlackCarFalse", [this] { setBlackCarFalse(); });
 }
 
-void WindowCars::SetRedCarFalse() {
+void WindowCars::setRedCarFalse() {
   if (auto* anim = object().get<engine::Animator>()) anim->setBool("isRedCar", false);
 }
 
-void WindowCars::SetBlackCarFalse() {
+void WindowCars::setBlackCarFalse() {
   if (auto* anim = object().get<engine::Animator>()) anim->setBool("isBlackCar", false);
 }

@@ -4,8 +4,8 @@
 
 class WindowCars : public engine::Behaviour {
  public:
-  void SetRedCarFalse();
-  void SetBlackCarFalse();
+  void setRedCarFalse();
+  void setBlackCarFalse();
 
  protected:
   void awake() override;  // publishes the two end calls for the car clips

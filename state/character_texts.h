@@ -1,5 +1,5 @@
 #pragma once
-// The names the player reads for the six friends and their ingredients, in eChar order
+// The names the player reads for the six friends and their ingredients, in Character order
 // (character i brings ingredient i), and the ids their pictures and texts are filed under.
 // Shared by every screen that names them.
 #include <array>

@@ -1,20 +1,20 @@
 #include "state/enums.h"
 
-const char* ingredientName(eIngredient ingredient) {
+const char* ingredientName(Ingredient ingredient) {
   switch (ingredient) {
-    case eIngredient::decor:
+    case Ingredient::decor:
       return "decor";
-    case eIngredient::candy:
+    case Ingredient::candy:
       return "candy";
-    case eIngredient::iceCream:
+    case Ingredient::iceCream:
       return "iceCream";
-    case eIngredient::cookie:
+    case Ingredient::cookie:
       return "cookie";
-    case eIngredient::chocolate:
+    case Ingredient::chocolate:
       return "chocolate";
-    case eIngredient::cream:
+    case Ingredient::cream:
       return "cream";
-    case eIngredient::none:
+    case Ingredient::none:
       break;
   }
   return "none";

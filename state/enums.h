@@ -1,12 +1,12 @@
 #pragma once
-// The game's enumerations. Every per-character array has six entries in eChar order, every
-// per-ingredient array six entries in eIngredient order; character i brings ingredient i.
+// The game's enumerations. Every per-character array has six entries in Character order, every
+// per-ingredient array six entries in Ingredient order; character i brings ingredient i.
 
-enum class eChar { me = 0, ora = 1, pem = 2, tuv = 3, nisa = 4, kado = 5, none = 6 };
+enum class Character { me = 0, ora = 1, pem = 2, tuv = 3, nisa = 4, kado = 5, none = 6 };
 
-enum class ePosition { waiter = 0, chef = 1, explorer = 2, rest = 3, none = 4 };
+enum class WorkPosition { waiter = 0, chef = 1, explorer = 2, rest = 3, none = 4 };
 
-enum class eIngredient {
+enum class Ingredient {
   decor = 0,
   candy = 1,
   iceCream = 2,
@@ -17,7 +17,7 @@ enum class eIngredient {
 };
 
 // The shop's eight places: the waiting line, the six tables, the kitchen.
-enum class eIndividualObjs {
+enum class PlaceId {
   waitLine = 0,
   table0 = 1,
   table1 = 2,
@@ -30,10 +30,10 @@ enum class eIndividualObjs {
 };
 
 // What a waiter carries, as its HUD tab shows it.
-enum class eCarrying { customer = 0, food = 1, none = 2 };
+enum class Carrying { customer = 0, food = 1, none = 2 };
 
 // Also the index of the kitchen light colours (2 is idle).
-enum class eCookingStatus { cooking = 0, done = 1, none = 2 };
+enum class CookingStatus { cooking = 0, done = 1, none = 2 };
 
 constexpr int kCharCount = 6;
 constexpr int kIngredientCount = 6;
@@ -45,4 +45,4 @@ constexpr int idx(E value) {
 }
 
 // The member name, as the debug log writes it ("candy", "iceCream").
-const char* ingredientName(eIngredient ingredient);
+const char* ingredientName(Ingredient ingredient);

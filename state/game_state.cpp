@@ -6,7 +6,7 @@
 
 void GameState::loadSaved(SaveFiles& saves) {
   savedStateLoaded = false;
-  saves.LoadData(*this);
+  saves.loadData(*this);
   if (!doneInit) {
     stamina = *saves.charData.stamina;
     progress = saves.progData.levelNum;
@@ -21,12 +21,12 @@ void GameState::loadSaved(SaveFiles& saves) {
   savedStateReady.invoke();
 }
 
-bool GameState::GameInProgress() const {
+bool GameState::gameInProgress() const {
   return doneInit && !isNewGame && progress != tuning::finishedProgress;
 }
 
-bool GameState::NewGameWipesAGame(const SaveFiles& saves) const {
-  return GameInProgress() || saves.GameDataAtRisk();
+bool GameState::newGameWipesAGame(const SaveFiles& saves) const {
+  return gameInProgress() || saves.gameDataAtRisk();
 }
 
 void GameState::resetToNewGame() {

@@ -15,13 +15,13 @@ class SaveFiles;
 
 class GameState : public engine::Behaviour {
  public:
-  // Each character's stamina, indexed by eChar.
+  // Each character's stamina, indexed by Character.
   std::vector<int> stamina = std::vector<int>(kCharCount, 0);
-  // Each character's work position for the day, indexed by eChar; the work-assignment window
+  // Each character's work position for the day, indexed by Character; the work-assignment window
   // fills it, the day reads it. Not saved.
-  std::array<ePosition, kCharCount> positions{ePosition::none, ePosition::none, ePosition::none,
-                                              ePosition::none, ePosition::none, ePosition::none};
-  // Ingredient stock, indexed by eIngredient.
+  std::array<WorkPosition, kCharCount> positions{WorkPosition::none, WorkPosition::none, WorkPosition::none,
+                                              WorkPosition::none, WorkPosition::none, WorkPosition::none};
+  // Ingredient stock, indexed by Ingredient.
   std::vector<int> ingredientAmt = std::vector<int>(kIngredientCount, 0);
   int money = 0;
   int progress = 0;  // shop days completed; 11 once the last day is done
@@ -48,10 +48,10 @@ class GameState : public engine::Behaviour {
   // first time (later loads keep the state the game holds).
   void loadSaved(SaveFiles& saves);
   // A saved game that Continue can pick up: begun and not yet finished.
-  bool GameInProgress() const;
+  bool gameInProgress() const;
   // Whether New game would wipe something the player should be asked about: a game in
   // progress, or saved game data that was damaged or is there without its progress.
-  bool NewGameWipesAGame(const SaveFiles& saves) const;
+  bool newGameWipesAGame(const SaveFiles& saves) const;
   // Back to the new-game values (the work positions and the tutorial flag stay).
   void resetToNewGame();
 };

@@ -14,7 +14,7 @@ namespace {
 using RecordJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool,
                                         std::int64_t, std::uint64_t, float>;
 
-constexpr int kArrayLength = kCharCount;  // every saved array is indexed by eChar or eIngredient
+constexpr int kArrayLength = kCharCount;  // every saved array is indexed by Character or Ingredient
 
 std::string dump(const RecordJson& object) {
   return object.dump();

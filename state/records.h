@@ -27,10 +27,10 @@ struct PlayerProgress {
 };
 
 struct CharInfo {
-  RecordInts stamina;  // six entries, indexed by eChar
+  RecordInts stamina;  // six entries, indexed by Character
 };
 
 struct Inventory {
   int money = 0;
-  RecordInts ingredients;  // six entries, indexed by eIngredient
+  RecordInts ingredients;  // six entries, indexed by Ingredient
 };

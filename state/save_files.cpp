@@ -20,7 +20,7 @@ bool allEqual(const RecordInts& values, int value) {
 
 }  // namespace
 
-void SaveFiles::LoadData(const GameState& state) {
+void SaveFiles::loadData(const GameState& state) {
   const RecordLimits limits{state.originalLevel, tuning::finishedProgress, state.originalStamina};
 
   auto finished = engine::storage().finishTogether(
@@ -30,25 +30,25 @@ void SaveFiles::LoadData(const GameState& state) {
   VolPref vol;
   vol.SFXVol = 0.5f;
   vol.musicVol = 0.5f;
-  if (FileExists(volDataFileName)) ReadRecord(volDataFileName, vol);
+  if (fileExists(volDataFileName)) readRecord(volDataFileName, vol);
 
   bool sound = true;
   PlayerProgress prog;
   prog.isNewGame = true;
   prog.haveReadTutorial = false;
   prog.levelNum = state.originalLevel;
-  const bool progressSaved = FileExists(progDataFileName);
-  if (progressSaved) sound = ReadRecord(progDataFileName, prog, limits) && sound;
+  const bool progressSaved = fileExists(progDataFileName);
+  if (progressSaved) sound = readRecord(progDataFileName, prog, limits) && sound;
 
   CharInfo chars;
   chars.stamina = recordInts(kCharCount, state.originalStamina);
-  if (FileExists(charDataFileName)) sound = ReadRecord(charDataFileName, chars, limits) && sound;
+  if (fileExists(charDataFileName)) sound = readRecord(charDataFileName, chars, limits) && sound;
 
   Inventory inventory;
   inventory.ingredients = recordInts(kIngredientCount, state.originalIngredient);
   inventory.money = state.originalMoney;
-  if (FileExists(inventoryDataFileName))
-    sound = ReadRecord(inventoryDataFileName, inventory) && sound;
+  if (fileExists(inventoryDataFileName))
+    sound = readRecord(inventoryDataFileName, inventory) && sound;
   finishedSet_.clear();
 
   const bool played = !allEqual(chars.stamina, state.originalStamina) ||
@@ -65,32 +65,32 @@ void SaveFiles::LoadData(const GameState& state) {
 }
 
 template <class Record, class... Limits>
-bool SaveFiles::ReadRecord(const std::string& _fileName, Record& record, const Limits&... limits) {
-  const std::string problem = fromJson(ReadText(_fileName), record, limits...);
+bool SaveFiles::readRecord(const std::string& fileName, Record& record, const Limits&... limits) {
+  const std::string problem = fromJson(readText(fileName), record, limits...);
   if (problem.empty()) return true;
   std::string why;
-  const bool kept = engine::storage().copyAside(_fileName, ".bad", &why);
-  const std::string path = engine::storage().pathOf(_fileName);
+  const bool kept = engine::storage().copyAside(fileName, ".bad", &why);
+  const std::string path = engine::storage().pathOf(fileName);
   engine::log("save file " + path + " is damaged (" + problem + "): " +
               (kept ? "kept a copy as " + path + ".bad" : "could not keep a copy (" + why + ")") +
               ", new-game values used for what could not be read");
   return false;
 }
 
-bool SaveFiles::FileExists(const std::string& _fileName) {
+bool SaveFiles::fileExists(const std::string& fileName) {
   for (const engine::NamedText& f : finishedSet_)
-    if (f.name == _fileName) return true;
-  return engine::storage().exists(_fileName);
+    if (f.name == fileName) return true;
+  return engine::storage().exists(fileName);
 }
 
-std::string SaveFiles::ReadText(const std::string& _fileName) {
+std::string SaveFiles::readText(const std::string& fileName) {
   // A set that a crash left half written is read as the commit record has it.
   for (const engine::NamedText& f : finishedSet_)
-    if (f.name == _fileName) return f.text;
-  return engine::storage().readText(_fileName).value_or("");
+    if (f.name == fileName) return f.text;
+  return engine::storage().readText(fileName).value_or("");
 }
 
-bool SaveFiles::Report(const engine::WriteResult& result) {
+bool SaveFiles::report(const engine::WriteResult& result) {
   if (!result) onSaveFailed.invoke(result.fault);
   return static_cast<bool>(result);
 }
@@ -104,9 +104,9 @@ void SaveFiles::recordState(const GameState& state) {
   inventoryData.money = state.money;
 }
 
-bool SaveFiles::SaveGame(const GameState& state) {
+bool SaveFiles::saveGame(const GameState& state) {
   recordState(state);
-  const bool saved = Report(engine::storage().writeTogether(
+  const bool saved = report(engine::storage().writeTogether(
       commitFileName, {{charDataFileName, toJson(charData)},
                        {inventoryDataFileName, toJson(inventoryData)},
                        {progDataFileName, toJson(progData)}}));
@@ -114,24 +114,24 @@ bool SaveFiles::SaveGame(const GameState& state) {
   return saved;
 }
 
-bool SaveFiles::SaveProgress(const GameState& state) {
+bool SaveFiles::saveProgress(const GameState& state) {
   progData.haveReadTutorial = state.haveReadTutorial;
-  return Report(engine::storage().writeText(progDataFileName, toJson(progData)));
+  return report(engine::storage().writeText(progDataFileName, toJson(progData)));
 }
 
 void SaveFiles::setVolume(VolumeKind kind, float value) {
   (kind == VolumeKind::music ? volData.musicVol : volData.SFXVol) = value;
 }
 
-bool SaveFiles::SavePrefData() {
+bool SaveFiles::savePreferences() {
   // Unchanged volumes (the defaults, while no file exists) need no write.
   if (volData.SFXVol == savedVol_.SFXVol && volData.musicVol == savedVol_.musicVol) return true;
-  if (!Report(engine::storage().writeText(volDataFileName, toJson(volData)))) return false;
+  if (!report(engine::storage().writeText(volDataFileName, toJson(volData)))) return false;
   savedVol_ = volData;
   return true;
 }
 
-void SaveFiles::ResetGameData(GameState& state) {
+void SaveFiles::resetGameData(GameState& state) {
   state.resetToNewGame();
   engine::log("level num: " + std::to_string(state.progress));
   engine::log(std::string("is new game: ") + trueFalse(state.isNewGame));
@@ -142,7 +142,7 @@ void SaveFiles::ResetGameData(GameState& state) {
   }
   engine::log("money: " + std::to_string(state.money));
 
-  SaveGame(state);
+  saveGame(state);
 
   engine::log("recheck: level num: " + std::to_string(progData.levelNum));
   engine::log(std::string("recheck: is new game: ") + trueFalse(progData.isNewGame));

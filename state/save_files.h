@@ -36,24 +36,24 @@ class SaveFiles : public engine::Behaviour {
 
   // Four fresh records, read or made from the new-game values of `state`, at once. A save of
   // the game files cut short by a crash is finished (or discarded) first.
-  void LoadData(const GameState& state);
+  void loadData(const GameState& state);
   // The character, inventory and progress files of `state`, as one set.
-  bool SaveGame(const GameState& state);
+  bool saveGame(const GameState& state);
   // The progress file alone (the tutorial's flag).
-  bool SaveProgress(const GameState& state);
+  bool saveProgress(const GameState& state);
   // The volume the player set (linear 0..1), into the volume record.
   void setVolume(VolumeKind kind, float value);
   // The volume file, when the volume record differs from what was last read or written (the
   // defaults, while there is no file).
-  bool SavePrefData();
+  bool savePreferences();
   // The game back to its new-game values, in `state` and in the three game files (the
   // ending's reset), each step logged.
-  void ResetGameData(GameState& state);
+  void resetGameData(GameState& state);
 
   // Whether the last load found one of the three game files damaged (kept as NAME.bad), or
   // found the progress file missing beside played character or inventory data: New game
   // asks before wiping it, whatever the progress record says.
-  bool GameDataAtRisk() const { return gameDataAtRisk_; }
+  bool gameDataAtRisk() const { return gameDataAtRisk_; }
 
  private:
   // The three game records from `state`.
@@ -62,10 +62,10 @@ class SaveFiles : public engine::Behaviour {
   // NAME.bad, and what could not be read keeps the new-game value already in `record`. False
   // when the file was damaged.
   template <class Record, class... Limits>
-  bool ReadRecord(const std::string& _fileName, Record& record, const Limits&... limits);
-  bool FileExists(const std::string& _fileName);
-  std::string ReadText(const std::string& _fileName);
-  bool Report(const engine::WriteResult& result);
+  bool readRecord(const std::string& fileName, Record& record, const Limits&... limits);
+  bool fileExists(const std::string& fileName);
+  std::string readText(const std::string& fileName);
+  bool report(const engine::WriteResult& result);
 
   std::vector<engine::NamedText> finishedSet_;  // the set a crashed save left, while loading
   VolPref savedVol_;                            // the volume record as on disk

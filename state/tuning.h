@@ -40,28 +40,28 @@ constexpr int waiterStaminaNeeded = 2;
 constexpr int chefStaminaNeeded = 3;
 
 // How a day's position changes a character's stamina at the end of the day.
-constexpr int staminaChange(ePosition position) {
+constexpr int staminaChange(WorkPosition position) {
   switch (position) {
-    case ePosition::waiter:
+    case WorkPosition::waiter:
       return -2;
-    case ePosition::chef:
+    case WorkPosition::chef:
       return -3;
-    case ePosition::explorer:
+    case WorkPosition::explorer:
       return +1;
-    case ePosition::rest:
+    case WorkPosition::rest:
       return +3;
-    case ePosition::none:
+    case WorkPosition::none:
       break;
   }
   return 0;
 }
 
 // Stamina a character needs today to work in `position`; resting and exploring need none.
-constexpr int staminaNeeded(ePosition position) {
+constexpr int staminaNeeded(WorkPosition position) {
   switch (position) {
-    case ePosition::waiter:
+    case WorkPosition::waiter:
       return waiterStaminaNeeded;
-    case ePosition::chef:
+    case WorkPosition::chef:
       return chefStaminaNeeded;
     default:
       return 0;

@@ -78,9 +78,9 @@ inline int moneyForLayers(int layers) {
 }
 
 // me and ora wait, pem cooks, tuv and nisa rest, kado explores.
-inline constexpr std::array<ePosition, 6> kDefaultPositions{ePosition::waiter, ePosition::waiter,
-                                                            ePosition::chef,   ePosition::rest,
-                                                            ePosition::rest,   ePosition::explorer};
+inline constexpr std::array<WorkPosition, 6> kDefaultPositions{WorkPosition::waiter, WorkPosition::waiter,
+                                                            WorkPosition::chef,   WorkPosition::rest,
+                                                            WorkPosition::rest,   WorkPosition::explorer};
 
 // Where a scene session starts.
 struct SceneOptions {
@@ -145,7 +145,7 @@ class SceneSession : public SaveFolder {
         "wait-for bNewGame 5\ntap bNewGame\nwait-for bSkip 10\ntap bSkip\n"
         "wait-for Tutorial/bClose 10\ntap Tutorial/bClose\nwait-for wInitWnd 10");
   }
-  // Places one friend per slot, slot by slot (`slots[i]` is the eChar value for slot i).
+  // Places one friend per slot, slot by slot (`slots[i]` is the Character value for slot i).
   [[nodiscard]] testing::AssertionResult assign(const std::array<int, 6>& slots) {
     std::string script;
     for (int i = 0; i < 6; ++i)
@@ -229,10 +229,10 @@ class SceneSession : public SaveFolder {
   WaitingLine& line() { return *level().line; }
   Kitchen& kitchen() { return *level().kitchen; }
   Table& table(int t) { return *level().tables[t]; }
-  // Place `p` of the eight (eIndividualObjs order: the line, the six tables, the kitchen).
+  // Place `p` of the eight (PlaceId order: the line, the six tables, the kitchen).
   Place& place(int p) {
-    if (p == idx(eIndividualObjs::waitLine)) return line();
-    if (p == idx(eIndividualObjs::kitchen)) return kitchen();
+    if (p == idx(PlaceId::waitLine)) return line();
+    if (p == idx(PlaceId::kitchen)) return kitchen();
     return table(p - 1);
   }
   Waiter& waiter(int j) { return *level().waiter[j]; }

@@ -7,8 +7,8 @@
 
 namespace {
 
-std::array<ePosition, 6> positionsOf(const SlotAssignment& slots) {
-  std::array<ePosition, 6> p{};
+std::array<WorkPosition, 6> positionsOf(const SlotAssignment& slots) {
+  std::array<WorkPosition, 6> p{};
   for (int s = 0; s < 6; ++s) p[idx(slots[s])] = slotPosition(s);
   return p;
 }
@@ -45,7 +45,7 @@ TEST(AutoplayAssignment, TheLastDayIgnoresTheNextDayRule) {
   EXPECT_FALSE(found);
   const SlotAssignment last = chooseAssignment(stamina, none, true, found);
   ASSERT_TRUE(found);
-  EXPECT_EQ(last[2], eChar::me);  // the only one fit to cook
+  EXPECT_EQ(last[2], Character::me);  // the only one fit to cook
 }
 
 TEST(AutoplayAssignment, TiredFriendsRestAndTheScarcestIngredientIsExplored) {
@@ -54,8 +54,8 @@ TEST(AutoplayAssignment, TiredFriendsRestAndTheScarcestIngredientIsExplored) {
   bool found = false;
   const SlotAssignment slots = chooseAssignment(stamina, ingredients, false, found);
   ASSERT_TRUE(found);
-  EXPECT_EQ((std::array{slots[3], slots[4]}), (std::array{eChar::nisa, eChar::kado}));
-  EXPECT_EQ(slots[5], eChar::tuv);
+  EXPECT_EQ((std::array{slots[3], slots[4]}), (std::array{Character::nisa, Character::kado}));
+  EXPECT_EQ(slots[5], Character::tuv);
 }
 
 TEST(AutoplayAssignment, SameStateSameChoice) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-using P = eIndividualObjs;
+using P = PlaceId;
 
 FloorView idleFloor() { return {}; }
 

@@ -25,14 +25,14 @@ TEST(AudioManager, VolumesReachTheMixerInDecibels) {
   const std::pair<float, float> cases[] = {
       {1.0f, 0.0f}, {0.5f, -6.0206f}, {0.1f, -20.0f}, {0.25f, -12.0412f}};
   for (auto [linear, decibels] : cases) {
-    am.ChangeMusicVolume(linear);
-    am.ChangeSFXVolume(linear);
+    am.changeMusicVolume(linear);
+    am.changeEffectsVolume(linear);
     EXPECT_NEAR(world.audio().gain(AudioGroup::music), decibels, 1e-3) << linear;
     EXPECT_NEAR(world.audio().gain(AudioGroup::effects), decibels, 1e-3) << linear;
   }
   // Each group is set by its own parameter only.
-  am.ChangeMusicVolume(1.0f);
-  am.ChangeSFXVolume(0.1f);
+  am.changeMusicVolume(1.0f);
+  am.changeEffectsVolume(0.1f);
   EXPECT_NEAR(world.audio().gain(AudioGroup::music), 0.0f, 1e-4);
   EXPECT_NEAR(world.audio().gain(AudioGroup::effects), -20.0f, 1e-4);
 }
@@ -40,7 +40,7 @@ TEST(AudioManager, VolumesReachTheMixerInDecibels) {
 TEST(AudioManager, ZeroVolumeIsSilenceNotNaN) {
   CoreWorld world;
   world.boot();
-  theAudio().ChangeMusicVolume(0.0f);
+  theAudio().changeMusicVolume(0.0f);
   const float gain = world.audio().gain(AudioGroup::music);
   EXPECT_FALSE(std::isnan(gain));
   EXPECT_LT(gain, -80.0f);
@@ -50,15 +50,15 @@ TEST(AudioManager, StartMusicRestartsTheTrackOnEveryCallAndLoopsIt) {
   CoreWorld world;
   world.boot();
   world.audio().clearCalls();
-  theAudio().StartMusic(eMusic::cafe);
-  theAudio().StartMusic(eMusic::cafe);
+  theAudio().startMusic(Music::cafe);
+  theAudio().startMusic(Music::cafe);
   EXPECT_EQ(countCalls(world.audio(), "playMusic", "cafe"), 2);
   for (auto& call : world.audio().calls()) {
     if (call.what == "playMusic") {
       EXPECT_TRUE(call.loop);
     }
   }
-  theAudio().StartMusic(eMusic::bday);
+  theAudio().startMusic(Music::bday);
   EXPECT_NE(world.audio().music().find("bday"), std::string::npos);
 }
 
@@ -67,18 +67,18 @@ TEST(AudioManager, EffectsOverlapAndNoneOrOutOfRangePlaysNothing) {
   world.boot();
   world.audio().clearCalls();
   AudioManager& am = theAudio();
-  am.PlaySFX(eSFX::doorbell);
-  am.PlaySFX(eSFX::foodReady);
-  am.PlaySFX(eSFX::doorbell);
+  am.playSound(Sound::doorbell);
+  am.playSound(Sound::foodReady);
+  am.playSound(Sound::doorbell);
   EXPECT_EQ(countCalls(world.audio(), "playEffect", "doorbell"), 2);
   EXPECT_EQ(countCalls(world.audio(), "playEffect", "foodready"), 1);
   EXPECT_EQ(countCalls(world.audio(), "stopMusic", ""), 0);
 
   world.audio().clearCalls();
-  am.PlaySFX(eSFX::none);
-  am.PlaySFX(static_cast<eSFX>(-1));
-  am.StartMusic(eMusic::none);
-  am.StartMusic(static_cast<eMusic>(42));
+  am.playSound(Sound::none);
+  am.playSound(static_cast<Sound>(-1));
+  am.startMusic(Music::none);
+  am.startMusic(static_cast<Music>(42));
   EXPECT_EQ(countCalls(world.audio(), "playEffect", ""), 0);
   EXPECT_EQ(countCalls(world.audio(), "playMusic", ""), 0);
 }

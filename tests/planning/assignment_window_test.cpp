@@ -44,8 +44,8 @@ struct OpenWindow {
     opened = s.continueToAssignment();
     w = engine::findObjectOfType<AssignmentWindow>();
   }
-  bool choosable(int c) const { return w->bNeedAssign[c]->interactable; }
-  bool startEnabled() const { return w->bStartGame->interactable; }
+  bool choosable(int c) const { return w->pickButtons[c]->interactable; }
+  bool startEnabled() const { return w->startGameButton->interactable; }
   DaySession s;
   testing::AssertionResult opened = testing::AssertionFailure() << "not opened";
   AssignmentWindow* w = nullptr;
@@ -95,19 +95,19 @@ TEST(AssignmentWindow, TheInfoPanelShowsTheViewedFriend) {
   EXPECT_FALSE(DaySession::shown("goInfo"));
 
   ASSERT_TRUE(o.s.run("tap bNeedAssign2"));
-  EXPECT_EQ(o.w->CurViewChar(), eChar::pem);
+  EXPECT_EQ(o.w->curViewChar(), Character::pem);
   EXPECT_FALSE(DaySession::shown("tHint"));
   EXPECT_EQ(DaySession::text("tName"), "薄荷");
   EXPECT_EQ(DaySession::text("tStamina"), "体力2/6");
   EXPECT_EQ(DaySession::text("tIngredientName"), "冰淇淋");
-  EXPECT_EQ(o.w->iCharHead->picture, "chars/pem_head.svg");
-  EXPECT_EQ(o.w->iIngredient->picture, "ingredients/ice_cream.svg");
-  for (int c = 0; c < 6; ++c) EXPECT_EQ(o.w->iCake[c]->object().activeSelf(), c == 2) << c;
+  EXPECT_EQ(o.w->charHeadImage->picture, "chars/pem_head.svg");
+  EXPECT_EQ(o.w->ingredientImage->picture, "ingredients/ice_cream.svg");
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(o.w->cakeImages[c]->object().activeSelf(), c == 2) << c;
 
   // Viewing is not placing; Back leaves the slot empty.
   ASSERT_TRUE(o.s.run("tap bAssignBack"));
-  EXPECT_EQ(o.w->CharAtPosition(3), eChar::none);
-  EXPECT_EQ(o.w->iPositions[3]->picture, o.w->spriteChars[6]);
+  EXPECT_EQ(o.w->charAtPosition(3), Character::none);
+  EXPECT_EQ(o.w->positionImages[3]->picture, o.w->spriteChars[6]);
 }
 
 TEST(AssignmentWindow, MoneyAndTheNextGoal) {
@@ -163,39 +163,39 @@ TEST(AssignmentWindow, StartOnlyWithAllSixPlaced) {
   EXPECT_FALSE(o.startEnabled());
   ASSERT_TRUE(o.s.assign({0, 1, 2, 3, 4, 5}));
   EXPECT_TRUE(o.startEnabled());
-  EXPECT_EQ(o.w->iPositions[2]->picture, "chars/pem_head.svg");
+  EXPECT_EQ(o.w->positionImages[2]->picture, "chars/pem_head.svg");
 
   struct Step {
     const char* taps;
-    eChar inSlot;  // occupant of slot 2 afterwards
+    Character inSlot;  // occupant of slot 2 afterwards
     bool start;
     const char* why;
   };
   const Step steps[] = {
-      {"tap bPositions2\ntap bConfirm", eChar::pem, true, "an occupied slot opens on its occupant"},
-      {"tap bPositions2\ntap bNeedAssign6\ntap bConfirm", eChar::none, false, "nobody empties it"},
-      {"tap bPositions2\ntap bNeedAssign2\ntap bConfirm", eChar::pem, true, "placed again"},
+      {"tap bPositions2\ntap bConfirm", Character::pem, true, "an occupied slot opens on its occupant"},
+      {"tap bPositions2\ntap bNeedAssign6\ntap bConfirm", Character::none, false, "nobody empties it"},
+      {"tap bPositions2\ntap bNeedAssign2\ntap bConfirm", Character::pem, true, "placed again"},
   };
   for (const Step& st : steps) {
     ASSERT_TRUE(o.s.run(st.taps)) << st.why;
-    EXPECT_EQ(o.w->CharAtPosition(2), st.inSlot) << st.why;
+    EXPECT_EQ(o.w->charAtPosition(2), st.inSlot) << st.why;
     EXPECT_EQ(o.startEnabled(), st.start) << st.why;
     // The slot shows its occupant's head, or the empty-slot picture.
-    EXPECT_EQ(o.w->iPositions[2]->picture, o.w->spriteChars[idx(st.inSlot)]) << st.why;
-    EXPECT_EQ(theState().positions[idx(eChar::pem)],
-              st.inSlot == eChar::pem ? ePosition::chef : ePosition::none)
+    EXPECT_EQ(o.w->positionImages[2]->picture, o.w->spriteChars[idx(st.inSlot)]) << st.why;
+    EXPECT_EQ(theState().positions[idx(Character::pem)],
+              st.inSlot == Character::pem ? WorkPosition::chef : WorkPosition::none)
         << st.why;
   }
-  EXPECT_EQ(o.w->CurViewChar(), eChar::pem);
+  EXPECT_EQ(o.w->curViewChar(), Character::pem);
 
   // Swapping in another friend frees the occupant: Start waits until it is placed again.
   ASSERT_TRUE(o.s.run("tap bPositions3\ntap bNeedAssign6\ntap bConfirm"));
   ASSERT_TRUE(o.s.run("tap bPositions2\ntap bNeedAssign3\ntap bConfirm"));
-  EXPECT_EQ(o.w->CharAtPosition(2), eChar::tuv);
-  EXPECT_EQ(theState().positions[idx(eChar::pem)], ePosition::none);
+  EXPECT_EQ(o.w->charAtPosition(2), Character::tuv);
+  EXPECT_EQ(theState().positions[idx(Character::pem)], WorkPosition::none);
   EXPECT_FALSE(o.startEnabled());
   ASSERT_TRUE(o.s.run("tap bPositions3\ntap bNeedAssign2\ntap bConfirm"));
-  EXPECT_EQ(theState().positions[idx(eChar::pem)], ePosition::rest);
+  EXPECT_EQ(theState().positions[idx(Character::pem)], WorkPosition::rest);
   EXPECT_TRUE(o.startEnabled());
 }
 
@@ -210,7 +210,7 @@ TEST(AssignmentWindow, AnAssignmentThatSpoilsTomorrowIsRefusedWithAWarning) {
   ASSERT_TRUE(o.s.assign(kTiringCrew));
   ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
   ASSERT_TRUE(DaySession::shown("wInitWnd/wConfirm"));
-  EXPECT_FALSE(o.w->NextRoundPlayable());
+  EXPECT_FALSE(o.w->nextRoundPlayable());
   EXPECT_EQ(DaySession::text("wConfirm/tTitle"), "工作分配问题");
   // The rule's own words, then the slot tomorrow could not fill: after 0 1 0 1 3 3 the two
   // resters could cook, but nobody else could wait tables.
@@ -253,14 +253,14 @@ TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero
   DayController& lm = o.s.level();
   EXPECT_FALSE(DaySession::shown("wInitWnd"));
   EXPECT_TRUE(lm.levelStarted);
-  EXPECT_EQ(lm.waiterChars[0], eChar::ora);
-  EXPECT_EQ(lm.waiterChars[1], eChar::nisa);
-  EXPECT_EQ(lm.chefChar, eChar::kado);
-  EXPECT_EQ(lm.restChar[0], eChar::me);
-  EXPECT_EQ(lm.restChar[1], eChar::tuv);
-  EXPECT_EQ(lm.exploreChar, eChar::pem);
-  const std::array<ePosition, 6> positions{ePosition::rest, ePosition::waiter, ePosition::explorer,
-                                           ePosition::rest, ePosition::waiter, ePosition::chef};
+  EXPECT_EQ(lm.waiterChars[0], Character::ora);
+  EXPECT_EQ(lm.waiterChars[1], Character::nisa);
+  EXPECT_EQ(lm.chefChar, Character::kado);
+  EXPECT_EQ(lm.restChar[0], Character::me);
+  EXPECT_EQ(lm.restChar[1], Character::tuv);
+  EXPECT_EQ(lm.exploreChar, Character::pem);
+  const std::array<WorkPosition, 6> positions{WorkPosition::rest, WorkPosition::waiter, WorkPosition::explorer,
+                                           WorkPosition::rest, WorkPosition::waiter, WorkPosition::chef};
   EXPECT_EQ(theState().positions, positions);
 
   // Two waiter figures, each at its own marker, heading for it; the HUD tabs in the same order.
@@ -276,14 +276,14 @@ TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero
   // The neon sign flashes the two waiters' colours in turn.
   DecorManager& decor = *o.s.level().decor;
   const float flash = decor.signColorSwitchTime;
-  EXPECT_EQ(decor.neonSignExpand->color, decor.neonSignColor[idx(eChar::ora)]);
+  EXPECT_EQ(decor.neonSignExpand->color, decor.neonSignColor[idx(Character::ora)]);
   o.s.seconds(flash);
-  EXPECT_EQ(decor.neonSignExpand->color, decor.neonSignColor[idx(eChar::nisa)]);
+  EXPECT_EQ(decor.neonSignExpand->color, decor.neonSignColor[idx(Character::nisa)]);
   o.s.seconds(flash);
-  EXPECT_EQ(decor.neonSignExpand->color, decor.neonSignColor[idx(eChar::ora)]);
+  EXPECT_EQ(decor.neonSignExpand->color, decor.neonSignColor[idx(Character::ora)]);
   // The chef's cake on the menu board.
   EXPECT_EQ(o.s.level().decor->menuBoardInfo->picture,
-            o.s.level().decor->menuBoardContent[idx(eChar::kado)]);
+            o.s.level().decor->menuBoardContent[idx(Character::kado)]);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void expectCake(PrepSession& s, int layers, const std::array<int, 6>& amounts) {
   for (int t = 0; t < 3; ++t)
     for (int i = 0; i < 6; ++i) {
       SCOPED_TRACE("tier " + std::to_string(t + 1) + ", " +
-                   ingredientName(static_cast<eIngredient>(i)));
+                   ingredientName(static_cast<Ingredient>(i)));
       const int n = amounts[i] > 3 ? 3 : amounts[i];
       const int expected = t < layers ? kExpected[t][i][n] : 0;
       std::string why;

@@ -45,7 +45,7 @@ TEST(Ending, CaptionCakeAndConfettiByTheNumberOfTiers) {
     EXPECT_FALSE(p.cakeBG->enabled());
     EXPECT_FALSE(s.shown("bContinue"));
     EXPECT_TRUE(s.shown("bBackToMain"));
-    EXPECT_FALSE(PrepSession::shown(&e.tLoading->object()));
+    EXPECT_FALSE(PrepSession::shown(&e.loadingLabel->object()));
 
     // The cake with its tiers; with none, the empty stand without its words.
     for (int t = 0; t < 3; ++t) EXPECT_EQ(PrepSession::shown(p.plainCake[t]), t < layers);
@@ -86,7 +86,7 @@ TEST(Ending, BackResetsTheSavedGameAndReturnsToTheMainMenuAfterOneSecond) {
 
     ASSERT_TRUE(s.run("tap bBackToMain"));
     // At once: the notice, the button gone, the three files with the new-game values.
-    EXPECT_TRUE(PrepSession::shown(&s.ending->tLoading->object()));
+    EXPECT_TRUE(PrepSession::shown(&s.ending->loadingLabel->object()));
     EXPECT_FALSE(s.shown("bBackToMain"));
     EXPECT_EQ(PrepSession::logged("new game: True"), 1);
     const std::string six = [] {
@@ -108,7 +108,7 @@ TEST(Ending, BackResetsTheSavedGameAndReturnsToTheMainMenuAfterOneSecond) {
     // The notice stays up through the wait; the main menu comes after 1 s.
     s.seconds(0.9);
     EXPECT_EQ(engine::activeScene(), 2);
-    EXPECT_TRUE(PrepSession::shown(&s.ending->tLoading->object()));
+    EXPECT_TRUE(PrepSession::shown(&s.ending->loadingLabel->object()));
     ASSERT_TRUE(s.run("wait-for bNewGame 1"));
     EXPECT_EQ(engine::activeScene(), 0);
     EXPECT_EQ(PrepSession::logged("new game: True"), 1);

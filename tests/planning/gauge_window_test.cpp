@@ -81,7 +81,7 @@ TEST(GaugeWindow, EachFlagNamesItsTierAndTheReachedOnesAreMarked) {
       EXPECT_EQ(DaySession::text("tGoalTiers" + std::to_string(i)), tiers[i]);
       EXPECT_EQ(DaySession::any("goalMark" + std::to_string(i))->activeInHierarchy(),
                 i < c.reached);
-      EXPECT_EQ(w->tGoalTiers[i]->color, i < c.reached ? w->reachedColour : w->aheadColour);
+      EXPECT_EQ(w->goalTierLabels[i]->color, i < c.reached ? w->reachedColour : w->aheadColour);
     }
   }
 }

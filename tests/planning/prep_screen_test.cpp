@@ -97,12 +97,12 @@ TEST(PrepScreen, TappedFriendShowsPictureCakeIngredientAndTheLineForTheirStamina
     // The picture's mood is the line's: tired, busy or eager.
     const char* mood[] = {"_portrait_tired.svg", "_portrait_busy.svg", "_portrait.svg"};
     const std::string id[] = {"me", "ora", "pem", "tuv", "nisa", "kado"};
-    EXPECT_EQ(s.prep->iChar->picture,
+    EXPECT_EQ(s.prep->charImage->picture,
               line[c] >= 0 ? "chars/" + id[c] + mood[line[c]] : s.prep->spriteChars[c]);
     EXPECT_TRUE(s.shown("iIng"));
-    EXPECT_EQ(s.prep->iIng->picture, s.prep->spriteIng[c]);
+    EXPECT_EQ(s.prep->viewedIngredientImage->picture, s.prep->spriteIng[c]);
     for (int k = 0; k < 6; ++k)
-      EXPECT_EQ(PrepSession::shown(s.prep->iCharCake[k]), k == c) << "cake " << k;
+      EXPECT_EQ(PrepSession::shown(s.prep->friendCakes[k]), k == c) << "cake " << k;
     for (int k = 0; k < 6; ++k)
       EXPECT_EQ(s.shown("bChar" + std::to_string(k) + "/selected"), k == c) << "ring " << k;
   }
@@ -120,7 +120,7 @@ TEST(PrepScreen, TheLineUnderTheCakeSaysWhatTheNextIngredientWouldAdd) {
   PrepSession s(game);
   ASSERT_TRUE(s.enterPrep());
   EXPECT_EQ(label("tNextIngredient"), texts::get("prep.next.cookie"));
-  EXPECT_EQ(s.prep->iNextIngredient->picture, "ingredients/cookie.svg");
+  EXPECT_EQ(s.prep->nextIngredientImage->picture, "ingredients/cookie.svg");
   const std::string expected[] = {
       texts::count("prep.next.candles", 2),
       texts::format("prep.next.full", {{"ingredient", "糖果"}}),
@@ -132,7 +132,7 @@ TEST(PrepScreen, TheLineUnderTheCakeSaysWhatTheNextIngredientWouldAdd) {
   for (int c = 0; c < 6; ++c) {
     ASSERT_TRUE(s.run("tap bChar" + std::to_string(c)));
     EXPECT_EQ(label("tNextIngredient"), expected[c]) << "friend " << c;
-    EXPECT_EQ(s.prep->iNextIngredient->picture, s.prep->spriteIng[c]);
+    EXPECT_EQ(s.prep->nextIngredientImage->picture, s.prep->spriteIng[c]);
   }
   EXPECT_EQ(expected[2], "再来 1 份冰淇淋，顶层多一球冰淇淋（只放在顶层）");
 }
@@ -178,7 +178,7 @@ TEST(PrepScreen, BeforeTheLastDayTheEndingStaysHiddenAndInert) {
     EXPECT_FALSE(PrepSession::shown(e.endingTextFrame));
     EXPECT_FALSE(PrepSession::shown(e.tableImage));
     EXPECT_FALSE(PrepSession::shown(e.particles));
-    EXPECT_FALSE(PrepSession::shown(&e.tLoading->object()));
+    EXPECT_FALSE(PrepSession::shown(&e.loadingLabel->object()));
     EXPECT_EQ(e.caption->text, "");
     EXPECT_EQ(PrepSession::logged("added listener on cEnding"), 0);
     EXPECT_TRUE(s.shown("bContinue"));

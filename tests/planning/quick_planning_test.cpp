@@ -86,48 +86,48 @@ TEST(QuickPlanning, AFriendDraggedOntoASlotTakesItWhenTheStaminaAllows) {
   Window o({6, 6, 6, 6, 1, 2});
   ASSERT_TRUE(o.opened);
   ASSERT_TRUE(o.drag(0, 2));
-  EXPECT_EQ(o.w->CharAtPosition(2), eChar::me);
-  EXPECT_EQ(theState().positions[0], ePosition::chef);
-  EXPECT_EQ(o.w->iPositions[2]->picture, o.w->spriteChars[0]);
+  EXPECT_EQ(o.w->charAtPosition(2), Character::me);
+  EXPECT_EQ(theState().positions[0], WorkPosition::chef);
+  EXPECT_EQ(o.w->positionImages[2]->picture, o.w->spriteChars[0]);
   EXPECT_EQ(o.tag(0), "厨师");
 
   // Dragged on to another slot, the friend leaves the first one empty.
   ASSERT_TRUE(o.drag(0, 0));
-  EXPECT_EQ(o.w->CharAtPosition(0), eChar::me);
-  EXPECT_EQ(o.w->CharAtPosition(2), eChar::none);
-  EXPECT_EQ(o.w->iPositions[2]->picture, o.w->spriteChars[6]);
-  EXPECT_EQ(theState().positions[0], ePosition::waiter);
+  EXPECT_EQ(o.w->charAtPosition(0), Character::me);
+  EXPECT_EQ(o.w->charAtPosition(2), Character::none);
+  EXPECT_EQ(o.w->positionImages[2]->picture, o.w->spriteChars[6]);
+  EXPECT_EQ(theState().positions[0], WorkPosition::waiter);
 
   // The rules of picking hold: nisa (1) may not wait tables, kado (2) may not cook; the line
   // above the cards says why.
   EXPECT_EQ(SceneSession::text("dragHint"), "也可以把伙伴拖到岗位上");
   ASSERT_TRUE(o.drag(4, 1));
-  EXPECT_EQ(o.w->CharAtPosition(1), eChar::none);
+  EXPECT_EQ(o.w->charAtPosition(1), Character::none);
   EXPECT_EQ(SceneSession::text("dragHint"), "可可的体力不够当服务员（需要体力 2）");
   ASSERT_TRUE(o.drag(5, 2));
-  EXPECT_EQ(o.w->CharAtPosition(2), eChar::none);
-  EXPECT_EQ(theState().positions[5], ePosition::none);
+  EXPECT_EQ(o.w->charAtPosition(2), Character::none);
+  EXPECT_EQ(theState().positions[5], WorkPosition::none);
   EXPECT_EQ(SceneSession::text("dragHint"), "布丁的体力不够当厨师（需要体力 3）");
-  EXPECT_EQ(o.w->tDragHint->color, o.w->refusedColour);
+  EXPECT_EQ(o.w->dragHintLabel->color, o.w->refusedColour);
   // Dropped beside the slots, nothing changes; the picture is back on its card.
   const engine::Vec2 home =
       o.w->friendTags[1]->parent()->child("head")->get<engine::RectTransform>()->pos;
   ASSERT_TRUE(o.s.run("drag friend1 friend3"));
-  EXPECT_EQ(theState().positions[1], ePosition::none);
+  EXPECT_EQ(theState().positions[1], WorkPosition::none);
   EXPECT_EQ(o.w->friendTags[1]->parent()->child("head")->get<engine::RectTransform>()->pos, home);
 
   // A friend dropped on a held slot takes it; the one there is free again.
   ASSERT_TRUE(o.drag(1, 0));
   EXPECT_EQ(SceneSession::text("dragHint"), "也可以把伙伴拖到岗位上");
-  EXPECT_EQ(o.w->tDragHint->color, o.w->hintColour);
-  EXPECT_EQ(o.w->CharAtPosition(0), eChar::ora);
-  EXPECT_EQ(theState().positions[0], ePosition::none);
+  EXPECT_EQ(o.w->dragHintLabel->color, o.w->hintColour);
+  EXPECT_EQ(o.w->charAtPosition(0), Character::ora);
+  EXPECT_EQ(theState().positions[0], WorkPosition::none);
   EXPECT_EQ(o.tag(0), "");
 
   // Six drags make a whole plan, and Start opens the café.
-  EXPECT_FALSE(o.w->bStartGame->interactable);
+  EXPECT_FALSE(o.w->startGameButton->interactable);
   ASSERT_TRUE(o.drag(0, 1) && o.drag(2, 2) && o.drag(4, 3) && o.drag(5, 4) && o.drag(3, 5));
-  EXPECT_TRUE(o.w->bStartGame->interactable);
+  EXPECT_TRUE(o.w->startGameButton->interactable);
   ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
   EXPECT_TRUE(o.s.level().levelStarted);
 }
@@ -151,13 +151,13 @@ TEST(QuickPlanning, StartRemembersThePlanAndTheNextDayRepeatsItInOneTap) {
   EXPECT_FALSE(SceneSession::shown("guide"));
   EXPECT_EQ(SceneSession::text("tYesterday"), "一键沿用昨天的安排");
   ASSERT_TRUE(o.s.run("tap bYesterday"));
-  const std::array<eChar, 6> plan{eChar::nisa, eChar::ora, eChar::kado,
-                                  eChar::me,   eChar::tuv, eChar::pem};
-  for (int s = 0; s < 6; ++s) EXPECT_EQ(w->CharAtPosition(s), plan[s]) << "slot " << s;
-  EXPECT_TRUE(w->bStartGame->interactable);
+  const std::array<Character, 6> plan{Character::nisa, Character::ora, Character::kado,
+                                  Character::me,   Character::tuv, Character::pem};
+  for (int s = 0; s < 6; ++s) EXPECT_EQ(w->charAtPosition(s), plan[s]) << "slot " << s;
+  EXPECT_TRUE(w->startGameButton->interactable);
   ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
   EXPECT_TRUE(o.s.level().levelStarted);
-  EXPECT_EQ(o.s.level().chefChar, eChar::kado);
+  EXPECT_EQ(o.s.level().chefChar, Character::kado);
 }
 
 TEST(QuickPlanning, YesterdaysPlanSaysWhichSlotsItCannotFillAndLeavesThemOpen) {
@@ -165,21 +165,21 @@ TEST(QuickPlanning, YesterdaysPlanSaysWhichSlotsItCannotFillAndLeavesThemOpen) {
   Window o({1, 6, 2, 6, 6, 6}, 5, R"({"day":4,"slots":[0,1,2,3,4,5]})");
   ASSERT_TRUE(o.opened);
   EXPECT_EQ(SceneSession::text("tYesterday"), "昨天的安排填不了服务员、厨师：体力不足");
-  EXPECT_EQ(o.w->YesterdayBlockedSlots(), (std::vector<int>{0, 2}));
+  EXPECT_EQ(o.w->yesterdayBlockedSlots(), (std::vector<int>{0, 2}));
   // Tapped after a pick of the player's own: the whole plan replaces it.
   ASSERT_TRUE(o.s.run("tap bPositions5\ntap bNeedAssign0\ntap bConfirm\ntap bYesterday"));
-  const std::array<eChar, 6> after{eChar::none, eChar::ora,  eChar::none,
-                                   eChar::tuv,  eChar::nisa, eChar::kado};
-  for (int s = 0; s < 6; ++s) EXPECT_EQ(o.w->CharAtPosition(s), after[s]) << "slot " << s;
-  EXPECT_FALSE(o.w->bStartGame->interactable);
+  const std::array<Character, 6> after{Character::none, Character::ora,  Character::none,
+                                   Character::tuv,  Character::nisa, Character::kado};
+  for (int s = 0; s < 6; ++s) EXPECT_EQ(o.w->charAtPosition(s), after[s]) << "slot " << s;
+  EXPECT_FALSE(o.w->startGameButton->interactable);
   // Two more picks finish the day's plan.
   ASSERT_TRUE(o.drag(2, 0));
   ASSERT_TRUE(o.s.run("tap bPositions2\ntap bNeedAssign0\ntap bConfirm"));
-  EXPECT_FALSE(o.w->bStartGame->interactable) << "me (1) may not cook either";
+  EXPECT_FALSE(o.w->startGameButton->interactable) << "me (1) may not cook either";
   ASSERT_TRUE(o.s.run("tap bPositions5\ntap bNeedAssign6\ntap bConfirm"));
   ASSERT_TRUE(o.drag(5, 2));
   ASSERT_TRUE(o.drag(0, 5));
-  EXPECT_TRUE(o.w->bStartGame->interactable);
+  EXPECT_TRUE(o.w->startGameButton->interactable);
 }
 
 TEST(QuickPlanning, TwoBlockedSlotsOfOneJobAreNamedOnce) {
@@ -222,10 +222,10 @@ TEST(QuickPlanning, ANewCampaignPlansItsSecondDayInOneTap) {
   ASSERT_TRUE(s.run("tap bYesterday\ntap bStartGame\nwait 0.1"));
   DayController& lm = s.level();
   EXPECT_TRUE(lm.levelStarted);
-  EXPECT_EQ(lm.waiterChars[0], eChar::me);
-  EXPECT_EQ(lm.waiterChars[1], eChar::ora);
-  EXPECT_EQ(lm.chefChar, eChar::pem);
-  EXPECT_EQ(lm.exploreChar, eChar::kado);
+  EXPECT_EQ(lm.waiterChars[0], Character::me);
+  EXPECT_EQ(lm.waiterChars[1], Character::ora);
+  EXPECT_EQ(lm.chefChar, Character::pem);
+  EXPECT_EQ(lm.exploreChar, Character::kado);
 }
 
 }  // namespace

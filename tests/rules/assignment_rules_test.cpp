@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr ePosition W = ePosition::waiter, C = ePosition::chef, E = ePosition::explorer,
-                    R = ePosition::rest, N = ePosition::none;
+constexpr WorkPosition W = WorkPosition::waiter, C = WorkPosition::chef, E = WorkPosition::explorer,
+                    R = WorkPosition::rest, N = WorkPosition::none;
 
 TEST(AssignmentRules, SlotStaminaLimits) {
   struct Case {
@@ -33,11 +33,11 @@ TEST(AssignmentRules, SlotStaminaLimits) {
 TEST(AssignmentRules, SlotsMakeOneCompleteCrew) {
   std::array<int, 5> count{};
   for (int slot = 0; slot < kSlotCount; ++slot) ++count[idx(slotPosition(slot))];
-  EXPECT_EQ(count[idx(ePosition::waiter)], 2);
-  EXPECT_EQ(count[idx(ePosition::chef)], 1);
-  EXPECT_EQ(count[idx(ePosition::rest)], 2);
-  EXPECT_EQ(count[idx(ePosition::explorer)], 1);
-  EXPECT_EQ(count[idx(ePosition::none)], 0);
+  EXPECT_EQ(count[idx(WorkPosition::waiter)], 2);
+  EXPECT_EQ(count[idx(WorkPosition::chef)], 1);
+  EXPECT_EQ(count[idx(WorkPosition::rest)], 2);
+  EXPECT_EQ(count[idx(WorkPosition::explorer)], 1);
+  EXPECT_EQ(count[idx(WorkPosition::none)], 0);
 }
 
 // Tomorrow's staminas given straight (positions `none` change nothing).
@@ -51,7 +51,7 @@ TEST(AssignmentRules, NextDayRuleOnTomorrowsStamina) {
       {{3, 3, 2, 0, 0, 0}, true}, {{3, 3, 3, 0, 0, 0}, true},  {{3, 2, 1, 1, 1, 1}, false},
       {{1, 1, 1, 2, 2, 3}, true}, {{0, 0, 0, 0, 0, 9}, false}, {{0, 0, 0, 0, 0, 0}, false},
   };
-  const std::array<ePosition, 6> unplaced{N, N, N, N, N, N};
+  const std::array<WorkPosition, 6> unplaced{N, N, N, N, N, N};
   for (const Case& c : cases)
     EXPECT_EQ(nextDayPlayable(c.next, unplaced), c.playable)
         << c.next[0] << c.next[1] << c.next[2] << c.next[3] << c.next[4] << c.next[5];
@@ -61,7 +61,7 @@ TEST(AssignmentRules, NextDayRuleOnTomorrowsStamina) {
 TEST(AssignmentRules, NextDayRuleOnAssignments) {
   struct Case {
     std::array<int, 6> stamina;
-    std::array<ePosition, 6> positions;
+    std::array<WorkPosition, 6> positions;
     bool playable;
     const char* why;
   };
@@ -92,7 +92,7 @@ TEST(AssignmentRules, TheWarningNamesTheSlotTomorrowCouldNotFill) {
       {{6, 2, 0, 0, 0, 0}, 1},
       {{3, 3, 3, 0, 0, 0}, std::nullopt},
   };
-  const std::array<ePosition, 6> unplaced{N, N, N, N, N, N};
+  const std::array<WorkPosition, 6> unplaced{N, N, N, N, N, N};
   for (const Case& c : cases) {
     EXPECT_EQ(unfillableSlotTomorrow(c.next, unplaced), c.slot)
         << c.next[0] << c.next[1] << c.next[2] << c.next[3] << c.next[4] << c.next[5];
@@ -103,7 +103,7 @@ TEST(AssignmentRules, TheWarningNamesTheSlotTomorrowCouldNotFill) {
 TEST(AssignmentRules, TomorrowsStaminaStaysWithinZeroAndTheMaximum) {
   const struct {
     int today;
-    ePosition position;
+    WorkPosition position;
     int tomorrow;
   } cases[] = {{6, W, 4}, {2, W, 0}, {3, C, 0}, {6, C, 3}, {5, R, 6},
                {1, R, 4}, {6, E, 6}, {0, E, 1}, {4, N, 4}, {1, W, 0}};

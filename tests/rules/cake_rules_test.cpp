@@ -26,16 +26,16 @@ TEST(CakeRules, DecorationsShownPerIngredientTierAndAmount) {
   // Objects shown from the front of the list for amounts 1, 2 and 3, on tiers 1 (top),
   // 2 (middle) and 3 (bottom).
   struct Case {
-    eIngredient ingredient;
+    Ingredient ingredient;
     int top[3], middle[3], bottom[3];
   };
   const Case cases[] = {
-      {eIngredient::decor, {1, 1, 2}, {0, 0, 1}, {1, 1, 2}},
-      {eIngredient::candy, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
-      {eIngredient::iceCream, {1, 2, 3}, {0, 0, 0}, {0, 0, 0}},
-      {eIngredient::cookie, {1, 2, 3}, {0, 0, 0}, {0, 0, 0}},
-      {eIngredient::chocolate, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
-      {eIngredient::cream, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
+      {Ingredient::decor, {1, 1, 2}, {0, 0, 1}, {1, 1, 2}},
+      {Ingredient::candy, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
+      {Ingredient::iceCream, {1, 2, 3}, {0, 0, 0}, {0, 0, 0}},
+      {Ingredient::cookie, {1, 2, 3}, {0, 0, 0}, {0, 0, 0}},
+      {Ingredient::chocolate, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
+      {Ingredient::cream, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(ingredientName(c.ingredient));
@@ -52,7 +52,7 @@ TEST(CakeRules, DecorationsShownPerIngredientTierAndAmount) {
 }
 
 // Decorations shown on a full three-tier cake for an amount of the ingredient.
-int shownOnTheCake(eIngredient ingredient, int amount) {
+int shownOnTheCake(Ingredient ingredient, int amount) {
   int n = 0;
   for (int tier = 1; tier <= kCakeTierCount; ++tier)
     n += shownDecorations(tier, ingredient, decorationAmount(amount));
@@ -64,7 +64,7 @@ TEST(CakeRules, TheNextIngredientStepIsTheFirstAmountThatShowsMore) {
   // fewer add none, and a full ingredient adds nothing however much comes.
   using Effect = IngredientStep::Effect;
   for (int i = 0; i < kIngredientCount; ++i) {
-    const auto ingredient = static_cast<eIngredient>(i);
+    const auto ingredient = static_cast<Ingredient>(i);
     for (int amount = 0; amount <= 5; ++amount) {
       SCOPED_TRACE(std::string(ingredientName(ingredient)) + " " + std::to_string(amount));
       const IngredientStep step = nextIngredientStep(ingredient, amount);
@@ -77,7 +77,7 @@ TEST(CakeRules, TheNextIngredientStepIsTheFirstAmountThatShowsMore) {
       ASSERT_GE(step.more, 1);
       for (int k = 1; k < step.more; ++k) EXPECT_EQ(shownOnTheCake(ingredient, amount + k), now);
       const int added = shownOnTheCake(ingredient, amount + step.more) - now;
-      const bool topOnly = ingredient == eIngredient::iceCream || ingredient == eIngredient::cookie;
+      const bool topOnly = ingredient == Ingredient::iceCream || ingredient == Ingredient::cookie;
       EXPECT_EQ(step.effect == Effect::topOnly, topOnly);
       if (step.effect == Effect::everyTier || step.effect == Effect::topOnly)
         EXPECT_EQ(added, step.effect == Effect::everyTier ? 3 : 1);
@@ -90,11 +90,11 @@ TEST(CakeRules, TheNextIngredientStepIsTheFirstAmountThatShowsMore) {
 TEST(CakeRules, TheSuggestedIngredientIsTheLeastHeldThatStillAddsSomething) {
   const struct {
     std::array<int, 6> amounts;
-    std::optional<eIngredient> suggested;
+    std::optional<Ingredient> suggested;
   } cases[] = {
-      {{0, 0, 0, 0, 0, 0}, eIngredient::decor},
-      {{2, 1, 3, 1, 2, 2}, eIngredient::candy},  // the first of two held least
-      {{3, 3, 5, 2, 3, 3}, eIngredient::cookie},
+      {{0, 0, 0, 0, 0, 0}, Ingredient::decor},
+      {{2, 1, 3, 1, 2, 2}, Ingredient::candy},  // the first of two held least
+      {{3, 3, 5, 2, 3, 3}, Ingredient::cookie},
       {{4, 3, 3, 3, 3, 3}, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(ingredientToSuggest(c.amounts), c.suggested);

@@ -33,7 +33,7 @@ struct DialogWorld {
     engine::Object& wnd = engine::instantiate(buildConfirmDialog, &root);
     dialog = wnd.get<ConfirmDialog>();
     if (beforeInit) beforeInit(*dialog);
-    dialog->InitUI("新游戏", "将会抹去旧数据。确认开启新游戏？", action, &root);
+    dialog->initUI("新游戏", "将会抹去旧数据。确认开启新游戏？", action, &root);
     world.step();
   }
   bool open() const { return engine::findObject("wConfirm") != nullptr; }
@@ -41,14 +41,14 @@ struct DialogWorld {
 
 TEST(ConfirmDialog, ShowsTheTextsItWasGiven) {
   DialogWorld d;
-  EXPECT_EQ(d.dialog->tTitle->text, "新游戏");
-  EXPECT_EQ(d.dialog->tMessage->text, "将会抹去旧数据。确认开启新游戏？");
+  EXPECT_EQ(d.dialog->titleLabel->text, "新游戏");
+  EXPECT_EQ(d.dialog->messageLabel->text, "将会抹去旧数据。确认开启新游戏？");
   // Scripts reach each widget by its field's name.
   const std::pair<const char*, engine::Behaviour*> named[] = {
-      {"wConfirm/tTitle", d.dialog->tTitle},
-      {"wConfirm/tMessage", d.dialog->tMessage},
-      {"wConfirm/bConfirm", d.dialog->bConfirm},
-      {"wConfirm/bCancel", d.dialog->bCancel},
+      {"wConfirm/tTitle", d.dialog->titleLabel},
+      {"wConfirm/tMessage", d.dialog->messageLabel},
+      {"wConfirm/bConfirm", d.dialog->confirmButton},
+      {"wConfirm/bCancel", d.dialog->cancelButton},
   };
   for (auto [path, widget] : named) {
     engine::Object* found = engine::findObject(path);
@@ -88,8 +88,8 @@ TEST(ConfirmDialog, ConfirmWithAnUnknownActionLogsAnErrorAndStillCloses) {
 }
 
 TEST(ConfirmDialog, ConfirmHiddenBeforeInitStaysHiddenLeavingANotice) {
-  DialogWorld d("Act", [](ConfirmDialog& w) { w.bConfirm->object().setActive(false); });
-  EXPECT_FALSE(d.dialog->bConfirm->object().activeSelf());
+  DialogWorld d("Act", [](ConfirmDialog& w) { w.confirmButton->object().setActive(false); });
+  EXPECT_FALSE(d.dialog->confirmButton->object().activeSelf());
   EXPECT_FALSE(d.world.tap("wConfirm/bConfirm"));
   ASSERT_TRUE(d.world.tap("wConfirm/bCancel"));
   d.world.step();

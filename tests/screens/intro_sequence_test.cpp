@@ -33,7 +33,7 @@ struct IntroWorld {
     world.audio().clearCalls();
     intro->object().setActive(true);
   }
-  bool continueShown() const { return intro->bContinue->object().activeSelf(); }
+  bool continueShown() const { return intro->continueButton->object().activeSelf(); }
   int ticks() {
     int n = 0;
     for (const auto& c : world.audio().calls())

@@ -48,7 +48,7 @@ struct MenuWorld {
 
 TEST(MainMenu, VersionLineNamesTheVersion) {
   MenuWorld m;
-  EXPECT_EQ(m.menu->tVersion->text, std::string("版本号：v") + CAKECAFE_VERSION);
+  EXPECT_EQ(m.menu->versionLabel->text, std::string("版本号：v") + CAKECAFE_VERSION);
 }
 
 TEST(MainMenu, ContinueShowsOnlyForAGameInProgress) {
@@ -99,8 +99,8 @@ TEST(MainMenu, NewGameDuringAGameAsksFirstAndCancelKeepsEverything) {
   ASSERT_TRUE(m.world->tap("bNewGame"));
   ASSERT_TRUE(m.shown("cMain/wConfirm"));
   auto* dialog = engine::findObject("wConfirm")->get<ConfirmDialog>();
-  EXPECT_EQ(dialog->tTitle->text, "新游戏");
-  EXPECT_EQ(dialog->tMessage->text, "将会抹去旧数据。确认开启新游戏？");
+  EXPECT_EQ(dialog->titleLabel->text, "新游戏");
+  EXPECT_EQ(dialog->messageLabel->text, "将会抹去旧数据。确认开启新游戏？");
 
   ASSERT_TRUE(m.world->tap("wConfirm/bCancel"));
   m.world->step(70);
@@ -226,7 +226,7 @@ TEST(MainMenu, TheFirstFrameShowsTheSavedState) {
   world.load(0);  // the scene loads at the end of this frame
   auto* menu = engine::findObjectOfType<MainMenu>();
   ASSERT_NE(menu, nullptr);
-  EXPECT_TRUE(menu->bContinue->object().activeSelf());
+  EXPECT_TRUE(menu->continueButton->object().activeSelf());
   EXPECT_EQ(menu->buttonPanel->get<engine::RectTransform>()->size, (engine::Vec2{580, 450}));
   world.step();  // the menu's first frame, the first one drawn
   ASSERT_TRUE(world.tap("bOptions"));

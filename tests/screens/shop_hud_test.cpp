@@ -183,7 +183,7 @@ TEST(ShopHud, BackToMainAsksThenLeavesWithTimeRunningAndSavesNothing) {
   ASSERT_TRUE(DaySession::shown("wConfirm"));
   EXPECT_EQ(DaySession::text("wConfirm/tTitle"), "真的要离开吗？");
 
-  // Cancel keeps the day paused.
+  // cancel keeps the day paused.
   ASSERT_TRUE(d.s.run("tap wConfirm/bCancel\nwait 0.1"));
   EXPECT_FALSE(DaySession::shown("wConfirm"));
   EXPECT_TRUE(paused());
@@ -251,7 +251,7 @@ TEST(ShopHud, DebugButtonsExistOnlyWithDebugInputs) {
     ASSERT_TRUE(d.started);
     for (const char* name : {"bComplete", "bFail", "bAddCustomer"})
       EXPECT_EQ(DaySession::any(name) != nullptr, debug) << name << " debug " << debug;
-    EXPECT_EQ(d.s.hud().bComplete != nullptr, debug);
+    EXPECT_EQ(d.s.hud().completeButton != nullptr, debug);
   }
 }
 

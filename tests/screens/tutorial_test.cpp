@@ -93,8 +93,8 @@ TEST(Tutorial, PagingShowsOnePageAndHidesPrevAndNextAtTheEnds) {
     // Scripts reach the page shown by its field's name and index.
     EXPECT_EQ(engine::findObject("Tutorial/tutorialPages" + std::to_string(s.page)),
               t.tutorial->tutorialPages[s.page]);
-    EXPECT_EQ(t.shown(t.tutorial->bPrev), s.page > 0) << "page " << s.page;
-    EXPECT_EQ(t.shown(t.tutorial->bNext), s.page < last) << "page " << s.page;
+    EXPECT_EQ(t.shown(t.tutorial->prevButton), s.page > 0) << "page " << s.page;
+    EXPECT_EQ(t.shown(t.tutorial->nextButton), s.page < last) << "page " << s.page;
     EXPECT_EQ(t.filledDot(), s.page) << "the dot row marks the page shown";
   }
 }

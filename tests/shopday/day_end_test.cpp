@@ -7,8 +7,8 @@
 #include "tests/core_parts.h"
 
 namespace {
-constexpr auto W = ePosition::waiter, C = ePosition::chef, E = ePosition::explorer,
-               R = ePosition::rest, N = ePosition::none;
+constexpr auto W = WorkPosition::waiter, C = WorkPosition::chef, E = WorkPosition::explorer,
+               R = WorkPosition::rest, N = WorkPosition::none;
 }
 
 // A start time of 01:00 shows 00:59 after 1 s and 00:00 after 60 s, and ends the day after
@@ -37,7 +37,7 @@ TEST(DayEnd, OneMinuteLastsSixtyOneSeconds) {
       EXPECT_EQ(s.level().clock.text(), step.shown);
     }
     if (step.t >= 1) {
-      EXPECT_EQ(s.hud().tCountdown->text, step.shown);
+      EXPECT_EQ(s.hud().countdownLabel->text, step.shown);
     }
     EXPECT_EQ(s.level().levelCompleted, step.completed);
   }
@@ -51,7 +51,7 @@ TEST(DayEnd, OneMinuteLastsSixtyOneSeconds) {
 TEST(DayEnd, RecordsTheDayIntoTheThreeFiles) {
   struct Case {
     const char* name;
-    std::array<ePosition, 6> positions;
+    std::array<WorkPosition, 6> positions;
     std::array<int, 6> stamina, ingredients;  // before
     std::string staminaAfter, ingredientsAfter;
   };

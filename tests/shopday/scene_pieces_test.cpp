@@ -38,7 +38,7 @@ TEST(ScenePieces, OverlayTilesTopRowFirstHolesSkipped) {
   ground.setTile(1, 2, "shop/floor_wood.svg");  // row 1 is empty
   engine::Object& container = engine::createObject("testOverlay");
   auto& map = engine::createObject("testMap").add<FloorOverlay>();
-  map.pOverlayTilePrefab = makeOverlayTileTemplate();
+  map.overlayTile = makeOverlayTileTemplate();
   map.overlayContainer = &container;
   map.ground = &ground;
   s.frames(1);
@@ -134,7 +134,7 @@ TEST(ScenePieces, DataCheckNamesWhatAWaiterTemplateLacks) {
   const engine::Template real = s.level().waiterFigures[0];
   const engine::Template noLabel = [real](engine::Object* parent) -> engine::Object& {
     engine::Object& o = real(parent);
-    o.get<Waiter>()->tTableNum = nullptr;
+    o.get<Waiter>()->tableNumLabel = nullptr;
     return o;
   };
   EXPECT_TRUE(mentions(checkWaiterTemplate(noLabel), "waiter template: tTableNum missing"));

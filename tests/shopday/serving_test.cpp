@@ -19,7 +19,7 @@ bool counterDishShown(ShopSession& s, int t) {
 engine::Color lightOf(ShopSession& s, int t) {
   return s.kitchen().lamps[t]->color;
 }
-engine::Color status(ShopSession& s, eCookingStatus c) {
+engine::Color status(ShopSession& s, CookingStatus c) {
   return s.kitchen().lampColours[idx(c)];
 }
 
@@ -37,7 +37,7 @@ TEST(Serving, OneCustomerFromLineToDoor) {
   const Customer& customer = pair->customer();
   const Customer& companion = pair->companion();
 
-  EXPECT_EQ(lightOf(s, 2), status(s, eCookingStatus::none));
+  EXPECT_EQ(lightOf(s, 2), status(s, CookingStatus::none));
   ASSERT_TRUE(s.seat(0, 2));
   const double assigned = s.gameTime();
   auto& table = s.table(2);
@@ -48,7 +48,7 @@ TEST(Serving, OneCustomerFromLineToDoor) {
   EXPECT_EQ(destinationOf(companion), table.standSpots[0]);
   EXPECT_FLOAT_EQ(closeEnough(customer), 0.2f);
   EXPECT_FLOAT_EQ(closeEnough(companion), 0.2f);
-  EXPECT_EQ(lightOf(s, 2), status(s, eCookingStatus::cooking));
+  EXPECT_EQ(lightOf(s, 2), status(s, CookingStatus::cooking));
   EXPECT_FALSE(counterDishShown(s, 2));
 
   // The pair sits: walking figures hidden, seated pictures on their seats (customer back,
@@ -72,20 +72,20 @@ TEST(Serving, OneCustomerFromLineToDoor) {
   EXPECT_FALSE(kitchen.ready(2));
   ASSERT_TRUE(s.until([&] { return kitchen.ready(2); }, 2));
   EXPECT_NEAR(s.gameTime() - assigned, 20.0, 0.05);
-  EXPECT_EQ(lightOf(s, 2), status(s, eCookingStatus::done));
+  EXPECT_EQ(lightOf(s, 2), status(s, CookingStatus::done));
   EXPECT_TRUE(counterDishShown(s, 2));
   for (int t : {0, 1, 3, 4, 5}) EXPECT_FALSE(counterDishShown(s, t)) << t;
 
   ASSERT_TRUE(s.pickUp(0));
   auto& w = s.waiter(0);
   EXPECT_EQ(w.foodIdx, 2);
-  EXPECT_EQ(w.tTableNum->text, "3");
-  EXPECT_TRUE(shown(&w.tTableNum->object()));
+  EXPECT_EQ(w.tableNumLabel->text, "3");
+  EXPECT_TRUE(shown(&w.tableNumLabel->object()));
   EXPECT_TRUE(w.charAnimation()->charAnimator->getBool("hasFood"));
   EXPECT_TRUE(shown(w.foodObj));
   EXPECT_FALSE(kitchen.ready(2));
   EXPECT_FALSE(counterDishShown(s, 2));
-  EXPECT_EQ(lightOf(s, 2), status(s, eCookingStatus::none));
+  EXPECT_EQ(lightOf(s, 2), status(s, CookingStatus::none));
 
   ASSERT_TRUE(s.run("key 1\ntap table2"));
   ASSERT_TRUE(s.until([&] { return !w.isCarryingFood; }, 15));
@@ -94,16 +94,16 @@ TEST(Serving, OneCustomerFromLineToDoor) {
   EXPECT_FALSE(shown(table.numberTag));
   EXPECT_TRUE(shown(table.dish()));
   EXPECT_EQ(pair->state(), CustomerPair::State::eating);
-  EXPECT_FALSE(shown(&w.tTableNum->object()));
+  EXPECT_FALSE(shown(&w.tableNumLabel->object()));
   EXPECT_FALSE(w.charAnimation()->charAnimator->getBool("hasFood"));
   EXPECT_EQ(s.level().numOfCustomersServed, 0);
 
   // Ten seconds of eating.
   ASSERT_TRUE(s.until([&] { return s.level().numOfCustomersServed == 1; }, 15));
   EXPECT_NEAR(s.gameTime() - served, 10.0, 0.05);
-  EXPECT_EQ(s.level().CalculateMoneyEarned(), 10);
+  EXPECT_EQ(s.level().moneyEarned(), 10);
   EXPECT_EQ(s.hud().customerNum->text, "1");
-  EXPECT_EQ(s.hud().tCurTurnMoney->text, "10");
+  EXPECT_EQ(s.hud().curTurnMoneyLabel->text, "10");
   EXPECT_FALSE(table.taken());
   EXPECT_FALSE(shown(table.plate));
   EXPECT_TRUE(shown(table.numberTag));
@@ -153,7 +153,7 @@ TEST(Serving, LowestReadyTableFirstAndOnlyItsOwnTable) {
 
   ASSERT_TRUE(s.pickUp(0));
   EXPECT_EQ(s.waiter(0).foodIdx, 1);
-  EXPECT_EQ(s.waiter(0).tTableNum->text, "2");
+  EXPECT_EQ(s.waiter(0).tableNumLabel->text, "2");
   EXPECT_TRUE(kitchen.ready(4));
   EXPECT_TRUE(counterDishShown(s, 4));
   EXPECT_FALSE(counterDishShown(s, 1));
@@ -166,7 +166,7 @@ TEST(Serving, LowestReadyTableFirstAndOnlyItsOwnTable) {
 
   ASSERT_TRUE(s.pickUp(1));
   EXPECT_EQ(s.waiter(1).foodIdx, 4);
-  EXPECT_EQ(s.waiter(1).tTableNum->text, "5");
+  EXPECT_EQ(s.waiter(1).tableNumLabel->text, "5");
 
   // A waiter carrying a dish refuses more work at the kitchen.
   ASSERT_TRUE(s.run("key 1\ntap kitchen"));
@@ -223,7 +223,7 @@ TEST(Serving, PauseFreezesCountdownTimerCookingAndEating) {
   engine::time().setTimeScale(0);
   s.seconds(30.0);
   EXPECT_EQ(s.level().clock.text(), shownTime);
-  EXPECT_EQ(s.hud().tCountdown->text, shownTime);
+  EXPECT_EQ(s.hud().countdownLabel->text, shownTime);
   EXPECT_EQ(s.level().pairs().size(), customers);
   EXPECT_NEAR(eating.eaten(), eaten, 0.02);
   EXPECT_FALSE(s.kitchen().ready(3));

@@ -35,7 +35,7 @@ class ShopSession : public SceneSession {
   }
   [[nodiscard]] testing::AssertionResult enterShopAsNewGame() { return newGameToAssignment(); }
   [[nodiscard]] testing::AssertionResult startDay(
-      const std::array<ePosition, 6>& positions = kDefaultPositions) {
+      const std::array<WorkPosition, 6>& positions = kDefaultPositions) {
     return startDayDirectly(positions);
   }
 

@@ -50,7 +50,7 @@ TEST(Taps, WhatATapSendsTheWaiterTo) {
     engine::Vec2 at;       // world point tapped
     bool moves;            // the target marker moves
     engine::Vec3 to;       // where to, when it moves
-    eIndividualObjs task;  // the task afterwards
+    PlaceId task;  // the task afterwards
     const char* log;       // a line the tap logs, or ""
   };
   ShopSession s;
@@ -59,23 +59,23 @@ TEST(Taps, WhatATapSendsTheWaiterTo) {
   ASSERT_TRUE(s.startDay());
   ASSERT_TRUE(s.run("key 1"));
   const Case cases[] = {
-      {"floor tile", {4.1f, 1.2f}, true, {4.5f, 1.5f, 0}, eIndividualObjs::none, "layer num: 9"},
+      {"floor tile", {4.1f, 1.2f}, true, {4.5f, 1.5f, 0}, PlaceId::none, "layer num: 9"},
       {"table over the floor",
        {8.0f, 2.9f},
        true,
        spot(2),
-       eIndividualObjs::table1,
+       PlaceId::table1,
        "layer num: 7"},
-      {"waiting line", {4.0f, 4.3f}, true, spot(0), eIndividualObjs::waitLine, "layer num: 7"},
-      {"kitchen", {12.5f, 5.2f}, true, spot(7), eIndividualObjs::kitchen, "layer num: 7"},
+      {"waiting line", {4.0f, 4.3f}, true, spot(0), PlaceId::waitLine, "layer num: 7"},
+      {"kitchen", {12.5f, 5.2f}, true, spot(7), PlaceId::kitchen, "layer num: 7"},
       {"counter, in front of the kitchen",
        {11.5f, 4.5f},
        true,
        spot(7),
-       eIndividualObjs::kitchen,
+       PlaceId::kitchen,
        "layer num: 7"},
-      {"wall above the floor", {4.0f, 6.5f}, false, {}, eIndividualObjs::kitchen, ""},
-      {"plant over the floor", {15.5f, 3.35f}, false, {}, eIndividualObjs::kitchen, "hit obstacle"},
+      {"wall above the floor", {4.0f, 6.5f}, false, {}, PlaceId::kitchen, ""},
+      {"plant over the floor", {15.5f, 3.35f}, false, {}, PlaceId::kitchen, "hit obstacle"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,7 +128,7 @@ TEST(Taps, PressesThatAreNotFloorTaps) {
   ASSERT_TRUE(s.run("tap bAddCustomer"));
   EXPECT_EQ(s.level().numOfCustomersServed, 1);
   EXPECT_EQ(targetOf(s, 0), start0);
-  EXPECT_EQ(s.player().taskObj[0], eIndividualObjs::none);
+  EXPECT_EQ(s.player().taskObj[0], PlaceId::none);
   EXPECT_FALSE(anyHitLog());
 }
 

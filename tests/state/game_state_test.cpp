@@ -48,7 +48,7 @@ TEST(GameState, StartUpIsDoneBeforeTheMenusFirstFrame) {
   EXPECT_FLOAT_EQ(world.audio().gain(engine::AudioGroup::music), 0.0f);
   EXPECT_NEAR(world.audio().gain(engine::AudioGroup::effects), -12.04f, 0.01f);
   EXPECT_NE(world.audio().music().find("heartbeat"), std::string::npos);
-  EXPECT_TRUE(gm.GameInProgress());
+  EXPECT_TRUE(gm.gameInProgress());
 }
 
 TEST(GameState, FreshStartIsANewGameWithTheDefaults) {
@@ -70,11 +70,11 @@ TEST(GameState, TheRecordsFollowTheStateOnlyWhenSaved) {
   world.boot();
   GameState& gm = *world.core.state;
   SaveFiles& data = *world.core.saves;
-  gm.stamina[idx(eChar::ora)] = 3;
-  gm.ingredientAmt[idx(eIngredient::cookie)] = 7;
-  EXPECT_EQ((*data.charData.stamina)[idx(eChar::ora)], tuning::originalStamina);
-  EXPECT_EQ((*data.inventoryData.ingredients)[idx(eIngredient::cookie)], 0);
-  ASSERT_TRUE(data.SaveGame(gm));
+  gm.stamina[idx(Character::ora)] = 3;
+  gm.ingredientAmt[idx(Ingredient::cookie)] = 7;
+  EXPECT_EQ((*data.charData.stamina)[idx(Character::ora)], tuning::originalStamina);
+  EXPECT_EQ((*data.inventoryData.ingredients)[idx(Ingredient::cookie)], 0);
+  ASSERT_TRUE(data.saveGame(gm));
   EXPECT_EQ(*data.charData.stamina, gm.stamina);
   EXPECT_EQ(*data.inventoryData.ingredients, gm.ingredientAmt);
   EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,3,6,6,6,6]})");
@@ -87,16 +87,16 @@ TEST(GameState, ANewGameWritesTheThreeGameFilesAndKeepsTheTutorialFlag) {
   writeInProgress(world);
   world.boot();
   GameState& gm = *world.core.state;
-  gm.positions[idx(eChar::me)] = ePosition::chef;
+  gm.positions[idx(Character::me)] = WorkPosition::chef;
 
   gm.resetToNewGame();
-  world.core.saves->SaveGame(gm);
+  world.core.saves->saveGame(gm);
 
   EXPECT_EQ(gm.progress, tuning::originalLevel);
   EXPECT_TRUE(gm.isNewGame);
   EXPECT_EQ(gm.money, tuning::originalMoney);
   EXPECT_TRUE(gm.haveReadTutorial);
-  EXPECT_EQ(gm.positions[idx(eChar::me)], ePosition::chef);
+  EXPECT_EQ(gm.positions[idx(Character::me)], WorkPosition::chef);
   EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,6,6,6,6,6]})");
   EXPECT_EQ(world.read("/inventory.json"), R"({"money":0,"ingredients":[0,0,0,0,0,0]})");
   EXPECT_EQ(world.read("/progress.json"),
@@ -108,7 +108,7 @@ TEST(GameState, ANewGameOnAFreshInstallWritesExactlyThreeFiles) {
   CoreWorld world;
   world.boot();
   world.core.state->resetToNewGame();
-  world.core.saves->SaveGame(*world.core.state);
+  world.core.saves->saveGame(*world.core.state);
   EXPECT_EQ(world.files(),
             (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
 }

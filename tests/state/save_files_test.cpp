@@ -53,19 +53,19 @@ TEST(SaveFiles, EachSaveWritesItsRecordByteExactly) {
   world.boot();
   SaveFiles& data = theSaves();
   data.volData.musicVol = 0.25f;
-  data.SavePrefData();
+  data.savePreferences();
   EXPECT_EQ(world.files(), (std::vector<std::string>{"vol.json"}));
   EXPECT_EQ(world.read("/vol.json"), R"({"SFXVol":0.5,"musicVol":0.25})");
 
   GameState& gm = *world.core.state;
   gm.haveReadTutorial = true;
-  data.SaveProgress(gm);
+  data.saveProgress(gm);
   EXPECT_EQ(world.read("/progress.json"),
             R"({"levelNum":1,"isNewGame":true,"haveReadTutorial":true})");
-  gm.stamina[idx(eChar::nisa)] = 2;
+  gm.stamina[idx(Character::nisa)] = 2;
   gm.money = 35;
   gm.progress = 3;
-  data.SaveGame(gm);
+  data.saveGame(gm);
   EXPECT_EQ(world.read("/chars.json"), R"({"stamina":[6,6,6,6,2,6]})");
   EXPECT_EQ(world.read("/inventory.json"), R"({"money":35,"ingredients":[0,0,0,0,0,0]})");
   EXPECT_EQ(world.read("/progress.json"),
@@ -81,7 +81,7 @@ TEST(SaveFiles, NameWithoutSeparatorLandsBesideTheDataDirectory) {
   SaveFiles& data = theSaves();
   data.volDataFileName = "vol.json";
   data.volData.musicVol = 0.25f;
-  data.SavePrefData();
+  data.savePreferences();
   const std::string beside = world.dataDir().string() + "vol.json";
   EXPECT_TRUE(std::filesystem::exists(beside));
   EXPECT_TRUE(world.files().empty());
@@ -136,7 +136,7 @@ TEST(SaveFiles, DamagedFilesAreKeptAsideAndReadAsFarAsTheyAreSound) {
        [](const SaveFiles& d) {
          EXPECT_EQ(d.progData.levelNum, tuning::originalLevel) << "out of range: the default";
          EXPECT_FALSE(d.progData.isNewGame);
-         EXPECT_TRUE(d.GameDataAtRisk());
+         EXPECT_TRUE(d.gameDataAtRisk());
        }},
       {"/chars.json", R"({"stamina":[6,6,-7,6,6,9]})",
        [](const SaveFiles& d) { EXPECT_EQ(*d.charData.stamina, kSix(6)); }},
@@ -203,7 +203,7 @@ TEST(SaveFiles, ResetGameDataWritesNewGameValuesAndLogsEachStep) {
   GameState& gm = theState();
   engine::clearLog();
 
-  theSaves().ResetGameData(gm);
+  theSaves().resetGameData(gm);
 
   const std::vector<std::string> expected{"level num: 1",
                                           "is new game: True",
@@ -272,7 +272,7 @@ TEST(SaveFiles, AnInterruptedSaveIsFinishedBeforeTheLoad) {
             (std::vector<std::string>{"chars.json", "inventory.json", "progress.json"}));
   EXPECT_EQ(theSaves().progData.levelNum, 5);
   EXPECT_EQ(theSaves().inventoryData.money, 480);
-  EXPECT_FALSE(theSaves().GameDataAtRisk());
+  EXPECT_FALSE(theSaves().gameDataAtRisk());
 }
 
 TEST(SaveFiles, AFailedSaveIsToldAndTheGameKeepsItsState) {
@@ -282,11 +282,11 @@ TEST(SaveFiles, AFailedSaveIsToldAndTheGameKeepsItsState) {
   theSaves().onSaveFailed.add([&](engine::WriteFault f) { told.push_back(f); });
   std::filesystem::create_symlink("/dev/full", world.path("/save.commit.tmp"));
   world.core.state->money = 70;
-  EXPECT_FALSE(theSaves().SaveGame(*world.core.state));
+  EXPECT_FALSE(theSaves().saveGame(*world.core.state));
   EXPECT_EQ(told, (std::vector<engine::WriteFault>{engine::WriteFault::noSpace}));
   EXPECT_EQ(world.core.state->money, 70);
   EXPECT_FALSE(world.exists("/inventory.json"));
-  EXPECT_TRUE(theSaves().SavePrefData()) << "other files still save";
+  EXPECT_TRUE(theSaves().savePreferences()) << "other files still save";
 }
 
 }  // namespace
