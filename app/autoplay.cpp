@@ -84,8 +84,7 @@ class Autoplayer {
     serveUntilSummary();
     const DayController& day = *s_.shopDay();
     out_ << "day " << s_.state().progress - 1 << ": served " << day.numOfCustomersServed
-         << ", income " << day.moneyEarned() << ", money " << s_.state().money
-         << "\n";
+         << ", income " << day.moneyEarned() << ", money " << s_.state().money << "\n";
     tap("wSummary/bContinue");
     waitFor("bContinue");
   }
@@ -102,8 +101,7 @@ class Autoplayer {
       tap("wInitWnd/bConfirm");
     }
     tap("wInitWnd/bStartGame");
-    if (!s_.runUntil([this] { return s_.shopDay() && s_.shopDay()->levelStarted; },
-                     kScreenTimeout))
+    if (!s_.runUntil([this] { return s_.shopDay() && s_.shopDay()->levelStarted; }, kScreenTimeout))
       throw Stuck("the day did not start");
   }
 

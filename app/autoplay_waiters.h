@@ -14,7 +14,7 @@ struct FloorView {
     bool carryingFood = false;
     int foodIdx = 0;  // table index of the dish carried
     bool leadingCustomer = false;
-    bool walking = false;                             // sent to a place and not arrived yet
+    bool walking = false;             // sent to a place and not arrived yet
     PlaceId heading = PlaceId::none;  // the place it was sent to
   };
   std::array<Waiter, 2> waiters;

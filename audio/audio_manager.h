@@ -23,7 +23,7 @@ class AudioManager : public engine::Behaviour {
 
   // Designer-set clips
   std::array<engine::AudioClip, 3> musicClips;  // indexed by Music: cafe, heartbeat, bday
-  std::array<engine::AudioClip, 8> soundClips;    // indexed by Sound
+  std::array<engine::AudioClip, 8> soundClips;  // indexed by Sound
 
   // Makes the track the music source's clip and starts it from the beginning, every call.
   void startMusic(Music music);

@@ -9,10 +9,10 @@
 
 #include "app/autoplay.h"
 #include "app/game_session.h"
+#include "rules/goal_rules.h"
 #include "scenes/persistent_core.h"
 #include "state/game_state.h"
 #include "state/tuning.h"
-#include "rules/goal_rules.h"
 #include "tests/core_parts.h"
 
 namespace {

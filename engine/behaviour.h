@@ -140,10 +140,10 @@ class Behaviour {
 
   Object* object_ = nullptr;
   Runtime* runtime_ = nullptr;
-  size_t slot_ = 0;      // index in the runtime's creation-ordered list
-  std::uint64_t serial_ = 0;  // creation order, never reused
+  size_t slot_ = 0;                         // index in the runtime's creation-ordered list
+  std::uint64_t serial_ = 0;                // creation order, never reused
   bool inHook_[3] = {false, false, false};  // in the runtime's list of each per-frame hook
-  bool inColliders_ = false;  // in the runtime's list of colliders
+  bool inColliders_ = false;                // in the runtime's list of colliders
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -19,8 +19,7 @@ void NavGrid::build(const std::function<bool(Vec2)>& walkable) {
   rows_ = std::max(0, static_cast<int>(std::ceil(height * nodesPerUnit - 1e-4f)));
   walkable_.assign(static_cast<size_t>(stride()) * (rows_ + 2), 0);
   for (int r = 0; r < rows_; ++r)
-    for (int c = 0; c < columns_; ++c)
-      walkable_[cell(c, r)] = walkable(nodeCenter(c, r)) ? 1 : 0;
+    for (int c = 0; c < columns_; ++c) walkable_[cell(c, r)] = walkable(nodeCenter(c, r)) ? 1 : 0;
 }
 
 void NavGrid::buildFromTileMap(const TileMap& floor, int obstacleLayer, float clearance) {

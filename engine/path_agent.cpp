@@ -154,8 +154,8 @@ bool PathAgent::planAroundOthers(Vec2 from, const PersonalSpace& me, NavGrid& g)
   std::vector<NavGrid::Disc> bodies;
   for (const PersonalSpace* other : PersonalSpace::shown())
     if (other != &me && !other->object().isWithin(object()))
-      bodies.push_back({other->object().worldPosition().xy(),
-                        me.radius + other->radius + kDetourMargin});
+      bodies.push_back(
+          {other->object().worldPosition().xy(), me.radius + other->radius + kDetourMargin});
   // Only a way to the same end will do; with none, it waits where it is.
   std::vector<Vec2> detour = g.findPathAround(from, path_.back(), bodies);
   if (detour.empty() || detour.back() != path_.back()) return false;
@@ -164,8 +164,8 @@ bool PathAgent::planAroundOthers(Vec2 from, const PersonalSpace& me, NavGrid& g)
   return true;
 }
 
-Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore,
-                                const PersonalSpace& me, float dt) {
+Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore, const PersonalSpace& me,
+                                float dt) {
   if (clearFor_ > 0 && clearSince_ == PersonalSpace::changes()) {
     clearFor_ -= dt;
     return want;
@@ -189,7 +189,8 @@ Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore,
     waitingFor_ += dt;
     // Someone stands at the end: this is as close as it gets.
     reached_ = (end - from).length() <= endReachedDistance + blocker->room;
-    if (auto* other = blocker->body->object().get<PathAgent>()) other->makeWay(from, want - from, dt);
+    if (auto* other = blocker->body->object().get<PathAgent>())
+      other->makeWay(from, want - from, dt);
     shortOfEnd_ = true;
   } else {
     waitingFor_ = 0;
@@ -197,7 +198,8 @@ Vec2 PathAgent::stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore,
   }
   // Turned aside or stopped for a while: look for a way that keeps clear of them all, unless
   // it stops for one standing at its end.
-  const bool detour = blockedFor_ >= nextDetour_ && g && !blockerAtEnd && planAroundOthers(from, me, *g);
+  const bool detour =
+      blockedFor_ >= nextDetour_ && g && !blockerAtEnd && planAroundOthers(from, me, *g);
   if (blockedFor_ >= nextDetour_) nextDetour_ = blockedFor_ + kDetourAfter;
   // Stepped aside: plan again if the next waypoint went out of straight sight.
   if (!detour && to != from && g && next_ < path_.size() && !g->nodesClear(to, path_[next_]))

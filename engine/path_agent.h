@@ -90,8 +90,7 @@ class PathAgent : public Behaviour {
   bool planAroundOthers(Vec2 from, const PersonalSpace& me, NavGrid& g);
   // The step from `from` to `want` as the others' rooms allow it: straight, turned aside or
   // none. `nextBefore` is the waypoint the step started towards.
-  Vec2 stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore, const PersonalSpace& me,
-                       float dt);
+  Vec2 stepAmongOthers(Vec2 from, Vec2 want, size_t nextBefore, const PersonalSpace& me, float dt);
   // Walking freely again: no wait, no blocked time, the first detour after the usual delay.
   void notBlocked();
   std::vector<Vec2> path_;
@@ -107,12 +106,12 @@ class PathAgent : public Behaviour {
   // after each such look while the way stays closed.
   static constexpr float kDetourAfter = 0.3f;
   float nextDetour_ = kDetourAfter;  // blocked time of the next look
-  bool shortOfEnd_ = false;  // stopped before the end because someone stands there
-  float lookAgainIn_ = 0;    // seconds until such an agent tries its last step again
+  bool shortOfEnd_ = false;          // stopped before the end because someone stands there
+  float lookAgainIn_ = 0;            // seconds until such an agent tries its last step again
   SiblingLookup<DestinationSetter> setter_;
   SiblingLookup<PersonalSpace> space_;
   std::vector<Neighbour> neighbours_;  // kept between frames so that a step allocates nothing
-  float nearestGap_ = 0;  // from the last gather: no other room was closer than this
+  float nearestGap_ = 0;               // from the last gather: no other room was closer than this
   // Seconds it may still walk without looking at the others: nobody near at the last look, and
   // nobody shown or gone since (changes as counted then).
   float clearFor_ = 0;

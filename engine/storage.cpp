@@ -80,8 +80,7 @@ void Storage::syncFolderOf(const std::string& path) {
   files_->persist();
 }
 
-WriteResult Storage::writeFile(const std::string& name, const std::string& text,
-                               bool syncFolder) {
+WriteResult Storage::writeFile(const std::string& name, const std::string& text, bool syncFolder) {
   const std::string path = pathOf(name);
   if (WriteResult made = ensureFolder(path); !made) return made;
   // Same folder, so the rename never crosses file systems.

@@ -115,7 +115,7 @@ void AssignmentWindow::refreshStamina() {
     const int today = gm->stamina[c];
     const int slot = slotOf(static_cast<Character>(c));
     friendStaminaLabels[c]->setText(slot < 0 ? texts::format("assign.today", {{"today", today}})
-                                        : forecastText(today, slotPosition(slot)));
+                                             : forecastText(today, slotPosition(slot)));
     friendTags[c]->setActive(slot >= 0);
     if (slot >= 0) friendTags[c]->getInChildren<engine::Label>()->setText(slotTitles[slot]);
   }

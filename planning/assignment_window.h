@@ -38,17 +38,17 @@ class AssignmentWindow : public engine::Behaviour {
  public:
   // Designer-set
   engine::Button* startGameButton = nullptr;
-  std::array<engine::Button*, 6> positionButtons{};   // one per slot
-  std::array<engine::Button*, 7> pickButtons{};  // the six characters, then nobody
+  std::array<engine::Button*, 6> positionButtons{};  // one per slot
+  std::array<engine::Button*, 7> pickButtons{};      // the six characters, then nobody
   engine::Button* assignBackButton = nullptr;
   engine::Button* confirmButton = nullptr;
-  std::array<engine::Image*, 6> positionImages{};      // picture on each slot
+  std::array<engine::Image*, 6> positionImages{};       // picture on each slot
   std::array<engine::Label*, 6> ingredientNumLabels{};  // by Ingredient
   engine::Label* totalIncomeLabel = nullptr;
   engine::Label* nextGoalLabel = nullptr;
-  engine::Object* infoPanel = nullptr;              // info about the viewed character
+  engine::Object* infoPanel = nullptr;                 // info about the viewed character
   std::array<engine::Label*, 6> panelStaminaLabels{};  // by Character, on the assignment panel
-  engine::Label* hintLabel = nullptr;                // shown instead of infoPanel while nobody is viewed
+  engine::Label* hintLabel = nullptr;  // shown instead of infoPanel while nobody is viewed
   engine::Label* nameLabel = nullptr;
   engine::Label* viewedStaminaLabel = nullptr;
   engine::Label* ingredientNameLabel = nullptr;
@@ -68,22 +68,23 @@ class AssignmentWindow : public engine::Behaviour {
   engine::Object* assignPanel = nullptr;
 
   // Stamina in sight, and the quicker ways to plan.
-  std::array<engine::Object*, 6> slotCards{};      // where a friend's card may be dropped
-  std::array<engine::Label*, 6> slotStaminaLabels{};    // the occupant's today→tomorrow, by slot
-  std::array<engine::Label*, 6> friendStaminaLabels{};  // today, or today→tomorrow once placed; Character
-  std::array<engine::Object*, 6> friendTags{};     // the slot a friend holds; child label "text"
-  std::array<std::string, 6> slotTitles;           // by slot, for the tags and the messages
-  engine::Button* yesterdayButton = nullptr;            // repeats yesterday's plan
-  engine::Label* yesterdayLabel = nullptr;             // whether it still fits, or which slot not
-  engine::Object* guide = nullptr;                 // shown instead while there is no plan
-  engine::Label* dragHintLabel = nullptr;              // how to drag; why the last drop was refused
+  std::array<engine::Object*, 6> slotCards{};         // where a friend's card may be dropped
+  std::array<engine::Label*, 6> slotStaminaLabels{};  // the occupant's today→tomorrow, by slot
+  std::array<engine::Label*, 6>
+      friendStaminaLabels{};                    // today, or today→tomorrow once placed; Character
+  std::array<engine::Object*, 6> friendTags{};  // the slot a friend holds; child label "text"
+  std::array<std::string, 6> slotTitles;        // by slot, for the tags and the messages
+  engine::Button* yesterdayButton = nullptr;    // repeats yesterday's plan
+  engine::Label* yesterdayLabel = nullptr;      // whether it still fits, or which slot not
+  engine::Object* guide = nullptr;              // shown instead while there is no plan
+  engine::Label* dragHintLabel = nullptr;       // how to drag; why the last drop was refused
   engine::Color hintColour, refusedColour;
 
  private:
   std::array<bool, 6> charNotInUse{true, true, true, true, true, true};
   int curSelectedPos_ = 0;
   std::array<Character, 6> charsAtPosition{Character::none, Character::none, Character::none,
-                                       Character::none, Character::none, Character::none};
+                                           Character::none, Character::none, Character::none};
   std::optional<DayPlan> yesterday;  // offered when it is yesterday's
 
  public:

@@ -78,7 +78,7 @@ void buildStatusStrip(AssignmentWindow& w, Object& frame) {
               "ingredients/" + std::string(texts::ingredientIds[i]) + ".svg", {x, 0}, {64, 64},
               1.0f);
     w.ingredientNumLabels[i] = &ui::label(s, "tIngredientNum" + std::to_string(i), "0", {x + 66, 8},
-                                     {60, 56}, 36, pal::text, engine::HAlign::left);
+                                          {60, 56}, 36, pal::text, engine::HAlign::left);
     w.ingredientNumLabels[i]->bold = true;
   }
 }
@@ -107,8 +107,8 @@ void buildSlots(AssignmentWindow& w, Object& frame) {
               pal::textSoft);
     ui::label(c, "effect", slotText(i, "effect"), {0, 106}, {220, 40}, ui::textSize::body).bold =
         true;
-    w.slotStaminaLabels[i] = &ui::label(c, "tSlotStamina" + std::to_string(i), "", {0, 150}, {220, 40},
-                                   ui::textSize::small, pal::strawberryDeep);
+    w.slotStaminaLabels[i] = &ui::label(c, "tSlotStamina" + std::to_string(i), "", {0, 150},
+                                        {220, 40}, ui::textSize::small, pal::strawberryDeep);
     w.slotStaminaLabels[i]->bold = true;
   }
 }
@@ -116,8 +116,8 @@ void buildSlots(AssignmentWindow& w, Object& frame) {
 // The six friends under the slots: picture, name, stamina today (and tomorrow once placed) and
 // a tag with the slot they hold. A card can be dragged onto a slot.
 void buildFriends(AssignmentWindow& w, Object& frame) {
-  w.dragHintLabel = &ui::label(frame, "dragHint", texts::get("assign.dragHint"), {0, 101}, {1000, 36},
-                           24, pal::textSoft);
+  w.dragHintLabel = &ui::label(frame, "dragHint", texts::get("assign.dragHint"), {0, 101},
+                               {1000, 36}, 24, pal::textSoft);
   w.hintColour = pal::textSoft;
   w.refusedColour = pal::strawberryDeep;
   for (int c = 0; c < kCharCount; ++c) {
@@ -128,7 +128,7 @@ void buildFriends(AssignmentWindow& w, Object& frame) {
         ui::image(o, "head", ofChar("chars/", c, "_head.svg"), {-62, 4}, {110, 110}, 1.0f);
     ui::label(o, "name", texts::charName(c), {50, -38}, {130, 44}, ui::textSize::body).bold = true;
     w.friendStaminaLabels[c] = &ui::label(o, "tFriendStamina" + std::to_string(c), "", {50, 6},
-                                     {140, 40}, ui::textSize::small, pal::text);
+                                          {140, 40}, ui::textSize::small, pal::text);
     engine::Panel& tag = ui::panel(o, "tag", {50, 50}, {128, 38}, pal::mintDeep, 19);
     ui::label(tag.object(), "text", "", {0, 0}, {120, 34}, 24, pal::white).bold = true;
     tag.object().setActive(false);
@@ -148,11 +148,11 @@ void buildFoot(AssignmentWindow& w, Object& frame) {
                        ui::textSize::body, pal::textSoft)
                  .object();
   w.yesterdayButton = &ui::button(frame, "bYesterday", texts::get("assign.yesterday"), {-590, 396},
-                             {300, 104}, ui::ButtonStyle::positive);
+                                  {300, 104}, ui::ButtonStyle::positive);
   w.yesterdayLabel = &ui::label(frame, "tYesterday", "", {-30, 396}, {780, 60}, ui::textSize::body,
-                            pal::textSoft, engine::HAlign::left);
+                                pal::textSoft, engine::HAlign::left);
   w.startGameButton = &ui::button(frame, "bStartGame", texts::get("assign.start"), {620, 396},
-                             {360, 112}, ui::ButtonStyle::primary);
+                                  {360, 112}, ui::ButtonStyle::primary);
   // Only a confirmed assignment of all six enables Start.
   w.startGameButton->interactable = false;
 }
@@ -186,7 +186,7 @@ void buildChoices(AssignmentWindow& w, Object& frame, ViewedChoiceMark& mark,
         .bold = true;
     if (!nobody)
       w.panelStaminaLabels[i] = &ui::label(face, "tIndiStamina" + std::to_string(i), "", {0, 96},
-                                     {156, 44}, ui::textSize::small, pal::textSoft);
+                                           {156, 44}, ui::textSize::small, pal::textSoft);
     w.pickButtons[i] = &b;
 
     Object& ring = ui::stretched(b.object(), "viewed", -8);
@@ -221,7 +221,7 @@ void buildInfo(AssignmentWindow& w, Object& frame) {
             ui::textSize::small, pal::textSoft);
   for (int c = 0; c < kCharCount; ++c)
     w.cakeImages[c] = &ui::image(go, "iCake" + std::to_string(c), ofChar("food/", c, "_cake.svg"),
-                            {-150, 110}, {220, 196}, 90.0f / 80.0f);
+                                 {-150, 110}, {220, 196}, 90.0f / 80.0f);
   ui::label(go, "ingredientCaption", texts::get("assign.ingredientCaption"), {150, -10}, {240, 48},
             ui::textSize::small, pal::textSoft);
   w.ingredientImage = &ui::image(go, "iIngredient", "", {150, 96}, {150, 150}, 1.0f);
@@ -257,8 +257,8 @@ void buildAssignPanel(AssignmentWindow& w, Object& root) {
   buildInfo(w, frame);
   w.assignBackButton =
       &ui::button(frame, "bAssignBack", texts::get("assign.back"), {240, 340}, {280, 104});
-  w.confirmButton = &ui::button(frame, "bConfirm", texts::get("assign.confirm"), {560, 340}, {280, 104},
-                           ui::ButtonStyle::primary);
+  w.confirmButton = &ui::button(frame, "bConfirm", texts::get("assign.confirm"), {560, 340},
+                                {280, 104}, ui::ButtonStyle::primary);
   panel.setActive(false);
   w.assignPanel = &panel;
 }

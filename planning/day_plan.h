@@ -13,7 +13,7 @@ class Storage;
 }
 
 struct DayPlan {
-  int day = 0;                   // the day counter the plan opened
+  int day = 0;                       // the day counter the plan opened
   std::array<Character, 6> slots{};  // slot order; each character once
 };
 

@@ -47,8 +47,8 @@ class DaySummary : public engine::Behaviour {
   std::array<engine::Label*, 6> ingredientTotalLabels{};
   std::array<engine::Label*, 3> moneyGoalLabels{};
   std::array<engine::Label*, 3> goalTierLabels{};  // the tier each goal gives
-  std::array<engine::Object*, 3> goalMarks{};  // a mark on each reached goal's flag
-  engine::Color reachedColour, aheadColour;    // of the tier labels
+  std::array<engine::Object*, 3> goalMarks{};      // a mark on each reached goal's flag
+  engine::Color reachedColour, aheadColour;        // of the tier labels
   engine::Button* continueButton = nullptr;
 
   void initUI();

@@ -21,7 +21,7 @@ class EndingScreen : public engine::Behaviour {
   engine::Object* endingTextFrame = nullptr;  // hidden until the ending
   engine::Label* caption = nullptr;
   std::array<std::string, 4> cakeTextContent;  // by number of tiers: 0 no cake, 1..3
-  engine::Label* loadingLabel = nullptr;           // shown while the game is reset
+  engine::Label* loadingLabel = nullptr;       // shown while the game is reset
   engine::Button* backToMainButton = nullptr;
   engine::Object* tableImage = nullptr;   // hidden until the ending
   engine::Object* particles = nullptr;    // hidden; shown with a cake

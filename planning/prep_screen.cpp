@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "rules/cake_rules.h"
 #include "planning/ending_screen.h"
+#include "rules/cake_rules.h"
 #include "rules/goal_rules.h"
 #include "state/game_state.h"
 #include "state/texts.h"
@@ -74,7 +74,7 @@ void PrepScreen::initData() {
     ingredientLabels[i]->setText(std::to_string(state->ingredientAmt[i]));
   for (int c = 0; c < kCharCount; ++c)
     staminaLabels[c]->setText(std::to_string(state->stamina[c]) + "/" +
-                         std::to_string(state->originalStamina));
+                              std::to_string(state->originalStamina));
   showIngredientHint(ingredientToSuggest(state->ingredientAmt));
 }
 

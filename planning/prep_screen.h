@@ -41,7 +41,7 @@ class PrepScreen : public engine::Behaviour {
   engine::Label* incomeLabel = nullptr;
   engine::Label* nextGoalLabel = nullptr;
   std::array<engine::Label*, kIngredientCount> ingredientLabels{};  // Ingredient order
-  std::array<engine::Button*, kCharCount> friendButtons{};             // Character order
+  std::array<engine::Button*, kCharCount> friendButtons{};          // Character order
   std::array<engine::Label*, kCharCount> staminaLabels{};           // Character order
 
   engine::Object* charBodyContainer = nullptr;

@@ -180,7 +180,7 @@ void buildIngredientHint(Object& root, PrepScreen& prep) {
   prep.nextIngredientImage =
       &ui::image(pill.object(), "iNextIngredient", "", {-350, 0}, {48, 48}, 1.0f);
   prep.nextIngredientLabel = &ui::label(pill.object(), "tNextIngredient", "", {30, 0}, {700, 84},
-                                    ui::textSize::small, pal::text);
+                                        ui::textSize::small, pal::text);
   for (int i = 0; i < kIngredientCount; ++i) prep.ingredientNames[i] = texts::ingredientName(i);
 }
 
@@ -212,5 +212,5 @@ void buildPrepButtons(Object& root, PrepScreen& prep) {
   prep.backToMainButton =
       &ui::button(root, "bBackToMain", texts::get("prep.backToMain"), {-770, 478}, {320, 100});
   prep.continueButton = &ui::button(root, "bContinue", texts::get("prep.nextDay"), {700, 470},
-                               {420, 112}, ui::ButtonStyle::primary);
+                                    {420, 112}, ui::ButtonStyle::primary);
 }

@@ -54,11 +54,11 @@ GameCore buildPersistentCore(const std::string& audioFolder) {
   am.musicSource = &music;
   am.sfxSource = &sfx;
   am.musicClips = {clip(audioFolder, "cafe"), clip(audioFolder, "heartbeat"),
-               clip(audioFolder, "bday")};
-  am.soundClips = {clip(audioFolder, "click"), clip(audioFolder, "doorbell"),
-             clip(audioFolder, "foodready"), clip(audioFolder, "typing"),
-             clip(audioFolder, "till"), clip(audioFolder, "tick"),
-             clip(audioFolder, "closing"), clip(audioFolder, "send")};
+                   clip(audioFolder, "bday")};
+  am.soundClips = {clip(audioFolder, "click"),     clip(audioFolder, "doorbell"),
+                   clip(audioFolder, "foodready"), clip(audioFolder, "typing"),
+                   clip(audioFolder, "till"),      clip(audioFolder, "tick"),
+                   clip(audioFolder, "closing"),   clip(audioFolder, "send")};
 
   auto& gm = trio.add<GameState>();
   gm.moneyGoals = tuning::moneyGoals;

@@ -5,9 +5,9 @@
 #include "engine/animator.h"
 #include "engine/object.h"
 #include "engine/path_agent.h"
+#include "shopday/customer.h"
 #include "shopday/day_controller.h"
 #include "shopday/figure_animation.h"
-#include "shopday/customer.h"
 #include "shopday/kitchen.h"
 #include "shopday/table.h"
 #include "shopday/waiter.h"
@@ -114,7 +114,8 @@ Problems checkShopData(const DayController& day, const WaiterCommands& commands)
                     " of 3 colours");
   }
   need(out, "doorPos", day.doorPos);
-  if (day.dishes.size() < 6) out.push_back("dishes: " + std::to_string(day.dishes.size()) + " of 6");
+  if (day.dishes.size() < 6)
+    out.push_back("dishes: " + std::to_string(day.dishes.size()) + " of 6");
   if (day.customerLooks.empty()) out.push_back("customerLooks: no customer template");
   for (const auto& tmpl : day.customerLooks)
     for (auto& p : checkCustomerTemplate(tmpl)) out.push_back(p);

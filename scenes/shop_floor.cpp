@@ -30,8 +30,8 @@ void obstacle(engine::Object& parent, const std::string& name, engine::Vec2 cent
 
 // A place the player taps to send the selected waiter to its waiter spot.
 template <class PlaceKind>
-PlaceKind& place(engine::Object& parent, const std::string& name, PlaceId id,
-                 engine::Vec3 pos, engine::Vec2 areaOffset, engine::Vec2 areaSize) {
+PlaceKind& place(engine::Object& parent, const std::string& name, PlaceId id, engine::Vec3 pos,
+                 engine::Vec2 areaOffset, engine::Vec2 areaSize) {
   engine::Object& o = marker(parent, name, pos);
   o.layer = placeLayer;
   auto& area = o.add<engine::BoxCollider2D>();
@@ -84,8 +84,8 @@ void buildLine(engine::Object& root, ShopFloor& floor) {
   floor.doorPos = &marker(root, "doorPos", L::doorPos);
   for (size_t k = 0; k < L::leaveVia.size(); ++k)
     floor.leaveVia.push_back(&marker(root, "leaveVia" + std::to_string(k), L::leaveVia[k]));
-  auto& line = place<WaitingLine>(root, "waitLine", PlaceId::waitLine, {},
-                                  L::lineAreaCentre, L::lineAreaSize);
+  auto& line = place<WaitingLine>(root, "waitLine", PlaceId::waitLine, {}, L::lineAreaCentre,
+                                  L::lineAreaSize);
   floor.line = &line;
   for (size_t k = 0; k < L::linePos.size(); ++k) {
     engine::Object& spot = marker(root, "linePos" + std::to_string(k), L::linePos[k]);
@@ -97,9 +97,8 @@ void buildLine(engine::Object& root, ShopFloor& floor) {
 
 Table& buildTable(engine::Object& root, int t) {
   const engine::Vec3 foot = L::tableFoot[t];
-  auto& table = place<Table>(root, "table" + std::to_string(t),
-                             static_cast<PlaceId>(t + 1), foot, {0, L::tableSize.y / 2},
-                             L::tableSize);
+  auto& table = place<Table>(root, "table" + std::to_string(t), static_cast<PlaceId>(t + 1), foot,
+                             {0, L::tableSize.y / 2}, L::tableSize);
   table.number = t;
   engine::Object& o = table.object();
   worldSprite(o, "tableGFX", "shop/table.svg", {}, {200, 150}, pivot::bottomCentre, furnitureOrder,

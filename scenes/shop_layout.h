@@ -33,9 +33,12 @@ constexpr engine::Vec3 doorPos{1.0f, 4.45f, 0};
 // The six waiting spots along the back wall, front first; the line's waiter spot is at the
 // front, so the pair led away walks towards the tables.
 // The last spot stays off the door mat.
-constexpr std::array<engine::Vec3, 6> linePos{{
-    {6.3f, 4.3f, 0}, {5.5f, 4.3f, 0}, {4.7f, 4.3f, 0},
-    {3.9f, 4.3f, 0}, {3.1f, 4.3f, 0}, {2.3f, 4.3f, 0}}};
+constexpr std::array<engine::Vec3, 6> linePos{{{6.3f, 4.3f, 0},
+                                               {5.5f, 4.3f, 0},
+                                               {4.7f, 4.3f, 0},
+                                               {3.9f, 4.3f, 0},
+                                               {3.1f, 4.3f, 0},
+                                               {2.3f, 4.3f, 0}}};
 // Where a follower stands beside its customer in the line: in front and to the right, low
 // enough that the customer's face shows above the follower's head, and a room away from the
 // followers standing behind the upper tables.
@@ -52,9 +55,12 @@ constexpr engine::Vec3 waiterAtLine{7.2f, 4.1f, 0};
 constexpr engine::Vec3 secondWaiterAtLine{8.0f, 4.1f, 0};
 
 // Tables: the foot (bottom centre) of each table picture, table0 .. table5, upper row first.
-constexpr std::array<engine::Vec3, 6> tableFoot{{
-    {5.1f, 2.45f, 0}, {8.0f, 2.45f, 0}, {10.9f, 2.45f, 0},
-    {5.1f, 0.4f, 0}, {8.0f, 0.4f, 0}, {10.9f, 0.4f, 0}}};
+constexpr std::array<engine::Vec3, 6> tableFoot{{{5.1f, 2.45f, 0},
+                                                 {8.0f, 2.45f, 0},
+                                                 {10.9f, 2.45f, 0},
+                                                 {5.1f, 0.4f, 0},
+                                                 {8.0f, 0.4f, 0},
+                                                 {10.9f, 0.4f, 0}}};
 constexpr engine::Vec2 tableSize{units(200), units(150)};
 // Relative to a table's foot: the follower's spot behind it, the customer's in front, the two
 // seats (front seat behind the table top, back seat on the near side), the dish on the top,
@@ -91,7 +97,8 @@ constexpr engine::Vec3 windowTopLeft = fromCanvas(520, 250);
 constexpr engine::Vec3 neonTopLeft = fromCanvas(630, 132);
 constexpr engine::Vec3 menuBoardFoot = fromCanvas(1220, 470);
 // Plants and the display case stand on the floor (feet).
-constexpr std::array<engine::Vec3, 3> plantFoot{{{0.45f, 3.3f, 0}, {15.5f, 3.1f, 0}, {3.75f, 0.1f, 0}}};
+constexpr std::array<engine::Vec3, 3> plantFoot{
+    {{0.45f, 3.3f, 0}, {15.5f, 3.1f, 0}, {3.75f, 0.1f, 0}}};
 constexpr engine::Vec3 displayCaseFoot{14.3f, 0.15f, 0};
 
 }  // namespace shoplayout

@@ -33,8 +33,8 @@
 namespace {
 // A window the day opens: `handOver` gives its behaviours what they need before they wake.
 engine::Template forTheDay(engine::Template make, std::function<void(engine::Object&)> handOver) {
-  return [make = std::move(make), handOver = std::move(handOver)](
-             engine::Object* parent) -> engine::Object& {
+  return [make = std::move(make),
+          handOver = std::move(handOver)](engine::Object* parent) -> engine::Object& {
     engine::Object& root = make(parent);
     handOver(root);
     return root;
@@ -52,8 +52,8 @@ void giveTheDayItsWindows(DayController& day) {
     root.get<DaySummary>()->day = &day;
     root.get<SummaryGoalHint>()->state = day.state;
   });
-  day.tutorial = forTheDay(buildTutorial,
-                           [&day](engine::Object& root) { root.get<Tutorial>()->day = &day; });
+  day.tutorial =
+      forTheDay(buildTutorial, [&day](engine::Object& root) { root.get<Tutorial>()->day = &day; });
 }
 
 // The day's figures and signs, its floor and the designer's numbers.
@@ -136,5 +136,6 @@ void buildShopScene(const GameOptions& options, const GameCore& core) {
 
   buildTheDaysScreens(day, options, core);
 
-  for (const auto& problem : checkShopData(day, commands)) engine::logError("shop scene: " + problem);
+  for (const auto& problem : checkShopData(day, commands))
+    engine::logError("shop scene: " + problem);
 }

@@ -17,7 +17,7 @@ engine::Object& buildConfirmDialog(engine::Object* parent) {
   dialog.titleLabel = title.get<engine::Label>();
   dialog.messageLabel = &ui::label(frame, "tMessage", "", {0, -40}, {880, 260}, ui::textSize::body);
   dialog.confirmButton = &ui::button(frame, "bConfirm", texts::get("dialog.confirm"), {-200, 170},
-                                {320, 100}, ui::ButtonStyle::primary);
+                                     {320, 100}, ui::ButtonStyle::primary);
   dialog.cancelButton =
       &ui::button(frame, "bCancel", texts::get("dialog.cancel"), {200, 170}, {320, 100});
   return wnd;

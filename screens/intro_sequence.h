@@ -18,13 +18,13 @@ class DayController;
 
 class IntroSequence : public engine::Behaviour {
  public:
-  DayController* day = nullptr;  // told when the intro is over
+  DayController* day = nullptr;   // told when the intro is over
   AudioManager* audio = nullptr;  // the typing
 
   // Designer-set
   engine::Button* skipButton = nullptr;
   engine::Button* continueButton = nullptr;  // hidden until the text is typed
-  engine::Object* introBG = nullptr;    // background of the typed text
+  engine::Object* introBG = nullptr;         // background of the typed text
 
  private:
   engine::Animator* introAnimator = nullptr;  // on this object; disabled until Continue

@@ -176,7 +176,8 @@ bool MainMenu::reopenOptions_ = false;
 
 void MainMenu::showSwitches() {
   const Settings& s = currentSettings();
-  for (auto [button, on] : {std::pair{largeTextButton, s.largeText}, {reducedMotionButton, s.reducedMotion}})
+  for (auto [button, on] :
+       {std::pair{largeTextButton, s.largeText}, {reducedMotionButton, s.reducedMotion}})
     button->object()
         .find("face/text")
         ->get<engine::Label>()

@@ -96,14 +96,15 @@ void buildButtonPanel(Object& root, MainMenu& menu) {
   layout.padTop = layout.padBottom = 36;
 
   menu.buttonPanel = &p;
-  menu.newGameButton = &ui::button(p, "bNewGame", texts::get("menu.newGame"), {0, 0}, kMainButtonSize,
-                              ui::ButtonStyle::primary);
-  menu.continueButton = &ui::button(p, "bContinue", texts::get("menu.continue"), {0, 0}, kMainButtonSize,
-                               ui::ButtonStyle::positive);
+  menu.newGameButton = &ui::button(p, "bNewGame", texts::get("menu.newGame"), {0, 0},
+                                   kMainButtonSize, ui::ButtonStyle::primary);
+  menu.continueButton = &ui::button(p, "bContinue", texts::get("menu.continue"), {0, 0},
+                                    kMainButtonSize, ui::ButtonStyle::positive);
   menu.continueButton->object().setActive(false);
-  menu.optionsButton = &ui::button(p, "bOptions", texts::get("menu.options"), {0, 0}, kMainButtonSize);
+  menu.optionsButton =
+      &ui::button(p, "bOptions", texts::get("menu.options"), {0, 0}, kMainButtonSize);
   menu.loadingLabel = &ui::label(p, "tLoading", texts::get("menu.loading"), {0, 0}, kMainButtonSize,
-                             ui::textSize::heading);
+                                 ui::textSize::heading);
   menu.loadingLabel->object().setActive(false);
 }
 
@@ -137,16 +138,16 @@ void buildOptionsWindow(Object& root, MainMenu& menu) {
   const auto style = [](Language l) {
     return texts::language() == l ? ui::ButtonStyle::primary : ui::ButtonStyle::secondary;
   };
-  menu.langZhButton = &ui::button(frame, "bLangZh", texts::get("options.langZh"), {140, -50}, {240, 92},
-                             style(Language::zh));
-  menu.langEnButton = &ui::button(frame, "bLangEn", texts::get("options.langEn"), {400, -50}, {240, 92},
-                             style(Language::en));
+  menu.langZhButton = &ui::button(frame, "bLangZh", texts::get("options.langZh"), {140, -50},
+                                  {240, 92}, style(Language::zh));
+  menu.langEnButton = &ui::button(frame, "bLangEn", texts::get("options.langEn"), {400, -50},
+                                  {240, 92}, style(Language::en));
   optionRow(frame, "largeTextLabel", texts::get("options.largeText"), 70);
   menu.largeTextButton = &optionSwitch(frame, "bLargeText", 70);
   optionRow(frame, "reducedMotionLabel", texts::get("options.reducedMotion"), 190);
   menu.reducedMotionButton = &optionSwitch(frame, "bReducedMotion", 190);
   menu.optionsBackButton = &ui::button(frame, "bOptionsBack", texts::get("options.back"), {0, 340},
-                                  {320, 100}, ui::ButtonStyle::positive);
+                                       {320, 100}, ui::ButtonStyle::positive);
   menu.musicSlider->onValueChanged.add([&menu](float) { menu.onMusicVolumeChange(); });
   menu.musicSlider->onDragEnded.add([&menu](float) { menu.onMusicVolumeChange(true); });
   menu.sfxSlider->onValueChanged.add([&menu](float) { menu.onEffectsVolumeChange(); });
@@ -183,7 +184,7 @@ void buildCreditWindow(Object& root, MainMenu& menu) {
   ui::label(frame, "tThanks", texts::get("credits.thanks"), {0, y + 62}, {900, 52},
             ui::textSize::body, ui::palette::strawberryDeep);
   menu.creditBackButton = &ui::button(frame, "bCreditBack", texts::get("credits.back"), {0, 310},
-                                 {320, 100}, ui::ButtonStyle::positive);
+                                      {320, 100}, ui::ButtonStyle::positive);
   menu.creditWnd = &wnd;
   wnd.setActive(false);
 }
@@ -210,19 +211,19 @@ MainMenu& buildMainMenu(const MainMenuLook& options) {
   buildButtonPanel(root, menu);
   if (options.quitButton) {
     menu.creditButton = &ui::button(root, "bCredit", texts::get("menu.credits"),
-                               {kColumnX - kThirdButtonStep, 400}, kThirdButtonSize);
-    menu.tutorialButton = &ui::button(root, "bTutorial", texts::get("menu.tutorial"), {kColumnX, 400},
-                                 kThirdButtonSize);
+                                    {kColumnX - kThirdButtonStep, 400}, kThirdButtonSize);
+    menu.tutorialButton = &ui::button(root, "bTutorial", texts::get("menu.tutorial"),
+                                      {kColumnX, 400}, kThirdButtonSize);
     menu.quitButton = &ui::button(root, "bQuit", texts::get("menu.quit"),
-                             {kColumnX + kThirdButtonStep, 400}, kThirdButtonSize);
+                                  {kColumnX + kThirdButtonStep, 400}, kThirdButtonSize);
   } else {
     menu.creditButton = &ui::button(root, "bCredit", texts::get("menu.credits"),
-                               {kColumnX - 150, 400}, kSmallButtonSize);
+                                    {kColumnX - 150, 400}, kSmallButtonSize);
     menu.tutorialButton = &ui::button(root, "bTutorial", texts::get("menu.tutorial"),
-                                 {kColumnX + 150, 400}, kSmallButtonSize);
+                                      {kColumnX + 150, 400}, kSmallButtonSize);
   }
   menu.versionLabel = &ui::label(root, "tVersion", "", {740, 505}, {400, 48}, ui::textSize::small,
-                             ui::palette::cream, engine::HAlign::right);
+                                 ui::palette::cream, engine::HAlign::right);
   menu.versionLabel->outline = ui::palette::text;
   menu.versionLabel->outlineWidth = 2;
   buildOptionsWindow(root, menu);

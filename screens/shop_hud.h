@@ -47,20 +47,20 @@ class ShopHud : public engine::Behaviour {
   // is the engine::Image on the tab object itself: tab->get<engine::Image>()->picture.
   std::array<engine::Object*, 2> waiterTabs{};
   std::array<engine::Object*, 2> waiterTabsFull{};
-  std::array<engine::Label*, 2> waiterNameLabels{};            // on the expanded tab
-  std::array<engine::Label*, 2> waiterNameTagLabels{};         // on the compact tab
-  std::array<engine::Label*, 2> waiterStatusLabels{};          // what the waiter is doing
-  std::array<std::string, 3> stringStatus;                // by Carrying: customer, food, none
-  std::array<std::string, kCharCount> spriteIDs;          // expanded-tab pictures, by Character
-  std::array<std::string, kCharCount> spriteNames;        // compact-tab pictures, by Character
-  std::array<std::string, kCharCount> stringNames;        // display names, by Character
+  std::array<engine::Label*, 2> waiterNameLabels{};     // on the expanded tab
+  std::array<engine::Label*, 2> waiterNameTagLabels{};  // on the compact tab
+  std::array<engine::Label*, 2> waiterStatusLabels{};   // what the waiter is doing
+  std::array<std::string, 3> stringStatus;              // by Carrying: customer, food, none
+  std::array<std::string, kCharCount> spriteIDs;        // expanded-tab pictures, by Character
+  std::array<std::string, kCharCount> spriteNames;      // compact-tab pictures, by Character
+  std::array<std::string, kCharCount> stringNames;      // display names, by Character
   std::array<engine::Image*, 2> waiterStatusInactiveImages{};  // status icon on the compact tab
   std::array<engine::Image*, 2> waiterStatusActiveImages{};    // status icon on the expanded tab
-  std::array<std::string, 3> spriteStatus;                // status icons, by Carrying
-  engine::Object* initPos = nullptr;                      // parent of the work-assignment window
-  engine::Label* countdownLabel = nullptr;                    // time left, "mm:ss"
-  engine::Label* curTurnLabel = nullptr;                      // days left until the cake festival
-  engine::Label* curTurnMoneyLabel = nullptr;                 // money earned this day
+  std::array<std::string, 3> spriteStatus;                     // status icons, by Carrying
+  engine::Object* initPos = nullptr;           // parent of the work-assignment window
+  engine::Label* countdownLabel = nullptr;     // time left, "mm:ss"
+  engine::Label* curTurnLabel = nullptr;       // days left until the cake festival
+  engine::Label* curTurnMoneyLabel = nullptr;  // money earned this day
 
   // --- Pause Menu ---
   engine::Object* pauseWnd = nullptr;
@@ -75,7 +75,7 @@ class ShopHud : public engine::Behaviour {
   engine::Button* addCustomerButton = nullptr;
 
   engine::Button* settingsButton = nullptr;
-  engine::Label* customerNum = nullptr;          // customers served this day
+  engine::Label* customerNum = nullptr;  // customers served this day
 
  private:
   int inactiveSubscription_ = -1;

@@ -97,8 +97,8 @@ void buildExpandedTab(ShopHud& hud, int slot) {
   hud.waiterNameLabels[slot]->bold = true;
   engine::Panel& plate = ui::panel(tab, "statusPlate", {66, 46}, {180, 48}, ui::palette::cream, 24);
   hud.waiterStatusActiveImages[slot] =
-      &ui::image(plate.object(), "iWaiterStatusActive", kStatusIcons[idx(Carrying::none)],
-                 {-62, 0}, {44, 44}, 1.0f);
+      &ui::image(plate.object(), "iWaiterStatusActive", kStatusIcons[idx(Carrying::none)], {-62, 0},
+                 {44, 44}, 1.0f);
   hud.waiterStatusLabels[slot] =
       &ui::label(plate.object(), "tWaiterStatus", "", {22, 0}, {124, 44}, ui::textSize::small);
   hud.waiterStatusLabels[slot]->bold = true;
@@ -148,8 +148,8 @@ void buildPauseWindow(ShopHud& hud) {
   hud.sfxSlider->onValueChanged.add([&hud](float) { hud.onEffectsVolumeChange(); });
   hud.sfxSlider->onDragEnded.add([&hud](float) { hud.onEffectsVolumeChange(true); });
 
-  hud.resumeButton = &ui::button(frame, "bResume", texts::get("hud.resume"), {-210, 190}, {360, 108},
-                            ui::ButtonStyle::positive);
+  hud.resumeButton = &ui::button(frame, "bResume", texts::get("hud.resume"), {-210, 190},
+                                 {360, 108}, ui::ButtonStyle::positive);
   hud.backToMainButton =
       &ui::button(frame, "bBackToMain", texts::get("hud.backToMain"), {210, 190}, {360, 108});
   wnd.setActive(false);

@@ -35,10 +35,11 @@ engine::Object& buildTutorial(engine::Object* parent) {
   }
   ui::pageDots(frame, tutorial.tutorialPages, {0, 268});
   const float y = kWindowSize.y / 2 - 90;
-  tutorial.prevButton = &ui::button(frame, "bPrev", texts::get("tutorial.prev"), {-420, y}, {280, 96});
-  tutorial.closeButton = &ui::button(frame, "bClose", texts::get("tutorial.close"), {0, y}, {280, 96},
-                                ui::ButtonStyle::primary);
-  tutorial.nextButton = &ui::button(frame, "bNext", texts::get("tutorial.next"), {420, y}, {280, 96},
-                               ui::ButtonStyle::positive);
+  tutorial.prevButton =
+      &ui::button(frame, "bPrev", texts::get("tutorial.prev"), {-420, y}, {280, 96});
+  tutorial.closeButton = &ui::button(frame, "bClose", texts::get("tutorial.close"), {0, y},
+                                     {280, 96}, ui::ButtonStyle::primary);
+  tutorial.nextButton = &ui::button(frame, "bNext", texts::get("tutorial.next"), {420, y},
+                                    {280, 96}, ui::ButtonStyle::positive);
   return wnd;
 }

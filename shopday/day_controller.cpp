@@ -12,6 +12,7 @@
 #include "engine/saturating.h"
 #include "engine/scene.h"
 #include "engine/task.h"
+#include "rules/assignment_rules.h"
 #include "shopday/customer.h"
 #include "shopday/customer_pair.h"
 #include "shopday/decor_manager.h"
@@ -23,7 +24,6 @@
 #include "shopday/waiting_line.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
-#include "rules/assignment_rules.h"
 #include "state/tuning.h"
 
 namespace {
@@ -263,9 +263,9 @@ void DayController::bringPairIn() {
   const int looks = static_cast<int>(customerLooks.size());
   auto& customer =
       *engine::instantiateAt(customerLooks[engine::random().range(0, looks)], door).get<Customer>();
-  auto& companion =
-      *engine::instantiateAt(customerLooks[engine::random().range(0, looks)], door + companionAtDoor)
-           .get<Customer>();
+  auto& companion = *engine::instantiateAt(customerLooks[engine::random().range(0, looks)],
+                                           door + companionAtDoor)
+                         .get<Customer>();
   playSound(Sound::doorbell);
   auto& pair = customer.object().add<CustomerPair>(customer, companion, *this);
   if (line->join(pair)) pairs_.push_back(&pair);

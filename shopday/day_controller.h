@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "audio/sounds.h"
 #include "engine/behaviour.h"
 #include "engine/math.h"
 #include "engine/templates.h"
@@ -14,7 +15,6 @@
 #include "shopday/day_events.h"
 #include "shopday/floor_sign.h"
 #include "shopday/place.h"
-#include "audio/sounds.h"
 #include "state/enums.h"
 #include "state/tuning.h"
 
@@ -57,12 +57,12 @@ class DayController : public engine::Behaviour {
   GameState* state = nullptr;
   SaveFiles* saves = nullptr;
   AudioManager* audio = nullptr;
-  engine::Object* doorPos = nullptr;      // where pairs appear and leave to
-  std::vector<engine::Object*> leaveVia;  // the way out to the door, in order
-  engine::Vec3 companionAtDoor;           // where a companion appears, from doorPos
-  float figureRoom = 0.2f;                // the room of one figure's body on the floor
-  int totalTableNum = tuning::totalTableNum;            // most pairs in the shop at once (<= 6)
-  int singleExploreAmt = tuning::singleExploreAmt;      // units one explorer brings from a day
+  engine::Object* doorPos = nullptr;                // where pairs appear and leave to
+  std::vector<engine::Object*> leaveVia;            // the way out to the door, in order
+  engine::Vec3 companionAtDoor;                     // where a companion appears, from doorPos
+  float figureRoom = 0.2f;                          // the room of one figure's body on the floor
+  int totalTableNum = tuning::totalTableNum;        // most pairs in the shop at once (<= 6)
+  int singleExploreAmt = tuning::singleExploreAmt;  // units one explorer brings from a day
   int oneCustomerEarning = tuning::oneCustomerEarning;  // money per pair served
 
   // --- The day ---

@@ -5,10 +5,10 @@
 #include "state/enums.h"
 
 struct DayEvents {
-  engine::Event<> opened;                       // the intro is over: the HUD fills itself
-  engine::Event<int, Character> waiterChosen;       // waiter slot 0 or 1, who works in it today
-  engine::Event<int> waiterSelected;            // the slot that floor taps now steer
+  engine::Event<> opened;                      // the intro is over: the HUD fills itself
+  engine::Event<int, Character> waiterChosen;  // waiter slot 0 or 1, who works in it today
+  engine::Event<int> waiterSelected;           // the slot that floor taps now steer
   engine::Event<int, Carrying> waiterCarries;  // waiter slot, what it carries now
-  engine::Event<> clockTicked;                  // the day clock's text changed
-  engine::Event<int, int> customerServed;       // customers served today, money earned today
+  engine::Event<> clockTicked;                 // the day clock's text changed
+  engine::Event<int, int> customerServed;      // customers served today, money earned today
 };

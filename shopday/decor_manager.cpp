@@ -60,7 +60,8 @@ void DecorManager::setMenuSignContent(Character chef) {
   if (menuBoardInfo) menuBoardInfo->picture = byChar(menuBoardContent, chef);
 }
 
-void DecorManager::initCounterFood(Character chef, Character explorer) {  for (size_t i = 0; i < counterFood.size(); ++i) {
+void DecorManager::initCounterFood(Character chef, Character explorer) {
+  for (size_t i = 0; i < counterFood.size(); ++i) {
     counterFood[i]->picture = byChar(spriteCake, chef);
     counterFood[i]->setEnabled(false);
     if (i < counterPlate.size()) counterPlate[i]->setEnabled(false);

@@ -25,8 +25,7 @@ void FigureAnimation::update() {
         ((setter_ && setter_->arrived()) || standsAtClosestPoint()))
       charAnimator->setBool(isMoving_, false);
     // Only a waiting figure, or one that stood aside, has anything to change there.
-    if (agent_ && (standsAside_ || agent_->waitingFor() > kWaitBeforeStanding))
-      standWhileWaiting();
+    if (agent_ && (standsAside_ || agent_->waitingFor() > kWaitBeforeStanding)) standWhileWaiting();
   }
 }
 
@@ -84,13 +83,13 @@ void FigureAnimation::faceTheWayItWalks() {
   };
   if (charGFX && std::fabs(charGFX->scale.x) == 1.0f) {  // only a plainly mirrored figure
     const bool shownFlip = charGFX->scale.x == -1.0f;
-    isFlip = settle(v.x < 0, std::fabs(v.x) > kTurnSpeed, shownFlip, flipFrames_);
+    isFlip = settle(v.x<0, std::fabs(v.x)> kTurnSpeed, shownFlip, flipFrames_);
     if (isFlip != shownFlip) charGFX->scale = {isFlip ? -1.0f : 1.0f, 1, 1};
   }
   if (charAnimator) {
     findParams();
     const bool shownFront = !charAnimator->getBool(isUp_);
-    isFront = settle(v.y < 0, std::fabs(v.y) > kTurnSpeed, shownFront, frontFrames_);
+    isFront = settle(v.y<0, std::fabs(v.y)> kTurnSpeed, shownFront, frontFrames_);
     if (isFront != shownFront) charAnimator->setBool(isUp_, !isFront);
   }
 }

@@ -39,8 +39,8 @@ class FigureAnimation : public engine::Behaviour {
   bool isFlip = false;
   bool isFront = false;
   static constexpr float kTurnSpeed = 0.5f;  // units per second along the new way, at least
-  static constexpr int kTurnFrames = 4;       // frames the new way must last
-  int flipFrames_ = 0, frontFrames_ = 0;      // frames the other way has lasted so far
+  static constexpr int kTurnFrames = 4;      // frames the new way must last
+  int flipFrames_ = 0, frontFrames_ = 0;     // frames the other way has lasted so far
   static constexpr float kWaitBeforeStanding = 0.2f;  // seconds: a short wait keeps walking
   bool standsAside_ = false;  // stopped its walking picture while waiting for room
   bool dayOver_ = false;

@@ -15,6 +15,6 @@ inline constexpr int kTableCount = 6;
 
 class Place : public engine::Behaviour {
  public:
-  PlaceId id = PlaceId::none;    // which of the eight places this is
+  PlaceId id = PlaceId::none;                    // which of the eight places this is
   std::array<engine::Object*, 2> waiterSpots{};  // where waiter 0 and waiter 1 stand to work
 };

@@ -14,7 +14,9 @@ inline constexpr std::array<engine::Color, kCharCount> charColour{
     engine::Color::hex(0xe0a868), engine::Color::hex(0xc07ae0), engine::Color::hex(0xffe060)};
 
 // The same colours as a soft glow around the sign.
-inline constexpr engine::Color halo(engine::Color c) { return {c.r, c.g, c.b, 0.55f}; }
+inline constexpr engine::Color halo(engine::Color c) {
+  return {c.r, c.g, c.b, 0.55f};
+}
 
 // Kitchen lights by CookingStatus: cooking, done, idle.
 inline constexpr std::array<engine::Color, 3> cookingProgress{

@@ -19,8 +19,9 @@ class GameState : public engine::Behaviour {
   std::vector<int> stamina = std::vector<int>(kCharCount, 0);
   // Each character's work position for the day, indexed by Character; the work-assignment window
   // fills it, the day reads it. Not saved.
-  std::array<WorkPosition, kCharCount> positions{WorkPosition::none, WorkPosition::none, WorkPosition::none,
-                                              WorkPosition::none, WorkPosition::none, WorkPosition::none};
+  std::array<WorkPosition, kCharCount> positions{WorkPosition::none, WorkPosition::none,
+                                                 WorkPosition::none, WorkPosition::none,
+                                                 WorkPosition::none, WorkPosition::none};
   // Ingredient stock, indexed by Ingredient.
   std::vector<int> ingredientAmt = std::vector<int>(kIngredientCount, 0);
   int money = 0;

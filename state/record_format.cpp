@@ -77,8 +77,9 @@ struct Range {
   int low, high;
   bool holds(int v) const { return v >= low && v <= high; }
   std::string text() const {
-    return high == std::numeric_limits<int>::max() ? std::to_string(low) + " or more"
-                                                   : std::to_string(low) + ".." + std::to_string(high);
+    return high == std::numeric_limits<int>::max()
+               ? std::to_string(low) + " or more"
+               : std::to_string(low) + ".." + std::to_string(high);
   }
 };
 

@@ -20,9 +20,9 @@
 #include "planning/prep_screen.h"
 #include "scenes/shop_scene.h"
 #include "screens/shop_hud.h"
-#include "shopday/day_controller.h"
 #include "shopday/customer.h"
 #include "shopday/customer_pair.h"
+#include "shopday/day_controller.h"
 #include "shopday/decor_manager.h"
 #include "shopday/kitchen.h"
 #include "shopday/table.h"
@@ -78,9 +78,9 @@ inline int moneyForLayers(int layers) {
 }
 
 // me and ora wait, pem cooks, tuv and nisa rest, kado explores.
-inline constexpr std::array<WorkPosition, 6> kDefaultPositions{WorkPosition::waiter, WorkPosition::waiter,
-                                                            WorkPosition::chef,   WorkPosition::rest,
-                                                            WorkPosition::rest,   WorkPosition::explorer};
+inline constexpr std::array<WorkPosition, 6> kDefaultPositions{
+    WorkPosition::waiter, WorkPosition::waiter, WorkPosition::chef,
+    WorkPosition::rest,   WorkPosition::rest,   WorkPosition::explorer};
 
 // Where a scene session starts.
 struct SceneOptions {
@@ -154,8 +154,8 @@ class SceneSession : public SaveFolder {
     return run(script);
   }
   // Places the crew by taps and presses Start.
-  [[nodiscard]] testing::AssertionResult startDayByTaps(
-      const std::array<int, 6>& slots = {0, 1, 2, 3, 4, 5}) {
+  [[nodiscard]] testing::AssertionResult startDayByTaps(const std::array<int, 6>& slots = {
+                                                            0, 1, 2, 3, 4, 5}) {
     if (auto placed = assign(slots); !placed) return placed;
     return run("tap bStartGame\nwait 0.1");
   }
@@ -220,8 +220,7 @@ class SceneSession : public SaveFolder {
   // Whether the shop scene is loaded: the shop day's pieces below exist only then.
   [[nodiscard]] testing::AssertionResult inShop() const {
     if (session_->shopDay()) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << "not in the shop (scene " << engine::activeScene()
-                                       << ")";
+    return testing::AssertionFailure() << "not in the shop (scene " << engine::activeScene() << ")";
   }
   // The shop day's pieces, once the shop scene is loaded.
   DayController& level() { return *session_->shopDay(); }

@@ -8,9 +8,9 @@
 
 struct WorldLabelLook {
   float fontSize = 30;
-  engine::Vec2 size{48, 48};           // canvas units
+  engine::Vec2 size{48, 48};  // canvas units
   engine::Color text = engine::Color::hex(0x4a3426);
-  engine::Color badge{0, 0, 0, 0};     // a round badge behind the text when alpha > 0
+  engine::Color badge{0, 0, 0, 0};  // a round badge behind the text when alpha > 0
   engine::Color badgeOutline{0, 0, 0, 0};
 };
 

@@ -7,6 +7,8 @@ namespace worldscale {
 constexpr float pixelsPerUnit = 120;  // canvas units per world unit
 
 // A canvas length in world units.
-constexpr float units(float canvas) { return canvas / pixelsPerUnit; }
+constexpr float units(float canvas) {
+  return canvas / pixelsPerUnit;
+}
 
 }  // namespace worldscale

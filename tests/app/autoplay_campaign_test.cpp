@@ -4,12 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tests/run_program.h"
 #include "tests/save_folder.h"
@@ -43,8 +42,9 @@ class AutoplayCampaign : public ::testing::Test {
  protected:
   ProgramRun play(const std::string& seed, const std::string& dirName) {
     // Only what the player prints is compared; the debug log goes elsewhere.
-    return runProgram("--headless --autoplay --seed " + seed + " --data-dir " + (base / dirName).string(),
-                      "2>/dev/null");
+    return runProgram(
+        "--headless --autoplay --seed " + seed + " --data-dir " + (base / dirName).string(),
+        "2>/dev/null");
   }
   SaveFolder folder{"cakecafe_autoplay_"};
   const fs::path& base = folder.dataDir();
@@ -67,7 +67,8 @@ TEST_F(AutoplayCampaign, PlaysTenDaysToTheEndingWithFilesThatMatchThePrintedMone
   EXPECT_GT(days.front().served, 0);
 
   std::smatch tiers;
-  ASSERT_TRUE(std::regex_search(run.output, tiers, std::regex(R"(cake tiers: ([0-3])\n$)"))) << run.output;
+  ASSERT_TRUE(std::regex_search(run.output, tiers, std::regex(R"(cake tiers: ([0-3])\n$)")))
+      << run.output;
 
   const fs::path data = base / "data";
   EXPECT_EQ(readJson(data / "inventory.json")["money"], money);

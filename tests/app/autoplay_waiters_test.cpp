@@ -6,7 +6,9 @@ namespace {
 
 using P = PlaceId;
 
-FloorView idleFloor() { return {}; }
+FloorView idleFloor() {
+  return {};
+}
 
 TEST(AutoplayWaiters, ADishGoesToItsOwnTable) {
   FloorView f = idleFloor();

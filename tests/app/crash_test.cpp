@@ -80,7 +80,8 @@ class Crash : public ::testing::TestWithParam<Save> {
  protected:
   // How the program ended: its exit status, or -signal when a signal ended it.
   static int run(const std::string& args, long killAt = 0) {
-    const std::string env = killAt > 0 ? "CAKECAFE_KILL_AT_STORAGE_STEP=" + std::to_string(killAt) + " " : "";
+    const std::string env =
+        killAt > 0 ? "CAKECAFE_KILL_AT_STORAGE_STEP=" + std::to_string(killAt) + " " : "";
     const std::string cmd = "exec env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + env +
                             CAKECAFE_BINARY + " " + args + " >/dev/null 2>&1";
     const int raw = std::system(cmd.c_str());
@@ -115,7 +116,8 @@ class Crash : public ::testing::TestWithParam<Save> {
     const fs::path script = base / "save.script";
     std::ofstream(script) << save.script;
     const fs::path dir = base / "data";
-    const std::string play = "--headless --debug --data-dir " + dir.string() + " --script " + script.string();
+    const std::string play =
+        "--headless --debug --data-dir " + dir.string() + " --script " + script.string();
     const std::string restart = "--headless --data-dir " + dir.string() + " --frames 3";
 
     writeSet(dir, save.before);

@@ -192,7 +192,7 @@ TEST_F(BehaviourTest, RemovedObjectsGoAtTheFrameEndInTreeOrderWhereverTheyWereMo
   frames(rt, 1);
   trace.clear();
   b.remove();
-  a.remove();  // removed later, but first in the tree
+  a.remove();              // removed later, but first in the tree
   inB.setParent(&keeper);  // moved out while removed: it goes all the same
   frames(rt, 1);
   EXPECT_EQ(trace, (Trace{"a.disable", "b.disable", "inB.disable", "a.destroy", "b.destroy",

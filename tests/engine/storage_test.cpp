@@ -114,9 +114,8 @@ TEST_F(StorageTest, ASetWrittenTogetherIsWholeAfterACrashAtAnyStep) {
 
 TEST_F(StorageTest, ARecordThatCannotBeTrustedIsKeptAsideAndTheFilesStay) {
   ASSERT_TRUE(storage.writeTogether("/commit", setOf("old")));
-  for (const std::string& record :
-       {std::string("commit 1\n/a.json 3\nnew"), std::string("rubbish"),
-        formatCommitRecord({{"/../outside.json", "x"}})}) {
+  for (const std::string& record : {std::string("commit 1\n/a.json 3\nnew"), std::string("rubbish"),
+                                    formatCommitRecord({{"/../outside.json", "x"}})}) {
     ASSERT_TRUE(storage.writeText("/commit", record));
     EXPECT_FALSE(storage.finishTogether("/commit", kSet));
     EXPECT_FALSE(storage.exists("/commit"));

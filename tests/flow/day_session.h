@@ -9,8 +9,8 @@ class DaySession : public SceneSession {
   DaySession() : DaySession(Options{}) {}
   explicit DaySession(Options options) : SceneSession(options) {}
 
-  [[nodiscard]] testing::AssertionResult startDay(
-      const std::array<int, 6>& slots = {0, 1, 2, 3, 4, 5}) {
+  [[nodiscard]] testing::AssertionResult startDay(const std::array<int, 6>& slots = {0, 1, 2, 3, 4,
+                                                                                     5}) {
     return startDayByTaps(slots);
   }
 };

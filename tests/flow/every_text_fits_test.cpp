@@ -63,10 +63,10 @@ struct Walk {
   }
 
   [[nodiscard]] testing::AssertionResult intro() {
-    for (const char* script : {"tap bNewGame\nwait 0.1",  // the loading line
-                               "wait-for IntroManager 10\nwait 1",
-                               "wait-for IntroManager/bContinue 20",
-                               "tap IntroManager/bContinue\nwait 3.3"})  // the opening's caption
+    for (const char* script :
+         {"tap bNewGame\nwait 0.1",  // the loading line
+          "wait-for IntroManager 10\nwait 1", "wait-for IntroManager/bContinue 20",
+          "tap IntroManager/bContinue\nwait 3.3"})  // the opening's caption
       if (auto r = step(script); !r) return r;
     return tutorialPages("cInGame/Tutorial");
   }
@@ -176,8 +176,8 @@ struct Walk {
 
   TextAudit audit;
   Walk walk{s, audit};
-  for (auto section : {&Walk::mainMenu, &Walk::intro, &Walk::assignment, &Walk::shopDay,
-                       &Walk::summaryAndPrep})
+  for (auto section :
+       {&Walk::mainMenu, &Walk::intro, &Walk::assignment, &Walk::shopDay, &Walk::summaryAndPrep})
     if (auto r = (walk.*section)(); !r) return r;
 
   // The ending's captions, from a finished game.

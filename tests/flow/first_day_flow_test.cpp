@@ -10,8 +10,8 @@
 #include "shopday/day_controller.h"
 #include "shopday/waiter.h"
 #include "state/game_state.h"
-#include "tests/flow/day_session.h"
 #include "tests/core_parts.h"
+#include "tests/flow/day_session.h"
 
 namespace {
 

@@ -79,11 +79,10 @@ TEST(ScreensScreenshot, PreparationScreen) {
 
 TEST(ScreensScreenshot, TheEnding) {
   // After the last day: the three-tier cake on the festival table.
-  DaySession ending({.debug = true,
-                     .backend = SessionBackend::headless,
-                     .saved = SavedGame{.levelNum = 11,
-                                        .money = 2000,
-                                        .ingredients = {3, 3, 3, 3, 3, 3}}});
+  DaySession ending(
+      {.debug = true,
+       .backend = SessionBackend::headless,
+       .saved = SavedGame{.levelNum = 11, .money = 2000, .ingredients = {3, 3, 3, 3, 3, 3}}});
   ASSERT_TRUE(ending.enterPrep());
   ASSERT_TRUE(ending.run("wait 1"));
   ASSERT_TRUE(shoot(ending, "ending.png"));

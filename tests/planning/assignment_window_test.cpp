@@ -16,8 +16,8 @@
 #include "shopday/waiter_commands.h"
 #include "state/game_state.h"
 #include "state/tuning.h"
-#include "tests/flow/day_session.h"
 #include "tests/core_parts.h"
+#include "tests/flow/day_session.h"
 
 namespace {
 
@@ -172,8 +172,10 @@ TEST(AssignmentWindow, StartOnlyWithAllSixPlaced) {
     const char* why;
   };
   const Step steps[] = {
-      {"tap bPositions2\ntap bConfirm", Character::pem, true, "an occupied slot opens on its occupant"},
-      {"tap bPositions2\ntap bNeedAssign6\ntap bConfirm", Character::none, false, "nobody empties it"},
+      {"tap bPositions2\ntap bConfirm", Character::pem, true,
+       "an occupied slot opens on its occupant"},
+      {"tap bPositions2\ntap bNeedAssign6\ntap bConfirm", Character::none, false,
+       "nobody empties it"},
       {"tap bPositions2\ntap bNeedAssign2\ntap bConfirm", Character::pem, true, "placed again"},
   };
   for (const Step& st : steps) {
@@ -259,8 +261,9 @@ TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero
   EXPECT_EQ(lm.restChar[0], Character::me);
   EXPECT_EQ(lm.restChar[1], Character::tuv);
   EXPECT_EQ(lm.exploreChar, Character::pem);
-  const std::array<WorkPosition, 6> positions{WorkPosition::rest, WorkPosition::waiter, WorkPosition::explorer,
-                                           WorkPosition::rest, WorkPosition::waiter, WorkPosition::chef};
+  const std::array<WorkPosition, 6> positions{WorkPosition::rest,     WorkPosition::waiter,
+                                              WorkPosition::explorer, WorkPosition::rest,
+                                              WorkPosition::waiter,   WorkPosition::chef};
   EXPECT_EQ(theState().positions, positions);
 
   // Two waiter figures, each at its own marker, heading for it; the HUD tabs in the same order.

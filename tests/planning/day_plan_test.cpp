@@ -7,7 +7,9 @@
 namespace {
 
 TEST(DayPlan, TheFileReadsBackWhatWasWritten) {
-  const DayPlan plan{4, {Character::nisa, Character::ora, Character::kado, Character::me, Character::tuv, Character::pem}};
+  const DayPlan plan{4,
+                     {Character::nisa, Character::ora, Character::kado, Character::me,
+                      Character::tuv, Character::pem}};
   const std::string text = dayPlanText(plan);
   EXPECT_EQ(text, R"({"day":4,"slots":[4,1,5,0,3,2]})");
   const auto back = parseDayPlan(text);

@@ -61,8 +61,9 @@ TEST(EndingFlow, AnEarlierDayLeadsToThePreparationScreenAndOnToTheNextDay) {
   // placed does not enable Start.
   ASSERT_TRUE(s.run("tap bPositions3\ntap bNeedAssign0\ntap bConfirm"));
   EXPECT_FALSE(DaySession::any("bStartGame")->get<engine::Button>()->interactable);
-  const std::array<WorkPosition, 6> positions{WorkPosition::rest, WorkPosition::none, WorkPosition::none,
-                                           WorkPosition::none, WorkPosition::none, WorkPosition::none};
+  const std::array<WorkPosition, 6> positions{WorkPosition::rest, WorkPosition::none,
+                                              WorkPosition::none, WorkPosition::none,
+                                              WorkPosition::none, WorkPosition::none};
   EXPECT_EQ(theState().positions, positions);
 }
 

@@ -9,8 +9,8 @@
 #include "planning/assignment_window.h"
 #include "shopday/day_controller.h"
 #include "state/game_state.h"
-#include "tests/scene_session.h"
 #include "tests/core_parts.h"
+#include "tests/scene_session.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ TEST(QuickPlanning, StartRemembersThePlanAndTheNextDayRepeatsItInOneTap) {
   EXPECT_EQ(SceneSession::text("tYesterday"), "一键沿用昨天的安排");
   ASSERT_TRUE(o.s.run("tap bYesterday"));
   const std::array<Character, 6> plan{Character::nisa, Character::ora, Character::kado,
-                                  Character::me,   Character::tuv, Character::pem};
+                                      Character::me,   Character::tuv, Character::pem};
   for (int s = 0; s < 6; ++s) EXPECT_EQ(w->charAtPosition(s), plan[s]) << "slot " << s;
   EXPECT_TRUE(w->startGameButton->interactable);
   ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
@@ -169,7 +169,7 @@ TEST(QuickPlanning, YesterdaysPlanSaysWhichSlotsItCannotFillAndLeavesThemOpen) {
   // Tapped after a pick of the player's own: the whole plan replaces it.
   ASSERT_TRUE(o.s.run("tap bPositions5\ntap bNeedAssign0\ntap bConfirm\ntap bYesterday"));
   const std::array<Character, 6> after{Character::none, Character::ora,  Character::none,
-                                   Character::tuv,  Character::nisa, Character::kado};
+                                       Character::tuv,  Character::nisa, Character::kado};
   for (int s = 0; s < 6; ++s) EXPECT_EQ(o.w->charAtPosition(s), after[s]) << "slot " << s;
   EXPECT_FALSE(o.w->startGameButton->interactable);
   // Two more picks finish the day's plan.

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr WorkPosition W = WorkPosition::waiter, C = WorkPosition::chef, E = WorkPosition::explorer,
-                    R = WorkPosition::rest, N = WorkPosition::none;
+                       R = WorkPosition::rest, N = WorkPosition::none;
 
 TEST(AssignmentRules, SlotStaminaLimits) {
   struct Case {

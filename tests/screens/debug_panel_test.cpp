@@ -12,7 +12,9 @@ using engine::Key;
 
 TEST(DebugPanel, ExistsOnlyWithDebugInputs) {
   for (bool debug : {false, true}) {
-    CoreWorld world([debug](const GameCore& core) { buildMainMenuScene(GameOptions{.debugInputs = debug}, core); });
+    CoreWorld world([debug](const GameCore& core) {
+      buildMainMenuScene(GameOptions{.debugInputs = debug}, core);
+    });
     world.boot();
     EXPECT_EQ(engine::findObjectOfType<DebugPanel>() != nullptr, debug);
   }

@@ -160,8 +160,8 @@ TEST(MainMenuFlow, NewGameAsksWhenSavedGameDataIsDamagedOrLacksItsProgress) {
        kChars, kInventory, true},
       {"no progress beside played data", "", kChars, kInventory, true},
       {"damaged inventory of a new game", kNewGameProgress, kNewGameChars, "{\"money\":", true},
-      {"stamina out of range", kNewGameProgress, R"({"stamina":[6,6,6,6,6,-7]})",
-       kNewGameInventory, true},
+      {"stamina out of range", kNewGameProgress, R"({"stamina":[6,6,6,6,6,-7]})", kNewGameInventory,
+       true},
       {"no progress beside new-game data", "", kNewGameChars, kNewGameInventory, false},
       {"a sound new game", kNewGameProgress, kNewGameChars, kNewGameInventory, false},
   };

@@ -10,12 +10,12 @@
 #include "scenes/game_options.h"
 #include "scenes/main_menu_scene.h"
 #include "screens/confirm_dialog.h"
+#include "screens/volume_control.h"
 #include "state/core_world.h"
 #include "state/game_state.h"
 #include "state/record_format.h"
 #include "state/save_files.h"
 #include "state/texts.h"
-#include "screens/volume_control.h"
 #include "tests/core_parts.h"
 
 namespace {
@@ -29,8 +29,9 @@ const char* kInventory = R"({"money":420,"ingredients":[6,5,4,3,2,1]})";
 // The real main menu on a data directory holding `progress` (null: a fresh install).
 struct MenuWorld {
   explicit MenuWorld(const char* progress = nullptr, bool debug = false) {
-    world.emplace(
-        [debug](const GameCore& core) { buildMainMenuScene(GameOptions{debug, CAKECAFE_VERSION}, core); });
+    world.emplace([debug](const GameCore& core) {
+      buildMainMenuScene(GameOptions{debug, CAKECAFE_VERSION}, core);
+    });
     if (progress) {
       world->write("/progress.json", progress);
       world->write("/chars.json", kChars);
@@ -180,9 +181,8 @@ TEST(MainMenu, TheVolumeIsSavedWhenTheDragEnds) {
   MenuWorld m;
   ASSERT_TRUE(m.world->tap("bOptions"));
   int renames = 0;
-  engine::storage().setStepObserver([&](engine::Storage::Step step) {
-    renames += step == engine::Storage::Step::rename;
-  });
+  engine::storage().setStepObserver(
+      [&](engine::Storage::Step step) { renames += step == engine::Storage::Step::rename; });
   const auto rect = *engine::screenRectOf(m.menu->musicSlider->object());
   auto at = [&](float f) { return engine::Vec2{rect.x + rect.w * f, rect.y + rect.h / 2}; };
   m.world->press(at(0.2f));
@@ -218,7 +218,9 @@ TEST(MainMenu, TheVolumeIsSavedWhenTheDragEnds) {
 // The saved state is there on the menu's very first frame: Continue in its place, and Options
 // opened at once shows the saved volumes.
 TEST(MainMenu, TheFirstFrameShowsTheSavedState) {
-  CoreWorld world([](const GameCore& core) { buildMainMenuScene(GameOptions{false, CAKECAFE_VERSION}, core); });
+  CoreWorld world([](const GameCore& core) {
+    buildMainMenuScene(GameOptions{false, CAKECAFE_VERSION}, core);
+  });
   world.write("/progress.json", kProgressInGame);
   world.write("/chars.json", kChars);
   world.write("/inventory.json", kInventory);
@@ -246,7 +248,8 @@ TEST(MainMenu, ASaveThatFailsIsToldAndTheGameGoesOn) {
   EXPECT_EQ(engine::findObject("saveNotice/tMessage")->get<engine::Label>()->text,
             texts::get("notice.saveFailed.noSpace"));
   EXPECT_FALSE(m.shown("saveNotice/bConfirm")) << "one button only";
-  EXPECT_EQ(engine::findObject("saveNotice/bCancel")->getInChildren<engine::Label>()->text, "知道了");
+  EXPECT_EQ(engine::findObject("saveNotice/bCancel")->getInChildren<engine::Label>()->text,
+            "知道了");
   EXPECT_FALSE(m.world->exists("/progress.json"));
 
   m.world->step(70);  // the shop day loads after its 1 s pause

@@ -8,8 +8,8 @@
 #include "shopday/day_controller.h"
 #include "state/game_state.h"
 #include "state/save_files.h"
-#include "tests/flow/day_session.h"
 #include "tests/core_parts.h"
+#include "tests/flow/day_session.h"
 
 namespace {
 

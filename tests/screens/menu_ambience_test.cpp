@@ -16,7 +16,9 @@ constexpr int kFps = 60;
 struct AmbientMenu {
   explicit AmbientMenu(bool reducedMotion) : wasReduced(currentSettings().reducedMotion) {
     currentSettings().reducedMotion = reducedMotion;
-    world.emplace([](const GameCore& core) { buildMainMenuScene(GameOptions{false, CAKECAFE_VERSION}, core); });
+    world.emplace([](const GameCore& core) {
+      buildMainMenuScene(GameOptions{false, CAKECAFE_VERSION}, core);
+    });
     world->boot();
     ambience = engine::findObjectOfType<MenuAmbience>();
   }
@@ -71,7 +73,7 @@ TEST(MenuAmbience, PlaysOnOpeningAndInputThenRests) {
   ASSERT_TRUE(m.resting());
 
   EXPECT_FALSE(m.moves(m.ambience->restSeconds - 3));  // resting for about 2 s already
-  EXPECT_TRUE(m.moves(3));  // one round by itself
+  EXPECT_TRUE(m.moves(3));                             // one round by itself
   m.moves(3);
   EXPECT_TRUE(m.resting());
 }

@@ -13,8 +13,8 @@
 #include "shopday/day_controller.h"
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
-#include "tests/flow/day_session.h"
 #include "tests/core_parts.h"
+#include "tests/flow/day_session.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include "app/autoplay_waiters.h"
 #include "engine/ui_label.h"
-#include "tests/shopday/shop_session.h"
 #include "tests/core_parts.h"
+#include "tests/shopday/shop_session.h"
 
 namespace {
 constexpr auto W = WorkPosition::waiter, C = WorkPosition::chef, E = WorkPosition::explorer,

@@ -150,9 +150,9 @@ TEST(ScenePieces, FacingFollowsTheWalk) {
     bool upBefore, upAfter;
   };
   const Case cases[] = {
-      {{-1, -1}, 1, -1, true, false},     {{-1, 1}, 1, -1, false, true},
-      {{1, -1}, -1, 1, true, false},      {{1, 1}, -1, 1, false, true},
-      {{0, 1}, -1, -1, false, true},      {{-1, 0}, 0.5f, 0.5f, false, false},
+      {{-1, -1}, 1, -1, true, false}, {{-1, 1}, 1, -1, false, true},
+      {{1, -1}, -1, 1, true, false},  {{1, 1}, -1, 1, false, true},
+      {{0, 1}, -1, -1, false, true},  {{-1, 0}, 0.5f, 0.5f, false, false},
       {{1, 0}, -1, 1, true, true},
   };
   ShopSession s;

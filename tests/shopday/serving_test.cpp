@@ -129,8 +129,7 @@ TEST(Serving, OneCustomerFromLineToDoor) {
 
   // Both are removed once the customer is at the door.
   const auto figures = [&] {
-    return s.findAll<Customer>(
-        [&](Customer& o) { return &o == &customer || &o == &companion; });
+    return s.findAll<Customer>([&](Customer& o) { return &o == &customer || &o == &companion; });
   };
   EXPECT_EQ(figures().size(), 2u);
   ASSERT_TRUE(s.until([&] { return figures().empty(); }, 20));

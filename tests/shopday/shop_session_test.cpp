@@ -1,12 +1,12 @@
 // The steps the scene tests take to get somewhere: a step that cannot be taken fails with its
 // reason, and a test that asserts it ends there instead of running on.
+#include "tests/shopday/shop_session.h"
+
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-
-#include "tests/shopday/shop_session.h"
 
 namespace {
 

@@ -47,11 +47,11 @@ TEST(Taps, KeysSelectAWaiter) {
 TEST(Taps, WhatATapSendsTheWaiterTo) {
   struct Case {
     const char* name;
-    engine::Vec2 at;       // world point tapped
-    bool moves;            // the target marker moves
-    engine::Vec3 to;       // where to, when it moves
-    PlaceId task;  // the task afterwards
-    const char* log;       // a line the tap logs, or ""
+    engine::Vec2 at;  // world point tapped
+    bool moves;       // the target marker moves
+    engine::Vec3 to;  // where to, when it moves
+    PlaceId task;     // the task afterwards
+    const char* log;  // a line the tap logs, or ""
   };
   ShopSession s;
   const auto& spot = [&s](int place) { return s.place(place).waiterSpots[0]->worldPosition(); };
@@ -60,12 +60,7 @@ TEST(Taps, WhatATapSendsTheWaiterTo) {
   ASSERT_TRUE(s.run("key 1"));
   const Case cases[] = {
       {"floor tile", {4.1f, 1.2f}, true, {4.5f, 1.5f, 0}, PlaceId::none, "layer num: 9"},
-      {"table over the floor",
-       {8.0f, 2.9f},
-       true,
-       spot(2),
-       PlaceId::table1,
-       "layer num: 7"},
+      {"table over the floor", {8.0f, 2.9f}, true, spot(2), PlaceId::table1, "layer num: 7"},
       {"waiting line", {4.0f, 4.3f}, true, spot(0), PlaceId::waitLine, "layer num: 7"},
       {"kitchen", {12.5f, 5.2f}, true, spot(7), PlaceId::kitchen, "layer num: 7"},
       {"counter, in front of the kitchen",

@@ -155,8 +155,8 @@ TEST(Walking, FiguresKeepTheirDistanceOverABusyDay) {
       for (const auto* agent : engine::findObjectsOfType<engine::PathAgent>())
         if (agent->waitingFor() > 3.0f) {
           const auto at = agent->object().worldPosition();
-          ADD_FAILURE() << agent->object().name() << " waits at " << at.x << ", " << at.y
-                        << " for " << agent->destination.x << ", " << agent->destination.y;
+          ADD_FAILURE() << agent->object().name() << " waits at " << at.x << ", " << at.y << " for "
+                        << agent->destination.x << ", " << agent->destination.y;
           return;
         }
     }

@@ -56,7 +56,9 @@ TEST(RecordFormat, RecordsWriteMembersInDeclarationOrderWithoutWhitespace) {
 
 TEST(RecordFormat, CleanFilesReadIntoEveryMember) {
   PlayerProgress progress;
-  EXPECT_EQ(fromJson(R"({"levelNum":7,"isNewGame":false,"haveReadTutorial":true})", progress, kLimits), "");
+  EXPECT_EQ(
+      fromJson(R"({"levelNum":7,"isNewGame":false,"haveReadTutorial":true})", progress, kLimits),
+      "");
   EXPECT_EQ(progress.levelNum, 7);
   EXPECT_FALSE(progress.isNewGame);
   EXPECT_TRUE(progress.haveReadTutorial);
@@ -197,7 +199,8 @@ TEST(RecordFormat, ValuesOutOfTheirRangeAreProblemsAndKeepTheDefault) {
   const Case inventory[] = {
       {R"({"money":-1,"ingredients":[0,0,0,0,0,0]})", "money is -1, not 0 or more"},
       {R"({"money":-2147483648,"ingredients":[0,0,0,0,0,0]})", "not 0 or more"},
-      {R"({"money":0,"ingredients":[0,0,0,-3,0,0]})", "ingredients holds entries that are not 0 or more"},
+      {R"({"money":0,"ingredients":[0,0,0,-3,0,0]})",
+       "ingredients holds entries that are not 0 or more"},
   };
   for (const Case& c : inventory) {
     Inventory record{0, ints({0, 0, 0, 0, 0, 0})};
