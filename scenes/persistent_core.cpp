@@ -27,6 +27,7 @@ Music musicOf(int scene) {
 }
 
 void sceneLoaded(const GameCore& core, int scene) {
+  core.state->savedStateLoaded = false;  // until this load has read them, if it is the menu's
   if (scene == kMainMenuSceneIndex) {
     const bool firstLoad = !core.state->doneInit;
     core.state->loadSaved(*core.saves);

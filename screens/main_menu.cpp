@@ -38,7 +38,12 @@ void MainMenu::awake() {
   if (state->savedStateLoaded)
     showSavedState();
   else
-    savedStateSubscription_ = state->savedStateReady.add([this] { showSavedState(); });
+    savedStateSubscription_ = state->savedStateReady.add([this] {
+      // Heard once: the state outlives this menu, and at the end of the run it may go first.
+      state->savedStateReady.remove(savedStateSubscription_);
+      savedStateSubscription_ = -1;
+      showSavedState();
+    });
 }
 
 MainMenu::~MainMenu() {

@@ -5,7 +5,6 @@
 #include "state/tuning.h"
 
 void GameState::loadSaved(SaveFiles& saves) {
-  savedStateLoaded = false;
   saves.loadData(*this);
   if (!doneInit) {
     stamina = *saves.charData.stamina;
