@@ -27,23 +27,46 @@ struct UiItem {
   const RectTransform* rect;
 };
 
-void collect(const Object& o, const RectTransform* uiParent, std::vector<WorldItem>& world,
-             std::vector<UiItem>& ui) {
+// The frame's pictures in drawing order: the world's by sorting order, then the elements that
+// go with the world, then the screens' in tree order, then what goes on top of them.
+struct Collected {
+  std::vector<WorldItem> world;
+  std::vector<UiItem> withTheWorld, screens, onTop;
+};
+
+enum class UiLayer { screens, withTheWorld, onTop };
+
+void collect(const Object& o, const RectTransform* uiParent, UiLayer layer, Collected& out) {
   if (!o.activeSelf() || o.removed()) return;
   const RectTransform* rect = o.get<RectTransform>();
+  if (rect && !uiParent && rect->withTheWorld) layer = UiLayer::withTheWorld;
+  if (rect && rect->onTop) layer = UiLayer::onTop;
   if (!rect) rect = uiParent;
+  std::vector<UiItem>& ui = layer == UiLayer::withTheWorld ? out.withTheWorld
+                            : layer == UiLayer::onTop      ? out.onTop
+                                                           : out.screens;
   for (auto& b : o.behaviours()) {
     if (!b->isActiveAndEnabled()) continue;
     if (rect) {
       if (dynamic_cast<const Graphic*>(b.get()) || dynamic_cast<const Slider*>(b.get()))
         ui.push_back({b.get(), rect});
     } else if (auto* s = dynamic_cast<const SpriteRenderer*>(b.get())) {
-      world.push_back({s->sortingOrder, s->ySort, o.worldPosition().y, s, nullptr});
+      out.world.push_back({s->sortingOrder, s->ySort, o.worldPosition().y, s, nullptr});
     } else if (auto* m = dynamic_cast<const TileMap*>(b.get())) {
-      world.push_back({m->sortingOrder, false, 0, nullptr, m});
+      out.world.push_back({m->sortingOrder, false, 0, nullptr, m});
     }
   }
-  for (auto& c : o.children()) collect(*c, rect, world, ui);
+  for (auto& c : o.children()) collect(*c, rect, layer, out);
+}
+
+void drawUi(const std::vector<UiItem>& items, DrawList& frame) {
+  for (auto& item : items) {
+    Rect r = item.rect->drawRect();
+    if (auto* g = dynamic_cast<const Graphic*>(item.graphic))
+      g->draw(frame, r);
+    else if (auto* s = dynamic_cast<const Slider*>(item.graphic))
+      s->draw(frame, r);
+  }
 }
 
 Rect project(const Camera& cam, Rect world) {
@@ -58,9 +81,9 @@ bool onCanvas(Rect r) {
 
 void buildDrawList(const std::vector<std::unique_ptr<Object>>& roots, DrawList& frame) {
   frame.items.clear();
-  std::vector<WorldItem> world;
-  std::vector<UiItem> ui;
-  for (auto& r : roots) collect(*r, nullptr, world, ui);
+  Collected collected;
+  for (auto& r : roots) collect(*r, nullptr, UiLayer::screens, collected);
+  std::vector<WorldItem>& world = collected.world;
 
   if (const Camera* cam = Camera::main()) {
     // Later in sorting order is in front; among y-sorted items of one order, lower is in front.
@@ -88,13 +111,9 @@ void buildDrawList(const std::vector<std::unique_ptr<Object>>& roots, DrawList& 
     }
   }
 
-  for (auto& item : ui) {
-    Rect r = item.rect->drawRect();
-    if (auto* g = dynamic_cast<const Graphic*>(item.graphic))
-      g->draw(frame, r);
-    else if (auto* s = dynamic_cast<const Slider*>(item.graphic))
-      s->draw(frame, r);
-  }
+  drawUi(collected.withTheWorld, frame);
+  drawUi(collected.screens, frame);
+  drawUi(collected.onTop, frame);
 }
 
 }  // namespace engine::detail

@@ -16,6 +16,12 @@ class RectTransform : public Behaviour {
   bool stretch = false;     // fill the parent rect minus `inset` on every side (pos, size unused)
   float inset = 0;
   float visualScale = 1;  // drawing only, about the centre (a pressed button shrinks)
+  // Drawn with the world, over its pictures and under every screen: an element that follows a
+  // point of the world (a table number a waiter carries) never shows through a window.
+  bool withTheWorld = false;
+  // Drawn after every other element of the screens (a modal window and its backdrop), in the
+  // order such elements were made.
+  bool onTop = false;
 
   void setSize(float w, float h) { size = {w, h}; }
   // The element's rect through its parents (the nearest ancestor with a RectTransform; none:

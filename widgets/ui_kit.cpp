@@ -150,6 +150,7 @@ engine::Slider& slider(Object& parent, const std::string& name, Vec2 pos, float 
 
 Object& window(Object& parent, const std::string& name, const std::string& title, Vec2 size) {
   Object& root = stretched(parent, name);
+  root.get<engine::RectTransform>()->onTop = true;
   auto& dim = root.add<engine::Image>();
   dim.color = palette::backdrop;
   root.add<engine::InputBlocker>();

@@ -9,6 +9,7 @@ engine::Label& worldLabel(engine::Object& parent, const std::string& name, const
   engine::Object& o = parent.addChild(name);
   auto& rect = o.add<engine::RectTransform>();
   rect.anchor = {0, 0};  // no UI parent: the canvas' top-left corner
+  rect.withTheWorld = true;
   rect.size = look.size;
   if (look.badge.a > 0) {
     auto& badge = o.add<engine::Panel>();

@@ -3,8 +3,10 @@
 
 #include "app/autoplay_waiters.h"
 #include "engine/ui_label.h"
+#include "engine/ui_rect.h"
 #include "tests/core_parts.h"
 #include "tests/shopday/shop_session.h"
+#include "widgets/ui_kit.h"
 
 namespace {
 constexpr auto W = WorkPosition::waiter, C = WorkPosition::chef, E = WorkPosition::explorer,
@@ -214,4 +216,31 @@ TEST(DayEnd, TheLastTenSecondsTickAndTheDayClosesWithAJingle) {
   ASSERT_TRUE(s.until([&] { return s.level().levelCompleted; }, 30));
   EXPECT_EQ(count("tick"), 10);
   EXPECT_EQ(count("closing"), 1);
+}
+
+// A day that ends with a dish in hand: the number the waiter carries goes under the summary's
+// backdrop, like every other picture of the day.
+TEST(DayEnd, TheSummaryCoversTheNumberOfADishInHand) {
+  ShopSession s;
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
+  ASSERT_TRUE(s.seat(0, 2));
+  ASSERT_TRUE(s.fetchDish(0, 2));
+  const engine::Label& badge = *s.waiter(0).tableNumLabel;
+  ASSERT_TRUE(SceneSession::shown(&badge.object()));
+  ASSERT_TRUE(s.run("tap bComplete\nwait-for wSummary 5\nwait 0.2"));
+
+  const engine::Rect box = badge.object().get<engine::RectTransform>()->drawRect();
+  std::optional<size_t> badgeAt, backdropAt;
+  const auto& items = s.session().runtime().buildFrame().items;
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (const auto* t = std::get_if<engine::DrawText>(&items[i]);
+        t && t->text == badge.text && t->box == box)
+      badgeAt = i;
+    if (const auto* shape = std::get_if<engine::DrawShape>(&items[i]);
+        shape && !backdropAt && shape->fill == ui::palette::backdrop)
+      backdropAt = i;
+  }
+  ASSERT_TRUE(badgeAt && backdropAt);
+  EXPECT_LT(*badgeAt, *backdropAt);
 }
