@@ -64,5 +64,8 @@ std::array<engine::Template, kFloorSignCount> makeFloorSignTemplates(int earning
   return {coinSign(earning),
           bubbleSign("notReadySign", "signs/bubble_not_ready.svg", "shop.sign.notReady"),
           bubbleSign("tableTakenSign", "signs/bubble_table_taken.svg", "shop.sign.tableTaken"),
-          bubbleSign("wrongTableSign", "signs/bubble_wrong_table.svg", "shop.sign.wrongTable")};
+          bubbleSign("wrongTableSign", "signs/bubble_wrong_table.svg", "shop.sign.wrongTable"),
+          bubbleSign("lineEmptySign", "signs/bubble_line_empty.svg", "shop.sign.lineEmpty"),
+          bubbleSign("nothingToDoSign", "signs/bubble_nothing_to_do.svg", "shop.sign.nothingToDo"),
+          bubbleSign("handsFullSign", "signs/bubble_hands_full.svg", "shop.sign.handsFull")};
 }

@@ -15,12 +15,15 @@ class SpriteRenderer;
 
 // The signs, in the order of DayController::pSign.
 enum class FloorSignKind {
-  coin = 0,        // a dish paid for, over its table
-  notReady = 1,    // the kitchen tapped with no dish ready, over the waiter
-  tableTaken = 2,  // a pair led to a table that has one, over the waiter
-  wrongTable = 3,  // a dish brought to another table, over the waiter
+  coin = 0,         // a dish paid for, over its table
+  notReady = 1,     // the kitchen tapped with no dish ready, over the waiter
+  tableTaken = 2,   // a pair led to a table that has one, over the waiter
+  wrongTable = 3,   // a dish brought to another table, over the waiter
+  lineEmpty = 4,    // the line tapped with nobody waiting, over the waiter
+  nothingToDo = 5,  // a table reached with nothing to bring it, over the waiter
+  handsFull = 6,    // the kitchen or the line reached with a dish or a pair in hand
 };
-inline constexpr int kFloorSignCount = 4;
+inline constexpr int kFloorSignCount = 7;
 
 class FloorSign : public engine::Behaviour {
  public:

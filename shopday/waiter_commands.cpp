@@ -134,6 +134,8 @@ void WaiterCommands::waiterTask(PlaceId obj, Waiter& curWaiter) {
 void WaiterCommands::takeCustomerFromLine(Waiter& curWaiter) {
   if (day->line->empty() || curWaiter.isCarryingFood || curWaiter.isBringingCustomerToTable) {
     engine::log("can't do that now");
+    day->showSign(day->line->empty() ? FloorSignKind::lineEmpty : FloorSignKind::handsFull,
+                  curWaiter.object());
     return;
   }
   curWaiter.ledPair = day->leadFromLine(curWaiter.object());
@@ -160,7 +162,10 @@ void WaiterCommands::serveOrSeatAtTable(int tableIdx, Waiter& curWaiter) {
     return;
   }
 
-  if (!curWaiter.isBringingCustomerToTable) return;
+  if (!curWaiter.isBringingCustomerToTable) {
+    day->showSign(FloorSignKind::nothingToDo, curWaiter.object());
+    return;
+  }
   if (table.taken()) {
     day->showSign(FloorSignKind::tableTaken, curWaiter.object());
     return;
@@ -173,7 +178,10 @@ void WaiterCommands::serveOrSeatAtTable(int tableIdx, Waiter& curWaiter) {
 }
 
 void WaiterCommands::pickUpFood(Waiter& curWaiter) {
-  if (curWaiter.isCarryingFood || curWaiter.isBringingCustomerToTable) return;
+  if (curWaiter.isCarryingFood || curWaiter.isBringingCustomerToTable) {
+    day->showSign(FloorSignKind::handsFull, curWaiter.object());
+    return;
+  }
   const std::optional<int> t = day->kitchen->takeDish();
   if (!t) {
     day->showSign(FloorSignKind::notReady, curWaiter.object());

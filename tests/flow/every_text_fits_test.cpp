@@ -128,7 +128,8 @@ struct Walk {
     // The kitchen with nothing ready: the waiter's bubble, whose box every bubble's word shares.
     if (auto r = step("tap kitchen\nwait-for notReadySign/tWord 15"); !r) return r;
     placeKeys("notReadySign/tWord",
-              {"shop.sign.notReady", "shop.sign.tableTaken", "shop.sign.wrongTable"});
+              {"shop.sign.notReady", "shop.sign.tableTaken", "shop.sign.wrongTable",
+               "shop.sign.lineEmpty", "shop.sign.nothingToDo", "shop.sign.handsFull"});
     return testing::AssertionSuccess();
   }
 

@@ -98,6 +98,39 @@ TEST(FloorSigns, NotReadyOnlyWhenTheKitchenHasNoDish) {
   EXPECT_EQ(signsOver(s.waiter(0).object()), 0);
 }
 
+// A tap that leads a waiter to nothing it can do there still answers, over the waiter: the
+// line with nobody waiting, a table with nothing to bring it, the kitchen with hands full.
+TEST(FloorSigns, EveryPlaceAnswersAWaiterWithNothingToDoThere) {
+  struct Case {
+    const char* why;
+    bool pairsCome;
+    const char* leadFirst;  // taps that put a pair in the waiter's hands first, or ""
+    const char* tap;
+    const char* sign;
+  };
+  const Case cases[] = {
+      {"nobody in the line", false, "", "key 1\ntap waitLine", "lineEmptySign"},
+      {"nothing for the table", false, "", "key 1\ntap table3", "nothingToDoSign"},
+      {"a pair in hand at the kitchen", true, "key 1\ntap waitLine", "key 1\ntap kitchen",
+       "handsFullSign"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    ShopSession s;
+    ASSERT_TRUE(s.enterShop());
+    if (!c.pairsCome) s.level().totalTableNum = 0;
+    ASSERT_TRUE(s.startDay());
+    if (*c.leadFirst) {
+      ASSERT_TRUE(s.until([&] { return !s.line().empty(); }, 10));
+      ASSERT_TRUE(s.run(c.leadFirst));
+      ASSERT_TRUE(s.until([&] { return s.waiter(0).isBringingCustomerToTable; }, 15));
+    }
+    ASSERT_TRUE(s.run(c.tap));
+    ASSERT_TRUE(s.until([&] { return signOver(s.waiter(0).object(), c.sign) != nullptr; }, 15));
+    EXPECT_EQ(signsOver(s.waiter(0).object()), 1);
+  }
+}
+
 // A pair led to a table that has one gets a sign of its own; led on to a free table it sits
 // down without one.
 TEST(FloorSigns, TableTakenWhenLeadingAPairToAnOccupiedTable) {
