@@ -157,8 +157,9 @@ void buildOptionsWindow(Object& root, MainMenu& menu) {
 }
 
 // Who made the game: one row per craft, the craft on the left in the soft colour; the rows are
-// the texts credits.craftN and credits.whoN.
-constexpr int kCreditRows = 5;
+// the texts credits.craftN and credits.whoN. The last row names the font, whose licence line
+// stands under the rows: the web build carries the font.
+constexpr int kCreditRows = 6;
 
 void buildCreditWindow(Object& root, MainMenu& menu) {
   Object& wnd = ui::window(root, "creditWnd", texts::get("credits.title"), {1100, 800});
@@ -168,20 +169,20 @@ void buildCreditWindow(Object& root, MainMenu& menu) {
       ui::label(frame, "tCreditTitle", texts::get("game.title"), {60, -270}, {520, 80},
                 ui::textSize::title, ui::palette::text, engine::HAlign::left);
   name.bold = true;
-  ui::label(frame, "tCreditMotto", texts::get("game.motto"), {100, -210}, {600, 44},
+  ui::label(frame, "tCreditByline", texts::get("credits.byline"), {100, -210}, {600, 44},
             ui::textSize::small, ui::palette::textSoft, engine::HAlign::left);
-  float y = -130;
+  float y = -140;
   for (int row = 0; row < kCreditRows; ++row) {
     const std::string suffix = std::to_string(row);
-    ui::label(frame, "tCraft" + suffix, texts::get("credits.craft" + suffix), {-250, y}, {300, 52},
+    ui::label(frame, "tCraft" + suffix, texts::get("credits.craft" + suffix), {-250, y}, {300, 50},
               ui::textSize::body, ui::palette::textSoft, engine::HAlign::right);
-    ui::label(frame, "tWho" + suffix, texts::get("credits.who" + suffix), {190, y}, {540, 52},
+    ui::label(frame, "tWho" + suffix, texts::get("credits.who" + suffix), {220, y}, {600, 50},
               ui::textSize::body, ui::palette::text, engine::HAlign::left);
-    y += 56;
+    y += 52;
   }
-  ui::label(frame, "tMadeHere", texts::get("credits.madeHere"), {0, y + 4}, {900, 44},
+  ui::label(frame, "tFontLicence", texts::get("credits.fontLicence"), {0, y + 2}, {960, 44},
             ui::textSize::small, ui::palette::textSoft);
-  ui::label(frame, "tThanks", texts::get("credits.thanks"), {0, y + 62}, {900, 52},
+  ui::label(frame, "tThanks", texts::get("credits.thanks"), {0, y + 56}, {900, 52},
             ui::textSize::body, ui::palette::strawberryDeep);
   menu.creditBackButton = &ui::button(frame, "bCreditBack", texts::get("credits.back"), {0, 310},
                                       {320, 100}, ui::ButtonStyle::positive);

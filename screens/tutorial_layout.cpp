@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "screens/tutorial.h"
 #include "state/texts.h"
+#include "state/tuning.h"
 #include "widgets/page_dots.h"
 #include "widgets/ui_kit.h"
 
@@ -28,8 +29,10 @@ engine::Object& buildTutorial(engine::Object* parent) {
     engine::Object& page =
         ui::element(frame, "tutorialPages" + std::to_string(i), {0, -60}, {1160, 660});
     ui::image(page, "picture", kPages[i], {0, -110}, {810, 450}, 900.0f / 500.0f);
-    ui::label(page, "text", texts::get("tutorial.page" + std::to_string(i)), {0, 220}, {1100, 150},
-              ui::textSize::body);
+    ui::label(page, "text",
+              texts::format("tutorial.page" + std::to_string(i),
+                            {{"earning", tuning::oneCustomerEarning}}),
+              {0, 220}, {1100, 150}, ui::textSize::body);
     page.setActive(false);
     tutorial.tutorialPages.push_back(&page);
   }

@@ -63,6 +63,9 @@ std::string format(std::string_view key, std::initializer_list<Arg> args) {
 }
 
 std::string count(std::string_view key, int n) {
+  // A language may say none in words of its own: "the festival is tomorrow".
+  if (const std::string zero = std::string(key) + ".zero"; n == 0 && table(current).count(zero))
+    return format(zero, {{"n", n}});
   const std::string full = std::string(key) + (n == 1 ? ".one" : ".other");
   return format(full, {{"n", n}});
 }

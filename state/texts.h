@@ -27,7 +27,8 @@ struct Arg {
 const std::string& get(std::string_view key);
 // The text of `key` with each "{name}" replaced by its value.
 std::string format(std::string_view key, std::initializer_list<Arg> args);
-// A text about a count `n`: `key`.one when n is 1, else `key`.other, with "{n}" filled.
+// A text about a count `n`: `key`.zero when n is 0 and the language has one, `key`.one when n
+// is 1, else `key`.other, with "{n}" filled.
 std::string count(std::string_view key, int n);
 
 void setLanguage(Language language);

@@ -13,6 +13,7 @@
 
 #include "engine/engine.h"
 #include "engine/platform/font_library.h"
+#include "engine/platform/rich_text.h"
 #include "engine/platform/text_fit.h"
 #include "state/texts.h"
 
@@ -38,6 +39,26 @@ class TextAudit {
     l.text = own;
     for (const engine::DrawItem& item : out.items)
       if (auto* t = std::get_if<engine::DrawText>(&item)) check(*t, label.object().name() + ": ");
+  }
+
+  // The lines that `text` takes in the label's box on the full-HD canvas.
+  std::vector<std::string> linesOf(const engine::Label& label, const std::string& text) {
+    engine::DrawList out;
+    engine::Label& l = const_cast<engine::Label&>(label);
+    const std::string own = l.text;
+    l.text = text;
+    l.draw(out, l.object().get<engine::RectTransform>()->drawRect());
+    l.text = own;
+    std::vector<std::string> lines;
+    for (const engine::DrawItem& item : out.items)
+      if (auto* t = std::get_if<engine::DrawText>(&item)) {
+        const engine::platform::TextBox box{t->box.w,  t->box.h, t->halign,
+                                            t->valign, t->wrap,  t->shrinkToFit};
+        const auto runs = engine::platform::parseRichText(t->text, {t->size, t->color, t->bold});
+        for (const auto& line : engine::platform::layoutText(runs, box, *fonts_).lines)
+          lines.push_back(line.text());
+      }
+    return lines;
   }
 
   void check(const engine::DrawText& text, const std::string& where) {

@@ -5,6 +5,7 @@
 // its box here (`place`) when the walk does not bring it up.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,33 @@ struct Walk {
     place(path, out);
   }
 
+  // The label found at `path` keeps `text` on one line.
+  void oneLine(const std::string& path, const std::string& text) {
+    const engine::Object* o = SceneSession::any(path);
+    const auto* label = o ? o->get<engine::Label>() : nullptr;
+    if (!label) {
+      ADD_FAILURE() << "no label at " << path;
+      return;
+    }
+    const std::vector<std::string> lines = audit.linesOf(*label, text);
+    EXPECT_EQ(lines.size(), 1u) << path << ": \"" << text << "\" wraps";
+  }
+  // No Latin word of `text` stands alone on a line in the label found at `path`.
+  void noLoneWord(const std::string& path, const std::string& text) {
+    const engine::Object* o = SceneSession::any(path);
+    const auto* label = o ? o->get<engine::Label>() : nullptr;
+    if (!label) {
+      ADD_FAILURE() << "no label at " << path;
+      return;
+    }
+    for (const std::string& line : audit.linesOf(*label, text)) {
+      const bool latin = std::all_of(line.begin(), line.end(),
+                                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+      EXPECT_FALSE(latin && line.find(' ') == std::string::npos)
+          << path << ": \"" << line << "\" alone";
+    }
+  }
+
   [[nodiscard]] testing::AssertionResult tutorialPages(const std::string& window) {
     if (auto r = step("wait-for " + window + "/tutorialPages0 5"); !r) return r;
     for (int page = 1; page < 4; ++page)
@@ -54,6 +82,10 @@ struct Walk {
 
   [[nodiscard]] testing::AssertionResult mainMenu() {
     if (auto r = step("wait-for bNewGame 5\nwait 0.2"); !r) return r;
+    // The menu's buttons each say their word on one line, as a player reads a row of them.
+    for (const char* button : {"bNewGame", "bContinue", "bOptions", "bCredit", "bTutorial", "bQuit"})
+      oneLine(std::string(button) + "/face/text",
+              SceneSession::any(std::string(button) + "/face/text")->get<engine::Label>()->text);
     if (auto r = step("tap bOptions\nwait-for optionsWnd 2\nwait 0.2"); !r) return r;
     placeKeys("bLargeText/face/text", {"options.on", "options.off"});
     if (auto r = s.run("tap bOptionsBack\nwait 0.2"); !r) return r;
@@ -112,9 +144,12 @@ struct Walk {
         {"hud.leaveQuestion", "menu.newGameQuestion", "menu.quitQuestion",
          "notice.saveFailed.noSpace", "notice.saveFailed.notAllowed", "notice.saveFailed.other"});
     // The next-day warning: the rule, then the slot tomorrow could not fill.
-    for (const char* why : {"assign.tomorrowNoChef", "assign.tomorrowNoWaiters"})
-      place("cInGame/wConfirm/frame/tMessage",
-            {texts::get("assign.problemText") + "\n" + texts::format(why, {{"need", 3}})});
+    for (const char* why : {"assign.tomorrowNoChef", "assign.tomorrowNoWaiters"}) {
+      const std::string warning =
+          texts::get("assign.problemText") + "\n" + texts::format(why, {{"need", 3}});
+      place("cInGame/wConfirm/frame/tMessage", {warning});
+      noLoneWord("cInGame/wConfirm/frame/tMessage", warning);
+    }
     placeKeys("cInGame/wConfirm/frame/ribbon/tTitle", {"notice.saveFailedTitle", "menu.quitTitle"});
     placeKeys("cInGame/wConfirm/frame/bCancel/face/text", {"notice.ok"});
     if (auto r = s.run("tap cInGame/wConfirm/frame/bCancel\nwait 0.1\ntap bResume\nwait 0.1"); !r)
@@ -124,7 +159,8 @@ struct Walk {
       placeKeys(tab + "/statusPlate/tWaiterStatus",
                 {"hud.waiterBusy.seating", "hud.waiterBusy.serving", "hud.waiterBusy.free"});
     }
-    place("tCurTurn", {texts::count("hud.daysLeft", 1), texts::count("hud.daysLeft", 10)});
+    place("tCurTurn", {texts::count("hud.daysLeft", 0), texts::count("hud.daysLeft", 1),
+                       texts::count("hud.daysLeft", 10)});
     // The kitchen with nothing ready: the waiter's bubble, whose box every bubble's word shares.
     if (auto r = step("tap kitchen\nwait-for notReadySign/tWord 15"); !r) return r;
     placeKeys("notReadySign/tWord",

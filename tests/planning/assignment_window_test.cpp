@@ -217,7 +217,7 @@ TEST(AssignmentWindow, AnAssignmentThatSpoilsTomorrowIsRefusedWithAWarning) {
   // The rule's own words, then the slot tomorrow could not fill: after 0 1 0 1 3 3 the two
   // resters could cook, but nobody else could wait tables.
   EXPECT_EQ(DaySession::text("wConfirm/tMessage"),
-            "当前工作分配方式会造成下一轮游戏无法开始，请重新分配\n"
+            "这样分配的话，明天的岗位会排不满，请重新分配\n"
             "明天凑不齐两位服务员（每位需要体力 2）");
   EXPECT_FALSE(DaySession::shown("wConfirm/bConfirm")) << "only Cancel";
 

@@ -164,7 +164,7 @@ TEST(QuickPlanning, YesterdaysPlanSaysWhichSlotsItCannotFillAndLeavesThemOpen) {
   // me (1) can no longer wait tables, pem (2) no longer cook.
   Window o({1, 6, 2, 6, 6, 6}, 5, R"({"day":4,"slots":[0,1,2,3,4,5]})");
   ASSERT_TRUE(o.opened);
-  EXPECT_EQ(SceneSession::text("tYesterday"), "昨天的安排填不了服务员、厨师：体力不足");
+  EXPECT_EQ(SceneSession::text("tYesterday"), "可以沿用昨天的安排，但服务员、厨师今天体力不足");
   EXPECT_EQ(o.w->yesterdayBlockedSlots(), (std::vector<int>{0, 2}));
   // Tapped after a pick of the player's own: the whole plan replaces it.
   ASSERT_TRUE(o.s.run("tap bPositions5\ntap bNeedAssign0\ntap bConfirm\ntap bYesterday"));
@@ -185,7 +185,7 @@ TEST(QuickPlanning, YesterdaysPlanSaysWhichSlotsItCannotFillAndLeavesThemOpen) {
 TEST(QuickPlanning, TwoBlockedSlotsOfOneJobAreNamedOnce) {
   Window o({1, 0, 6, 6, 6, 6}, 5, R"({"day":4,"slots":[0,1,2,3,4,5]})");
   ASSERT_TRUE(o.opened);
-  EXPECT_EQ(SceneSession::text("tYesterday"), "昨天的安排填不了服务员：体力不足");
+  EXPECT_EQ(SceneSession::text("tYesterday"), "可以沿用昨天的安排，但服务员今天体力不足");
 }
 
 TEST(QuickPlanning, OnlyYesterdaysPlanIsOffered) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -47,9 +48,18 @@ struct MenuWorld {
   MainMenu* menu = nullptr;
 };
 
-TEST(MainMenu, VersionLineNamesTheVersion) {
-  MenuWorld m;
-  EXPECT_EQ(m.menu->versionLabel->text, std::string("版本号：v") + CAKECAFE_VERSION);
+TEST(MainMenu, VersionLineNamesTheVersionWithOneV) {
+  for (Language language : texts::languages()) {
+    SCOPED_TRACE(texts::code(language));
+    texts::setLanguage(language);
+    MenuWorld m;
+    const std::string& line = m.menu->versionLabel->text;
+    EXPECT_NE(line.find(std::string("v") + CAKECAFE_VERSION), std::string::npos) << line;
+    EXPECT_EQ(std::count_if(line.begin(), line.end(), [](char c) { return c == 'v' || c == 'V'; }),
+              1)
+        << line;
+  }
+  texts::setLanguage(Language::zh);
 }
 
 TEST(MainMenu, ContinueShowsOnlyForAGameInProgress) {

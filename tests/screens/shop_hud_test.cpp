@@ -54,7 +54,7 @@ TEST(ShopHud, DaysLeftUntilTheFestival) {
   };
   // (A saved counter past the end never reaches the HUD: the load falls back to day 1.)
   const Case cases[] = {
-      {1, "距离蛋糕节还有9天"}, {9, "距离蛋糕节还有1天"}, {10, "距离蛋糕节还有0天"}};
+      {1, "距离蛋糕节还有9天"}, {9, "距离蛋糕节还有1天"}, {10, "明天就是蛋糕节啦！"}};
   DaySession s;
   for (const Case& c : cases) {
     s.load(progressOn(c.progress), kChars, kInventory);

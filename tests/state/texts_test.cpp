@@ -47,14 +47,18 @@ TEST(Texts, EveryLanguageHasEveryKeyWithTheSamePlaces) {
 TEST(Texts, FormatFillsNamedPlacesAndLeavesOthers) {
   LanguageGuard guard;
   texts::setLanguage(Language::zh);
-  EXPECT_EQ(texts::format("menu.version", {{"version", "1.2.3"}}), "版本号：v1.2.3");
+  EXPECT_EQ(texts::format("prep.day", {{"day", "3"}}), "第 3 天");
   texts::setLanguage(Language::en);
-  EXPECT_EQ(texts::format("menu.version", {{"version", 7}}), "Version v7");
-  EXPECT_EQ(texts::format("menu.version", {{"other", 7}}), "Version v{version}");
+  EXPECT_EQ(texts::format("prep.day", {{"day", 7}}), "Day 7");
+  EXPECT_EQ(texts::format("prep.day", {{"other", 7}}), "Day {day}");
   EXPECT_EQ(texts::get("menu.options"), "Settings");
+  // None, one and more each in words of their own where the language has them.
+  EXPECT_EQ(texts::count("hud.daysLeft", 0), "The festival is tomorrow!");
   EXPECT_EQ(texts::count("hud.daysLeft", 1), "Festival in 1 day");
   EXPECT_EQ(texts::count("hud.daysLeft", 9), "Festival in 9 days");
+  EXPECT_EQ(texts::count("prep.next.candles", 0), "0 more decorations: candles on top, bunting below");
   texts::setLanguage(Language::zh);
+  EXPECT_EQ(texts::count("hud.daysLeft", 0), "明天就是蛋糕节啦！");
   EXPECT_EQ(texts::count("hud.daysLeft", 1), "距离蛋糕节还有1天");
 }
 

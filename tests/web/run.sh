@@ -21,16 +21,39 @@ seconds() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", b - a }'; }
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
+# The node program has no fontconfig to ask: it gets the font the native one finds, which is
+# also the one the page's font is cut from.
+font="$(fc-match -f '%{file}' 'sans:lang=zh-cn')"
+status=0
+
 echo "== the page's font"
 webapp/check_font.py "$root" build-web/webapp/cakecafe.ttf
+
+echo "== the font's licence beside it"
+# The whole copyright file of the font's Debian package, each licence text it names, in the site
+# and in its offline copy; and the credits name the font the licence is for.
+licence=build-web/site/FONT-LICENSE.txt
+package="$(dpkg-query -S "$(realpath "$font")" | cut -d: -f1)"
+copyright="/usr/share/doc/$package/copyright"
+licence_ok=1
+[ -s "$licence" ] || licence_ok=0
+named="$(grep -o '/usr/share/common-licenses/[A-Za-z0-9.+-]*[A-Za-z0-9+]' "$copyright" | sort -u)"
+for text in "$copyright" $named; do
+  python3 -c 'import sys; t = lambda p: open(p, encoding="utf-8").read()
+sys.exit(t(sys.argv[2]) not in t(sys.argv[1]))' \
+    "$licence" "$text" || { echo "FAIL $licence lacks $text"; licence_ok=0; }
+done
+grep -q '"FONT-LICENSE.txt"' build-web/site/sw.js ||
+  { echo "FAIL the offline copy lacks it"; licence_ok=0; }
+name="$(fc-query -i 0 -f '%{family[0]}' "$font")"
+grep -q "\"credits.who5\": \"$name\"" assets/texts/en.json ||
+  { echo "FAIL the credits do not name $name"; licence_ok=0; }
+if [ "$licence_ok" -eq 1 ]; then echo "ok   $licence: $name, $copyright"; else status=1; fi
 
 echo "== autoplay campaigns, native and under node"
 # The native program of the build whose sounds ./web took (./test's, else ./play's).
 native=build/app/cakecafe
 [ -f build-test/CMakeCache.txt ] && native=build-test/app/cakecafe
-# The node program has no fontconfig to ask: it gets the font the native one finds.
-font="$(fc-match -f '%{file}' 'sans:lang=zh-cn')"
-status=0
 for seed in 1 7 42; do
   mkdir -p "$scratch/native-$seed" "$scratch/node-$seed"
   start=$(date +%s.%N)
