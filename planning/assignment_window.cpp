@@ -1,9 +1,12 @@
 #include "planning/assignment_window.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "rules/assignment_rules.h"
 #include "rules/goal_rules.h"
 #include "screens/confirm_dialog.h"
+#include "screens/shop_hud.h"
 #include "shopday/day_controller.h"
 #include "state/game_state.h"
 #include "state/texts.h"
@@ -29,6 +32,11 @@ void AssignmentWindow::start() {
   initUI();
 }
 
+void AssignmentWindow::update() {
+  if (assignPanel->activeSelf() && engine::input().keyPressed(engine::Key::escape))
+    onAssignBackClick();
+}
+
 void AssignmentWindow::initUI() {
   initBtn();
   initIncome();
@@ -49,6 +57,7 @@ void AssignmentWindow::initBtn() {
   confirmButton->onClick.add([this] { onConfirmClick(); });
   assignBackButton->onClick.add([this] { onAssignBackClick(); });
   yesterdayButton->onClick.add([this] { onYesterdayClick(); });
+  settingsButton->onClick.add([this] { onSettingsClick(); });
 }
 
 void AssignmentWindow::initIncome() {
@@ -77,17 +86,28 @@ void AssignmentWindow::initYesterday() {
   yesterdayButton->object().setActive(yesterday.has_value());
   yesterdayLabel->object().setActive(yesterday.has_value());
   guide->setActive(!yesterday);
+  showYesterday();
+}
+
+void AssignmentWindow::showYesterday() {
   if (!yesterday) return;
-  const std::vector<int> blocked = yesterdayBlockedSlots();
-  if (blocked.empty()) {
-    yesterdayLabel->setText(texts::get("assign.yesterdayFits"));
+  // A slot the plan cannot fill is named only while it is still open: once the player has
+  // filled it, the plan has nothing left to say about it.
+  std::vector<int> open;
+  for (int s : yesterdayBlockedSlots())
+    if (charsAtPosition[s] == Character::none) open.push_back(s);
+  const bool changes = withYesterdaysPlan() != charsAtPosition;
+  yesterdayButton->interactable = changes;
+  if (open.empty()) {
+    yesterdayLabel->setText(
+        texts::get(changes ? "assign.yesterdayFits" : "assign.yesterdayInPlace"));
     return;
   }
   std::string slots;
-  for (std::size_t k = 0; k < blocked.size(); ++k) {
+  for (std::size_t k = 0; k < open.size(); ++k) {
     // Two slots of one job share a name: it is said once.
-    if (k > 0 && slotPosition(blocked[k]) == slotPosition(blocked[k - 1])) continue;
-    slots += (slots.empty() ? "" : texts::get("assign.listSeparator")) + slotTitles[blocked[k]];
+    if (k > 0 && slotPosition(open[k]) == slotPosition(open[k - 1])) continue;
+    slots += (slots.empty() ? "" : texts::get("assign.listSeparator")) + slotTitles[open[k]];
   }
   yesterdayLabel->setText(texts::format("assign.yesterdayBlocked", {{"slots", slots}}));
 }
@@ -100,14 +120,25 @@ std::vector<int> AssignmentWindow::yesterdayBlockedSlots() const {
   return blocked;
 }
 
+std::array<Character, 6> AssignmentWindow::withYesterdaysPlan() const {
+  std::array<Character, 6> planned = charsAtPosition;
+  const std::vector<int> blocked = yesterdayBlockedSlots();
+  const auto fills = [&blocked](int s) {
+    return std::find(blocked.begin(), blocked.end(), s) == blocked.end();
+  };
+  for (int s = 0; s < kSlotCount; ++s)
+    if (fills(s)) planned[s] = yesterday->slots[s];
+  for (int s : blocked)
+    for (int t = 0; t < kSlotCount; ++t)
+      if (fills(t) && planned[s] == planned[t]) planned[s] = Character::none;
+  return planned;
+}
+
 void AssignmentWindow::onYesterdayClick() {
   if (!yesterday) return;
-  for (int s = 0; s < kSlotCount; ++s) placeChar(Character::none, s);
-  // The slots today's stamina cannot fill stay empty for the player to choose.
-  for (int s = 0; s < kSlotCount; ++s) {
-    const Character c = yesterday->slots[s];
-    if (canTakeSlot(gm->stamina[idx(c)], true, s)) placeChar(c, s);
-  }
+  // In slot order: a friend taken from a later slot leaves it empty until that slot's turn.
+  const std::array<Character, 6> planned = withYesterdaysPlan();
+  for (int s = 0; s < kSlotCount; ++s) placeChar(planned[s], s);
 }
 
 void AssignmentWindow::refreshStamina() {
@@ -224,10 +255,15 @@ void AssignmentWindow::placeChar(Character who, int slot) {
   for (WorkPosition p : gm->positions)
     if (p == WorkPosition::none) startGameButton->interactable = false;
   refreshStamina();
+  showYesterday();
 }
 
 void AssignmentWindow::onAssignBackClick() {
   assignPanel->setActive(false);
+}
+
+void AssignmentWindow::onSettingsClick() {
+  day->hud->get<ShopHud>()->openSettings();
 }
 
 void AssignmentWindow::onStartGameClick() {

@@ -3,9 +3,11 @@
 // characters into two waiter, one chef, two rest and one explorer slot, by tapping a slot and
 // picking a friend, by dragging a friend's card onto a slot, or by repeating yesterday's plan
 // in one tap where today's stamina still allows it. Every slot card and friend card shows
-// today's stamina and tomorrow's after the chosen work. Start refuses an assignment that would
-// leave tomorrow unplayable, naming the slot tomorrow could not fill; else it commits the
-// day's roles, remembers the plan, creates the two waiters and starts the day.
+// today's stamina and tomorrow's after the chosen work, and the line beside yesterday's plan
+// follows every change. Start refuses an assignment that would leave tomorrow unplayable,
+// naming the slot tomorrow could not fill; else it commits the day's roles, remembers the
+// plan, creates the two waiters and starts the day. The gear opens the HUD's settings, and
+// Esc closes the pick panel as its Back does.
 #include <array>
 #include <optional>
 #include <string>
@@ -42,6 +44,7 @@ class AssignmentWindow : public engine::Behaviour {
   std::array<engine::Button*, 7> pickButtons{};      // the six characters, then nobody
   engine::Button* assignBackButton = nullptr;
   engine::Button* confirmButton = nullptr;
+  engine::Button* settingsButton = nullptr;             // the gear, over the HUD's own
   std::array<engine::Image*, 6> positionImages{};       // picture on each slot
   std::array<engine::Label*, 6> ingredientNumLabels{};  // by Ingredient
   engine::Label* totalIncomeLabel = nullptr;
@@ -74,8 +77,8 @@ class AssignmentWindow : public engine::Behaviour {
       friendStaminaLabels{};                    // today, or today→tomorrow once placed; Character
   std::array<engine::Object*, 6> friendTags{};  // the slot a friend holds; child label "text"
   std::array<std::string, 6> slotTitles;        // by slot, for the tags and the messages
-  engine::Button* yesterdayButton = nullptr;    // repeats yesterday's plan
-  engine::Label* yesterdayLabel = nullptr;      // whether it still fits, or which slot not
+  engine::Button* yesterdayButton = nullptr;    // repeats yesterday's plan; off when it is in
+  engine::Label* yesterdayLabel = nullptr;      // whether it still fits, or which open slot not
   engine::Object* guide = nullptr;              // shown instead while there is no plan
   engine::Label* dragHintLabel = nullptr;       // how to drag; why the last drop was refused
   engine::Color hintColour, refusedColour;
@@ -95,6 +98,7 @@ class AssignmentWindow : public engine::Behaviour {
   void onPositionClick(int positionIdx);
   void onConfirmClick();
   void onAssignBackClick();
+  void onSettingsClick();
   void onStartGameClick();
   void checkNextTurnPlayability();
   void displayConfirmMessage();
@@ -106,6 +110,8 @@ class AssignmentWindow : public engine::Behaviour {
   bool onFriendDrop(Character who, int slot);
   // The slot whose card holds the canvas point, if any.
   std::optional<int> slotAt(engine::Vec2 canvas) const;
+  // Fills every slot yesterday's plan can fill again; the player's picks in the others stay,
+  // unless the plan takes that friend elsewhere.
   void onYesterdayClick();
   // Yesterday's slots that today's stamina cannot fill again.
   std::vector<int> yesterdayBlockedSlots() const;
@@ -118,6 +124,8 @@ class AssignmentWindow : public engine::Behaviour {
 
  protected:
   void start() override;
+  // Esc (or the back key) closes the pick panel; with the panel closed the HUD has the key.
+  void update() override;
 
  private:
   void initUI();
@@ -126,6 +134,10 @@ class AssignmentWindow : public engine::Behaviour {
   void initCharData();
   void initAssignPanel();
   void initYesterday();
+  // The line and the button of yesterday's plan, for the assignment as it is now.
+  void showYesterday();
+  // The assignment after a tap on yesterday's plan.
+  std::array<Character, 6> withYesterdaysPlan() const;
   void refreshStamina();
   int slotOf(Character who) const;  // -1 when the friend holds no slot
   // Commits the assignment and starts the day; also the named action "startGame".

@@ -1,6 +1,6 @@
 // The work-assignment window: money, goal and stock on top, the six work slots, the six friends
-// to drag onto them, yesterday's plan and Start; the assignment panel with the seven choices
-// and the info panel about the viewed character.
+// to drag onto them, yesterday's plan and Start, the gear; the assignment panel with the seven
+// choices and the info panel about the viewed character.
 #include "planning/assignment_window_layout.h"
 
 #include <string>
@@ -157,6 +157,13 @@ void buildFoot(AssignmentWindow& w, Object& frame) {
   w.startGameButton->interactable = false;
 }
 
+// The window covers the HUD, so it has a gear of its own just where the HUD's stands (top
+// right, canvas units); the pick panel and the window's dialogs cover it in turn.
+void buildGear(AssignmentWindow& w, Object& root) {
+  w.settingsButton = &ui::iconButton(root, "bSettings", "ui/settings.svg", {1836, 64}, 104);
+  w.settingsButton->object().get<engine::RectTransform>()->anchor = {0, 0};
+}
+
 // A sticker on the top edge of a choice that cannot take the slot; AssignPanelStatus fills it.
 Object& choiceTag(Object& choice) {
   engine::Panel& tag = ui::panel(choice, "tag", {0, -132}, {144, 48}, pal::textSoft, 24);
@@ -281,6 +288,7 @@ Object& buildAssignmentWindow(Object* parent) {
   buildSlots(w, frame);
   buildFriends(w, frame);
   buildFoot(w, frame);
+  buildGear(w, root);
   buildAssignPanel(w, root);
   return root;
 }

@@ -163,6 +163,10 @@ void ShopHud::onSettingsClick() {
   pauseWnd->setActive(true);
 }
 
+void ShopHud::openSettings() {
+  pauseWnd->setActive(true);
+}
+
 void ShopHud::onResumeClick() {
   engine::time().setTimeScale(1);
   commands->setEnabled(true);

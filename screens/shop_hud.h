@@ -94,6 +94,9 @@ class ShopHud : public engine::Behaviour {
   // (`dragEnded`) saves it too.
   void onMusicVolumeChange(bool dragEnded = false);
   void onEffectsVolumeChange(bool dragEnded = false);
+  // The work assignment's gear: the pause window's volumes and the way back to the main menu.
+  // The day has not opened, so there is no clock to stop; Resume returns to the assignment.
+  void openSettings();
 
  protected:
   void awake() override;

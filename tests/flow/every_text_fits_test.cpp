@@ -122,7 +122,7 @@ struct Walk {
                                                 {"need", 3}})});
     // Yesterday's plan in one tap, from the second day on.
     placeKeys("bYesterday/face/text", {"assign.yesterday"});
-    place("tYesterday", {texts::get("assign.yesterdayFits"),
+    place("tYesterday", {texts::get("assign.yesterdayFits"), texts::get("assign.yesterdayInPlace"),
                          texts::format("assign.yesterdayBlocked",
                                        {{"slots", texts::get("slot.chef.title") +
                                                       texts::get("assign.listSeparator") +

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -245,6 +246,77 @@ TEST(AssignmentWindow, OnTheLastDayNoWarning) {
   ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
   EXPECT_FALSE(DaySession::any("wConfirm"));
   EXPECT_TRUE(o.s.level().levelStarted);
+}
+
+// The gear before the day: the volumes, then back to the plan as it was, by Resume or by Esc;
+// the day then opens with its clock running.
+TEST(AssignmentWindow, TheGearOpensTheSettingsAndClosingReturnsToThePlan) {
+  for (const char* close : {"tap bResume", "key escape"}) {
+    SCOPED_TRACE(close);
+    OpenWindow o;
+    ASSERT_TRUE(o.opened);
+    ASSERT_TRUE(o.s.run("tap bPositions2\ntap bNeedAssign5\ntap bConfirm\ntap bSettings"));
+    EXPECT_TRUE(DaySession::shown("pauseWnd"));
+    ASSERT_TRUE(o.s.run("tap pauseWnd/musicSlider 0.9 0.5"));
+    const float music = DaySession::any("pauseWnd/musicSlider")->get<engine::Slider>()->value();
+    EXPECT_GT(music, 0.7f);
+    EXPECT_FLOAT_EQ(theAudio().musVol, music);
+    EXPECT_FLOAT_EQ(nlohmann::json::parse(o.s.read("/vol.json")).at("musicVol").get<float>(),
+                    music);
+
+    ASSERT_TRUE(o.s.run(std::string(close) + "\nwait 0.1"));
+    EXPECT_FALSE(DaySession::shown("pauseWnd"));
+    EXPECT_TRUE(DaySession::shown("wInitWnd"));
+    EXPECT_FALSE(DaySession::shown("assignPanel"));
+    EXPECT_EQ(o.w->charAtPosition(2), Character::kado) << "the plan so far stays";
+
+    ASSERT_TRUE(o.s.startDay());
+    o.s.seconds(2.0);
+    EXPECT_NE(DaySession::text("tCountdown"), "03:00") << "the clock runs";
+  }
+}
+
+TEST(AssignmentWindow, TheGearLeadsBackToTheMenuAfterAQuestionAndKeepsNothingOfThePlan) {
+  OpenWindow o;
+  ASSERT_TRUE(o.opened);
+  const std::string names[] = {"/progress.json", "/chars.json", "/inventory.json"};
+  std::vector<std::string> before;
+  for (const auto& n : names) before.push_back(o.s.read(n));
+  ASSERT_TRUE(
+      o.s.run("tap bPositions0\ntap bNeedAssign0\ntap bConfirm\n"
+              "tap bSettings\ntap bBackToMain\nwait-for wConfirm 2"));
+  EXPECT_EQ(DaySession::text("wConfirm/tTitle"), "真的要离开吗？");
+  ASSERT_TRUE(o.s.run("tap wConfirm/bCancel\nwait 0.1"));
+  EXPECT_TRUE(DaySession::shown("pauseWnd")) << "Cancel keeps the settings open";
+
+  ASSERT_TRUE(o.s.run("tap bBackToMain\ntap wConfirm/bConfirm\nwait-for bContinue 5"));
+  EXPECT_EQ(engine::activeScene(), 0);
+  for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(o.s.read(names[i]), before[i]) << names[i];
+  // The same day again, with an empty plan.
+  ASSERT_TRUE(o.s.continueToAssignment());
+  AssignmentWindow* w = engine::findObjectOfType<AssignmentWindow>();
+  EXPECT_EQ(w->charAtPosition(0), Character::none);
+  EXPECT_EQ(theState().progress, 2);
+}
+
+// The gear lies under the window's own layers: a tap there while one is open does nothing.
+TEST(AssignmentWindow, ThePickPanelAndTheWarningCoverTheGear) {
+  const struct {
+    const char* what;
+    std::array<int, 6> stamina;
+    const char* open;
+  } cases[] = {
+      {"pick panel", {6, 6, 6, 6, 6, 6}, "tap bPositions0"},
+      {"warning", kTiredStamina, "tap bStartGame\nwait-for wInitWnd/wConfirm 2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    OpenWindow o(c.stamina);
+    ASSERT_TRUE(o.opened);
+    ASSERT_TRUE(o.s.assign(kTiringCrew));
+    ASSERT_TRUE(o.s.run(std::string(c.open) + "\ntap bSettings\nwait 0.1"));
+    EXPECT_FALSE(DaySession::shown("pauseWnd"));
+  }
 }
 
 TEST(AssignmentWindow, StartCommitsTheRolesAndTheLowerNumberedWaiterIsWaiterZero) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "planning/assignment_window.h"
@@ -186,6 +187,65 @@ TEST(QuickPlanning, TwoBlockedSlotsOfOneJobAreNamedOnce) {
   Window o({1, 0, 6, 6, 6, 6}, 5, R"({"day":4,"slots":[0,1,2,3,4,5]})");
   ASSERT_TRUE(o.opened);
   EXPECT_EQ(SceneSession::text("tYesterday"), "可以沿用昨天的安排，但服务员今天体力不足");
+}
+
+// The line beside yesterday's plan and its button follow every change of the assignment: a
+// pick, a drag, Back, an emptied slot and the plan itself.
+TEST(QuickPlanning, ThePlanLineFollowsEveryChange) {
+  const std::string fits = "一键沿用昨天的安排", inPlace = "已沿用昨天的安排",
+                    noChef = "昨天的安排填不了厨师：体力不足";
+  struct Step {
+    const char* script;
+    std::string line;
+    bool offered;  // the button takes a tap
+  };
+  const struct {
+    const char* what;
+    std::array<int, 6> stamina;
+    std::vector<Step> steps;
+  } cases[] = {
+      {"everyone rested",
+       {6, 6, 6, 6, 6, 6},
+       {{"", fits, true},
+        {"tap bYesterday", inPlace, false},
+        {"drag friend0 slot1", fits, true},  // me takes ora's place
+        {"tap bYesterday", inPlace, false},
+        {"tap bPositions3\ntap bAssignBack", inPlace, false}}},
+      {"pem too tired to cook",
+       {6, 6, 2, 6, 6, 6},
+       {{"", noChef, true},
+        {"tap bPositions2\ntap bNeedAssign5\ntap bConfirm", fits, true},  // kado cooks
+        {"tap bPositions2\ntap bAssignBack", fits, true},
+        {"tap bPositions2\ntap bNeedAssign6\ntap bConfirm", noChef, true},  // nobody cooks
+        {"tap bYesterday", noChef, false},
+        {"drag friend3 slot2", fits, true},  // tuv leaves her rest to cook
+        {"tap bPositions3\ntap bNeedAssign2\ntap bConfirm", fits, true},
+        {"tap bYesterday", noChef, false}}},
+  };
+  for (const auto& c : cases) {
+    Window o(c.stamina, 5, R"({"day":4,"slots":[0,1,2,3,4,5]})");
+    ASSERT_TRUE(o.opened) << c.what;
+    for (const Step& step : c.steps) {
+      SCOPED_TRACE(std::string(c.what) + ", after \"" + step.script + "\"");
+      ASSERT_TRUE(o.s.run(step.script));
+      EXPECT_EQ(SceneSession::text("tYesterday"), step.line);
+      EXPECT_EQ(o.w->yesterdayButton->interactable, step.offered);
+    }
+  }
+}
+
+// Yesterday's chef, too tired to cook but not to wait, placed by hand in the waiter's slot that
+// the plan cannot fill either: the plan leaves her there.
+TEST(QuickPlanning, YesterdaysPlanKeepsAPickInASlotItCannotFill) {
+  Window o({1, 6, 2, 6, 6, 6}, 5, R"({"day":4,"slots":[0,1,2,3,4,5]})");
+  ASSERT_TRUE(o.opened);
+  ASSERT_TRUE(o.drag(2, 0));
+  EXPECT_EQ(SceneSession::text("tYesterday"), "昨天的安排填不了厨师：体力不足");
+  ASSERT_TRUE(o.s.run("tap bYesterday"));
+  const std::array<Character, 6> after{Character::pem, Character::ora,  Character::none,
+                                       Character::tuv, Character::nisa, Character::kado};
+  for (int s = 0; s < 6; ++s) EXPECT_EQ(o.w->charAtPosition(s), after[s]) << "slot " << s;
+  EXPECT_FALSE(o.w->yesterdayButton->interactable);
 }
 
 TEST(QuickPlanning, OnlyYesterdaysPlanIsOffered) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "planning/assignment_window.h"
 #include "shopday/day_controller.h"
 #include "tests/flow/day_session.h"
 
@@ -63,6 +64,37 @@ TEST(BackKey, InADayPausesAndResumesAndClosesTheLeaveQuestionFirst) {
   ASSERT_TRUE(s.run("key escape\nwait 0.1"));
   EXPECT_FALSE(paused());
   EXPECT_FALSE(DaySession::shown("pauseWnd"));
+}
+
+// On the work assignment one press closes the topmost thing: the pick panel as its Back does,
+// the settings from the gear, the leave question over them; with nothing open it does nothing.
+TEST(BackKey, OnTheAssignmentClosesOneThingAtATime) {
+  DaySession s({.saved = secondDay()});
+  ASSERT_TRUE(s.continueToAssignment());
+  const struct {
+    const char* script;
+    bool panel, settings, question;  // shown afterwards
+  } steps[] = {
+      {"tap bPositions2\ntap bNeedAssign3", true, false, false},
+      {"key escape", false, false, false},
+      {"key escape", false, false, false},
+      {"tap bSettings", false, true, false},
+      {"key escape", false, false, false},
+      {"tap bSettings\ntap bBackToMain", false, true, true},
+      {"key escape", false, true, false},
+      {"key escape", false, false, false},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.script);
+    ASSERT_TRUE(s.run(std::string(step.script) + "\nwait 0.1"));
+    EXPECT_EQ(DaySession::shown("assignPanel"), step.panel);
+    EXPECT_EQ(DaySession::shown("pauseWnd"), step.settings);
+    EXPECT_EQ(DaySession::shown("wConfirm"), step.question);
+    EXPECT_TRUE(DaySession::shown("wInitWnd"));
+  }
+  EXPECT_EQ(engine::findObjectOfType<AssignmentWindow>()->charAtPosition(2), Character::none)
+      << "viewing is not placing";
+  EXPECT_FALSE(paused());
 }
 
 TEST(LookingAway, ARunningDayPausesWhenTheWindowLosesFocusOrGoesToTheBackground) {
