@@ -193,7 +193,7 @@ TEST(QuickPlanning, TwoBlockedSlotsOfOneJobAreNamedOnce) {
 // pick, a drag, Back, an emptied slot and the plan itself.
 TEST(QuickPlanning, ThePlanLineFollowsEveryChange) {
   const std::string fits = "一键沿用昨天的安排", inPlace = "已沿用昨天的安排",
-                    noChef = "昨天的安排填不了厨师：体力不足";
+                    noChef = "可以沿用昨天的安排，但厨师今天体力不足";
   struct Step {
     const char* script;
     std::string line;
@@ -240,7 +240,7 @@ TEST(QuickPlanning, YesterdaysPlanKeepsAPickInASlotItCannotFill) {
   Window o({1, 6, 2, 6, 6, 6}, 5, R"({"day":4,"slots":[0,1,2,3,4,5]})");
   ASSERT_TRUE(o.opened);
   ASSERT_TRUE(o.drag(2, 0));
-  EXPECT_EQ(SceneSession::text("tYesterday"), "昨天的安排填不了厨师：体力不足");
+  EXPECT_EQ(SceneSession::text("tYesterday"), "可以沿用昨天的安排，但厨师今天体力不足");
   ASSERT_TRUE(o.s.run("tap bYesterday"));
   const std::array<Character, 6> after{Character::pem, Character::ora,  Character::none,
                                        Character::tuv, Character::nisa, Character::kado};
