@@ -112,9 +112,12 @@ class DayController : public engine::Behaviour {
   void pairPaid(CustomerPair& pair);
 
  protected:
+  void awake() override;
   void start() override;
 
  private:
+  // A new game opens with the intro.
+  bool introDue() const;
   engine::Task bringTheDayIn();
   engine::Task startDay();
   engine::Task countDown();
