@@ -185,6 +185,14 @@ void DayController::completeDay() {
   levelCompleted = true;
   decor->dayOver();
   playSound(Sound::closing);
+  startRoutine(closingTimeThenSummary());
+}
+
+engine::Task DayController::closingTimeThenSummary() {
+  // A root of its own, made last: drawn above every picture of the day and the HUD.
+  engine::Object& banner = engine::instantiate(closingBanner, nullptr);
+  co_await engine::seconds(closingTime);
+  banner.remove();
   engine::instantiate(summaryWindow, hud);
 }
 
