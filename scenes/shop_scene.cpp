@@ -88,6 +88,7 @@ void buildTheDaysScreens(DayController& day, const GameOptions& options, const G
   hud.messageWindow = buildConfirmDialog;
   day.hud = &hud.object();
   day.initPos = hud.initPos;
+  day.closingBanner = buildClosingBanner;
   IntroSequence& intro = buildIntroSequence(screens);
   intro.day = &day;
   intro.audio = core.audio;

@@ -26,6 +26,8 @@ ShopHud::~ShopHud() {
 void ShopHud::awake() {
   publish("GoToMain", [this] { goToMain(); });
   inactiveSubscription_ = engine::onAppInactive([this] { pauseWhileAway(); });
+  // On waking, not on the first frame: shown after the intro, the HUD hears the day open at once.
+  listenToTheDay();
 }
 
 void ShopHud::update() {
@@ -47,10 +49,6 @@ bool ShopHud::dayRunning() const {
 
 void ShopHud::pauseWhileAway() {
   if (dayRunning() && !pauseWnd->activeSelf()) onSettingsClick();
-}
-
-void ShopHud::start() {
-  listenToTheDay();
 }
 
 // The HUD and the day are built and removed with the shop scene, so the HUD never hears the

@@ -100,7 +100,6 @@ class ShopHud : public engine::Behaviour {
 
  protected:
   void awake() override;
-  void start() override;
   // Esc (or the back key) closes the open dialog or the pause window, else pauses the day.
   void update() override;
 

@@ -1,5 +1,5 @@
 // The HUD of the shop day: top bar, waiter tabs, debug buttons, the anchor of the assignment
-// window and the pause window.
+// window and the pause window; and the banner the day closes with.
 #include "screens/shop_hud_layout.h"
 
 #include <string>
@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "screens/shop_hud.h"
 #include "state/character_texts.h"
+#include "state/settings_file.h"
 #include "state/texts.h"
 #include "widgets/ui_kit.h"
 
@@ -22,6 +23,15 @@ constexpr std::array<const char*, 3> kStatusIcons{"status/customer.svg", "status
                                                   "status/none.svg"};
 // Centre heights of the two waiter tab slots, canvas units (the tab zone is y 760..1080).
 constexpr std::array<float, 2> kTabY{846, 996};
+
+// The closing-time banner: the board hangs a little above the middle of the canvas; its words
+// stand on the board's cream plate. The board drops in, overshoots and settles in kBoardDrop
+// seconds while the evening dim comes up.
+constexpr Vec2 kBoardSize{960, 360};
+constexpr engine::Vec3 kBoardAt{0, -80, 0}, kBoardAbove{0, -760, 0};
+constexpr Vec2 kCaptionOnPlate{0, 46};
+constexpr float kBoardDrop = 0.5f;
+constexpr engine::Color kEveningDim{0.16f, 0.10f, 0.06f, 0.3f};
 
 std::string charPicture(int c, const char* suffix) {
   return "chars/" + std::string(texts::charIds[c]) + suffix;
@@ -156,6 +166,22 @@ void buildPauseWindow(ShopHud& hud) {
   hud.pauseWnd = &wnd;
 }
 
+engine::AnimationClip boardDrop() {
+  engine::AnimationClip clip;
+  clip.name = "drop";
+  clip.length = kBoardDrop;
+  clip.loop = false;
+  engine::AnimTrack board{"board", engine::AnimProperty::position, {}, {}, {}};
+  board.vectors = {{0, kBoardAbove},
+                   {kBoardDrop * 0.6f, kBoardAt + engine::Vec3{0, 28, 0}},
+                   {kBoardDrop * 0.8f, kBoardAt + engine::Vec3{0, -10, 0}},
+                   {kBoardDrop, kBoardAt}};
+  engine::AnimTrack dim{"", engine::AnimProperty::alpha, {}, {}, {}};
+  dim.colors = {{0, {1, 1, 1, 0}}, {kBoardDrop * 0.6f, {1, 1, 1, kEveningDim.a}}};
+  clip.tracks = {board, dim};
+  return clip;
+}
+
 }  // namespace
 
 ShopHud& buildShopHud(Object& root, bool debugButtons) {
@@ -180,4 +206,23 @@ ShopHud& buildShopHud(Object& root, bool debugButtons) {
   hud.initPos = &ui::stretched(obj, "initPos");
   buildPauseWindow(hud);
   return hud;
+}
+
+Object& buildClosingBanner(Object* parent) {
+  Object& root = engine::createObject("closingBanner", parent);
+  root.add<engine::RectTransform>().stretch = true;
+  root.add<engine::Image>().color = kEveningDim;
+  // The day is over: nothing under the banner takes a tap, the gear neither.
+  root.add<engine::InputBlocker>();
+  engine::Image& board =
+      ui::image(root, "board", "banners/closing_time.svg", {kBoardAt.x, kBoardAt.y}, kBoardSize,
+                kBoardSize.x / kBoardSize.y);
+  engine::Label& caption = ui::label(board.object(), "caption", texts::get("hud.closingTime"),
+                                     kCaptionOnPlate, {480, 112}, 64, ui::palette::text);
+  caption.bold = true;
+  if (!currentSettings().reducedMotion) {
+    auto& animator = root.add<engine::Animator>();
+    animator.states.push_back({"drop", {}, boardDrop()});
+  }
+  return root;
 }

@@ -32,8 +32,20 @@ const char* flag(bool b) {
 }
 }  // namespace
 
+// The scene's first frame already shows what the day opens with: before anything is drawn, a
+// new game's intro stands in place of the HUD.
+void DayController::awake() {
+  if (!introDue()) return;
+  hud->setActive(false);
+  intro->setActive(true);
+}
+
 void DayController::start() {
   startRoutine(bringTheDayIn());
+}
+
+bool DayController::introDue() const {
+  return intro && state->isNewGame;
 }
 
 void DayController::playSound(Sound sound) {
@@ -49,21 +61,19 @@ void DayController::tutorialRead() {
 // --- Bringing the day in ---
 
 engine::Task DayController::bringTheDayIn() {
-  // The day comes in on the scene's second frame, once every part has had its first.
-  co_await engine::nextFrame();
   engine::log(std::string("gm new game: ") + flag(state->isNewGame));
   engine::log(std::string("data new game: ") + flag(saves->progData.isNewGame));
 
-  if (state->isNewGame && intro) {
-    introFinished = false;
-    hud->setActive(false);
-    intro->setActive(true);
+  if (introDue()) {
     co_await engine::until([this] { return introFinished; });
     intro->setActive(false);
     hud->setActive(true);
   }
 
+  // On the frame the HUD is first seen, so it is never drawn half filled in.
   events.opened.invoke();
+  // The windows come a frame later, once every part of the scene has had its first.
+  co_await engine::nextFrame();
 
   if (!state->haveReadTutorial) {
     engine::instantiate(tutorial, hud);
@@ -175,6 +185,14 @@ void DayController::completeDay() {
   levelCompleted = true;
   decor->dayOver();
   playSound(Sound::closing);
+  startRoutine(closingTimeThenSummary());
+}
+
+engine::Task DayController::closingTimeThenSummary() {
+  // A root of its own, made last: drawn above every picture of the day and the HUD.
+  engine::Object& banner = engine::instantiate(closingBanner, nullptr);
+  co_await engine::seconds(closingTime);
+  banner.remove();
   engine::instantiate(summaryWindow, hud);
 }
 

@@ -2,7 +2,7 @@
 // The day controller of the shop scene: brings the day in (intro, tutorial, work assignment),
 // opens the café with the day's crew, runs the countdown and the arrivals, owns the places and
 // the pairs in the shop, alone changes the waiting line, counts the pairs served and records
-// the day when the countdown runs out.
+// the day when the countdown runs out, closing it with a closing-time banner before the summary.
 #include <array>
 #include <string>
 #include <vector>
@@ -44,6 +44,7 @@ class DayController : public engine::Behaviour {
   engine::Object* initPos = nullptr;  // parent of the work-assignment window
   engine::Template assignmentWindow;
   engine::Template summaryWindow;
+  engine::Template closingBanner;  // stands at time-up until the summary opens
   engine::Template tutorial;
   std::array<engine::Template, kCharCount> waiterFigures;  // by Character
   std::vector<engine::Template> customerLooks;             // each figure of a pair picks one
@@ -64,6 +65,7 @@ class DayController : public engine::Behaviour {
   int totalTableNum = tuning::totalTableNum;        // most pairs in the shop at once (<= 6)
   int singleExploreAmt = tuning::singleExploreAmt;  // units one explorer brings from a day
   int oneCustomerEarning = tuning::oneCustomerEarning;  // money per pair served
+  float closingTime = tuning::closingTime;  // seconds of the closing-time banner at time-up
 
   // --- The day ---
   int numOfCustomersServed = 0;
@@ -91,6 +93,8 @@ class DayController : public engine::Behaviour {
   // Opens the café with today's crew: the waiters come to their markers, the decor takes the
   // crew's colours and dishes, and the clock and the arrivals start.
   void open(const Crew& crew);
+  // The day is over, at time-up or by the debug button: the floor stands still, the day is
+  // recorded, and the closing-time banner stands with the jingle until the summary opens.
   void completeDay();
   void endDayEarly();
   std::array<int, 6> ingredientsGainedToday() const;
@@ -112,12 +116,16 @@ class DayController : public engine::Behaviour {
   void pairPaid(CustomerPair& pair);
 
  protected:
+  void awake() override;
   void start() override;
 
  private:
+  // A new game opens with the intro.
+  bool introDue() const;
   engine::Task bringTheDayIn();
   engine::Task startDay();
   engine::Task countDown();
+  engine::Task closingTimeThenSummary();
   // Nobody stands where an arriving pair appears.
   bool doorwayFree() const;
   engine::Task comeInWhenFree();

@@ -15,6 +15,8 @@ constexpr int lastDay = originalLevel + shopDays - 1;
 constexpr int finishedProgress = lastDay + 1;  // the day counter once the last day is done
 // How long a day runs, as the countdown's mm:ss digits; the first digit stays 0.
 constexpr std::array<int, 4> timeDigit{0, 3, 0, 0};
+// Seconds the closing-time banner stands at time-up before the day's summary opens.
+constexpr float closingTime = 1.5f;
 
 // --- Money ---
 constexpr int originalMoney = 0;

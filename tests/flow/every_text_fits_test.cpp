@@ -170,7 +170,8 @@ struct Walk {
   }
 
   [[nodiscard]] testing::AssertionResult summaryAndPrep() {
-    if (auto r = step("tap bComplete\nwait-for wSummary 10\nwait 1"); !r) return r;
+    if (auto r = step("tap bComplete\nwait-for closingBanner 2\nwait 0.8"); !r) return r;
+    if (auto r = step("wait-for wSummary 10\nwait 1"); !r) return r;
     place(
         "tGoalHint",
         {texts::format("summary.toNextGoal", {{"money", 1000}}), texts::get("summary.allGoals"),

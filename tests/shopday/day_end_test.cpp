@@ -14,7 +14,7 @@ constexpr auto W = WorkPosition::waiter, C = WorkPosition::chef, E = WorkPositio
 }
 
 // A start time of 01:00 shows 00:59 after 1 s and 00:00 after 60 s, and ends the day after
-// 61 s with the display left at 00:00.
+// 61 s with the display left at 00:00 under the closing-time banner.
 TEST(DayEnd, OneMinuteLastsSixtyOneSeconds) {
   ShopSession s;
   ASSERT_TRUE(s.enterShop());
@@ -44,7 +44,7 @@ TEST(DayEnd, OneMinuteLastsSixtyOneSeconds) {
     EXPECT_EQ(s.level().levelCompleted, step.completed);
   }
   EXPECT_FALSE(s.level().levelStarted);
-  EXPECT_NE(engine::findObject("wSummary"), nullptr);
+  EXPECT_NE(engine::findObject("closingBanner"), nullptr);
   EXPECT_EQ(theState().progress, secondDay().levelNum + 1);
 }
 
@@ -93,7 +93,8 @@ TEST(DayEnd, RecordsTheDayIntoTheThreeFiles) {
               R"({"money":50,"ingredients":)" + c.ingredientsAfter + "}");
     EXPECT_EQ(s.read("/progress.json"),
               R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})");
-    // The summary shows the stock already grown.
+    // The summary, after the closing-time banner, shows the stock already grown.
+    ASSERT_TRUE(s.run("wait-for wSummary 5\nwait 0.1"));
     for (int i = 0; i < kIngredientCount; ++i)
       EXPECT_EQ(SceneSession::text("wSummary/tIngredientTotal" + std::to_string(i)),
                 std::to_string(theState().ingredientAmt[i]));
@@ -161,8 +162,9 @@ TEST(DayEnd, AWholeFirstDayPlayedThroughTapsAndKeys) {
 }
 
 // At time-up the floor stops: nobody walks or walks in place, the kitchen finishes nothing,
-// nobody finishes a meal, nobody comes in, and no sound of the day plays under the summary.
-TEST(DayEnd, TheFloorStandsStillUnderTheSummary) {
+// nobody finishes a meal, nobody comes in, and no sound of the day plays under the closing-time
+// banner or the summary after it.
+TEST(DayEnd, TheFloorStandsStillUnderTheBannerAndTheSummary) {
   ShopSession s;
   ASSERT_TRUE(s.enterShop());
   s.level().clock.digits = {0, 0, 4, 0};  // 40 s: dishes cook 20 s, so one is on the stove
@@ -177,7 +179,8 @@ TEST(DayEnd, TheFloorStandsStillUnderTheSummary) {
     }
     s.frames(6);
   }
-  ASSERT_NE(engine::findObject("wSummary"), nullptr);
+  ASSERT_NE(engine::findObject("closingBanner"), nullptr);
+  ASSERT_EQ(engine::findObject("wSummary"), nullptr);
   const auto agents = engine::findObjectsOfType<engine::PathAgent>();
   ASSERT_GT(agents.size(), 4u);
   std::vector<engine::Vec3> at;
@@ -187,6 +190,7 @@ TEST(DayEnd, TheFloorStandsStillUnderTheSummary) {
   s.session().recordedAudio()->clearCalls();
 
   s.seconds(30);
+  ASSERT_NE(engine::findObject("wSummary"), nullptr);
   for (size_t i = 0; i < agents.size(); ++i) {
     EXPECT_LT((agents[i]->object().worldPosition() - at[i]).length(), 1e-5f)
         << agents[i]->object().name() << " moved after time-up";
@@ -198,7 +202,7 @@ TEST(DayEnd, TheFloorStandsStillUnderTheSummary) {
   EXPECT_EQ(s.kitchen().readyDishes(), ready);
   EXPECT_EQ(engine::findObjectsOfType<engine::PathAgent>().size(), agents.size());
   for (const auto& call : s.session().recordedAudio()->calls())
-    EXPECT_NE(call.what, "playEffect") << call.path << " played under the summary";
+    EXPECT_NE(call.what, "playEffect") << call.path << " played after time-up";
 }
 
 // The last ten seconds tick once each, and the day ends with its closing jingle, once.
@@ -207,15 +211,9 @@ TEST(DayEnd, TheLastTenSecondsTickAndTheDayClosesWithAJingle) {
   ASSERT_TRUE(s.enterShop());
   s.level().clock.digits = {0, 0, 1, 5};
   ASSERT_TRUE(s.startDay());
-  const auto count = [&](const char* sound) {
-    int n = 0;
-    for (const auto& call : s.session().recordedAudio()->calls())
-      n += call.what == "playEffect" && call.path.find(sound) != std::string::npos;
-    return n;
-  };
   ASSERT_TRUE(s.until([&] { return s.level().levelCompleted; }, 30));
-  EXPECT_EQ(count("tick"), 10);
-  EXPECT_EQ(count("closing"), 1);
+  EXPECT_EQ(effectsPlayed(s, "tick"), 10);
+  EXPECT_EQ(effectsPlayed(s, "closing"), 1);
 }
 
 // A day that ends with a dish in hand: the number the waiter carries goes under the summary's

@@ -65,3 +65,19 @@ TEST(ShopScreenshot, CoinAndNotReadyBubble) {
   ASSERT_TRUE(s.run("key 2\ntap kitchen\nwait 0.5"));
   ASSERT_TRUE(shoot(s, "shop_signs.png"));
 }
+
+// Time-up with the dish for table 3 still in hand: the closing-time banner over the still floor
+// and the HUD, before the summary.
+TEST(ShopScreenshot, ClosingTime) {
+  ShopSession s({}, SessionBackend::headless, false);
+  ASSERT_TRUE(s.enterShop());
+  s.level().clock.digits = {0, 0, 4, 0};
+  ASSERT_TRUE(s.startDay());
+  ASSERT_TRUE(s.seat(0, 2));
+  ASSERT_TRUE(s.seat(1, 4));
+  ASSERT_TRUE(s.fetchDish(0, 2));
+  ASSERT_TRUE(s.until([&] { return s.level().levelCompleted; }, 40, "time-up"));
+  ASSERT_TRUE(s.run("wait 0.8"));  // the board has settled
+  ASSERT_TRUE(SceneSession::shown("closingBanner"));
+  ASSERT_TRUE(shoot(s, "shop_closing.png"));
+}

@@ -1,6 +1,9 @@
 #pragma once
 // The scene session as the shop-day tests start it: a game in progress (the second day unless
 // a test says otherwise), the day begun the way the work assignment's Start begins it.
+#include <filesystem>
+#include <string_view>
+
 #include "engine/animator.h"
 #include "engine/path_agent.h"
 #include "engine/sprite.h"
@@ -9,6 +12,15 @@
 #include "shopday/figure_animation.h"
 #include "shopday/overlay_tile.h"
 #include "tests/scene_session.h"
+
+// Times the effect `sound` (its file's name: "closing", "tick") was played since the recorded
+// calls were last cleared; by name, not by a part of the path, which may hold any word.
+inline int effectsPlayed(SceneSession& s, std::string_view sound) {
+  int n = 0;
+  for (const auto& call : s.session().recordedAudio()->calls())
+    n += call.what == "playEffect" && std::filesystem::path(call.path).stem() == sound;
+  return n;
+}
 
 // Where a figure of a pair walks to, and how close it comes.
 inline engine::Object* destinationOf(const Customer& figure) {
