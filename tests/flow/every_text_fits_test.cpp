@@ -83,7 +83,8 @@ struct Walk {
   [[nodiscard]] testing::AssertionResult mainMenu() {
     if (auto r = step("wait-for bNewGame 5\nwait 0.2"); !r) return r;
     // The menu's buttons each say their word on one line, as a player reads a row of them.
-    for (const char* button : {"bNewGame", "bContinue", "bOptions", "bCredit", "bTutorial", "bQuit"})
+    for (const char* button :
+         {"bNewGame", "bContinue", "bOptions", "bCredit", "bTutorial", "bQuit"})
       oneLine(std::string(button) + "/face/text",
               SceneSession::any(std::string(button) + "/face/text")->get<engine::Label>()->text);
     if (auto r = step("tap bOptions\nwait-for optionsWnd 2\nwait 0.2"); !r) return r;

@@ -56,7 +56,8 @@ TEST(Texts, FormatFillsNamedPlacesAndLeavesOthers) {
   EXPECT_EQ(texts::count("hud.daysLeft", 0), "The festival is tomorrow!");
   EXPECT_EQ(texts::count("hud.daysLeft", 1), "Festival in 1 day");
   EXPECT_EQ(texts::count("hud.daysLeft", 9), "Festival in 9 days");
-  EXPECT_EQ(texts::count("prep.next.candles", 0), "0 more decorations: candles on top, bunting below");
+  EXPECT_EQ(texts::count("prep.next.candles", 0),
+            "0 more decorations: candles on top, bunting below");
   texts::setLanguage(Language::zh);
   EXPECT_EQ(texts::count("hud.daysLeft", 0), "明天就是蛋糕节啦！");
   EXPECT_EQ(texts::count("hud.daysLeft", 1), "距离蛋糕节还有1天");
