@@ -1,6 +1,8 @@
 #include "screens/shop_hud.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 
 #include "audio/audio_manager.h"
 #include "engine/engine.h"
@@ -11,6 +13,7 @@
 #include "shopday/waiter.h"
 #include "shopday/waiter_commands.h"
 #include "state/game_state.h"
+#include "state/settings_file.h"
 #include "state/texts.h"
 #include "state/tuning.h"
 
@@ -62,6 +65,29 @@ void ShopHud::listenToTheDay() {
   e.waiterCarries.add([this](int s, Carrying what) { updateWaiterTabDisplay(s, what); });
   e.clockTicked.add([this] { updateTimeDisplay(); });
   e.customerServed.add([this](int n, int m) { showServed(n, m); });
+  e.nobodySelected.add([this] { askToPickAWaiter(); });
+}
+
+void ShopHud::askToPickAWaiter() {
+  hintRoutine_.stop();
+  hintRoutine_ = startRoutine(pulseTheCards());
+}
+
+engine::Task ShopHud::pulseTheCards() {
+  pickAWaiterHint->setActive(true);
+  constexpr float pulse = 0.6f, shown = 1.8f;  // seconds
+  float t = 0;
+  while (t < shown) {
+    const float grow = !currentSettings().reducedMotion && t < pulse
+                           ? 0.12f * std::sin(t / pulse * std::numbers::pi_v<float>)
+                           : 0;
+    // The object's scale, not the rect's drawing scale, which the card's button sets itself.
+    for (engine::Object* tab : waiterTabs) tab->scale = {1 + grow, 1 + grow, 1};
+    co_await engine::nextFrame();
+    t += engine::time().deltaTime();
+  }
+  for (engine::Object* tab : waiterTabs) tab->scale = {1, 1, 1};
+  pickAWaiterHint->setActive(false);
 }
 
 void ShopHud::initCanvas() {

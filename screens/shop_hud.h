@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/behaviour.h"
+#include "engine/task.h"
 #include "engine/templates.h"
 #include "state/enums.h"
 
@@ -47,6 +48,7 @@ class ShopHud : public engine::Behaviour {
   // is the engine::Image on the tab object itself: tab->get<engine::Image>()->picture.
   std::array<engine::Object*, 2> waiterTabs{};
   std::array<engine::Object*, 2> waiterTabsFull{};
+  engine::Object* pickAWaiterHint = nullptr;  // shown a moment when the floor is tapped too early
   std::array<engine::Label*, 2> waiterNameLabels{};     // on the expanded tab
   std::array<engine::Label*, 2> waiterNameTagLabels{};  // on the compact tab
   std::array<engine::Label*, 2> waiterStatusLabels{};   // what the waiter is doing
@@ -79,6 +81,7 @@ class ShopHud : public engine::Behaviour {
 
  private:
   int inactiveSubscription_ = -1;
+  engine::Routine hintRoutine_;
 
  public:
   // Once per day, when the day controller opens the day after the intro: wires the buttons,
@@ -108,6 +111,10 @@ class ShopHud : public engine::Behaviour {
   void listenToTheDay();
   void showWaiterTab(int slot, Character who);
   void showServed(int customers, int money);
+  // The floor was tapped before a waiter was picked: the two cards pulse (they stand still with
+  // reduced motion) and a line over them says how to pick one.
+  void askToPickAWaiter();
+  engine::Task pulseTheCards();
   void initUI();
   void initPauseMenu();
   void updateTabStatus(bool waiter0Active);

@@ -11,4 +11,5 @@ struct DayEvents {
   engine::Event<int, Carrying> waiterCarries;  // waiter slot, what it carries now
   engine::Event<> clockTicked;                 // the day clock's text changed
   engine::Event<int, int> customerServed;      // customers served today, money earned today
+  engine::Event<> nobodySelected;              // the floor was tapped before a waiter was picked
 };

@@ -91,10 +91,21 @@ std::optional<engine::ColliderHit> WaiterCommands::getFocusedOnTile() {
   return tile;
 }
 
+bool WaiterCommands::pointerOnTheFloor() const {
+  auto* camera = engine::Camera::main();
+  if (!camera) return false;
+  const engine::Vec3 p = camera->screenToWorld(engine::input().pointer());
+  return !engine::overlapPointAll({p.x, p.y}).empty();
+}
+
 void WaiterCommands::clickOnTile() {
   if (!engine::input().primaryPressed()) return;
   // A press on a shown button or slider belongs to the HUD, not to the floor under it.
   if (engine::input().pointerOverWidget()) return;
+  if (activeWaiterIdx == -1) {
+    if (pointerOnTheFloor()) day->events.nobodySelected.invoke();
+    return;
+  }
   const auto hit = getFocusedOnTile();
   if (!hit) return;
 

@@ -48,6 +48,8 @@ class WaiterCommands : public engine::Behaviour {
  private:
   void clickOnTile();
   std::optional<engine::ColliderHit> getFocusedOnTile();
+  // The press lands on the shop's floor (a place, a cell or something standing there).
+  bool pointerOnTheFloor() const;
   void waiterTask(PlaceId obj, Waiter& curWaiter);
   void takeCustomerFromLine(Waiter& curWaiter);
   void serveOrSeatAtTable(int tableIdx, Waiter& curWaiter);

@@ -133,7 +133,8 @@ struct Walk {
 
   [[nodiscard]] testing::AssertionResult shopDay() {
     for (const char* script : {"tap bStartGame\nwait 1",
-                               "key 1\nwait 0.1",  // a waiter selected: the tag
+                               "tap-world 8 2\nwait 0.2",  // nobody picked yet: the hint
+                               "key 1\nwait 0.1",          // a waiter selected: the tag
                                "tap bSettings\nwait-for pauseWnd 2",
                                "tap pauseWnd/frame/bBackToMain\nwait-for cInGame/wConfirm 2"})
       if (auto r = step(script); !r) return r;

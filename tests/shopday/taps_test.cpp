@@ -6,7 +6,9 @@
 
 #include "engine/nav_grid.h"
 #include "engine/sprite.h"
+#include "engine/ui_rect.h"
 #include "shopday/overlay_tile.h"
+#include "state/texts.h"
 #include "tests/shopday/shop_session.h"
 
 namespace {
@@ -186,4 +188,25 @@ TEST(Taps, NothingBeforeTheDayOrAfterIt) {
   EXPECT_EQ(s.player().activeWaiterIdx, 0);
   EXPECT_EQ(targetOf(s, 0), before);
   EXPECT_FALSE(anyHitLog());
+}
+
+// A tap on the floor before any waiter is picked says how to pick one: the line over the cards
+// shows a moment while the cards pulse; once a waiter is picked the floor takes the taps.
+TEST(Taps, TheFloorTappedBeforeAWaiterIsPickedAsksForOne) {
+  ShopSession s;
+  ASSERT_TRUE(s.enterShop());
+  ASSERT_TRUE(s.startDay());
+  engine::Object& hint = *s.hud().pickAWaiterHint;
+  const auto cardScale = [&] { return s.hud().waiterTabs[0]->scale.x; };
+  EXPECT_FALSE(SceneSession::shown(&hint));
+
+  ASSERT_TRUE(s.run("tap-world 8 2"));
+  EXPECT_TRUE(SceneSession::shown(&hint));
+  EXPECT_EQ(SceneSession::text("pickAWaiter/text"), texts::get("hud.pickAWaiter"));
+  EXPECT_TRUE(s.until([&] { return cardScale() > 1.05f; }, 0.6));
+  ASSERT_TRUE(s.until([&] { return !SceneSession::shown(&hint); }, 3));
+  EXPECT_EQ(cardScale(), 1.0f);
+
+  ASSERT_TRUE(s.run("key 1\ntap-world 8 2\nwait 0.15"));
+  EXPECT_FALSE(SceneSession::shown(&hint));
 }
