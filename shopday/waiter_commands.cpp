@@ -64,12 +64,7 @@ void WaiterCommands::lateUpdate() {
 }
 
 std::optional<engine::ColliderHit> WaiterCommands::getFocusedOnTile() {
-  auto* camera = engine::Camera::main();
-  if (!camera) return std::nullopt;
-  const engine::Vec3 p = camera->screenToWorld(engine::input().pointer());
-  const auto hits = engine::overlapPointAll({p.x, p.y});
-  if (activeWaiterIdx == -1) return std::nullopt;
-
+  const auto hits = hitsUnderPointer();
   std::optional<engine::ColliderHit> place, obstacleHit, tile;
   for (const auto& hit : hits) {
     engine::log("hit layer: " + std::to_string(hit.layer));
@@ -91,11 +86,11 @@ std::optional<engine::ColliderHit> WaiterCommands::getFocusedOnTile() {
   return tile;
 }
 
-bool WaiterCommands::pointerOnTheFloor() const {
+std::vector<engine::ColliderHit> WaiterCommands::hitsUnderPointer() const {
   auto* camera = engine::Camera::main();
-  if (!camera) return false;
+  if (!camera) return {};
   const engine::Vec3 p = camera->screenToWorld(engine::input().pointer());
-  return !engine::overlapPointAll({p.x, p.y}).empty();
+  return engine::overlapPointAll({p.x, p.y});
 }
 
 void WaiterCommands::clickOnTile() {
@@ -103,7 +98,7 @@ void WaiterCommands::clickOnTile() {
   // A press on a shown button or slider belongs to the HUD, not to the floor under it.
   if (engine::input().pointerOverWidget()) return;
   if (activeWaiterIdx == -1) {
-    if (pointerOnTheFloor()) day->events.nobodySelected.invoke();
+    if (!hitsUnderPointer().empty()) day->events.nobodySelected.invoke();
     return;
   }
   const auto hit = getFocusedOnTile();

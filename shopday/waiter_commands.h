@@ -48,8 +48,8 @@ class WaiterCommands : public engine::Behaviour {
  private:
   void clickOnTile();
   std::optional<engine::ColliderHit> getFocusedOnTile();
-  // The press lands on the shop's floor (a place, a cell or something standing there).
-  bool pointerOnTheFloor() const;
+  // What of the shop's floor lies under the pointer: places, cells, what stands there.
+  std::vector<engine::ColliderHit> hitsUnderPointer() const;
   void waiterTask(PlaceId obj, Waiter& curWaiter);
   void takeCustomerFromLine(Waiter& curWaiter);
   void serveOrSeatAtTable(int tableIdx, Waiter& curWaiter);

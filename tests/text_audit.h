@@ -29,28 +29,27 @@ class TextAudit {
       if (auto* t = std::get_if<engine::DrawText>(&item)) check(*t, "");
   }
 
-  // The label's box with `text` in it instead of its own (texts the walk does not reach).
-  void lookAs(const engine::Label& label, const std::string& text) {
+  // What the label draws with `text` in place of its own.
+  static engine::DrawList drawnAs(const engine::Label& label, const std::string& text) {
     engine::DrawList out;
     engine::Label& l = const_cast<engine::Label&>(label);
     const std::string own = l.text;
     l.text = text;
     l.draw(out, l.object().get<engine::RectTransform>()->drawRect());
     l.text = own;
-    for (const engine::DrawItem& item : out.items)
+    return out;
+  }
+
+  // The label's box with `text` in it instead of its own (texts the walk does not reach).
+  void lookAs(const engine::Label& label, const std::string& text) {
+    for (const engine::DrawItem& item : drawnAs(label, text).items)
       if (auto* t = std::get_if<engine::DrawText>(&item)) check(*t, label.object().name() + ": ");
   }
 
   // The lines that `text` takes in the label's box on the full-HD canvas.
   std::vector<std::string> linesOf(const engine::Label& label, const std::string& text) {
-    engine::DrawList out;
-    engine::Label& l = const_cast<engine::Label&>(label);
-    const std::string own = l.text;
-    l.text = text;
-    l.draw(out, l.object().get<engine::RectTransform>()->drawRect());
-    l.text = own;
     std::vector<std::string> lines;
-    for (const engine::DrawItem& item : out.items)
+    for (const engine::DrawItem& item : drawnAs(label, text).items)
       if (auto* t = std::get_if<engine::DrawText>(&item)) {
         const engine::platform::TextBox box{t->box.w,  t->box.h, t->halign,
                                             t->valign, t->wrap,  t->shrinkToFit};
