@@ -71,6 +71,12 @@ bool NavGrid::nodeOf(Vec2 world, int& column, int& row) const {
   return column >= 0 && row >= 0 && column < columns_ && row < rows_;
 }
 
+void NavGrid::close(const Rect& area) {
+  for (int r = 0; r < rows_; ++r)
+    for (int c = 0; c < columns_; ++c)
+      if (area.contains(nodeCenter(c, r))) walkable_[cell(c, r)] = 0;
+}
+
 bool NavGrid::walkableAt(Vec2 world) const {
   int c, r;
   return nodeOf(world, c, r) && nodeWalkable(c, r);

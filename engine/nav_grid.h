@@ -27,6 +27,9 @@ class NavGrid : public Behaviour {
   // Walkable: inside a painted cell of `floor` and at least `clearance` world units away from
   // every collider on `obstacleLayer`.
   void buildFromTileMap(const TileMap& floor, int obstacleLayer, float clearance = 0.2f);
+  // Closes every node whose centre lies in `area`: floor that the walkers of this grid keep
+  // out of.
+  void close(const Rect& area);
 
   int columns() const { return columns_; }
   int rows() const { return rows_; }

@@ -1,5 +1,6 @@
 #include "scenes/shop_floor.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/collider.h"
@@ -42,6 +43,21 @@ PlaceKind& place(engine::Object& parent, const std::string& name, PlaceId id, en
   return at;
 }
 
+// A walking grid over the floor `map`, less the obstacles and `keepOut`.
+engine::NavGrid& walkingGrid(engine::Object& on, engine::TileMap& map,
+                             std::optional<engine::Rect> keepOut = {}) {
+  auto& grid = on.add<engine::NavGrid>();
+  grid.origin = {0, 0};
+  grid.width = L::floorColumns;
+  grid.height = L::floorRows;
+  grid.nodesPerUnit = 4;
+  auto& nav = on.add<FloorNav>();
+  nav.grid = &grid;
+  nav.floor = &map;
+  nav.keepOut = keepOut;
+  return grid;
+}
+
 void buildGround(engine::Object& root, ShopFloor& floor) {
   engine::Object& ground = root.addChild("ground");
   auto& map = ground.add<engine::TileMap>();
@@ -58,14 +74,10 @@ void buildGround(engine::Object& root, ShopFloor& floor) {
   floor.ground = &map;
   floor.overlayContainer = &root.addChild("overlayContainer");
 
-  auto& grid = ground.add<engine::NavGrid>();
-  grid.origin = {0, 0};
-  grid.width = L::floorColumns;
-  grid.height = L::floorRows;
-  grid.nodesPerUnit = 4;
-  auto& nav = ground.add<FloorNav>();
-  nav.grid = &grid;
-  nav.floor = &map;
+  walkingGrid(ground, map);
+  // Leaving pairs walk on a floor without the line, so that no way out, nor a step around
+  // another figure, takes them through it. Made second: every other walker keeps the first.
+  floor.leavingLane = &walkingGrid(ground.addChild("leavingLane"), map, L::lineBand);
 }
 
 void buildObstacles(engine::Object& root) {

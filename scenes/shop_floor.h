@@ -8,6 +8,7 @@
 #include "shopday/place.h"
 
 namespace engine {
+class NavGrid;
 class SpriteRenderer;
 class TileMap;
 }  // namespace engine
@@ -18,6 +19,7 @@ class WaitingLine;
 
 struct ShopFloor {
   engine::TileMap* ground = nullptr;
+  engine::NavGrid* leavingLane = nullptr;  // the floor without the line, for leaving pairs
   engine::Object* overlayContainer = nullptr;
   WaitingLine* line = nullptr;
   std::array<Table*, kTableCount> tables{};

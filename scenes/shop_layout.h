@@ -49,6 +49,12 @@ constexpr engine::Vec3 companionAtDoor{0.5f, -0.5f, 0};
 // A leaving pair goes down the aisle between the tables, then up to the door past the end of
 // the line, never through it.
 constexpr std::array<engine::Vec3, 2> leaveVia{{{3.9f, 2.6f, 0}, {1.5f, 3.2f, 0}}};
+// Where the line's figures stand, followers too, with a figure's room around them: leaving
+// pairs keep out of it (x, y of the lower-left corner, width, height).
+constexpr engine::Rect lineBand{
+    linePos[5].x - personalDistance, linePos[0].y + followerInLineOffset.y - personalDistance,
+    linePos[0].x + followerInLineOffset.x - linePos[5].x + 2 * personalDistance,
+    floorRows - (linePos[0].y + followerInLineOffset.y - personalDistance)};
 // The waiting line's tappable area (centre and size) and its waiter spot.
 constexpr engine::Vec2 lineAreaCentre{4.2f, 4.35f}, lineAreaSize{5.4f, 1.3f};
 constexpr engine::Vec3 waiterAtLine{7.2f, 4.1f, 0};

@@ -68,6 +68,7 @@ void giveTheDayItsFloor(DayController& day, const ShopFloor& floor) {
   day.totalTableNum = tuning::totalTableNum;
   day.doorPos = floor.doorPos;
   day.leaveVia = floor.leaveVia;
+  day.leavingLane = floor.leavingLane;
   day.companionAtDoor = shoplayout::companionAtDoor;
   day.figureRoom = shoplayout::figureRoom;
   day.singleExploreAmt = tuning::singleExploreAmt;

@@ -34,6 +34,15 @@ void Customer::walkTo(engine::Object& target) {
   setter_->target = &target;
 }
 
+void Customer::walkOn(engine::NavGrid* floor) {
+  agent_->grid = floor;
+  agent_->searchPath();
+}
+
+const engine::Object* Customer::walksTo() const {
+  return setter_->target;
+}
+
 bool Customer::arrived(float slack) const {
   return setter_->arrived(slack);
 }
@@ -70,6 +79,17 @@ engine::Task Customer::sitWhenFree(engine::Object& seat, engine::Object& picture
 
 bool Customer::roomToStand() const {
   return roomFreeFor(object(), object().worldPosition().xy(), &object());
+}
+
+bool Customer::roomAt(engine::Vec2 at, const Customer& with) const {
+  const auto* room = object().get<engine::PersonalSpace>();
+  if (!room) return true;
+  for (const engine::PersonalSpace* body : engine::PersonalSpace::shown()) {
+    const engine::Object& other = body->object();
+    if (other.isWithin(object()) || other.isWithin(with.object())) continue;
+    if ((other.worldPosition().xy() - at).length() < room->radius + body->radius) return false;
+  }
+  return true;
 }
 
 void Customer::standUp() {

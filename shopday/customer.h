@@ -3,9 +3,11 @@
 // it, faces the front once it stands at its spot, sits down on a chair once nobody stands
 // there, and stands up again on its feet.
 #include "engine/behaviour.h"
+#include "engine/math.h"
 
 namespace engine {
 class DestinationSetter;
+class NavGrid;
 class Object;
 class PathAgent;
 }  // namespace engine
@@ -22,6 +24,10 @@ class Customer : public engine::Behaviour {
   void walkTo(engine::Object& target, float closeEnough);
   // Walks on to `target`, stopping as close as before.
   void walkTo(engine::Object& target);
+  // From now on it walks on `floor` (null: the shop's walking grid).
+  void walkOn(engine::NavGrid* floor);
+  // Where it walks to now.
+  const engine::Object* walksTo() const;
   // Stands at its target, give or take `slack` world units.
   bool arrived(float slack) const;
 
@@ -30,6 +36,8 @@ class Customer : public engine::Behaviour {
   void sitDown(engine::Object& seat, engine::Object& picture);
   // Nobody else stands where it would stand up.
   bool roomToStand() const;
+  // Nobody but itself and `with` stands within its room put at `at`.
+  bool roomAt(engine::Vec2 at, const Customer& with) const;
   // Back on its feet; one still waiting for its chair sits no more.
   void standUp();
   // The day is over: nothing about it changes any more.

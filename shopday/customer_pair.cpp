@@ -12,6 +12,8 @@ namespace {
 constexpr float behindTheWaiter = 1.0f;
 constexpr float atTheTable = 0.2f;
 constexpr float behindTheCustomer = 0.3f;  // the companion, on the way out
+// A customer in line stands on its spot this near to where it stops walking.
+constexpr float onTheSpot = 0.1f;
 // A leaving customer walks on to the next point of the way out this near to the last one.
 constexpr float nearTheWayPoint = 0.6f;
 }  // namespace
@@ -19,14 +21,34 @@ constexpr float nearTheWayPoint = 0.6f;
 CustomerPair::CustomerPair(Customer& customer, Customer& companion, DayController& day)
     : customer_(customer), companion_(companion), day_(day) {}
 
-void CustomerPair::waitAt(engine::Object& spot) {
+void CustomerPair::waitAt(engine::Object& spot, const CustomerPair* ahead) {
   state_ = State::inLine;
+  spot_ = &spot;
+  stopAll();
+  startRoutine(stepUpTo(spot, ahead));
+}
+
+bool CustomerPair::onItsSpot() const {
+  return state_ == State::inLine && customer_.walksTo() == spot_ && customer_.arrived(onTheSpot);
+}
+
+engine::Task CustomerPair::stepUpTo(engine::Object& spot, const CustomerPair* ahead) {
+  // Where the companion will stand beside the customer standing on the spot.
+  const engine::Vec3 beside =
+      customer_.companionSpot->worldPosition() - customer_.object().worldPosition();
+  const auto wayClear = [this, &spot, beside, ahead] {
+    const engine::Vec3 at = spot.worldPosition();
+    return (!ahead || ahead->onItsSpot()) && customer_.roomAt(at.xy(), companion_) &&
+           companion_.roomAt((at + beside).xy(), customer_);
+  };
+  if (!wayClear()) co_await engine::until(wayClear);
   customer_.walkTo(spot);
   companion_.walkTo(*customer_.companionSpot);
 }
 
 void CustomerPair::follow(engine::Object& waiter) {
   state_ = State::led;
+  stopAll();
   customer_.walkTo(waiter, behindTheWaiter);
   companion_.walkTo(customer_.object(), behindTheWaiter);
 }
@@ -67,6 +89,8 @@ engine::Task CustomerPair::eatPayAndLeave() {
 engine::Task CustomerPair::walkOut() {
   std::vector<engine::Object*> way = day_.leaveVia;
   way.push_back(day_.doorPos);
+  customer_.walkOn(day_.leavingLane);
+  companion_.walkOn(day_.leavingLane);
   companion_.walkTo(customer_.object(), behindTheCustomer);
   customer_.walkTo(*way.front());
   for (size_t k = 1; k < way.size(); ++k) {

@@ -38,8 +38,11 @@ class CustomerPair : public engine::Behaviour {
   // Seconds of game time they have eaten so far.
   float eaten() const { return eaten_; }
 
-  // In line, on `spot`; the companion stands beside the customer.
-  void waitAt(engine::Object& spot);
+  // In line, on `spot`; the companion stands beside the customer. They step up to it once the
+  // pair `ahead` (if any) stands on its own spot and theirs has room for both.
+  void waitAt(engine::Object& spot, const CustomerPair* ahead);
+  // In line and standing on the spot it was given last.
+  bool onItsSpot() const;
   // Led by the waiter `waiter`.
   void follow(engine::Object& waiter);
   // Shown to `table`: they walk to their places there and sit down.
@@ -48,6 +51,9 @@ class CustomerPair : public engine::Behaviour {
   void eat();
 
  private:
+  // Nobody in the line stops halfway, pressed against the pair ahead: the pair waits where it
+  // stands until the way up is clear, then walks.
+  engine::Task stepUpTo(engine::Object& spot, const CustomerPair* ahead);
   engine::Task eatPayAndLeave();
   engine::Task walkOut();
 
@@ -56,5 +62,6 @@ class CustomerPair : public engine::Behaviour {
   DayController& day_;
   State state_ = State::inLine;
   Table* table_ = nullptr;
-  float eaten_ = 0;  // seconds of the meal so far
+  engine::Object* spot_ = nullptr;  // in line: the spot given last
+  float eaten_ = 0;                 // seconds of the meal so far
 };

@@ -19,8 +19,9 @@
 #include "state/tuning.h"
 
 namespace engine {
+class NavGrid;
 class Object;
-}
+}  // namespace engine
 
 class AudioManager;
 class CustomerPair;
@@ -60,6 +61,7 @@ class DayController : public engine::Behaviour {
   AudioManager* audio = nullptr;
   engine::Object* doorPos = nullptr;                // where pairs appear and leave to
   std::vector<engine::Object*> leaveVia;            // the way out to the door, in order
+  engine::NavGrid* leavingLane = nullptr;           // the floor a leaving pair walks on
   engine::Vec3 companionAtDoor;                     // where a companion appears, from doorPos
   float figureRoom = 0.2f;                          // the room of one figure's body on the floor
   int totalTableNum = tuning::totalTableNum;        // most pairs in the shop at once (<= 6)

@@ -8,5 +8,7 @@ constexpr int obstacleLayer = 6;
 }
 
 void FloorNav::start() {
-  if (grid && floor) grid->buildFromTileMap(*floor, obstacleLayer, clearance);
+  if (!grid || !floor) return;
+  grid->buildFromTileMap(*floor, obstacleLayer, clearance);
+  if (keepOut) grid->close(*keepOut);
 }

@@ -1,7 +1,11 @@
 #pragma once
-// Builds the walking grid of the shop floor on the first frame, once every obstacle collider
-// of the scene is awake: the painted floor cells minus the obstacles (layer 6).
+// Builds a walking grid of the shop floor on the first frame, once every obstacle collider
+// of the scene is awake: the painted floor cells minus the obstacles (layer 6), and minus an
+// area its walkers keep out of, if it has one.
+#include <optional>
+
 #include "engine/behaviour.h"
+#include "engine/math.h"
 
 namespace engine {
 class NavGrid;
@@ -13,6 +17,7 @@ class FloorNav : public engine::Behaviour {
   engine::NavGrid* grid = nullptr;
   engine::TileMap* floor = nullptr;
   float clearance = 0.25f;  // world units kept free around obstacles: half a figure's width
+  std::optional<engine::Rect> keepOut;
 
  protected:
   void start() override;

@@ -91,20 +91,25 @@ TEST(ArrivalAndLine, TakingTheFrontCustomerMovesTheLineUp) {
   EXPECT_FLOAT_EQ(closeEnough(ledPair.companion()), 1.0f);
 
   ASSERT_EQ(line.size(), 3u);
-  for (int k = 0; k < 3; ++k) {
-    EXPECT_EQ(line.pairs()[k], before[k + 1]);
-    EXPECT_EQ(destinationOf(line.pairs()[k]->customer()), line.spots[k]);
-  }
+  for (int k = 0; k < 3; ++k) EXPECT_EQ(line.pairs()[k], before[k + 1]);
   EXPECT_EQ(s.level().pairs().size(), 4u);  // still in the shop
 
-  // The next pair takes the freed spot 3.
-  ASSERT_TRUE(s.until([&] { return line.size() == 4; }, 6));
-  EXPECT_EQ(destinationOf(line.pairs()[3]->customer()), line.spots[3]);
+  // While the led pair stands at the front with its waiter, the others keep their spots.
+  s.seconds(1.0);
+  for (int k = 0; k < 3; ++k)
+    EXPECT_EQ(destinationOf(line.pairs()[k]->customer()), line.spots[k + 1]);
 
   // Sent to the floor by the kitchen, the waiter is trailed by its customer, and the customer by
-  // its follower, each about a unit behind.
+  // its follower, each about a unit behind. Each pair in line steps up once the one ahead stands
+  // on its spot, and the next pair to come in takes the freed spot 3.
   ASSERT_TRUE(s.run("tap-world 12.2 2.0"));
-  s.seconds(6.0);
+  ASSERT_TRUE(s.until(
+      [&] {
+        return line.size() == 4 && std::ranges::all_of(line.pairs(), &CustomerPair::onItsSpot);
+      },
+      10, "the line moved up"));
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(destinationOf(line.pairs()[k]->customer()), line.spots[k]);
+  s.seconds(2.0);
   const auto at = [](const Customer& o) { return o.object().worldPosition(); };
   EXPECT_LT((at(led) - s.waiter(0).object().worldPosition()).length(), 1.0f + 0.25f);
   EXPECT_LT((at(ledPair.companion()) - at(led)).length(), 1.0f + 0.25f);
