@@ -67,5 +67,6 @@ std::array<engine::Template, kFloorSignCount> makeFloorSignTemplates(int earning
           bubbleSign("wrongTableSign", "signs/bubble_wrong_table.svg", "shop.sign.wrongTable"),
           bubbleSign("lineEmptySign", "signs/bubble_line_empty.svg", "shop.sign.lineEmpty"),
           bubbleSign("nothingToDoSign", "signs/bubble_nothing_to_do.svg", "shop.sign.nothingToDo"),
-          bubbleSign("handsFullSign", "signs/bubble_hands_full.svg", "shop.sign.handsFull")};
+          bubbleSign("handsFullSign", "signs/bubble_hands_full.svg", "shop.sign.handsFull"),
+          bubbleSign("leadDroppedSign", "signs/bubble_lead_dropped.svg", "shop.sign.leadDropped")};
 }

@@ -22,8 +22,9 @@ enum class FloorSignKind {
   lineEmpty = 4,    // the line tapped with nobody waiting, over the waiter
   nothingToDo = 5,  // a table reached with nothing to bring it, over the waiter
   handsFull = 6,    // the kitchen or the line reached with a dish or a pair in hand
+  leadDropped = 7,  // a waiter sent for a pair given another order first, over the waiter
 };
-inline constexpr int kFloorSignCount = 7;
+inline constexpr int kFloorSignCount = 8;
 
 class FloorSign : public engine::Behaviour {
  public:

@@ -101,6 +101,10 @@ void WaiterCommands::clickOnTile() {
     if (!hitsUnderPointer().empty()) day->events.nobodySelected.invoke();
     return;
   }
+  const int who = activeWaiterIdx;
+  // Sent for the front pair and not there yet: another order leaves the pair in line.
+  const bool fetching =
+      taskObj[who] == PlaceId::waitLine && !hasPerformedTaskAtCurTarget[who] && !day->line->empty();
   const auto hit = getFocusedOnTile();
   if (!hit) return;
 
@@ -118,6 +122,9 @@ void WaiterCommands::clickOnTile() {
   }
   if (auto* tile = hit->object->get<OverlayTile>()) overlay->light(*tile);
   if (audio) audio->answerPress(Sound::send);  // the waiter is off
+  if (fetching && taskObj[who] != PlaceId::waitLine)
+    if (Waiter* waiter = day->waiter[who])
+      day->showSign(FloorSignKind::leadDropped, waiter->object());
 }
 
 void WaiterCommands::arrived(Waiter& waiter) {

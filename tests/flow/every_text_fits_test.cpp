@@ -167,7 +167,8 @@ struct Walk {
     if (auto r = step("tap kitchen\nwait-for notReadySign/tWord 15"); !r) return r;
     placeKeys("notReadySign/tWord",
               {"shop.sign.notReady", "shop.sign.tableTaken", "shop.sign.wrongTable",
-               "shop.sign.lineEmpty", "shop.sign.nothingToDo", "shop.sign.handsFull"});
+               "shop.sign.lineEmpty", "shop.sign.nothingToDo", "shop.sign.handsFull",
+               "shop.sign.leadDropped"});
     return testing::AssertionSuccess();
   }
 

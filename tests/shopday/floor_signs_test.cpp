@@ -99,7 +99,8 @@ TEST(FloorSigns, NotReadyOnlyWhenTheKitchenHasNoDish) {
 }
 
 // A tap that leads a waiter to nothing it can do there still answers, over the waiter: the
-// line with nobody waiting, a table with nothing to bring it, the kitchen with hands full.
+// line with nobody waiting, a table with nothing to bring it, the kitchen with hands full; and
+// so does a new order given to a waiter on its way to fetch a pair, which stays in line.
 TEST(FloorSigns, EveryPlaceAnswersAWaiterWithNothingToDoThere) {
   struct Case {
     const char* why;
@@ -113,6 +114,8 @@ TEST(FloorSigns, EveryPlaceAnswersAWaiterWithNothingToDoThere) {
       {"nothing for the table", false, "", "key 1\ntap table3", "nothingToDoSign"},
       {"a pair in hand at the kitchen", true, "key 1\ntap waitLine", "key 1\ntap kitchen",
        "handsFullSign"},
+      {"sent elsewhere on the way to the line", true, "", "key 1\ntap waitLine\ntap table3",
+       "leadDroppedSign"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
@@ -120,8 +123,10 @@ TEST(FloorSigns, EveryPlaceAnswersAWaiterWithNothingToDoThere) {
     ASSERT_TRUE(s.enterShop());
     if (!c.pairsCome) s.level().totalTableNum = 0;
     ASSERT_TRUE(s.startDay());
-    if (*c.leadFirst) {
+    if (c.pairsCome) {
       ASSERT_TRUE(s.until([&] { return !s.line().empty(); }, 10));
+    }
+    if (*c.leadFirst) {
       ASSERT_TRUE(s.run(c.leadFirst));
       ASSERT_TRUE(s.until([&] { return s.waiter(0).isBringingCustomerToTable; }, 15));
     }
