@@ -107,7 +107,7 @@ void AssignmentWindow::showYesterday() {
   for (std::size_t k = 0; k < open.size(); ++k) {
     // Two slots of one job share a name: it is said once.
     if (k > 0 && slotPosition(open[k]) == slotPosition(open[k - 1])) continue;
-    slots += (slots.empty() ? "" : texts::get("assign.listSeparator")) + slotTitles[open[k]];
+    slots += (slots.empty() ? "" : texts::get("assign.listSeparator")) + slotNames[open[k]];
   }
   yesterdayLabel->setText(texts::format("assign.yesterdayBlocked", {{"slots", slots}}));
 }
@@ -179,7 +179,7 @@ bool AssignmentWindow::onFriendDrop(Character who, int slot) {
   dragHintLabel->setText(
       allowed ? texts::get("assign.dragHint")
               : texts::format("assign.dropRefused", {{"name", stringName[idx(who)]},
-                                                     {"slot", slotTitles[slot]},
+                                                     {"slot", slotNames[slot]},
                                                      {"need", slotStaminaNeeded(slot)}}));
   if (allowed) placeChar(who, slot);
   return allowed;

@@ -76,7 +76,8 @@ class AssignmentWindow : public engine::Behaviour {
   std::array<engine::Label*, 6>
       friendStaminaLabels{};                    // today, or today→tomorrow once placed; Character
   std::array<engine::Object*, 6> friendTags{};  // the slot a friend holds; child label "text"
-  std::array<std::string, 6> slotTitles;        // by slot, for the tags and the messages
+  std::array<std::string, 6> slotTitles;        // by slot, for the cards and the tags
+  std::array<std::string, 6> slotNames;         // by slot, as a sentence says it
   engine::Button* yesterdayButton = nullptr;    // repeats yesterday's plan; off when it is in
   engine::Label* yesterdayLabel = nullptr;      // whether it still fits, or which open slot not
   engine::Object* guide = nullptr;              // shown instead while there is no plan

@@ -91,6 +91,7 @@ void buildSlots(AssignmentWindow& w, Object& frame) {
     Object& c = card.object();
     w.slotCards[i] = &c;
     w.slotTitles[i] = slotText(i, "title");
+    w.slotNames[i] = slotText(i, "name");
     engine::Panel& head = ui::panel(c, "header", {0, -136}, {200, 64}, t.accent, 32);
     head.stroke = pal::outline;
     ui::label(head.object(), "title", w.slotTitles[i], {0, 0}, {190, 58}, ui::textSize::heading)

@@ -119,15 +119,15 @@ struct Walk {
     // A friend dropped on a slot their stamina cannot take.
     place("wInitWnd/frame/dragHint",
           {texts::format("assign.dropRefused", {{"name", texts::get("names.kado")},
-                                                {"slot", texts::get("slot.waiter.title")},
+                                                {"slot", texts::get("slot.waiter.name")},
                                                 {"need", 3}})});
     // Yesterday's plan in one tap, from the second day on.
     placeKeys("bYesterday/face/text", {"assign.yesterday"});
     place("tYesterday", {texts::get("assign.yesterdayFits"), texts::get("assign.yesterdayInPlace"),
                          texts::format("assign.yesterdayBlocked",
-                                       {{"slots", texts::get("slot.chef.title") +
+                                       {{"slots", texts::get("slot.chef.name") +
                                                       texts::get("assign.listSeparator") +
-                                                      texts::get("slot.waiter.title")}})});
+                                                      texts::get("slot.waiter.name")}})});
     return step("wait 0.1");
   }
 

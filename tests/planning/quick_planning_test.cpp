@@ -10,6 +10,7 @@
 #include "planning/assignment_window.h"
 #include "shopday/day_controller.h"
 #include "state/game_state.h"
+#include "state/texts.h"
 #include "tests/core_parts.h"
 #include "tests/scene_session.h"
 
@@ -18,10 +19,12 @@ namespace {
 constexpr const char* kPlanFile = "/plan.json";
 
 // A session on day `day` with these staminas, at the opened work-assignment window; a plan
-// file is written first when given.
+// file and the language setting are written first when given.
 struct Window {
-  explicit Window(const std::array<int, 6>& stamina, int day = 5, const char* plan = nullptr) {
+  explicit Window(const std::array<int, 6>& stamina, int day = 5, const char* plan = nullptr,
+                  const char* language = nullptr) {
     if (plan) s.write(kPlanFile, plan);
+    if (language) s.write("/settings.json", std::string(R"({"language":")") + language + "\"}");
     s.load(SavedGame{.levelNum = day, .stamina = stamina});
     opened = s.continueToAssignment();
     w = engine::findObjectOfType<AssignmentWindow>();
@@ -81,6 +84,22 @@ TEST(QuickPlanning, EveryCardShowsTodaysStaminaAndTomorrowsAfterTheChosenWork) {
   EXPECT_EQ(o.slotStamina(2), "");
   EXPECT_EQ(o.friendStamina(2), "体力 4");
   EXPECT_EQ(o.tag(2), "");
+}
+
+// In a sentence a slot is named as the sentence says it: "the waiter slot", never "the
+// Waiter slot", in the refusal and in yesterday's plan alike.
+TEST(QuickPlanning, MessagesNameASlotAsASentenceDoes) {
+  struct LanguageBack {
+    Language was = texts::language();
+    ~LanguageBack() { texts::setLanguage(was); }
+  } back;
+  Window o({1, 6, 2, 6, 6, 6}, 5, R"({"day":4,"slots":[0,1,2,3,4,5]})", "en");
+  ASSERT_TRUE(o.opened);
+  EXPECT_EQ(SceneSession::text("tYesterday"),
+            "Yesterday's plan, except waiter, chef: too tired today");
+  ASSERT_TRUE(o.drag(0, 1));
+  EXPECT_EQ(SceneSession::text("dragHint"),
+            "Berry is too tired for the waiter slot (it needs 2 stamina)");
 }
 
 TEST(QuickPlanning, AFriendDraggedOntoASlotTakesItWhenTheStaminaAllows) {
