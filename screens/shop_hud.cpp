@@ -16,6 +16,7 @@
 #include "state/settings_file.h"
 #include "state/texts.h"
 #include "state/tuning.h"
+#include "widgets/ui_kit.h"
 
 namespace {
 constexpr int kMainMenuScene = 0;
@@ -184,10 +185,17 @@ void ShopHud::onAddCustomerClick() {
 void ShopHud::onSettingsClick() {
   engine::time().setTimeScale(0);
   commands->setEnabled(false);
-  pauseWnd->setActive(true);
+  showPauseWindow("hud.pauseTitle", "hud.resume");
 }
 
+// Before the day nothing is paused: the same window is the settings, closed by Back.
 void ShopHud::openSettings() {
+  showPauseWindow("menu.options", "options.back");
+}
+
+void ShopHud::showPauseWindow(const char* title, const char* close) {
+  pauseTitle->setText(texts::get(title));
+  ui::textOf(*resumeButton).setText(texts::get(close));
   pauseWnd->setActive(true);
 }
 

@@ -66,6 +66,7 @@ class ShopHud : public engine::Behaviour {
 
   // --- Pause Menu ---
   engine::Object* pauseWnd = nullptr;
+  engine::Label* pauseTitle = nullptr;  // "Paused" in the day, "Settings" before it
   engine::Button* resumeButton = nullptr;
   engine::Button* backToMainButton = nullptr;
   engine::Slider* musicSlider = nullptr;
@@ -98,7 +99,8 @@ class ShopHud : public engine::Behaviour {
   void onMusicVolumeChange(bool dragEnded = false);
   void onEffectsVolumeChange(bool dragEnded = false);
   // The work assignment's gear: the pause window's volumes and the way back to the main menu.
-  // The day has not opened, so there is no clock to stop; Resume returns to the assignment.
+  // The day has not opened, so there is no clock to stop: the window is titled as the settings,
+  // and its Back returns to the assignment.
   void openSettings();
 
  protected:
@@ -123,6 +125,8 @@ class ShopHud : public engine::Behaviour {
   void onFailClick();
   void onAddCustomerClick();
   void onSettingsClick();
+  // Shows the pause window under the texts `title` and `close` (its resume button).
+  void showPauseWindow(const char* title, const char* close);
   void onResumeClick();
   // The day is under way: started, not over, and the pause window can open.
   bool dayRunning() const;

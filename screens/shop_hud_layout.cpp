@@ -145,6 +145,7 @@ void buildDebugButtons(ShopHud& hud) {
 void buildPauseWindow(ShopHud& hud) {
   Object& wnd = ui::window(hud.object(), "pauseWnd", texts::get("hud.pauseTitle"), {920, 620});
   Object& frame = ui::frameOf(wnd);
+  hud.pauseTitle = frame.find("ribbon/title")->get<engine::Label>();
   auto volumeRow = [&frame](const char* name, const char* icon, const std::string& text, float y) {
     ui::image(frame, std::string(name) + "Icon", icon, {-340, y}, {72, 72}, 1.0f);
     ui::label(frame, std::string(name) + "Label", text, {-208, y}, {160, 64}, ui::textSize::heading)

@@ -248,8 +248,9 @@ TEST(AssignmentWindow, OnTheLastDayNoWarning) {
   EXPECT_TRUE(o.s.level().levelStarted);
 }
 
-// The gear before the day: the volumes, then back to the plan as it was, by Resume or by Esc;
-// the day then opens with its clock running.
+// The gear before the day: the settings (not a pause: nothing runs yet) with the volumes, then
+// back to the plan as it was, by Back or by Esc; the day then opens with its clock running, and
+// its gear pauses it.
 TEST(AssignmentWindow, TheGearOpensTheSettingsAndClosingReturnsToThePlan) {
   for (const char* close : {"tap bResume", "key escape"}) {
     SCOPED_TRACE(close);
@@ -257,6 +258,8 @@ TEST(AssignmentWindow, TheGearOpensTheSettingsAndClosingReturnsToThePlan) {
     ASSERT_TRUE(o.opened);
     ASSERT_TRUE(o.s.run("tap bPositions2\ntap bNeedAssign5\ntap bConfirm\ntap bSettings"));
     EXPECT_TRUE(DaySession::shown("pauseWnd"));
+    EXPECT_EQ(DaySession::text("pauseWnd/frame/ribbon/title"), "设置");
+    EXPECT_EQ(DaySession::text("bResume/face/text"), "返回");
     ASSERT_TRUE(o.s.run("tap pauseWnd/musicSlider 0.9 0.5"));
     const float music = DaySession::any("pauseWnd/musicSlider")->get<engine::Slider>()->value();
     EXPECT_GT(music, 0.7f);
@@ -273,6 +276,9 @@ TEST(AssignmentWindow, TheGearOpensTheSettingsAndClosingReturnsToThePlan) {
     ASSERT_TRUE(o.s.startDay());
     o.s.seconds(2.0);
     EXPECT_NE(DaySession::text("tCountdown"), "03:00") << "the clock runs";
+    ASSERT_TRUE(o.s.run("tap bSettings"));
+    EXPECT_EQ(DaySession::text("pauseWnd/frame/ribbon/title"), "暂停");
+    EXPECT_EQ(DaySession::text("bResume/face/text"), "继续游戏");
   }
 }
 
