@@ -20,7 +20,8 @@ namespace {
          R"({"money":)" + std::to_string(money) + R"(,"ingredients":[0,0,0,0,0,0]})");
   if (auto r = s.continueToAssignment(); !r) return r;
   if (auto r = s.startDay(); !r) return r;
-  if (auto r = s.run("tap bFail\nwait-for wSummary 5\nwait 0.1"); !r) return r;
+  // Its numbers are in place on the frame it first shows.
+  if (auto r = s.run("tap bFail\nwait-for wSummary 5"); !r) return r;
   window = engine::findObjectOfType<DaySummary>();
   if (!window) return testing::AssertionFailure() << "no day summary";
   EXPECT_EQ(DaySession::text("tIncomeTotal"), std::to_string(money));
