@@ -158,11 +158,11 @@ void buildOptionsWindow(Object& root, MainMenu& menu) {
 
 // Who made the game: one row per craft, the craft on the left in the soft colour; the rows are
 // the texts credits.craftN and credits.whoN. The last row names the font, whose licence line
-// stands under the rows: the web build carries the font.
+// stands under the rows, then the libraries the game is built with: the web build carries both.
 constexpr int kCreditRows = 6;
 
 void buildCreditWindow(Object& root, MainMenu& menu) {
-  Object& wnd = ui::window(root, "creditWnd", texts::get("credits.title"), {1100, 800});
+  Object& wnd = ui::window(root, "creditWnd", texts::get("credits.title"), {1100, 840});
   Object& frame = ui::frameOf(wnd);
   ui::image(frame, "creditLogo", "menu/logo.svg", {-300, -250}, {150, 150}, 1.0f);
   engine::Label& name =
@@ -171,7 +171,7 @@ void buildCreditWindow(Object& root, MainMenu& menu) {
   name.bold = true;
   ui::label(frame, "tCreditByline", texts::get("credits.byline"), {100, -210}, {600, 44},
             ui::textSize::small, ui::palette::textSoft, engine::HAlign::left);
-  float y = -140;
+  float y = -150;
   for (int row = 0; row < kCreditRows; ++row) {
     const std::string suffix = std::to_string(row);
     ui::label(frame, "tCraft" + suffix, texts::get("credits.craft" + suffix), {-250, y}, {300, 50},
@@ -182,9 +182,11 @@ void buildCreditWindow(Object& root, MainMenu& menu) {
   }
   ui::label(frame, "tFontLicence", texts::get("credits.fontLicence"), {0, y + 2}, {960, 44},
             ui::textSize::small, ui::palette::textSoft);
-  ui::label(frame, "tThanks", texts::get("credits.thanks"), {0, y + 56}, {900, 52},
+  ui::label(frame, "tLibraries", texts::get("credits.libraries"), {0, y + 44}, {1040, 44},
+            ui::textSize::small, ui::palette::textSoft);
+  ui::label(frame, "tThanks", texts::get("credits.thanks"), {0, y + 92}, {900, 52},
             ui::textSize::body, ui::palette::strawberryDeep);
-  menu.creditBackButton = &ui::button(frame, "bCreditBack", texts::get("credits.back"), {0, 310},
+  menu.creditBackButton = &ui::button(frame, "bCreditBack", texts::get("credits.back"), {0, 350},
                                       {320, 100}, ui::ButtonStyle::positive);
   menu.creditWnd = &wnd;
   wnd.setActive(false);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Puts the page, the program, the game's files and the font's licence together into the site
+# Puts the page, the program, the game's files and the licences together into the site
 # folder, with the list of files and the build's name that the offline copy and the progress
 # bar read.
 # usage: assemble_site.sh BUILD_DIR SITE_DIR
@@ -12,13 +12,15 @@ next="$site.next"
 rm -rf "$next"
 mkdir -p "$next"
 cp "$here"/page/{index.html,loader.js,manifest.webmanifest,icon.svg} "$next/"
-cp "$build"/{cakecafe.js,cakecafe.wasm,cakecafe.data,cakecafe.data.js,FONT-LICENSE.txt} "$next/"
+cp "$build"/{cakecafe.js,cakecafe.wasm,cakecafe.data,cakecafe.data.js} "$next/"
+cp "$build"/{FONT-LICENSE.txt,LIBRARY-LICENSES.txt} "$next/"
 rsvg-convert -w 192 -h 192 "$here/page/icon.svg" -o "$next/icon-192.png"
 rsvg-convert -w 512 -h 512 "$here/page/icon.svg" -o "$next/icon-512.png"
 
 # Sizes for the progress bar; the build's name is a digest of every file.
 files=(index.html loader.js manifest.webmanifest icon.svg icon-192.png icon-512.png
-       cakecafe.js cakecafe.wasm cakecafe.data cakecafe.data.js FONT-LICENSE.txt)
+       cakecafe.js cakecafe.wasm cakecafe.data cakecafe.data.js FONT-LICENSE.txt
+       LIBRARY-LICENSES.txt)
 {
   echo '{"files": {'
   sep=""

@@ -25,7 +25,19 @@ key="$(printf '%s' "$key" | tr -c 'A-Za-z0-9._-' '_')"
 dir="$cache_root/libs-$(printf '%s' "$key" | sha256sum | cut -c1-16)"
 prefix="$dir/prefix"
 
+# Each library's copyright file (Debian's, from its source package) beside the libraries, for
+# the site's LIBRARY-LICENSES.txt; kept up to date in a cache built before they were copied.
+copy_licences() {
+  mkdir -p "$prefix/share/licences"
+  for s in "${sources[@]}"; do
+    local file; file="$(echo "$dir/src/$s"-[0-9]*/debian/copyright)"
+    [ -f "$file" ] && cp "$file" "$prefix/share/licences/$s"
+  done
+  return 0
+}
+
 if [ -f "$dir/done" ]; then
+  copy_licences
   echo "$prefix"
   exit 0
 fi
@@ -84,5 +96,6 @@ configure libsdl2-mixer -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_VENDORED=OFF \
   -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_CMD=OFF
 
+copy_licences
 touch "$dir/done"
 echo "$prefix"

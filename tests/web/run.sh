@@ -29,7 +29,7 @@ status=0
 echo "== the page's font"
 webapp/check_font.py "$root" build-web/webapp/cakecafe.ttf
 
-echo "== the font's licence beside it"
+echo "== the font's and the libraries' licences beside them"
 # The whole copyright file of the font's Debian package, each licence text it names, in the site
 # and in its offline copy; and the credits name the font the licence is for.
 licence=build-web/site/FONT-LICENSE.txt
@@ -45,6 +45,18 @@ sys.exit(t(sys.argv[2]) not in t(sys.argv[1]))' \
 done
 grep -q '"FONT-LICENSE.txt"' build-web/site/sw.js ||
   { echo "FAIL the offline copy lacks it"; licence_ok=0; }
+# The libraries linked into the program, each with its copyright file, in the site and its copy.
+libraries=build-web/site/LIBRARY-LICENSES.txt
+for s in libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype harfbuzz nlohmann-json3; do
+  grep -q "======== $s ========" "$libraries" ||
+    { echo "FAIL $libraries lacks $s"; licence_ok=0; }
+done
+python3 -c 'import sys; t = lambda p: open(p, encoding="utf-8").read()
+sys.exit(t(sys.argv[2]) not in t(sys.argv[1]))' \
+  "$libraries" /usr/share/doc/nlohmann-json3-dev/copyright ||
+  { echo "FAIL $libraries lacks the JSON library's copyright file"; licence_ok=0; }
+grep -q '"LIBRARY-LICENSES.txt"' build-web/site/sw.js ||
+  { echo "FAIL the offline copy lacks the libraries' licences"; licence_ok=0; }
 name="$(fc-query -i 0 -f '%{family[0]}' "$font")"
 grep -q "\"credits.who5\": \"$name\"" assets/texts/en.json ||
   { echo "FAIL the credits do not name $name"; licence_ok=0; }
