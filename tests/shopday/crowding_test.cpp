@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "app/autoplay_waiters.h"
 #include "scenes/shop_layout.h"
 #include "shopday/customer.h"
 #include "shopday/customer_pair.h"
@@ -25,17 +24,6 @@ engine::Vec3 at(const engine::Behaviour& b) {
 }
 bool standing(const engine::Behaviour& b) {
   return b.object().get<engine::PathAgent>()->velocity().length() < 0.01f;
-}
-
-// Sends each idle waiter to its next place by key and tap, as an attentive player would.
-[[nodiscard]] testing::AssertionResult steer(ShopSession& s) {
-  const FloorView view = lookAtFloor(s.level());
-  for (int w = 0; w < 2; ++w) {
-    const auto place = nextTask(view, w);
-    if (!place) continue;
-    if (auto r = s.run("key " + std::to_string(w + 1) + "\ntap " + placeName(*place)); !r) return r;
-  }
-  return testing::AssertionSuccess();
 }
 
 // What is wrong with the line now: a pair standing between spots, two pairs on one spot, a
@@ -107,7 +95,7 @@ TEST(Crowding, BusyDayKeepsEveryoneOnTheirOwnSpotAndOutOfTheLine) {
   // The line fills for 30 s before the waiters start, then they work it down.
   for (int look = 0; look < 1200 && !s.level().levelCompleted; ++look) {
     if (look >= 300) {
-      ASSERT_TRUE(steer(s));
+      ASSERT_TRUE(s.steer());
     }
     for (int f = 0; f < 6; ++f) {
       s.frames(1);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/autoplay_waiters.h"
 #include "engine/animator.h"
 #include "engine/path_agent.h"
 #include "engine/sprite.h"
@@ -65,6 +66,16 @@ class ShopSession : public SceneSession {
       return r;
     if (auto r = run(key + "tap " + table); !r) return r;
     return until([&] { return this->table(t).taken(); }, 15, table + " taken");
+  }
+  // Sends each idle waiter to its next place by key and tap, as an attentive player would.
+  [[nodiscard]] testing::AssertionResult steer() {
+    const FloorView view = lookAtFloor(level());
+    for (int w = 0; w < 2; ++w) {
+      const auto place = nextTask(view, w);
+      if (!place) continue;
+      if (auto r = run("key " + std::to_string(w + 1) + "\ntap " + placeName(*place)); !r) return r;
+    }
+    return testing::AssertionSuccess();
   }
   // Waiter `j` is sent to the kitchen and comes away with a dish.
   [[nodiscard]] testing::AssertionResult pickUp(int j) {

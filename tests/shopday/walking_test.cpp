@@ -6,7 +6,6 @@
 #include <set>
 #include <string>
 
-#include "app/autoplay_waiters.h"
 #include "engine/nav_grid.h"
 #include "engine/physics.h"
 #include "scenes/shop_layout.h"
@@ -14,17 +13,6 @@
 
 namespace {
 constexpr int kObstacleLayer = 6;
-
-// Sends each idle waiter to its next place by key and tap, as an attentive player would.
-[[nodiscard]] testing::AssertionResult steer(ShopSession& s) {
-  const FloorView view = lookAtFloor(s.level());
-  for (int w = 0; w < 2; ++w) {
-    const auto place = nextTask(view, w);
-    if (!place) continue;
-    if (auto r = s.run("key " + std::to_string(w + 1) + "\ntap " + placeName(*place)); !r) return r;
-  }
-  return testing::AssertionSuccess();
-}
 }  // namespace
 
 TEST(Walking, NobodyWalksThroughFurnitureAndNobodyRuns) {
@@ -34,7 +22,7 @@ TEST(Walking, NobodyWalksThroughFurnitureAndNobodyRuns) {
   long checks = 0;
   float fastest = 0;
   for (int look = 0; look < 900 && !s.level().levelCompleted; ++look) {  // 90 s
-    ASSERT_TRUE(steer(s));
+    ASSERT_TRUE(s.steer());
     for (int f = 0; f < 6; ++f) {
       s.frames(1);
       for (auto* agent : engine::findObjectsOfType<engine::PathAgent>()) {
@@ -136,7 +124,7 @@ TEST(Walking, FiguresKeepTheirDistanceOverABusyDay) {
   ASSERT_TRUE(s.startDay());
   float closest = 1e9f;
   for (int look = 0; look < 1800 && !s.level().levelCompleted; ++look) {  // the whole day
-    ASSERT_TRUE(steer(s));
+    ASSERT_TRUE(s.steer());
     for (int f = 0; f < 6; ++f) {
       s.frames(1);
       std::vector<std::pair<const FigureAnimation*, engine::Vec2>> bodies;
