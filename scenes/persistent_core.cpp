@@ -10,6 +10,7 @@
 #include "screens/confirm_dialog_layout.h"
 #include "screens/save_failure_notice.h"
 #include "state/game_state.h"
+#include "state/record_keeper.h"
 #include "state/save_files.h"
 #include "state/tuning.h"
 
@@ -31,6 +32,7 @@ void sceneLoaded(const GameCore& core, int scene) {
   if (scene == kMainMenuSceneIndex) {
     const bool firstLoad = !core.state->doneInit;
     core.state->loadSaved(*core.saves);
+    core.records->load();
     if (firstLoad) {
       core.audio->changeMusicVolume(core.saves->volData.musicVol);
       core.audio->changeEffectsVolume(core.saves->volData.SFXVol);
@@ -77,8 +79,9 @@ GameCore buildPersistentCore(const std::string& audioFolder) {
   data.commitFileName = core::commitFileName;
   // Tells the player when a save fails, in whichever scene it happens.
   trio.add<SaveFailureNotice>().messageWindow = buildConfirmDialog;
+  auto& records = trio.add<RecordKeeper>();
 
-  const GameCore core{&gm, &data, &am};
+  const GameCore core{&gm, &data, &am, &records};
   engine::onSceneLoaded([core](int scene) { sceneLoaded(core, scene); });
   engine::onAppLeaving([core] { core.saves->savePreferences(); });
   return core;
