@@ -9,6 +9,7 @@
 #include "planning/day_summary.h"
 #include "planning/day_summary_layout.h"
 #include "planning/day_target_line.h"
+#include "planning/summary_badges.h"
 #include "planning/summary_goal_hint.h"
 #include "rules/goal_rules.h"
 #include "scenes/game_options.h"
@@ -48,18 +49,22 @@ engine::Template forTheDay(engine::Template make, std::function<void(engine::Obj
 }
 
 // The windows the day opens, each handed the day before it wakes.
-void giveTheDayItsWindows(DayController& day) {
+void giveTheDayItsWindows(DayController& day, RecordKeeper& records) {
   day.assignmentWindow = forTheDay(buildAssignmentWindow, [&day](engine::Object& root) {
     auto& window = *root.get<AssignmentWindow>();
     window.day = &day;
     window.messageWindow = buildConfirmDialog;
     root.get<DayTargetLine>()->state = day.state;
   });
-  day.summaryWindow = forTheDay(buildDaySummary, [&day](engine::Object& root) {
+  day.summaryWindow = forTheDay(buildDaySummary, [&day, &records](engine::Object& root) {
     root.get<DaySummary>()->day = &day;
     auto& hint = *root.get<SummaryGoalHint>();
     hint.state = day.state;
     hint.day = &day;
+    auto& badges = *root.get<SummaryBadges>();
+    badges.day = &day;
+    badges.state = day.state;
+    badges.records = &records;
   });
   day.tutorial =
       forTheDay(buildTutorial, [&day](engine::Object& root) { root.get<Tutorial>()->day = &day; });
@@ -145,7 +150,7 @@ void buildShopScene(const GameOptions& options, const GameCore& core) {
   day.saves = core.saves;
   day.audio = core.audio;
   giveTheDayItsFloor(day, floor);
-  giveTheDayItsWindows(day);
+  giveTheDayItsWindows(day, *core.records);
   // The records count every recorded day, after the day's save.
   day.events.recorded.add([&day, core] {
     const GameState& s = *core.state;
