@@ -22,7 +22,8 @@ engine::AudioClip clip(const std::string& folder, const char* name) {
   return {folder + "/" + name + ".ogg"};
 }
 
-// The café plays in the shop; the menu and the preparation screen share the other tune.
+// The café plays in the shop; the menu, the preparation screen and the album share the other
+// tune.
 Music musicOf(int scene) {
   return scene == kShopSceneIndex ? Music::cafe : Music::heartbeat;
 }
@@ -38,7 +39,7 @@ void sceneLoaded(const GameCore& core, int scene) {
       core.audio->changeEffectsVolume(core.saves->volData.SFXVol);
     }
   }
-  if (scene >= kMainMenuSceneIndex && scene <= kPrepSceneIndex)
+  if (scene >= kMainMenuSceneIndex && scene <= kAlbumSceneIndex)
     core.audio->startMusic(musicOf(scene));
 }
 
