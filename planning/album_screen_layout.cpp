@@ -14,17 +14,17 @@ namespace pal = ui::palette;
 namespace {
 
 // Canvas offsets from the centre: the card stands left of the cake, the buttons right of it.
-constexpr engine::Vec2 kCardAt{-650, 30}, kCardSize{520, 760};
+constexpr engine::Vec2 kCardAt{-640, 30}, kCardSize{560, 760};
 constexpr float kButtonsX = 680;
 
 // One figure of the card: an icon, its caption and its value.
 engine::Label& figureRow(Object& card, const std::string& name, const char* icon,
                          const std::string& caption, float y) {
-  ui::image(card, name + "Icon", icon, {-205, y}, {56, 56}, 1.0f);
-  ui::label(card, name + "Caption", caption, {-95, y}, {160, 50}, ui::textSize::small,
+  ui::image(card, name + "Icon", icon, {-225, y}, {56, 56}, 1.0f);
+  ui::label(card, name + "Caption", caption, {-112, y}, {150, 50}, ui::textSize::small,
             pal::textSoft, engine::HAlign::left);
-  engine::Label& value = ui::label(card, name, "", {120, y}, {260, 56}, ui::textSize::heading,
-                                   pal::text, engine::HAlign::left);
+  engine::Label& value =
+      ui::label(card, name, "", {118, y}, {290, 56}, 40, pal::text, engine::HAlign::left);
   value.bold = true;
   return value;
 }
@@ -32,10 +32,10 @@ engine::Label& figureRow(Object& card, const std::string& name, const char* icon
 void buildTitle(AlbumScreen& a, Object& panel) {
   engine::Panel& title = ui::panel(panel, "albumTitle", {0, -440}, {720, 130}, pal::cream, 40);
   title.strokeWidth = 5;
-  ui::label(title.object(), "title", texts::get("album.title"), {0, -26}, {640, 64},
+  ui::label(title.object(), "title", texts::get("album.title"), {0, -20}, {640, 84},
             ui::textSize::title)
       .bold = true;
-  a.pageLabel = &ui::label(title.object(), "tAlbumPage", "", {0, 36}, {640, 44},
+  a.pageLabel = &ui::label(title.object(), "tAlbumPage", "", {0, 42}, {640, 40},
                            ui::textSize::small, pal::textSoft);
   a.previousButton =
       &ui::iconButton(panel, "bAlbumPrevious", "ui/arrow_left.svg", {-450, -440}, 110);

@@ -33,10 +33,10 @@ SummaryBadges& buildSummaryBadges(engine::Object& window, engine::Object& income
   b.metColour = pal::mint;
   b.missedColour = pal::creamDeep;
   // Over the card's lower edge (the card is 310 x 190).
-  b.targetTag = &ui::panel(incomeCard, "summaryTarget", {0, 95}, {330, 50}, pal::mint, 25);
-  b.targetLabel = &ui::label(b.targetTag->object(), "tSummaryTarget", "", {-14, 0}, {270, 46}, 26);
+  b.targetTag = &ui::panel(incomeCard, "summaryTarget", {0, 95}, {380, 50}, pal::mint, 25);
+  b.targetLabel = &ui::label(b.targetTag->object(), "tSummaryTarget", "", {-18, 0}, {316, 46}, 26);
   b.targetLabel->bold = true;
-  b.targetTick = &ui::image(b.targetTag->object(), "summaryTargetTick", "ui/check.svg", {134, 0},
+  b.targetTick = &ui::image(b.targetTag->object(), "summaryTargetTick", "ui/check.svg", {158, 0},
                             {36, 36}, 1.0f)
                       .object();
   // Over the card's upper right corner.
