@@ -171,7 +171,9 @@ class Crash : public ::testing::TestWithParam<Save> {
     // Some kills land before the set is decided, some after: both sets are met.
     EXPECT_GT(sawBefore, 0);
     EXPECT_GT(sawAfter, 0);
-    if (writesRecords) EXPECT_GT(sawBetween, 0);
+    if (writesRecords) {
+      EXPECT_GT(sawBetween, 0);
+    }
     std::printf(
         "%s: %d kill points, %d found the old set, %d the new one, %d the new one with "
         "the old records\n",

@@ -113,7 +113,9 @@ TEST(AlbumFlow, TwoCampaignsGiveAnAlbumOfTwoCakesMatchingTheirEndings) {
     ASSERT_TRUE(s.run("wait-text bBackToMain/face/text 回到相册\ntap bBackToMain\nwait 0.1"));
     EXPECT_TRUE(SceneSession::shown("albumPanel"));
     EXPECT_FALSE(SceneSession::shown("endingTextFrame"));
-    if (k == 1) ASSERT_TRUE(s.run("tap bAlbumNext\nwait-for bPlayEnding 5\nwait 0.1"));
+    if (k == 1) {
+      ASSERT_TRUE(s.run("tap bAlbumNext\nwait-for bPlayEnding 5\nwait 0.1"));
+    }
   }
   // Nothing of the saved game was touched: the finished game is still there.
   EXPECT_EQ(nlohmann::json::parse(s.read("/progress.json"))["levelNum"].get<int>(), 11);
