@@ -44,8 +44,6 @@ class AlbumScreen : public engine::Behaviour {
   int albumScene = 0;          // this scene, loaded again to turn a page
   int mainMenuScene = 0;
 
-  bool playingEnding() const { return playingEnding_; }
-
  protected:
   void start() override;
   void update() override;

@@ -25,8 +25,6 @@ class DayTargetTag : public engine::Behaviour {
   DayController* day = nullptr;
   const GameState* state = nullptr;
 
-  int target() const { return target_; }
-
  protected:
   void start() override;
 
