@@ -41,7 +41,7 @@ void RecordKeeper::load() {
 }
 
 void RecordKeeper::dayRecorded(const GameState& state, int income, int served, int tiers) {
-  const DayFigures day{state.progress - 1, income, served, today ? today() : localDate()};
+  const DayFigures day{state.progress - 1, income, served, localDate()};
   CampaignSoFar& c = records.campaign;
   // A festival's first day begins its figures afresh, whatever a left game had counted.
   if (day.day <= state.originalLevel) c = {};

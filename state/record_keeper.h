@@ -4,7 +4,6 @@
 // festival's pairs and best day) and, after the last day, adds the finished festival; the
 // file is written whole after each of them. A damaged file is kept as records.json.bad and the
 // records start afresh.
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,8 +15,6 @@ class GameState;
 class RecordKeeper : public engine::Behaviour {
  public:
   FestivalRecords records;
-  // Today's date, YYYY-MM-DD; the local calendar's unless a test sets another.
-  std::function<std::string()> today;
 
   // How the last recorded day stood against the best day before it.
   struct DayOutcome {
