@@ -103,6 +103,11 @@ TEST(AlbumFlow, TwoCampaignsGiveAnAlbumOfTwoCakesMatchingTheirEndings) {
                                                        " 天 · " +
                                                        std::to_string(played[k].bestIncome));
     EXPECT_FALSE(SceneSession::shown("endingTextFrame"));
+    // The best day ever: the first day that earned the most, over both campaigns.
+    const Campaign& best = played[1].bestIncome > played[0].bestIncome ? played[1] : played[0];
+    EXPECT_EQ(SceneSession::text("tBestEver"), "历史最佳一天：" + localDate() + " 第 " +
+                                                   std::to_string(best.bestDay) + " 天，赚了 " +
+                                                   std::to_string(best.bestIncome));
 
     // The ending again: its caption and confetti over the same cake, until back to the album.
     ASSERT_TRUE(s.run("tap bPlayEnding\nwait 0.3"));
