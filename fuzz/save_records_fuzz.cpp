@@ -1,6 +1,7 @@
-// The readers of the save files and of the commit record, fed anything. Whatever they read
-// must write back in the files' own format and read back unchanged and without a problem:
-// a damaged file can never lead to a written file the game would refuse.
+// The readers of the save files, of the commit record and of the records of finished
+// festivals, fed anything. Whatever they read must write back in the files' own format and
+// read back unchanged and without a problem: a damaged file can never lead to a written file
+// the game would refuse.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string_view>
 
 #include "engine/commit_record.h"
+#include "state/festival_records.h"
 #include "state/record_format.h"
 
 namespace {
@@ -44,6 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (auto files = engine::parseCommitRecord(text)) {
     const auto again = engine::parseCommitRecord(engine::formatCommitRecord(*files));
     check(again && *again == *files);
+  }
+
+  if (auto records = recordsfile::fromJson(std::string(text))) {
+    const std::string written = recordsfile::toJson(*records);
+    const auto again = recordsfile::fromJson(written);
+    check(again && *again == *records && recordsfile::toJson(*again) == written);
   }
   return 0;
 }

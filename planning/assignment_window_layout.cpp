@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "planning/assign_panel_status.h"
 #include "planning/assignment_window.h"
+#include "planning/day_target_line.h"
 #include "planning/friend_drag.h"
 #include "planning/viewed_choice_mark.h"
 #include "rules/assignment_rules.h"
@@ -289,6 +290,7 @@ Object& buildAssignmentWindow(Object* parent) {
   buildSlots(w, frame);
   buildFriends(w, frame);
   buildFoot(w, frame);
+  buildDayTargetLine(root, frame);
   buildGear(w, root);
   buildAssignPanel(w, root);
   return root;

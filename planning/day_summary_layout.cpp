@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "planning/day_summary.h"
+#include "planning/summary_badges.h"
 #include "planning/summary_goal_hint.h"
 #include "state/character_texts.h"
 #include "state/texts.h"
@@ -126,6 +127,7 @@ Object& buildDaySummary(Object* parent) {
   auto& w = root.add<DaySummary>();
   Object& frame = ui::frameOf(root);
   buildNumbers(w, frame);
+  buildSummaryBadges(root, *w.incomeCurTurnLabel->object().parent());
   buildIngredients(w, frame);
   buildGauge(w, frame);
   engine::Panel& line = ui::panel(frame, "goalHint", {-230, 350}, {980, 120}, pal::creamDeep, 46);

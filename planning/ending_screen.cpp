@@ -17,6 +17,10 @@ void EndingScreen::start() {
   // The same test as the preparation screen's ending: a counter pushed past 11 (a hand-edited
   // save) shows the ending too, and must not leave it without its one way out.
   if (state->progress <= tuning::lastDay) return;
+  if (playedAgain) {
+    initUI();
+    return;
+  }
   backToMainButton->onClick.add([this] { onBackToMainClick(); });
   engine::log("added listener on cEnding");
   initUI();

@@ -1,7 +1,9 @@
 #pragma once
 // The ending after the last shop day, shown by the preparation scene: the finished cake on
 // the festival table, a caption by its number of tiers, confetti when there is a cake, and
-// the one way out, which resets the saved game and returns to the main menu.
+// the one way out, which resets the saved game and returns to the main menu. The album plays
+// an ending again from a finished festival's record: then nothing is reset, and the album
+// leads out.
 #include <array>
 #include <string>
 
@@ -30,6 +32,7 @@ class EndingScreen : public engine::Behaviour {
   // Handed in by the scene's builder.
   GameState* state = nullptr;
   SaveFiles* saves = nullptr;
+  bool playedAgain = false;  // from the album: the way out is the album's
 
   void initUI();
   void onBackToMainClick();

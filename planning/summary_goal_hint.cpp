@@ -3,12 +3,24 @@
 #include <optional>
 
 #include "engine/ui_label.h"
+#include "planning/target_texts.h"
+#include "rules/day_target.h"
 #include "rules/goal_rules.h"
+#include "shopday/day_controller.h"
 #include "state/game_state.h"
 #include "state/texts.h"
 
 void SummaryGoalHint::start() {
   const GameState& gm = *state;
+  if (day && day->levelCompleted) {
+    // The day is recorded: it began with the money less its earnings, a day counter before.
+    const int earned = day->moneyEarned();
+    const DayVerdict verdict = judgeDay(gm.money - earned, gm.progress - 1, earned);
+    if (const std::optional<std::string> line = targettexts::afterTheDay(verdict)) {
+      hint->setText(*line);
+      return;
+    }
+  }
   if (campaignOver(gm.progress)) {
     // No day is left to earn in: the line looks forward to the festival instead.
     const int tiers = cakeTiers(gm.money, gm.moneyGoals);

@@ -14,5 +14,6 @@ std::shared_ptr<GameCore> registerGameScenes(const GameOptions& options) {
   });
   engine::registerScene(kShopSceneIndex, [options, core] { buildShopScene(options, *core); });
   engine::registerScene(kPrepSceneIndex, [core] { buildPrepScene(*core); });
+  engine::registerScene(kAlbumSceneIndex, [core] { buildAlbumScene(*core); });
   return core;
 }

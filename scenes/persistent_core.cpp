@@ -10,6 +10,7 @@
 #include "screens/confirm_dialog_layout.h"
 #include "screens/save_failure_notice.h"
 #include "state/game_state.h"
+#include "state/record_keeper.h"
 #include "state/save_files.h"
 #include "state/tuning.h"
 
@@ -21,7 +22,8 @@ engine::AudioClip clip(const std::string& folder, const char* name) {
   return {folder + "/" + name + ".ogg"};
 }
 
-// The café plays in the shop; the menu and the preparation screen share the other tune.
+// The café plays in the shop; the menu, the preparation screen and the album share the other
+// tune.
 Music musicOf(int scene) {
   return scene == kShopSceneIndex ? Music::cafe : Music::heartbeat;
 }
@@ -31,12 +33,13 @@ void sceneLoaded(const GameCore& core, int scene) {
   if (scene == kMainMenuSceneIndex) {
     const bool firstLoad = !core.state->doneInit;
     core.state->loadSaved(*core.saves);
+    core.records->load();
     if (firstLoad) {
       core.audio->changeMusicVolume(core.saves->volData.musicVol);
       core.audio->changeEffectsVolume(core.saves->volData.SFXVol);
     }
   }
-  if (scene >= kMainMenuSceneIndex && scene <= kPrepSceneIndex)
+  if (scene >= kMainMenuSceneIndex && scene <= kAlbumSceneIndex)
     core.audio->startMusic(musicOf(scene));
 }
 
@@ -77,8 +80,9 @@ GameCore buildPersistentCore(const std::string& audioFolder) {
   data.commitFileName = core::commitFileName;
   // Tells the player when a save fails, in whichever scene it happens.
   trio.add<SaveFailureNotice>().messageWindow = buildConfirmDialog;
+  auto& records = trio.add<RecordKeeper>();
 
-  const GameCore core{&gm, &data, &am};
+  const GameCore core{&gm, &data, &am, &records};
   engine::onSceneLoaded([core](int scene) { sceneLoaded(core, scene); });
   engine::onAppLeaving([core] { core.saves->savePreferences(); });
   return core;

@@ -20,6 +20,7 @@ constexpr const char* commitFileName = "/save.commit";
 
 class AudioManager;
 class GameState;
+class RecordKeeper;
 class SaveFiles;
 
 // The parts of the game that live across every scene; the scene builders hand them to the
@@ -28,12 +29,13 @@ struct GameCore {
   GameState* state = nullptr;
   SaveFiles* saves = nullptr;
   AudioManager* audio = nullptr;
+  RecordKeeper* records = nullptr;
 };
 
 // The object "GameManager" with the audio manager (and its music and effect sources), the
-// game state, the save files and the notice of a failed save, in that order, kept across every
-// scene. It answers the run: each load of the main menu reads the save files (the state is
-// copied from them the first time), each scene starts its music, and leaving the game writes
-// the volumes not saved yet. The sounds are the Ogg files in `audioFolder` (tests that only
-// record what is played leave it empty).
+// game state, the save files, the notice of a failed save and the records of finished
+// festivals, in that order, kept across every scene. It answers the run: each load of the main
+// menu reads the save files (the state is copied from them the first time) and the records,
+// each scene starts its music, and leaving the game writes the volumes not saved yet. The sounds
+// are the Ogg files in `audioFolder` (tests that only record what is played leave it empty).
 GameCore buildPersistentCore(const std::string& audioFolder = {});

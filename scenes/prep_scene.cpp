@@ -1,6 +1,8 @@
 // The preparation scene (scene 2): the preparation screen, and the ending, which the same scene
 // holds, its pieces waiting hidden behind and in front of the cake. The order of the pieces is
 // the drawing order.
+#include "scenes/prep_scene.h"
+
 #include "engine/engine.h"
 #include "planning/ending_screen.h"
 #include "planning/ending_screen_layout.h"
@@ -9,14 +11,13 @@
 #include "scenes/game_scenes.h"
 #include "scenes/persistent_core.h"
 
-void buildPrepScene(const GameCore& core) {
+PrepAndEnding buildPrepAndEnding(GameState& state) {
   engine::Object& root = engine::createObject("cPrep");
   root.add<engine::RectTransform>().stretch = true;
   PrepScreen& prep = addPrepScreen(root);
-  prep.state = core.state;
+  prep.state = &state;
   EndingScreen& ending = addEndingScreen(root);
-  ending.state = core.state;
-  ending.saves = core.saves;
+  ending.state = &state;
 
   buildEndingBackground(root);
   buildPrepPanels(root, prep);
@@ -26,4 +27,9 @@ void buildPrepScene(const GameCore& core) {
   buildPrepButtons(root, prep);
   ending.backToMainButton = prep.backToMainButton;  // the ending leaves by the same button
   buildEndingNotice(root, ending);
+  return {&prep, &ending};
+}
+
+void buildPrepScene(const GameCore& core) {
+  buildPrepAndEnding(*core.state).ending->saves = core.saves;
 }

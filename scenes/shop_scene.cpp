@@ -3,11 +3,15 @@
 #include "engine/camera.h"
 #include "engine/log.h"
 #include "engine/object.h"
+#include "engine/ui_label.h"
 #include "planning/assignment_window.h"
 #include "planning/assignment_window_layout.h"
 #include "planning/day_summary.h"
 #include "planning/day_summary_layout.h"
+#include "planning/day_target_line.h"
+#include "planning/summary_badges.h"
 #include "planning/summary_goal_hint.h"
+#include "rules/goal_rules.h"
 #include "scenes/game_options.h"
 #include "scenes/persistent_core.h"
 #include "scenes/shop_data_check.h"
@@ -16,6 +20,7 @@
 #include "scenes/shop_layout.h"
 #include "scenes/shop_templates.h"
 #include "screens/confirm_dialog_layout.h"
+#include "screens/day_target_tag.h"
 #include "screens/intro_sequence.h"
 #include "screens/intro_sequence_layout.h"
 #include "screens/shop_hud.h"
@@ -28,6 +33,8 @@
 #include "shopday/kitchen.h"
 #include "shopday/shop_colours.h"
 #include "shopday/waiter_commands.h"
+#include "state/game_state.h"
+#include "state/record_keeper.h"
 #include "state/tuning.h"
 
 namespace {
@@ -42,15 +49,22 @@ engine::Template forTheDay(engine::Template make, std::function<void(engine::Obj
 }
 
 // The windows the day opens, each handed the day before it wakes.
-void giveTheDayItsWindows(DayController& day) {
+void giveTheDayItsWindows(DayController& day, RecordKeeper& records) {
   day.assignmentWindow = forTheDay(buildAssignmentWindow, [&day](engine::Object& root) {
     auto& window = *root.get<AssignmentWindow>();
     window.day = &day;
     window.messageWindow = buildConfirmDialog;
+    root.get<DayTargetLine>()->state = day.state;
   });
-  day.summaryWindow = forTheDay(buildDaySummary, [&day](engine::Object& root) {
+  day.summaryWindow = forTheDay(buildDaySummary, [&day, &records](engine::Object& root) {
     root.get<DaySummary>()->day = &day;
-    root.get<SummaryGoalHint>()->state = day.state;
+    auto& hint = *root.get<SummaryGoalHint>();
+    hint.state = day.state;
+    hint.day = &day;
+    auto& badges = *root.get<SummaryBadges>();
+    badges.day = &day;
+    badges.state = day.state;
+    badges.records = &records;
   });
   day.tutorial =
       forTheDay(buildTutorial, [&day](engine::Object& root) { root.get<Tutorial>()->day = &day; });
@@ -89,6 +103,9 @@ void buildTheDaysScreens(DayController& day, const GameOptions& options, const G
   hud.messageWindow = buildConfirmDialog;
   day.hud = &hud.object();
   day.initPos = hud.initPos;
+  DayTargetTag& target = buildDayTargetTag(*hud.curTurnMoneyLabel->object().parent());
+  target.day = &day;
+  target.state = core.state;
   day.closingBanner = buildClosingBanner;
   IntroSequence& intro = buildIntroSequence(screens);
   intro.day = &day;
@@ -134,7 +151,13 @@ void buildShopScene(const GameOptions& options, const GameCore& core) {
   day.saves = core.saves;
   day.audio = core.audio;
   giveTheDayItsFloor(day, floor);
-  giveTheDayItsWindows(day);
+  giveTheDayItsWindows(day, *core.records);
+  // The records count every recorded day, after the day's save.
+  day.events.recorded.add([&day, core] {
+    const GameState& s = *core.state;
+    core.records->dayRecorded(s, day.moneyEarned(), day.numOfCustomersServed,
+                              cakeTiers(s.money, s.moneyGoals));
+  });
 
   buildTheDaysScreens(day, options, core);
 

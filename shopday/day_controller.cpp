@@ -181,6 +181,7 @@ void DayController::completeDay() {
   state->progress = engine::saturatingAdd(state->progress, 1);
   engine::log("progress added");
   recordTheDay();
+  events.recorded.invoke();
   levelStarted = false;
   levelCompleted = true;
   decor->dayOver();

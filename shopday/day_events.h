@@ -12,4 +12,5 @@ struct DayEvents {
   engine::Event<> clockTicked;                 // the day clock's text changed
   engine::Event<int, int> customerServed;      // customers served today, money earned today
   engine::Event<> nobodySelected;              // the floor was tapped before a waiter was picked
+  engine::Event<> recorded;                    // the day's end is recorded and saved
 };

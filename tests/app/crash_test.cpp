@@ -2,7 +2,8 @@
 // step of a save of the three game files, then started again: every time, the files are the
 // whole set from before the save or the whole set it wrote, byte for byte, and nothing of the
 // attempt is left. Three saves: a day's end, New game over a game in progress, the ending's
-// reset.
+// reset. A day's end then writes the records of finished festivals (records.json), after the
+// set: that file too is found whole, old or new, and never newer than the set.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -24,6 +25,10 @@ namespace {
 using FileSet = std::map<std::string, std::string>;  // file name -> its whole text
 
 const char* kGameFiles[] = {"chars.json", "inventory.json", "progress.json"};
+const char* kRecords = "records.json";
+// A write of the records cut short before its rename leaves its temporary file; it is never
+// read, and the next write of the records replaces it.
+const char* kRecordsTemp = "records.json.tmp";
 
 // The script's start: the five friends and the explorer placed, one each, and Start.
 const char* kAssignAndStart =
@@ -51,7 +56,12 @@ Save dayEnd() {
           "a day's end",
           {{"progress.json", R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})"},
            {"chars.json", R"({"stamina":[6,6,6,6,6,6]})"},
-           {"inventory.json", R"({"money":420,"ingredients":[1,2,3,4,5,6]})"}},
+           {"inventory.json", R"({"money":420,"ingredients":[1,2,3,4,5,6]})"},
+           {kRecords,
+            R"({"bestDay":{"day":6,"income":250,"served":25,"date":"2027-01-01"},)"
+            R"("campaign":{"day":3,"served":40},"festivals":[{"date":"2027-01-01","money":2000,)"
+            R"("tiers":3,"goals":[800,1400,1900],"ingredients":[1,1,1,1,1,1],"served":200,)"
+            R"("bestDay":{"day":6,"income":250,"served":25,"date":"2027-01-01"}}]})"}},
           std::string("wait-for bContinue 5\ntap bContinue\n") + kAssignAndStart +
               "wait 0.2\ntap bAddCustomer\ntap bComplete\nwait-for wSummary 5\nquit\n"};
 }
@@ -124,13 +134,20 @@ class Crash : public ::testing::TestWithParam<Save> {
     if (const int ended = run(play); ended != 0)
       return testing::AssertionFailure() << "unharmed, the save ended with " << ended;
     const FileSet after = readAll(dir);
-    if (after.size() != 3u) return testing::AssertionFailure() << after.size() << " files saved";
     for (const char* name : kGameFiles)
       if (!after.count(name) || after.at(name) == save.before.at(name))
         return testing::AssertionFailure() << name << " not written anew";
+    const bool writesRecords = save.before.count(kRecords) > 0;
+    if (after.size() != 3u + writesRecords)
+      return testing::AssertionFailure() << after.size() << " files saved";
+    if (writesRecords && after.at(kRecords) == save.before.at(kRecords))
+      return testing::AssertionFailure() << kRecords << " not written anew";
+    // The new set with the records as they were: killed while the records were written.
+    FileSet between = after;
+    if (writesRecords) between[kRecords] = save.before.at(kRecords);
 
     kills = 0;
-    int sawBefore = 0, sawAfter = 0;
+    int sawBefore = 0, sawAfter = 0, sawBetween = 0;
     for (long step = 1;; ++step) {
       writeSet(dir, save.before);
       const int ended = run(play, step);
@@ -139,11 +156,14 @@ class Crash : public ::testing::TestWithParam<Save> {
       if (ended != -SIGKILL || step > 100) break;
       ++kills;
       EXPECT_EQ(run(restart), 0);
-      const FileSet found = readAll(dir);
+      FileSet found = readAll(dir);
+      if (writesRecords) found.erase(kRecordsTemp);
       if (found == save.before) {
         ++sawBefore;
       } else if (found == after) {
         ++sawAfter;
+      } else if (writesRecords && found == between) {
+        ++sawBetween;
       } else {
         ADD_FAILURE() << "killed before step " << step << ": a set the game never wrote";
       }
@@ -151,8 +171,13 @@ class Crash : public ::testing::TestWithParam<Save> {
     // Some kills land before the set is decided, some after: both sets are met.
     EXPECT_GT(sawBefore, 0);
     EXPECT_GT(sawAfter, 0);
-    std::printf("%s: %d kill points, %d found the old set, %d the new one\n", save.what, kills,
-                sawBefore, sawAfter);
+    if (writesRecords) {
+      EXPECT_GT(sawBetween, 0);
+    }
+    std::printf(
+        "%s: %d kill points, %d found the old set, %d the new one, %d the new one with "
+        "the old records\n",
+        save.what, kills, sawBefore, sawAfter, sawBetween);
     return testing::AssertionSuccess();
   }
 

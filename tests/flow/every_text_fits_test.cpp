@@ -12,12 +12,24 @@
 #include "engine/engine.h"
 #include "planning/ending_screen.h"
 #include "planning/prep_screen.h"
+#include "planning/target_texts.h"
 #include "state/settings_file.h"
 #include "state/texts.h"
 #include "tests/scene_session.h"
 #include "tests/text_audit.h"
 
 namespace {
+
+// Two festivals in the records file: a three-tier cake, then a day's best below it.
+constexpr const char* kTwoFestivals =
+    R"({"bestDay":{"day":4,"income":250,"served":25,"date":"2027-01-02"},)"
+    R"("campaign":{"day":0,"served":0},"festivals":[)"
+    R"({"date":"2027-01-02","money":2300,"tiers":3,"goals":[800,1400,1900],)"
+    R"("ingredients":[3,3,3,3,3,3],"served":230,)"
+    R"("bestDay":{"day":4,"income":250,"served":25,"date":"2027-01-02"}},)"
+    R"({"date":"2027-01-03","money":900,"tiers":1,"goals":[800,1400,1900],)"
+    R"("ingredients":[0,1,0,2,0,1],"served":90,)"
+    R"("bestDay":{"day":2,"income":120,"served":12,"date":"2027-01-03"}}]})";
 
 struct Walk {
   SceneSession& s;
@@ -123,6 +135,14 @@ struct Walk {
                                                 {"need", 3}})});
     // Yesterday's plan in one tap, from the second day on.
     placeKeys("bYesterday/face/text", {"assign.yesterday"});
+    // Today's target: the widest numbers, the last day, the kind words, every tier held.
+    using Kind = DayTarget::Kind;
+    place("tDayTarget", {targettexts::beforeTheDay({Kind::onCourse, 3, 3000, 300, 10}),
+                         targettexts::beforeTheDay({Kind::onCourse, 1, 10, 1, 2}),
+                         targettexts::beforeTheDay({Kind::onCourse, 2, 3000, 300, 1}),
+                         targettexts::beforeTheDay({Kind::outOfReach, 2, 0, 0, 3}),
+                         targettexts::beforeTheDay({Kind::outOfReach, 0, 0, 0, 3}),
+                         targettexts::beforeTheDay({Kind::allReached, 3, 0, 0, 3})});
     place("tYesterday", {texts::get("assign.yesterdayFits"), texts::get("assign.yesterdayInPlace"),
                          texts::format("assign.yesterdayBlocked",
                                        {{"slots", texts::get("slot.chef.name") +
@@ -161,6 +181,7 @@ struct Walk {
       placeKeys(tab + "/statusPlate/tWaiterStatus",
                 {"hud.waiterBusy.seating", "hud.waiterBusy.serving", "hud.waiterBusy.free"});
     }
+    place("tDayTargetTag", {texts::format("target.tag", {{"money", 3000}})});
     place("tCurTurn", {texts::count("hud.daysLeft", 0), texts::count("hud.daysLeft", 1),
                        texts::count("hud.daysLeft", 10)});
     // The kitchen with nothing ready: the waiter's bubble, whose box every bubble's word shares.
@@ -175,10 +196,27 @@ struct Walk {
   [[nodiscard]] testing::AssertionResult summaryAndPrep() {
     if (auto r = step("tap bComplete\nwait-for closingBanner 2\nwait 0.8"); !r) return r;
     if (auto r = step("wait-for wSummary 10\nwait 1"); !r) return r;
-    place(
-        "tGoalHint",
-        {texts::format("summary.toNextGoal", {{"money", 1000}}), texts::get("summary.allGoals"),
-         texts::format("summary.festival", {{"tiers", 3}}), texts::get("summary.festivalNoCake")});
+    place("tGoalHint",
+          {texts::format("summary.toNextGoal", {{"money", 1000}}), texts::get("summary.allGoals"),
+           texts::format("summary.festival", {{"tiers", 3}}), texts::get("summary.festivalNoCake"),
+           texts::format("summary.securedNext", {{"cake", targettexts::cakeName(2)},
+                                                 {"money", 3000},
+                                                 {"next", targettexts::cakeName(3)}}),
+           texts::format("summary.securedBeyond",
+                         {{"cake", targettexts::cakeName(2)}, {"next", targettexts::cakeName(3)}}),
+           texts::format("summary.onCourse",
+                         {{"money", 3000}, {"days", 10}, {"cake", targettexts::cakeName(3)}}),
+           texts::format("summary.behind",
+                         {{"money", 3000}, {"days", 10}, {"cake", targettexts::cakeName(3)}}),
+           texts::format("summary.lastDayAhead",
+                         {{"money", 3000}, {"cake", targettexts::cakeName(3)}}),
+           texts::format("target.outOfReach",
+                         {{"next", targettexts::cakeName(3)}, {"cake", targettexts::cakeName(2)}}),
+           texts::get("target.noTier")});
+    place("tSummaryTarget",
+          {texts::format("summary.targetMet", {{"money", 3000}}),
+           texts::format("summary.targetMissed", {{"money", 3000}, {"short", 2990}})});
+    placeKeys("tBestDay", {"summary.bestDay"});
     for (int i = 0; i < 3; ++i)
       placeKeys("tGoalTiers" + std::to_string(i),
                 {"summary.tier1", "summary.tier2", "summary.tier3"});
@@ -232,6 +270,25 @@ struct Walk {
   audit.look();
   walk.placeKeys("endingTextFrame/caption",
                  {"ending.caption0", "ending.caption1", "ending.caption2", "ending.caption3"});
+
+  // The album, with two finished festivals and the best day ever, and one played again.
+  audit.closeFonts();
+  s.write("/records.json", kTwoFestivals);
+  s.restart();
+  audit.reopenFonts();
+  if (auto r = walk.step("wait-for bAlbum 5\nwait 0.2"); !r) return r;
+  walk.oneLine("bAlbum/face/text", texts::get("album.open"));
+  if (auto r = walk.step("tap bAlbum\nwait-for bPlayEnding 5\nwait 0.3"); !r) return r;
+  if (auto r = walk.step("tap bAlbumNext\nwait-for bPlayEnding 5\nwait 0.3"); !r) return r;
+  walk.place("tAlbumCake", {texts::get("album.noCake")});
+  walk.place("tAlbumBestDay",
+             {texts::format("album.bestDayValue", {{"day", 10}, {"income", 3000}})});
+  walk.place("tBestEver", {texts::format("album.bestEver",
+                                         {{"day", 10}, {"income", 3000}, {"date", "2027-12-31"}})});
+  walk.placeKeys("tAlbumEmpty", {"album.empty"});
+  if (auto r = walk.step("tap bPlayEnding\nwait 0.3"); !r) return r;
+  if (auto r = walk.step("tap bBackToMain\nwait 0.2\ntap bAlbumBack\nwait-for bNewGame 5"); !r)
+    return r;
 
   for (const std::string& problem : audit.problems()) ADD_FAILURE() << problem;
   for (const std::string& key : audit.unseenKeys())

@@ -144,6 +144,20 @@ def close():
                  stroke_path(cross, color="#ffffff", sw=5.5))
 
 
+def album():
+    """A pink photo album with a framed cake on its cover."""
+    return _icon("album",
+                 shadow(32, 59, 20, 3, 0.15),
+                 rect(10, 7, 44, 50, CHAR_MAIN[0], r=6, sw=3.2),
+                 stroke_path("M17,8 V56", sw=3),
+                 rect(22, 15, 26, 26, CREAM, r=4, sw=2.6),
+                 path("M26,37 H44 V32 Q44,29 41,29 H29 Q26,29 26,32 Z", fill=GOLD, sw=2.2),
+                 path("M29,29 V25 Q29,23 31,23 H39 Q41,23 41,25 V29", fill="#ffffff", sw=2.2),
+                 stroke_path("M35,23 V18", sw=2),
+                 circle(35, 17, 1.8, GOLD, sw=1.6),
+                 stroke_path("M25,48 Q35,52 45,48", color="#ffffff", sw=2.5, opacity=0.8))
+
+
 def paper():
     """Cream paper panel with a stitched border; stretch it only in proportion."""
     w, h = 800, 600
@@ -219,6 +233,7 @@ def pictures():
         "ui/arrow_left.svg": arrow(-1),
         "ui/arrow_right.svg": arrow(1),
         "ui/close.svg": close(),
+        "ui/album.svg": album(),
         "ui/paper.svg": paper(),
         "ui/ribbon.svg": ribbon(),
     }
