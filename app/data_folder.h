@@ -8,9 +8,14 @@
 // looked when the folder or one of its parts is missing.
 const std::string& dataFolder();
 
-// The per-user folder where drawn pictures are kept between runs:
-// $XDG_CACHE_HOME/cakecafe/pictures, else ~/.cache/cakecafe/pictures.
+// The per-user folder where drawn pictures are kept between runs: pictures/ in the user's
+// cache folder for the game (engine/user_folders.h).
 std::string pictureCacheFolder();
 
 // Checks `folder` for the game's data parts; empty when all are there, else what is missing.
 std::string missingDataIn(const std::string& folder);
+
+// The font to draw with: `given` (--font) when there is one; else the system's font with
+// Chinese glyphs (empty: the platform asks the system); else the font a package ships in the
+// data folder (fonts/cakecafe.ttf, the Windows package's) when the system has none.
+std::string fontFileFor(const std::string& given);

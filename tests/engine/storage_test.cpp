@@ -32,6 +32,7 @@ TEST_F(StorageTest, ThePathIsTheFolderFollowedByTheName) {
   EXPECT_EQ(storage.pathOf("vol.json"), (dir / "datavol.json").string());
 }
 
+#ifndef _WIN32  // the XDG variables; Windows asks the system (windows_file_system_test.cpp)
 TEST_F(StorageTest, TheDefaultFolderIsThePerUserDataFolder) {
   std::string saved = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
   ::setenv("XDG_DATA_HOME", "/x/share", 1);
@@ -40,6 +41,7 @@ TEST_F(StorageTest, TheDefaultFolderIsThePerUserDataFolder) {
   EXPECT_EQ(Storage::defaultDataDir(), std::string(std::getenv("HOME")) + "/.local/share/cakecafe");
   if (!saved.empty()) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
 }
+#endif
 
 TEST_F(StorageTest, WritesCreateTheFolderAndReadBackWhole) {
   EXPECT_FALSE(storage.exists("/progress.json"));
