@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "engine/platform/backends.h"
-#include "engine/platform/font_library.h"
 #include "engine/user_folders.h"
 #include "engine/utf8_path.h"
 
@@ -41,12 +40,4 @@ const std::string& dataFolder() {
     return path;
   }();
   return found;
-}
-
-std::string fontFileFor(const std::string& given) {
-  if (!given.empty()) return given;
-  const std::string shipped = dataFolder() + "/fonts/cakecafe.ttf";
-  std::error_code ec;
-  if (!fs::is_regular_file(engine::utf8Path(shipped), ec)) return {};
-  return engine::platform::findSystemCjkFont().empty() ? shipped : std::string();
 }

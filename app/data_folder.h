@@ -14,8 +14,3 @@ std::string pictureCacheFolder();
 
 // Checks `folder` for the game's data parts; empty when all are there, else what is missing.
 std::string missingDataIn(const std::string& folder);
-
-// The font to draw with: `given` (--font) when there is one; else the system's font with
-// Chinese glyphs (empty: the platform asks the system); else the font a package ships in the
-// data folder (fonts/cakecafe.ttf, the Windows package's) when the system has none.
-std::string fontFileFor(const std::string& given);

@@ -52,7 +52,7 @@ std::unique_ptr<engine::Platform> makePlatform(SessionBackend backend,
   p.windowHeight = currentSettings().windowHeight;
   p.fullscreen = currentSettings().fullscreen;
   p.artDir = artDirectory();
-  p.fontFile = fontFileFor(options.fontFile);
+  p.fontFile = options.fontFile;
   // A window keeps its drawn pictures for the next start; headless runs draw afresh, alike on
   // every machine.
   if (backend == SessionBackend::window) p.rasterFolder = pictureCacheFolder();

@@ -173,8 +173,10 @@ std::optional<std::vector<NamedText>> Storage::finishTogether(
 
 bool Storage::copyAside(const std::string& name, const std::string& suffix, std::string* why) {
   std::error_code ec;
-  fs::copy_file(utf8Path(pathOf(name)), utf8Path(pathOf(name) + suffix),
-                fs::copy_options::overwrite_existing, ec);
+  // The older copy goes first: on Windows the standard library takes any two files for the
+  // same one and refuses to copy over it.
+  fs::remove(utf8Path(pathOf(name) + suffix), ec);
+  fs::copy_file(utf8Path(pathOf(name)), utf8Path(pathOf(name) + suffix), ec);
   if (ec && why) *why = ec.message();
   if (!ec) files_->persist();
   return !ec;

@@ -28,7 +28,7 @@ struct StorageTest : ::testing::Test {
 
 TEST_F(StorageTest, ThePathIsTheFolderFollowedByTheName) {
   EXPECT_EQ(storage.dataDir(), (dir / "data").string());
-  EXPECT_EQ(storage.pathOf("/vol.json"), (dir / "data" / "vol.json").string());
+  EXPECT_EQ(storage.pathOf("/vol.json"), (dir / "data").string() + "/vol.json");
   EXPECT_EQ(storage.pathOf("vol.json"), (dir / "datavol.json").string());
 }
 
@@ -136,6 +136,7 @@ TEST_F(StorageTest, ARecordThatCannotBeAppliedIsStillReadFrom) {
   EXPECT_TRUE(storage.exists("/commit"));
 }
 
+#ifndef _WIN32  // a full disk is /dev/full, which Windows has not
 TEST_F(StorageTest, AFullDiskIsNamedForThePlayer) {
   // A real full disk: the temporary file is the full device.
   ASSERT_TRUE(storage.writeText("/vol.json", "old"));
@@ -145,6 +146,7 @@ TEST_F(StorageTest, AFullDiskIsNamedForThePlayer) {
   EXPECT_FALSE(r.detail.empty());
   EXPECT_EQ(storage.readText("/vol.json"), "old");
 }
+#endif
 
 TEST_F(StorageTest, AFailedRenameKeepsTheOldFileAndReportsFalse) {
   // A folder in the file's place cannot be replaced by a rename.
