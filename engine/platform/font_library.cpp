@@ -18,9 +18,15 @@ namespace {
 // Characters every screen shows: the game's name.
 constexpr std::uint32_t kChineseProbe[] = {0x86CB, 0x7CD5, 0x5496, 0x5561, 0x9986};  // 蛋糕咖啡馆
 
+#ifdef _WIN32
+const char* const kFontAdvice =
+    "install the game again (its font data\\fonts\\cakecafe.ttf is missing) or name a font "
+    "with Chinese glyphs with --font";
+#else
 const char* const kFontAdvice =
     "install a font with Chinese glyphs (Debian: apt install fonts-wqy-microhei, or "
     "fonts-noto-cjk) or name one with --font";
+#endif
 
 #if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
 bool coversChinese(FcPattern* font) {
