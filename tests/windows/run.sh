@@ -7,6 +7,7 @@
 #  - a day played in a save folder with a Chinese name, saving what the native program saves;
 #  - killed before each disk step of a day's end, then started again: the three game files are
 #    the whole set from before the day or the whole set it wrote, every time;
+#  - the menu's music reaches the audio output (SDL's disk driver);
 #  - the main menu drawn in a window on an X display (Xvfb): the screenshot shows a picture;
 #  - the setup installs silently (Start menu, list of installed programs with version and
 #    size), the installed game plays, the uninstaller leaves nothing but the saves.
@@ -139,6 +140,26 @@ if [ "$broken" -eq 0 ] && [ "$saw_before" -gt 0 ] && [ "$saw_after" -gt 0 ]; the
   pass "killed at each of $kills disk steps of a day's end: $saw_before times the old set, $saw_after the new one"
 elif [ "$broken" -eq 0 ]; then
   fail "the kills found the old set $saw_before times and the new one $saw_after times (both must be met)"
+fi
+
+# --- The menu's music, through SDL's audio output into a file ---
+# The music is read by the mixer's built-in Ogg Vorbis decoder: a decoder that failed to load
+# would leave the menu silent, and the file zeros.
+sound="$work/sound.raw"
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$(winepath -w "$sound")" \
+  win "$exe" --data-dir "$work/sound" --frames 240 >"$work/sound.log" 2>&1 || true
+if [ -s "$sound" ] && python3 - "$sound" <<'PY'
+import sys
+data = open(sys.argv[1], "rb").read()
+tail = data[len(data) // 2:]  # past the start, where the music has begun
+words = [tail[i:i + 2] for i in range(0, len(tail) - 1, 2)]
+sys.exit(0 if sum(w != b"\0\0" for w in words) > len(words) // 2 else 1)
+PY
+then
+  pass "the menu's music plays ($(du -k "$sound" | cut -f1) KB of sound in 4 s)"
+else
+  cat "$work/sound.log" >&2
+  fail "the menu is silent: no music reached the audio output"
 fi
 
 # --- The menu in a window ---
