@@ -9,6 +9,7 @@
 #    the whole set from before the day or the whole set it wrote, every time;
 #  - the menu's music reaches the audio output (SDL's disk driver);
 #  - the main menu drawn in a window on an X display (Xvfb): the screenshot shows a picture;
+#  - the zip, unpacked into a folder with a Chinese name, plays;
 #  - the setup installs silently (Start menu, list of installed programs with version and
 #    size), the installed game plays, the uninstaller leaves nothing but the saves.
 # Prints the autoplay times under Wine and native.
@@ -177,8 +178,22 @@ fi
 wineserver -k 2>/dev/null || true  # its display is gone
 wineserver -w
 
-# --- Install, play, uninstall ---
 version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+
+# --- The zip, unpacked into a folder with a Chinese name ---
+unpacked="$work/游戏"
+mkdir -p "$unpacked"
+(cd "$unpacked" && unzip -q "$build/cakecafe-$version-windows-x64.zip")
+game="$unpacked/cakecafe-$version-windows-x64/cakecafe.exe"
+if [ -f "$game" ] && win "$game" --headless --autoplay --seed 1 --data-dir "$work/zip-saves" \
+     >"$work/zip.txt" 2>"$work/zip.log" && cmp -s "$work/zip.txt" "$work/native-1.txt"; then
+  pass "the zip unpacked into the folder 游戏 plays as the native program"
+else
+  cat "$work/zip.log" >&2 2>/dev/null || true
+  fail "the game from the zip, unpacked into 游戏, did not play as the native program"
+fi
+
+# --- Install, play, uninstall ---
 setup="$build/cakecafe-$version-windows-x64-setup.exe"
 drive="$WINEPREFIX/drive_c"
 installed="$drive/Program Files/Cake Café"
