@@ -8,10 +8,12 @@
 #  - killed before each disk step of a day's end, then started again: the three game files are
 #    the whole set from before the day or the whole set it wrote, every time;
 #  - the menu's music reaches the audio output (SDL's disk driver);
-#  - the main menu drawn in a window on an X display (Xvfb): the screenshot shows a picture;
+#  - the main menu drawn in a window on an X display (Xvfb): the screenshot shows a picture,
+#    and the drawn pictures are kept in the local application-data folder;
 #  - the zip, unpacked into a folder with a Chinese name, plays;
 #  - the setup installs silently (Start menu, list of installed programs with version and
-#    size), the installed game plays, the uninstaller leaves nothing but the saves.
+#    size), the installed game plays, the uninstaller leaves nothing but the saves (the drawn
+#    pictures go with it).
 # Prints the autoplay times under Wine and native.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -171,6 +173,13 @@ if env -u SDL_VIDEODRIVER xvfb-run -a -s "-screen 0 1280x800x24" \
      wine "$exe" --data-dir "$work/window" --frames 120 --screenshot "$work/menu.png" >"$work/window.log" 2>&1 &&
    python3 "$here/picture_check.py" "$work/menu.png" 16 >"$work/picture.log"; then
   pass "the menu in a window on an X display: $(cut -d: -f2 "$work/picture.log")"
+  # A window keeps its drawn pictures in the local application-data folder.
+  cache="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/CakeCafe/pictures"
+  if compgen -G "$cache/*.raster" >/dev/null; then
+    pass "the drawn pictures kept in the local application-data folder ($(ls "$cache" | wc -l) files)"
+  else
+    fail "no drawn pictures in $cache"
+  fi
 else
   cat "$work/window.log" "$work/picture.log" >&2 2>/dev/null || true
   fail "the menu in a window drew nothing"
