@@ -4,6 +4,6 @@
   IntFmt $0 "0x%08X" $0
   WriteRegDWORD SHCTX "Software\Microsoft\Windows\CurrentVersion\Uninstall\CakeCafe" "EstimatedSize" "$0"
   ; A shortcut on the desktop when the player wants one (none in a silent install).
-  MessageBox MB_YESNO|MB_ICONQUESTION "Put a shortcut to Cake Café on the desktop?" /SD IDNO IDNO cakecafe_no_desktop
+  MessageBox MB_YESNO|MB_ICONQUESTION "$(CakeCafeDesktopShortcut)" /SD IDNO IDNO cakecafe_no_desktop
     CreateShortCut "$DESKTOP\Cake Café.lnk" "$INSTDIR\cakecafe.exe"
   cakecafe_no_desktop:

@@ -3,7 +3,7 @@
   ; and settings only when the player says so (never in a silent uninstall).
   SetShellVarContext current
   RMDir /r "$LOCALAPPDATA\CakeCafe"
-  MessageBox MB_YESNO|MB_ICONQUESTION "Also remove your saved games and settings of Cake Café?" /SD IDNO IDNO cakecafe_keep_saves
+  MessageBox MB_YESNO|MB_ICONQUESTION "$(CakeCafeRemoveSaves)" /SD IDNO IDNO cakecafe_keep_saves
     RMDir /r "$APPDATA\CakeCafe"
   cakecafe_keep_saves:
   ; Back to the folders of every user, where the shortcuts are, as the uninstaller began.
