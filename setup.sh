@@ -15,7 +15,9 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2
           libsdl2-mixer-dev libvorbis-dev libfontconfig-dev nlohmann-json3-dev fonts-wqy-microhei
           fontconfig)
 if [ "$what" = all ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream clang)
+  # Xvfb: the window tests draw on an X display of their own.
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev desktop-file-utils appstream clang xvfb
+             xauth)
 fi
 missing=()
 for p in "${packages[@]}"; do

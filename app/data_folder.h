@@ -8,8 +8,8 @@
 // looked when the folder or one of its parts is missing.
 const std::string& dataFolder();
 
-// The per-user folder where drawn pictures are kept between runs:
-// $XDG_CACHE_HOME/cakecafe/pictures, else ~/.cache/cakecafe/pictures.
+// The per-user folder where drawn pictures are kept between runs: pictures/ in the user's
+// cache folder for the game (engine/user_folders.h).
 std::string pictureCacheFolder();
 
 // Checks `folder` for the game's data parts; empty when all are there, else what is missing.

@@ -8,6 +8,7 @@
 #include "app/game_session.h"
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "engine/platform/backends.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ int run(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   // Whatever goes wrong ends the game with one line saying what, not with an abort.
+  engine::keepStandardStreamBytes();
   try {
     return run(argc, argv);
   } catch (const std::exception& e) {

@@ -6,6 +6,7 @@
 
 #include "app/game_session.h"
 #include "app/script_command.h"
+#include "engine/utf8_path.h"
 
 namespace {
 
@@ -232,7 +233,7 @@ ScriptResult ScriptRunner::run(const std::string& scriptText) {
 }
 
 ScriptResult ScriptRunner::runFile(const std::string& path) {
-  std::ifstream in(path);
+  std::ifstream in(engine::utf8Path(path));
   if (!in) return fail(0, "cannot read the script " + path);
   std::stringstream text;
   text << in.rdbuf();

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "engine/utf8_path.h"
+
 namespace engine {
 
 namespace {
@@ -45,7 +47,7 @@ bool setLogFile(const std::string& path) {
   auto& s = sinks();
   if (s.file.is_open()) s.file.close();
   if (path.empty()) return true;
-  s.file.open(path, std::ios::out | std::ios::trunc);
+  s.file.open(utf8Path(path), std::ios::out | std::ios::trunc | std::ios::binary);
   return s.file.is_open();
 }
 

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "engine/log.h"
+#include "engine/user_folders.h"
+#include "engine/utf8_path.h"
 
 namespace engine {
 
@@ -33,10 +35,7 @@ long killAtStep() {
 Storage::Storage() : dataDir_(defaultDataDir()) {}
 
 std::string Storage::defaultDataDir() {
-  const char* xdg = std::getenv("XDG_DATA_HOME");
-  if (xdg && *xdg) return std::string(xdg) + "/cakecafe";
-  const char* home = std::getenv("HOME");
-  return std::string(home && *home ? home : ".") + "/.local/share/cakecafe";
+  return userDataFolder();
 }
 
 void Storage::setDataDir(std::string dir) {
@@ -46,11 +45,11 @@ void Storage::setDataDir(std::string dir) {
 
 bool Storage::exists(const std::string& name) const {
   std::error_code ec;
-  return fs::is_regular_file(pathOf(name), ec);
+  return fs::is_regular_file(utf8Path(pathOf(name)), ec);
 }
 
 std::optional<std::string> Storage::readText(const std::string& name) const {
-  std::ifstream in(pathOf(name), std::ios::binary);
+  std::ifstream in(utf8Path(pathOf(name)), std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream text;
   text << in.rdbuf();
@@ -65,17 +64,17 @@ void Storage::step(Step s) {
 }
 
 WriteResult Storage::ensureFolder(const std::string& path) {
-  const fs::path folder = fs::path(path).parent_path();
+  const std::string folder = utf8Text(utf8Path(path).parent_path());
   if (folder.empty()) return {};
-  WriteResult made = files_->makeFolders(folder.string());
-  if (!made) log("cannot create " + folder.string() + ": " + made.detail);
+  WriteResult made = files_->makeFolders(folder);
+  if (!made) log("cannot create " + folder + ": " + made.detail);
   return made;
 }
 
 void Storage::syncFolderOf(const std::string& path) {
-  const fs::path folder = fs::path(path).parent_path();
+  const std::string folder = utf8Text(utf8Path(path).parent_path());
   step(Step::syncFolder);
-  files_->syncFolder(folder.string());
+  files_->syncFolder(folder);
   // Wherever a write is made durable, a browser's copy of the folder is sent to its storage.
   files_->persist();
 }
@@ -174,7 +173,10 @@ std::optional<std::vector<NamedText>> Storage::finishTogether(
 
 bool Storage::copyAside(const std::string& name, const std::string& suffix, std::string* why) {
   std::error_code ec;
-  fs::copy_file(pathOf(name), pathOf(name) + suffix, fs::copy_options::overwrite_existing, ec);
+  // The older copy goes first: on Windows the standard library takes any two files for the
+  // same one and refuses to copy over it.
+  fs::remove(utf8Path(pathOf(name) + suffix), ec);
+  fs::copy_file(utf8Path(pathOf(name)), utf8Path(pathOf(name) + suffix), ec);
   if (ec && why) *why = ec.message();
   if (!ec) files_->persist();
   return !ec;

@@ -13,7 +13,7 @@ namespace engine {
 
 class Storage {
  public:
-  // Default directory: $XDG_DATA_HOME/cakecafe, else $HOME/.local/share/cakecafe.
+  // Default directory: the system's per-user data folder for the game (engine/user_folders.h).
   Storage();
   static std::string defaultDataDir();
 

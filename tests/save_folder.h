@@ -46,7 +46,7 @@ class SaveFolder {
   std::vector<std::string> files() const {
     std::vector<std::string> out;
     for (const auto& entry : std::filesystem::directory_iterator(dataDir_))
-      out.push_back(entry.path().filename());
+      out.push_back(entry.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
   }

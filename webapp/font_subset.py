@@ -5,7 +5,9 @@ The characters are read from the game itself, at build time: every text table an
 file of the game's folders (string literals and all), plus printable ASCII. A new text thus
 brings its glyphs along. Writes the font and a depfile naming every file read.
 
-usage: font_subset.py SOURCE_ROOT FONT OUT.ttf DEPFILE
+usage: font_subset.py SOURCE_ROOT FONT OUT.ttf DEPFILE [--hinted]
+  --hinted  keep the font's hinting, so that text measures as with the whole font (the
+            Windows package's font stands in for a system font that is hinted)
 """
 import os
 import sys
@@ -32,6 +34,7 @@ def game_files(root):
 
 def main():
     root, font, out, depfile = sys.argv[1:5]
+    hinted = sys.argv[5:] == ["--hinted"]
     logging.getLogger("fontTools").setLevel(logging.WARNING + 10)  # tables it cannot cut
     files = list(game_files(root))
     chars = {chr(c) for c in range(0x20, 0x7F)}
@@ -42,7 +45,7 @@ def main():
     options = subset.Options()
     options.font_number = 0         # the first face of a collection
     options.layout_features = ["*"]  # keep kerning and shaping for HarfBuzz
-    options.hinting = False          # drawn large and smoothed: hints only add bytes
+    options.hinting = hinted         # drawn large and smoothed: hints only add bytes
     options.name_IDs = ["*"]
     options.notdef_outline = True
     ttfont = subset.load_font(font, options)

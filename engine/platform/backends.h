@@ -26,6 +26,10 @@ std::vector<std::string> systemLanguages();
 // system cannot tell.
 std::string programFolder();
 
+// Makes standard output and standard error pass the program's bytes as they are, a line's end
+// "\n" as on Linux (Windows would add "\r"), so that tools reading them see the same.
+void keepStandardStreamBytes();
+
 // Draws a picture file (SVG at that size) into a `size` x `size` PNG, e.g. the desktop icons
 // made from the game's art at build time. False, with a line on stderr, on failure.
 bool writePictureAsPng(const std::string& picturePath, int size, const std::string& pngPath);

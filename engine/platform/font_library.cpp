@@ -1,12 +1,12 @@
 #include "engine/platform/font_library.h"
 
-#ifndef __EMSCRIPTEN__
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
 #include <fontconfig/fontconfig.h>
 #endif
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -18,11 +18,17 @@ namespace {
 // Characters every screen shows: the game's name.
 constexpr std::uint32_t kChineseProbe[] = {0x86CB, 0x7CD5, 0x5496, 0x5561, 0x9986};  // 蛋糕咖啡馆
 
+#ifdef _WIN32
+const char* const kFontAdvice =
+    "install the game again (its font data\\fonts\\cakecafe.ttf is missing) or name a font "
+    "with Chinese glyphs with --font";
+#else
 const char* const kFontAdvice =
     "install a font with Chinese glyphs (Debian: apt install fonts-wqy-microhei, or "
     "fonts-noto-cjk) or name one with --font";
+#endif
 
-#ifndef __EMSCRIPTEN__
+#if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
 bool coversChinese(FcPattern* font) {
   FcCharSet* chars = nullptr;
   if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
@@ -34,6 +40,8 @@ bool coversChinese(FcPattern* font) {
 
 }  // namespace
 
+// Windows asks its fonts folder instead (windows_fonts.cpp).
+#ifndef _WIN32
 std::string findSystemCjkFont() {
 #ifdef __EMSCRIPTEN__
   return {};  // a page has no system fonts to ask: it names its own
@@ -54,6 +62,7 @@ std::string findSystemCjkFont() {
   return reinterpret_cast<const char*>(file);
 #endif
 }
+#endif
 
 std::string requireCjkFont(const std::string& fontFile) {
   if (fontFile.empty()) {

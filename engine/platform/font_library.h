@@ -9,8 +9,9 @@
 
 namespace engine::platform {
 
-// The font file fontconfig offers for simplified Chinese; empty when it has none with the
-// glyphs of the game's name.
+// The font file fontconfig offers for simplified Chinese (on Windows: one of the Chinese fonts
+// in the system's fonts folder, else the one the package ships); empty when it has none with
+// the glyphs of the game's name.
 std::string findSystemCjkFont();
 
 // `fontFile`, or fontconfig's font when it is empty, once it is known to have Chinese glyphs;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/fnv1a.h"
+#include "engine/utf8_path.h"
 
 namespace engine::platform {
 
@@ -26,7 +27,7 @@ struct Header {
 };
 
 SurfacePtr readRaster(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(utf8Path(path), std::ios::binary);
   Header header{};
   if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return nullptr;
   if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.width == 0 ||
@@ -50,7 +51,7 @@ void writeRaster(const std::string& path, SDL_Surface* surface) {
   if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return;
   const std::string temp = path + ".tmp" + std::to_string(::getpid());
   {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    std::ofstream out(utf8Path(temp), std::ios::binary | std::ios::trunc);
     Header header{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]},
                   static_cast<std::uint32_t>(surface->w),
                   static_cast<std::uint32_t>(surface->h),
@@ -62,13 +63,14 @@ void writeRaster(const std::string& path, SDL_Surface* surface) {
                 static_cast<std::streamsize>(surface->w) * 4);
     if (!out) {
       out.close();
-      std::remove(temp.c_str());
+      std::error_code ec;
+      fs::remove(utf8Path(temp), ec);
       return;
     }
   }
   std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) fs::remove(temp, ec);
+  fs::rename(utf8Path(temp), utf8Path(path), ec);
+  if (ec) fs::remove(utf8Path(temp), ec);
 }
 
 }  // namespace
@@ -76,7 +78,7 @@ void writeRaster(const std::string& path, SDL_Surface* surface) {
 RasterStore::RasterStore(std::string folder) : folder_(std::move(folder)) {
   if (folder_.empty()) return;
   std::error_code ec;
-  fs::create_directories(folder_, ec);
+  fs::create_directories(utf8Path(folder_), ec);
   if (ec) {
     folder_.clear();  // nowhere to keep rasters: draw them all
     return;
@@ -97,7 +99,7 @@ SurfacePtr RasterStore::get(std::string_view bytes, const std::string& size,
   const std::string file = fileFor(bytes, size);
   if (SurfacePtr stored = readRaster(file)) {
     std::error_code ec;
-    fs::last_write_time(file, fs::file_time_type::clock::now(), ec);  // recently used
+    fs::last_write_time(utf8Path(file), fs::file_time_type::clock::now(), ec);  // recently used
     return stored;
   }
   SurfacePtr drawn = draw();
@@ -114,7 +116,7 @@ void RasterStore::keepUnderTheLimit() const {
   std::vector<Entry> entries;
   std::uintmax_t total = 0;
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(folder_, ec)) {
+  for (const auto& e : fs::directory_iterator(utf8Path(folder_), ec)) {
     if (!e.is_regular_file(ec)) continue;
     entries.push_back({e.path(), e.file_size(ec), e.last_write_time(ec)});
     total += entries.back().bytes;

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "engine/utf8_path.h"
+
 namespace engine::platform {
 namespace {
 
@@ -54,7 +56,7 @@ SurfacePtr loadPictureFile(const std::string& path, int width, int height, int c
   if (coverWidth < 0) coverWidth = width;
   if (coverHeight < 0) coverHeight = height;
   if (isSvgPath(path) && store) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(utf8Path(path), std::ios::binary);
     if (!in) return nullptr;
     const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::string size = std::to_string(width) + "x" + std::to_string(height) + "/" +

@@ -28,10 +28,11 @@ struct StorageTest : ::testing::Test {
 
 TEST_F(StorageTest, ThePathIsTheFolderFollowedByTheName) {
   EXPECT_EQ(storage.dataDir(), (dir / "data").string());
-  EXPECT_EQ(storage.pathOf("/vol.json"), (dir / "data" / "vol.json").string());
+  EXPECT_EQ(storage.pathOf("/vol.json"), (dir / "data").string() + "/vol.json");
   EXPECT_EQ(storage.pathOf("vol.json"), (dir / "datavol.json").string());
 }
 
+#ifndef _WIN32  // the XDG variables; Windows asks the system (windows_file_system_test.cpp)
 TEST_F(StorageTest, TheDefaultFolderIsThePerUserDataFolder) {
   std::string saved = std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : "";
   ::setenv("XDG_DATA_HOME", "/x/share", 1);
@@ -40,6 +41,7 @@ TEST_F(StorageTest, TheDefaultFolderIsThePerUserDataFolder) {
   EXPECT_EQ(Storage::defaultDataDir(), std::string(std::getenv("HOME")) + "/.local/share/cakecafe");
   if (!saved.empty()) ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
 }
+#endif
 
 TEST_F(StorageTest, WritesCreateTheFolderAndReadBackWhole) {
   EXPECT_FALSE(storage.exists("/progress.json"));
@@ -134,6 +136,7 @@ TEST_F(StorageTest, ARecordThatCannotBeAppliedIsStillReadFrom) {
   EXPECT_TRUE(storage.exists("/commit"));
 }
 
+#ifndef _WIN32  // a full disk is /dev/full, which Windows has not
 TEST_F(StorageTest, AFullDiskIsNamedForThePlayer) {
   // A real full disk: the temporary file is the full device.
   ASSERT_TRUE(storage.writeText("/vol.json", "old"));
@@ -143,6 +146,7 @@ TEST_F(StorageTest, AFullDiskIsNamedForThePlayer) {
   EXPECT_FALSE(r.detail.empty());
   EXPECT_EQ(storage.readText("/vol.json"), "old");
 }
+#endif
 
 TEST_F(StorageTest, AFailedRenameKeepsTheOldFileAndReportsFalse) {
   // A folder in the file's place cannot be replaced by a rename.

@@ -247,6 +247,7 @@ TEST(MainMenu, TheFirstFrameShowsTheSavedState) {
   EXPECT_EQ(menu->sfxSlider->value(), 0.25f);
 }
 
+#ifndef _WIN32  // a full disk is /dev/full, which Windows has not
 // A New game that cannot be saved (the disk is full) starts all the same, and the player is
 // told so in plain words; the notice follows into the shop day until it is closed.
 TEST(MainMenu, ASaveThatFailsIsToldAndTheGameGoesOn) {
@@ -271,6 +272,7 @@ TEST(MainMenu, ASaveThatFailsIsToldAndTheGameGoesOn) {
   m.world->load(0, 2);
   EXPECT_FALSE(m.shown("saveNotice")) << "closed for good";
 }
+#endif
 
 TEST(MainMenu, CreditsOpenAndClose) {
   MenuWorld m;

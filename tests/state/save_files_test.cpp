@@ -275,6 +275,7 @@ TEST(SaveFiles, AnInterruptedSaveIsFinishedBeforeTheLoad) {
   EXPECT_FALSE(theSaves().gameDataAtRisk());
 }
 
+#ifndef _WIN32  // a full disk is /dev/full, which Windows has not
 TEST(SaveFiles, AFailedSaveIsToldAndTheGameKeepsItsState) {
   CoreWorld world;
   world.boot();
@@ -288,5 +289,6 @@ TEST(SaveFiles, AFailedSaveIsToldAndTheGameKeepsItsState) {
   EXPECT_FALSE(world.exists("/inventory.json"));
   EXPECT_TRUE(theSaves().savePreferences()) << "other files still save";
 }
+#endif
 
 }  // namespace
