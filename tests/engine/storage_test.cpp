@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "tests/full_disk.h"
 #include "tests/save_folder.h"
 
 using namespace engine;
@@ -114,12 +115,19 @@ TEST_F(StorageTest, ASetWrittenTogetherIsWholeAfterACrashAtAnyStep) {
 
 TEST_F(StorageTest, ARecordThatCannotBeTrustedIsKeptAsideAndTheFilesStay) {
   ASSERT_TRUE(storage.writeTogether("/commit", setOf("old")));
-  for (const std::string& record : {std::string("commit 1\n/a.json 3\nnew"), std::string("rubbish"),
-                                    formatCommitRecord({{"/../outside.json", "x"}})}) {
+  // Each kept beside the ones before it, never over one.
+  struct Case {
+    std::string record;
+    const char* keptAs;
+  };
+  for (const Case& c : {Case{"commit 1\n/a.json 3\nnew", "/commit.bad"},
+                        Case{"rubbish", "/commit.bad2"},
+                        Case{formatCommitRecord({{"/../outside.json", "x"}}), "/commit.bad3"}}) {
+    const std::string& record = c.record;
     ASSERT_TRUE(storage.writeText("/commit", record));
     EXPECT_FALSE(storage.finishTogether("/commit", kSet));
     EXPECT_FALSE(storage.exists("/commit"));
-    EXPECT_EQ(storage.readText("/commit.bad"), record);
+    EXPECT_EQ(storage.readText(c.keptAs), record);
     EXPECT_EQ(storage.readText("/a.json"), "a-old");
     EXPECT_FALSE(fs::exists(dir / "outside.json"));
   }
@@ -135,9 +143,8 @@ TEST_F(StorageTest, ARecordThatCannotBeAppliedIsStillReadFrom) {
 }
 
 TEST_F(StorageTest, AFullDiskIsNamedForThePlayer) {
-  // A real full disk: the temporary file is the full device.
   ASSERT_TRUE(storage.writeText("/vol.json", "old"));
-  fs::create_symlink("/dev/full", dir / "data" / "vol.json.tmp");
+  FullDisk full(storage);
   const WriteResult r = storage.writeText("/vol.json", "new");
   EXPECT_EQ(r.fault, WriteFault::noSpace);
   EXPECT_FALSE(r.detail.empty());
@@ -152,12 +159,13 @@ TEST_F(StorageTest, AFailedRenameKeepsTheOldFileAndReportsFalse) {
   EXPECT_FALSE(fs::exists(dir / "data" / "inventory.json.tmp"));
 }
 
-TEST_F(StorageTest, CopyAsideKeepsAnUnreadableFile) {
+TEST_F(StorageTest, KeepAsideKeepsAnUnreadableFile) {
   ASSERT_TRUE(storage.writeText("/vol.json", "not json"));
-  EXPECT_TRUE(storage.copyAside("/vol.json", ".bad"));
+  EXPECT_EQ(storage.keepAside("/vol.json"), storage.pathOf("/vol.json.bad"));
   EXPECT_EQ(storage.readText("/vol.json.bad"), "not json");
+  EXPECT_EQ(storage.readText("/vol.json"), "not json") << "a copy: the file stays";
   std::string why;
-  EXPECT_FALSE(storage.copyAside("/missing.json", ".bad", &why));
+  EXPECT_FALSE(storage.keepAside("/missing.json", &why));
   EXPECT_FALSE(why.empty());
   EXPECT_FALSE(storage.exists("/missing.json.bad"));
 }
