@@ -6,8 +6,12 @@
 
 #include "app/autoplay.h"
 #include "app/game_session.h"
+#include "app/language_choice.h"
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "engine/platform/backends.h"
+#include "engine/storage.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -40,6 +44,24 @@ int runFrames(GameSession& session, const Options& o) {
   return 0;
 }
 
+// Takes the data folder for this run (held until the program ends). False when another copy of
+// the game runs on it: that is said in one line, and in a window of the system's for a player
+// who started the game without a terminal; nothing in the folder is touched.
+bool claimTheDataFolder(engine::Storage& folder, const Options& o) {
+  if (!o.dataDir.empty()) folder.setDataDir(o.dataDir);
+  if (folder.claimDataDir() != engine::Storage::Claim::heldElsewhere) return true;
+  std::cerr << "cakecafe: the game is already running on the data folder " << folder.dataDir()
+            << "; this copy stops and leaves the saves alone\n";
+  if (!o.headless) {
+    // The settings are the other copy's to read and mend: the language comes from the command
+    // line or the system.
+    texts::setLanguage(chooseLanguage(o.lang, "", engine::systemLanguages()));
+    engine::showMessageBox(texts::get("notice.alreadyRunningTitle"),
+                           texts::format("notice.alreadyRunning", {{"folder", folder.dataDir()}}));
+  }
+  return false;
+}
+
 int run(int argc, char** argv) {
   OptionsError error;
   auto options = parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -60,6 +82,9 @@ int run(int argc, char** argv) {
     std::cerr << "cannot open the log file " << o.log << "\n";
     return 1;
   }
+
+  engine::Storage dataFolder;
+  if (!claimTheDataFolder(dataFolder, o)) return 1;
 
   SessionOptions so;
   so.dataDir = o.dataDir;

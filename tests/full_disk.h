@@ -8,7 +8,7 @@
 #include "engine/file_system.h"
 #include "engine/storage.h"
 
-class FullDisk final : public engine::FileSystem {
+class FullDisk : public engine::FileSystem {
  public:
   // Writes to files whose path ends in `suffix` fail; an empty suffix fills the whole disk.
   explicit FullDisk(engine::Storage& storage, std::string suffix = "")
