@@ -9,6 +9,7 @@
 #include "app/language_choice.h"
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "engine/log.h"
 #include "engine/platform/backends.h"
 #include "engine/storage.h"
 #include "state/texts.h"
@@ -40,7 +41,10 @@ int runFrames(GameSession& session, const Options& o) {
     }
     ++done;
   }
-  if (o.frames < 0 && !o.screenshot.empty() && !session.screenshot(o.screenshot)) return 1;
+  if (o.frames < 0 && !o.screenshot.empty() && !session.screenshot(o.screenshot)) {
+    std::cerr << "could not save the screenshot " << o.screenshot << "\n";
+    return 1;
+  }
   return 0;
 }
 
@@ -60,6 +64,25 @@ bool claimTheDataFolder(engine::Storage& folder, const Options& o) {
                            texts::format("notice.alreadyRunning", {{"folder", folder.dataDir()}}));
   }
   return false;
+}
+
+// The run the options ask for: the built-in player, a script, or frames.
+int play(GameSession& session, const Options& o) {
+  if (o.autoplay) return runAutoplay(session, std::cout);
+  if (!o.script.empty()) {
+    ScriptRunner runner(session);
+    ScriptResult r = runner.runFile(o.script);
+    if (!r.ok) {
+      std::cerr << o.script << ": " << r.message() << "\n";
+      return 1;
+    }
+    if (!o.screenshot.empty() && !session.screenshot(o.screenshot)) {
+      std::cerr << "could not save the screenshot " << o.screenshot << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  return runFrames(session, o);
 }
 
 int run(int argc, char** argv) {
@@ -97,19 +120,13 @@ int run(int argc, char** argv) {
   so.logToStderr = o.debug && !o.autoplay;
   GameSession session(so, backendFor(o));
 
-  if (o.autoplay) return runAutoplay(session, std::cout);
-
-  if (!o.script.empty()) {
-    ScriptRunner runner(session);
-    ScriptResult r = runner.runFile(o.script);
-    if (!r.ok) {
-      std::cerr << o.script << ": " << r.message() << "\n";
-      return 1;
-    }
-    if (!o.screenshot.empty() && !session.screenshot(o.screenshot)) return 1;
-    return 0;
+  const int status = play(session, o);
+  // The log was asked for: a log cut short (a full disk) is a failed run.
+  if (!o.log.empty() && !engine::logFileWritten()) {
+    std::cerr << "could not write the whole log to " << o.log << "\n";
+    return status ? status : 1;
   }
-  return runFrames(session, o);
+  return status;
 }
 }  // namespace
 

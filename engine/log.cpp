@@ -9,6 +9,7 @@ namespace {
 struct LogSinks {
   std::deque<std::string> lines;
   std::ofstream file;
+  bool fileFailed = false;
   bool toStderr = false;
 };
 LogSinks& sinks() {
@@ -21,7 +22,10 @@ void write(const std::string& line, bool toStderr) {
   s.lines.push_back(line);
   if (s.lines.size() > kLogTailLines) s.lines.pop_front();
   if (toStderr) std::cerr << line << '\n';
-  if (s.file.is_open()) s.file << line << '\n' << std::flush;
+  if (s.file.is_open()) {
+    s.file << line << '\n' << std::flush;
+    if (!s.file) s.fileFailed = true;
+  }
 }
 }  // namespace
 
@@ -44,9 +48,14 @@ void clearLog() {
 bool setLogFile(const std::string& path) {
   auto& s = sinks();
   if (s.file.is_open()) s.file.close();
+  s.fileFailed = false;
   if (path.empty()) return true;
   s.file.open(path, std::ios::out | std::ios::trunc);
   return s.file.is_open();
+}
+
+bool logFileWritten() {
+  return !sinks().fileFailed;
 }
 
 void setLogToStderr(bool on) {

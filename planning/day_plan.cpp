@@ -62,8 +62,8 @@ std::optional<DayPlan> readDayPlan(engine::Storage& storage) {
   std::string why;
   const auto kept = storage.keepAside(kDayPlanFile, &why);
   const std::string path = storage.pathOf(kDayPlanFile);
-  engine::log("plan file " + path + " is damaged (" + problem + "): " +
-              (kept ? "kept a copy as " + *kept : "could not keep a copy (" + why + ")") +
+  engine::log("plan file " + path + " is damaged (" + problem +
+              "): " + (kept ? "kept a copy as " + *kept : "could not keep a copy (" + why + ")") +
               ", no plan offered");
   return std::nullopt;
 }

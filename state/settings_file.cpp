@@ -91,8 +91,8 @@ Settings SettingsFile::read(engine::Storage& storage) {
   std::string why;
   const auto kept = storage.keepAside(fileName, &why);
   const std::string path = storage.pathOf(fileName);
-  engine::log("settings file " + path + " is damaged (" + problem + "): " +
-              (kept ? "kept a copy as " + *kept : "could not keep a copy (" + why + ")") +
+  engine::log("settings file " + path + " is damaged (" + problem +
+              "): " + (kept ? "kept a copy as " + *kept : "could not keep a copy (" + why + ")") +
               ", defaults used for what could not be read");
   return s;
 }

@@ -174,8 +174,8 @@ WriteResult PosixFileSystem::moveAside(const std::string& from, const std::strin
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
   if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
   if (errno != EINVAL && errno != ENOSYS) return failure(errno);
-  // A file system without renames that refuse to replace: look first, then rename (the data
-  // folder is locked, so nothing of the game comes in between).
+    // A file system without renames that refuse to replace: look first, then rename (the data
+    // folder is locked, so nothing of the game comes in between).
 #endif
   struct stat there {};
   if (::lstat(to.c_str(), &there) == 0) return failure(EEXIST);

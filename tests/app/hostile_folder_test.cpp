@@ -2,13 +2,13 @@
 // FIFOs, folders and oversized files at the names of saves, of their temporary files and of
 // their kept copies, leftovers of runs cut short, and a second copy of the game. Each run must
 // end, write nothing outside the folder, say what it found in the log, and play on.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <fcntl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -41,8 +41,8 @@ class HostileFolder : public ::testing::Test {
   // A whole campaign of the built-in player; `timeout` ends a run that hangs (status 124).
   ProgramRun play(const fs::path& dir) {
     return runCommand("timeout 60 " + std::string(CAKECAFE_BINARY) +
-                          " --headless --autoplay --seed 1 --data-dir " + dir.string() +
-                          " --log " + logFile.string(),
+                          " --headless --autoplay --seed 1 --data-dir " + dir.string() + " --log " +
+                          logFile.string(),
                       "2>/dev/null");
   }
   std::string log() const { return read(logFile); }
@@ -66,12 +66,12 @@ TEST_F(HostileFolder, EveryCaseEndsWritesNothingOutsideAndIsLogged) {
   ASSERT_EQ(clean.status, 0);
   ASSERT_NE(clean.output.find("day 10:"), std::string::npos) << clean.output;
 
-  const char* temporaries[] = {"plan.json.tmp",     "progress.json.tmp", "chars.json.tmp",
+  const char* temporaries[] = {"plan.json.tmp",      "progress.json.tmp", "chars.json.tmp",
                                "inventory.json.tmp", "save.commit.tmp",   "vol.json.tmp",
                                "settings.json.tmp"};
   struct Case {
     const char* what;
-    std::function<void(const fs::path&, const fs::path&)> plant;  // (data folder, outside file)
+    std::function<void(const fs::path&, const fs::path&)> plant;     // (data folder, outside file)
     std::function<void(const fs::path&, const std::string&)> check;  // (data folder, the log)
   };
   const Case cases[] = {
@@ -117,8 +117,7 @@ TEST_F(HostileFolder, EveryCaseEndsWritesNothingOutsideAndIsLogged) {
        },
        [&](const fs::path& d, const std::string& log) {
          EXPECT_TRUE(isFifo(d / "progress.json.bad"));
-         EXPECT_NE(log.find("progress.json is damaged (is not a regular file)"),
-                   std::string::npos);
+         EXPECT_NE(log.find("progress.json is damaged (is not a regular file)"), std::string::npos);
        }},
       {"a folder at the progress",
        [&](const fs::path& d, const fs::path&) {
@@ -218,7 +217,8 @@ TEST_F(HostileFolder, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheSavesAlone) {
   std::this_thread::sleep_for(std::chrono::milliseconds(500));
   // What the first copy has on disk, a leftover among it (the first copy's own, for all the
   // second knows).
-  folder.write("/data/progress.json", R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})");
+  folder.write("/data/progress.json",
+               R"({"levelNum":4,"isNewGame":false,"haveReadTutorial":true})");
   folder.write("/data/inventory.json.tmp", "{\"money\":43");
 
   const std::string line = "cakecafe: the game is already running on the data folder " +
@@ -235,13 +235,12 @@ TEST_F(HostileFolder, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheSavesAlone) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const std::string dir = c.what == cases[3].what ? (data / ".." / "data").string() + "/"
-                                                    : data.string();
+    const std::string dir =
+        c.what == cases[3].what ? (data / ".." / "data").string() + "/" : data.string();
     const ProgramRun r = runProgram(c.args + " --data-dir " + dir, "2>&1 >/dev/null");
     EXPECT_EQ(r.status, 1);
     if (c.what == cases[3].what) {
-      EXPECT_NE(r.output.find("already running on the data folder"), std::string::npos)
-          << r.output;
+      EXPECT_NE(r.output.find("already running on the data folder"), std::string::npos) << r.output;
     } else {
       EXPECT_EQ(r.output, line);
     }

@@ -1,13 +1,12 @@
 #include "engine/storage.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -124,9 +123,9 @@ TEST_F(StorageTest, ARecordThatCannotBeTrustedIsKeptAsideAndTheFilesStay) {
     std::string record;
     const char* keptAs;
   };
-  for (const Case& c : {Case{"commit 1\n/a.json 3\nnew", "/commit.bad"},
-                        Case{"rubbish", "/commit.bad2"},
-                        Case{formatCommitRecord({{"/../outside.json", "x"}}), "/commit.bad3"}}) {
+  for (const Case& c :
+       {Case{"commit 1\n/a.json 3\nnew", "/commit.bad"}, Case{"rubbish", "/commit.bad2"},
+        Case{formatCommitRecord({{"/../outside.json", "x"}}), "/commit.bad3"}}) {
     const std::string& record = c.record;
     ASSERT_TRUE(storage.writeText("/commit", record));
     EXPECT_FALSE(storage.finishTogether("/commit", kSet));
@@ -218,8 +217,8 @@ TEST_F(StorageTest, OnlyARegularFileOfAtMostTheLimitIsRead) {
     const char* problem;  // empty: read
   };
   const Case cases[] = {
-      {"a file at the limit",
-       [&] { std::ofstream(at) << std::string(Storage::maxFileBytes, 'x'); }, ""},
+      {"a file at the limit", [&] { std::ofstream(at) << std::string(Storage::maxFileBytes, 'x'); },
+       ""},
       {"a byte over the limit",
        [&] { std::ofstream(at) << std::string(Storage::maxFileBytes + 1, 'x'); },
        "is larger than 1048576 bytes"},

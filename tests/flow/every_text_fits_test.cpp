@@ -141,11 +141,10 @@ struct Walk {
     // The confirmations are made from one template: each title and message in its box.
     placeKeys("cInGame/wConfirm/frame/ribbon/tTitle",
               {"hud.leaveTitle", "menu.newGameTitle", "assign.problemTitle"});
-    placeKeys(
-        "cInGame/wConfirm/frame/tMessage",
-        {"hud.leaveQuestion", "menu.newGameQuestion", "menu.quitQuestion",
-         "notice.saveFailed.noSpace", "notice.saveFailed.notAllowed", "notice.saveFailed.other",
-         "notice.alreadyRunning"});
+    placeKeys("cInGame/wConfirm/frame/tMessage",
+              {"hud.leaveQuestion", "menu.newGameQuestion", "menu.quitQuestion",
+               "notice.saveFailed.noSpace", "notice.saveFailed.notAllowed",
+               "notice.saveFailed.other", "notice.alreadyRunning"});
     // The next-day warning: the rule, then the slot tomorrow could not fill.
     for (const char* why : {"assign.tomorrowNoChef", "assign.tomorrowNoWaiters"}) {
       const std::string warning =
