@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build's tests, run by ./test after ./web: the font draws every text, the node
 # build plays the same campaigns as the native one byte for byte, the site works in Debian's
-# Chromium, and its saves hold there (tests/web/saves_test.mjs). Screenshots go to $CAKECAFE_WEB_SHOTS when it is set.
+# Chromium, and its saves hold there (tests/web/saves_test.mjs). Screenshots go to
+# $CAKECAFE_WEB_SHOTS when it is set.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$PWD"
