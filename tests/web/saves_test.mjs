@@ -341,15 +341,15 @@ try {
       await openTheDay(page, url);
       await page.evaluate(() => { window.storageFull = true; });
       await click(page, 'bComplete');
-      await shown(page, 'saveNotice/wConfirm', 30000);
-      check(await labelText(page, 'saveNotice/tMessage') === texts.zh['notice.saveFailed.noSpace'],
+      const notice = await shown(page, 'saveNotice/wConfirm', 20000).catch(() => null);
+      check(notice && await labelText(page, 'saveNotice/tMessage') === texts.zh['notice.saveFailed.noSpace'],
             'a full browser storage shows the notice of a full disk');
       check(verdict(await storedHere(page)) === 'old', 'the store keeps the set before the day whole');
       await page.evaluate(() => { window.storageFull = false; });
       const complaints = [];
       page.on('console', (m) => { if (/could not save/.test(m.text())) complaints.push(m.text()); });
       // The next save, the next day's plan.
-      await click(page, 'saveNotice/bCancel');
+      if (notice) await click(page, 'saveNotice/bCancel');
       await click(page, 'wSummary/frame/bContinue');
       await click(page, 'bContinue');
       await click(page, 'bYesterday');
@@ -360,6 +360,16 @@ try {
       const landed = /"levelNum":5,/.test(files['progress.json'] || '') && /"day":5,/.test(files['plan.json'] || '');
       console.log(`measure: saves stored after a failed push: ${landed ? 'the day and the next plan' : 'none'}`);
       check(landed, 'once there is room, the day and the next save land');
+      // A page hidden (another tab in front) pushes the folder once more.
+      const before = await page.evaluate(() => window.pushesDone);
+      const other = await browser.newPage();
+      await other.bringToFront();
+      await sleep(1500);
+      const after = await page.evaluate(() => window.pushesDone);
+      await other.close();
+      check(after > before, 'a hidden page pushes its saves');
+      check(await page.evaluate(() => typeof Module.savesPersistent === 'boolean'),
+            'the page asked the browser to keep its storage');
       check(complaints.length === 0,
             `the pushes after it complain of nothing${complaints.length ? ': ' + complaints.join('; ') : ''}`);
     } finally {
