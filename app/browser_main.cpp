@@ -81,10 +81,10 @@ int main(int argc, char** argv) {
   options.fontFile = kFont;
   options.debug = given && given->debug;
   options.quitButton = false;
-  options.seed = given && given->seedGiven
-                     ? given->seed
-                     : static_cast<std::uint32_t>(
-                           std::chrono::steady_clock::now().time_since_epoch().count());
+  options.seed =
+      given && given->seedGiven
+          ? given->seed
+          : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   // The page is the folder's one user; what a closed tab left half written goes first.
   engine::Storage folder;
   folder.setDataDir(kSaveFolder);

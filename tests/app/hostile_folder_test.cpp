@@ -209,6 +209,15 @@ TEST_F(HostileFolder, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheSavesAlone) {
   const pid_t first =
       startProgram({"--headless", "--frames", "1000000000", "--data-dir", data.string()});
   ASSERT_GT(first, 0);
+  // Killed however the test ends (SIGKILL: a crash, which frees the folder too).
+  struct Kill {
+    pid_t pid;
+    ~Kill() {
+      if (pid <= 0) return;
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+    }
+  } killFirst{first};
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   while (!lockedByAnother(data) && std::chrono::steady_clock::now() < deadline)
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -252,6 +261,7 @@ TEST_F(HostileFolder, ASecondCopyOnTheSameFolderSaysSoAndLeavesTheSavesAlone) {
   // A kill frees the folder: the next copy takes it and clears the leftover.
   ::kill(first, SIGKILL);
   ::waitpid(first, nullptr, 0);
+  killFirst.pid = -1;
   const ProgramRun next = runProgram("--headless --frames 5 --data-dir " + data.string());
   EXPECT_EQ(next.status, 0) << next.output;
   EXPECT_EQ(entries(data), (std::vector<std::string>{"progress.json"}));
