@@ -235,7 +235,9 @@ void Storage::removeLeftovers() {
   bool removed = false;
   for (fs::directory_iterator it(dataDir_, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& entry = it->path();
-    if (entry.extension() != ".tmp" || it->symlink_status(ec).type() == fs::file_type::directory)
+    std::error_code typeUnknown;
+    if (entry.extension() != ".tmp" ||
+        it->symlink_status(typeUnknown).type() == fs::file_type::directory)
       continue;
     if (files_->remove(entry.string())) {
       log("removed " + entry.string() + ", left by a run cut short");
