@@ -13,6 +13,8 @@
 #include "app/options.h"
 #include "engine/engine.h"
 #include "engine/screen_rect.h"
+#include "engine/storage.h"
+#include "state/save_files.h"
 
 namespace {
 
@@ -50,6 +52,16 @@ EMSCRIPTEN_KEEPALIVE const char* cakecafe_rect(const char* path) {
   return out.c_str();
 }
 
+// The page could not put the saves into browser storage (or read them from it): the player is
+// told as of any failed save. `fault`: 1 the storage is full, 2 it may not be used (blocked,
+// a private window), else another failure.
+EMSCRIPTEN_KEEPALIVE void cakecafe_save_failed(int fault) {
+  if (!game) return;
+  game->saves().onSaveFailed.invoke(fault == 1   ? engine::WriteFault::noSpace
+                                    : fault == 2 ? engine::WriteFault::notAllowed
+                                                 : engine::WriteFault::other);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* cakecafe_text(const char* path) {
   static std::string out;
   out.clear();
@@ -69,10 +81,14 @@ int main(int argc, char** argv) {
   options.fontFile = kFont;
   options.debug = given && given->debug;
   options.quitButton = false;
-  options.seed = given && given->seedGiven
-                     ? given->seed
-                     : static_cast<std::uint32_t>(
-                           std::chrono::steady_clock::now().time_since_epoch().count());
+  options.seed =
+      given && given->seedGiven
+          ? given->seed
+          : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+  // The page is the folder's one user; what a closed tab left half written goes first.
+  engine::Storage folder;
+  folder.setDataDir(kSaveFolder);
+  folder.claimDataDir();
   game = std::make_unique<GameSession>(options, SessionBackend::window);
   game->setRenderEveryFrame(true);
   emscripten_set_main_loop(step, 0, true);

@@ -6,9 +6,13 @@
 
 #include "app/autoplay.h"
 #include "app/game_session.h"
+#include "app/language_choice.h"
 #include "app/options.h"
 #include "app/script_runner.h"
+#include "engine/log.h"
 #include "engine/platform/backends.h"
+#include "engine/storage.h"
+#include "state/texts.h"
 
 namespace {
 
@@ -37,8 +41,48 @@ int runFrames(GameSession& session, const Options& o) {
     }
     ++done;
   }
-  if (o.frames < 0 && !o.screenshot.empty() && !session.screenshot(o.screenshot)) return 1;
+  if (o.frames < 0 && !o.screenshot.empty() && !session.screenshot(o.screenshot)) {
+    std::cerr << "could not save the screenshot " << o.screenshot << "\n";
+    return 1;
+  }
   return 0;
+}
+
+// Takes the data folder for this run (held until the program ends). False when another copy of
+// the game runs on it: that is said in one line, and in a window of the system's for a player
+// who started the game without a terminal; nothing in the folder is touched.
+bool claimTheDataFolder(engine::Storage& folder, const Options& o) {
+  if (!o.dataDir.empty()) folder.setDataDir(o.dataDir);
+  if (folder.claimDataDir() != engine::Storage::Claim::heldElsewhere) return true;
+  std::cerr << "cakecafe: the game is already running on the data folder " << folder.dataDir()
+            << "; this copy stops and leaves the saves alone\n";
+  if (!o.headless) {
+    // The settings are the other copy's to read and mend: the language comes from the command
+    // line or the system.
+    texts::setLanguage(chooseLanguage(o.lang, "", engine::systemLanguages()));
+    engine::showMessageBox(texts::get("notice.alreadyRunningTitle"),
+                           texts::format("notice.alreadyRunning", {{"folder", folder.dataDir()}}));
+  }
+  return false;
+}
+
+// The run the options ask for: the built-in player, a script, or frames.
+int play(GameSession& session, const Options& o) {
+  if (o.autoplay) return runAutoplay(session, std::cout);
+  if (!o.script.empty()) {
+    ScriptRunner runner(session);
+    ScriptResult r = runner.runFile(o.script);
+    if (!r.ok) {
+      std::cerr << o.script << ": " << r.message() << "\n";
+      return 1;
+    }
+    if (!o.screenshot.empty() && !session.screenshot(o.screenshot)) {
+      std::cerr << "could not save the screenshot " << o.screenshot << "\n";
+      return 1;
+    }
+    return 0;
+  }
+  return runFrames(session, o);
 }
 
 int run(int argc, char** argv) {
@@ -62,6 +106,9 @@ int run(int argc, char** argv) {
     return 1;
   }
 
+  engine::Storage dataFolder;
+  if (!claimTheDataFolder(dataFolder, o)) return 1;
+
   SessionOptions so;
   so.dataDir = o.dataDir;
   so.debug = o.debug;
@@ -73,19 +120,13 @@ int run(int argc, char** argv) {
   so.logToStderr = o.debug && !o.autoplay;
   GameSession session(so, backendFor(o));
 
-  if (o.autoplay) return runAutoplay(session, std::cout);
-
-  if (!o.script.empty()) {
-    ScriptRunner runner(session);
-    ScriptResult r = runner.runFile(o.script);
-    if (!r.ok) {
-      std::cerr << o.script << ": " << r.message() << "\n";
-      return 1;
-    }
-    if (!o.screenshot.empty() && !session.screenshot(o.screenshot)) return 1;
-    return 0;
+  const int status = play(session, o);
+  // The log was asked for: a log cut short (a full disk) is a failed run.
+  if (!o.log.empty() && !engine::logFileWritten()) {
+    std::cerr << "could not write the whole log to " << o.log << "\n";
+    return status ? status : 1;
   }
-  return runFrames(session, o);
+  return status;
 }
 }  // namespace
 

@@ -1,8 +1,27 @@
 #include "app/options.h"
 
+#include <cctype>
 #include <charconv>
 
 namespace {
+
+// An argument that reads as an option ("--headless", "-h") rather than a value; a negative
+// number is a value (refused by its own option).
+bool looksLikeAnOption(const std::string& arg) {
+  return arg.size() > 1 && arg[0] == '-' &&
+         (arg[1] == '-' || std::isalpha(static_cast<unsigned char>(arg[1])));
+}
+
+// The options that choose how a run ends: at most one of them.
+std::string conflictOf(const Options& o) {
+  if (o.autoplay && o.frames >= 0) return "--autoplay plays to the end: it takes no --frames";
+  if (o.autoplay && !o.script.empty()) return "--autoplay and --script cannot be combined";
+  if (o.autoplay && !o.screenshot.empty())
+    return "--autoplay takes no --screenshot (a script can take one where it wants)";
+  if (!o.script.empty() && o.frames >= 0)
+    return "--script runs to its end: it takes no --frames (use wait in the script)";
+  return {};
+}
 
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
@@ -54,6 +73,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, Option
         error.message = a + " needs a value";
         return false;
       }
+      const std::string& next = args[i + 1];
+      if (next.empty()) {
+        error.message = a + " needs a value, not an empty one";
+        return false;
+      }
+      if (looksLikeAnOption(next)) {
+        error.message = a + " needs a value, not the option " + next;
+        return false;
+      }
       out = args[++i];
       return true;
     };
@@ -101,6 +129,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, Option
       error.message = "unknown option " + a;
       return std::nullopt;
     }
+  }
+  if (std::string conflict = conflictOf(o); !conflict.empty() && !o.help && !o.version) {
+    error.message = std::move(conflict);
+    return std::nullopt;
   }
   return o;
 }

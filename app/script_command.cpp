@@ -8,12 +8,21 @@
 namespace {
 
 constexpr float kDefaultTimeout = 10.0f;  // seconds of real time for wait-for and wait-text
+// The longest wait or time-out, in seconds: longer is a mistake (1e30), not a test.
+constexpr float kLongestWait = 3600.0f;
 
 // Every number of a script is a time, a position or a fraction: finite and not negative.
 // (A wait of nan or inf would never end, or end at once.)
 bool toNumber(const std::string& s, float& out) {
   float v = 0;
   if (!engine::parseFloat(s, v) || !std::isfinite(v) || v < 0) return false;
+  out = v;
+  return true;
+}
+
+bool toSeconds(const std::string& s, float& out) {
+  float v = 0;
+  if (!toNumber(s, v) || v > kLongestWait) return false;
   out = v;
   return true;
 }
@@ -44,10 +53,10 @@ std::vector<std::string> splitScriptLine(const std::string& line) {
 std::optional<engine::Key> scriptKeyNamed(const std::string& name) {
   using engine::Key;
   static const std::pair<const char*, Key> names[] = {
-      {"1", Key::num1},         {"2", Key::num2},          {"o", Key::o},
-      {"x", Key::x},            {"[", Key::leftBracket},   {"]", Key::rightBracket},
-      {"escape", Key::escape},  {"space", Key::space},     {"enter", Key::enter},
-      {"left", Key::left},      {"right", Key::right},     {"up", Key::up},
+      {"1", Key::num1},        {"2", Key::num2},        {"o", Key::o},
+      {"x", Key::x},           {"[", Key::leftBracket}, {"]", Key::rightBracket},
+      {"escape", Key::escape}, {"space", Key::space},   {"enter", Key::enter},
+      {"left", Key::left},     {"right", Key::right},   {"up", Key::up},
       {"down", Key::down}};
   std::string lower = name;
   std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -65,6 +74,7 @@ std::optional<ScriptCommand> readScriptLine(const std::string& line, std::string
   const std::string& cmd = words[0];
   const size_t args = words.size() - 1;
   auto number = [&](size_t i, float& out) { return i < words.size() && toNumber(words[i], out); };
+  auto seconds = [&](size_t i, float& out) { return i < words.size() && toSeconds(words[i], out); };
   auto refuse = [&](std::string why) -> std::optional<ScriptCommand> {
     error = std::move(why);
     return std::nullopt;
@@ -72,18 +82,19 @@ std::optional<ScriptCommand> readScriptLine(const std::string& line, std::string
 
   if (cmd == "wait") {
     c.kind = Kind::wait;
-    if (args != 1 || !number(1, c.seconds)) return refuse("wait needs SECONDS, a number of 0 or more");
+    if (args != 1 || !seconds(1, c.seconds))
+      return refuse("wait needs SECONDS, a number of 0 to 3600 (an hour)");
   } else if (cmd == "wait-for") {
     c.kind = Kind::waitFor;
     c.seconds = kDefaultTimeout;
-    if (args < 1 || args > 2 || (args == 2 && !number(2, c.seconds)))
-      return refuse("wait-for needs NAME [TIMEOUT], TIMEOUT a number of 0 or more");
+    if (args < 1 || args > 2 || (args == 2 && !seconds(2, c.seconds)))
+      return refuse("wait-for needs NAME [TIMEOUT], TIMEOUT a number of 0 to 3600 (an hour)");
     c.name = words[1];
   } else if (cmd == "wait-text") {
     c.kind = Kind::waitText;
     c.seconds = kDefaultTimeout;
-    if (args < 2 || args > 3 || (args == 3 && !number(3, c.seconds)))
-      return refuse("wait-text needs NAME TEXT [TIMEOUT], TIMEOUT a number of 0 or more");
+    if (args < 2 || args > 3 || (args == 3 && !seconds(3, c.seconds)))
+      return refuse("wait-text needs NAME TEXT [TIMEOUT], TIMEOUT a number of 0 to 3600 (an hour)");
     c.name = words[1];
     c.text = words[2];
   } else if (cmd == "tap") {

@@ -1,6 +1,7 @@
 #include "app/script_runner.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -233,9 +234,23 @@ ScriptResult ScriptRunner::run(const std::string& scriptText) {
 }
 
 ScriptResult ScriptRunner::runFile(const std::string& path) {
-  std::ifstream in(engine::utf8Path(path));
-  if (!in) return fail(0, "cannot read the script " + path);
-  std::stringstream text;
-  text << in.rdbuf();
-  return run(text.str());
+  // Only a file is a script: a folder, a FIFO or a device (/dev/zero) is refused before it
+  // is opened, and so is a file beyond any script's size.
+  std::error_code ec;
+  const auto status = std::filesystem::status(engine::utf8Path(path), ec);
+  if (ec) return fail(0, "cannot read the script " + path + ": " + ec.message());
+  if (!std::filesystem::is_regular_file(status))
+    return fail(0, "the script " + path + " is not a file");
+  if (std::filesystem::file_size(engine::utf8Path(path), ec) > kLargestScript || ec)
+    return fail(
+        0, "the script " + path + " is larger than " + std::to_string(kLargestScript) + " bytes");
+  std::ifstream in(engine::utf8Path(path), std::ios::binary);
+  std::string text(kLargestScript + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) return fail(0, "cannot read the script " + path);
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kLargestScript)
+    return fail(
+        0, "the script " + path + " is larger than " + std::to_string(kLargestScript) + " bytes");
+  return run(text);
 }

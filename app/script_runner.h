@@ -10,8 +10,10 @@
 //   key KEY | hold KEY | release KEY   KEY: 1 2 o x [ ] escape space enter left right up down
 //   screenshot FILE.png
 //   quit
-// Numbers are finite and not negative. A step that cannot be done stops the run with its line
+// Numbers are finite and not negative, waits and time-outs at most an hour. A script is a
+// file of at most kLargestScript bytes. A step that cannot be done stops the run with its line
 // number and the reason.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +34,8 @@ struct ScriptResult {
 
 class ScriptRunner {
  public:
+  static constexpr size_t kLargestScript = size_t{1} << 20;  // bytes; far beyond any script
+
   explicit ScriptRunner(GameSession& session);
   ~ScriptRunner();
 

@@ -11,6 +11,7 @@ namespace {
 struct LogSinks {
   std::deque<std::string> lines;
   std::ofstream file;
+  bool fileFailed = false;
   bool toStderr = false;
 };
 LogSinks& sinks() {
@@ -23,7 +24,10 @@ void write(const std::string& line, bool toStderr) {
   s.lines.push_back(line);
   if (s.lines.size() > kLogTailLines) s.lines.pop_front();
   if (toStderr) std::cerr << line << '\n';
-  if (s.file.is_open()) s.file << line << '\n' << std::flush;
+  if (s.file.is_open()) {
+    s.file << line << '\n' << std::flush;
+    if (!s.file) s.fileFailed = true;
+  }
 }
 }  // namespace
 
@@ -46,9 +50,14 @@ void clearLog() {
 bool setLogFile(const std::string& path) {
   auto& s = sinks();
   if (s.file.is_open()) s.file.close();
+  s.fileFailed = false;
   if (path.empty()) return true;
   s.file.open(utf8Path(path), std::ios::out | std::ios::trunc | std::ios::binary);
   return s.file.is_open();
+}
+
+bool logFileWritten() {
+  return !sinks().fileFailed;
 }
 
 void setLogToStderr(bool on) {

@@ -21,6 +21,8 @@ void clearLog();
 
 // Also appends every later line to `path` (empty: stop). False when the file cannot be opened.
 bool setLogFile(const std::string& path);
+// False once a line could not be written whole to the log file (a full disk), since it was set.
+bool logFileWritten();
 // Debug lines on standard error on or off (default off).
 void setLogToStderr(bool on);
 

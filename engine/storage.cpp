@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/log.h"
 #include "engine/user_folders.h"
@@ -30,6 +28,9 @@ long killAtStep() {
   }();
   return at;
 }
+// Copies of one damaged file kept side by side at most (NAME.bad ... NAME.bad20).
+constexpr int kKeptCopies = 20;
+
 }  // namespace
 
 Storage::Storage() : dataDir_(defaultDataDir()) {}
@@ -45,16 +46,13 @@ void Storage::setDataDir(std::string dir) {
 
 bool Storage::exists(const std::string& name) const {
   std::error_code ec;
-  return fs::is_regular_file(utf8Path(pathOf(name)), ec);
+  return fs::symlink_status(utf8Path(pathOf(name)), ec).type() != fs::file_type::not_found && !ec;
 }
 
-std::optional<std::string> Storage::readText(const std::string& name) const {
-  std::ifstream in(utf8Path(pathOf(name)), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
+std::optional<std::string> Storage::readText(const std::string& name, std::string* problem) const {
+  ReadResult read = files_->read(pathOf(name), maxFileBytes);
+  if (!read.text && problem) *problem = read.problem;
+  return std::move(read.text);
 }
 
 void Storage::step(Step s) {
@@ -71,12 +69,12 @@ WriteResult Storage::ensureFolder(const std::string& path) {
   return made;
 }
 
-void Storage::syncFolderOf(const std::string& path) {
+WriteResult Storage::syncFolderOf(const std::string& path) {
   const std::string folder = utf8Text(utf8Path(path).parent_path());
   step(Step::syncFolder);
-  files_->syncFolder(folder);
-  // Wherever a write is made durable, a browser's copy of the folder is sent to its storage.
-  files_->persist();
+  WriteResult synced = files_->syncFolder(folder);
+  if (!synced) log("cannot flush the folder " + folder + ": " + synced.detail);
+  return synced;
 }
 
 WriteResult Storage::writeFile(const std::string& name, const std::string& text, bool syncFolder) {
@@ -85,6 +83,9 @@ WriteResult Storage::writeFile(const std::string& name, const std::string& text,
   // Same folder, so the rename never crosses file systems.
   const std::string temp = path + ".tmp";
   step(Step::write);
+  // A leftover of a run cut short (or anything put there: a link, a FIFO) goes first, itself,
+  // so the file is created fresh; the folder is this run's alone (claimDataDir).
+  files_->remove(temp);
   WriteResult result;
   // Closed on every way out, a simulated crash in a test too.
   std::unique_ptr<FileWriter> file = files_->create(temp, result);
@@ -108,12 +109,15 @@ WriteResult Storage::writeFile(const std::string& name, const std::string& text,
     return result;
   }
   // The rename itself is durable once the folder's entry is on disk.
-  if (syncFolder) syncFolderOf(path);
+  if (syncFolder) return syncFolderOf(path);
   return {};
 }
 
 WriteResult Storage::writeText(const std::string& name, const std::string& text) {
-  return writeFile(name, text, true);
+  WriteResult written = writeFile(name, text, true);
+  // A browser's copy of the folder goes to its storage once the file is whole.
+  if (written) files_->persist();
+  return written;
 }
 
 bool Storage::removeFile(const std::string& name) {
@@ -129,11 +133,13 @@ WriteResult Storage::writeTogether(const std::string& commitName,
     // A failure here leaves the record in place: the next start writes the set again.
     if (WriteResult r = writeFile(f.name, f.text, false); !r) return r;
   }
-  syncFolderOf(pathOf(commitName));
+  if (WriteResult r = syncFolderOf(pathOf(commitName)); !r) return r;
   removeFile(commitName);
   // Made durable, so that a crash later cannot bring back the record over newer files.
-  syncFolderOf(pathOf(commitName));
-  return {};
+  WriteResult done = syncFolderOf(pathOf(commitName));
+  // A browser's copy goes to its storage once, with the whole set and no record.
+  files_->persist();
+  return done;
 }
 
 std::optional<std::vector<NamedText>> Storage::finishTogether(
@@ -151,11 +157,12 @@ std::optional<std::vector<NamedText>> Storage::finishTogether(
                      });
   if (!known) {
     std::string why;
-    const bool kept = copyAside(commitName, ".bad", &why);
+    const auto kept = keepAside(commitName, &why);
     log("commit record " + path + " is damaged: " +
-        (kept ? "kept a copy as " + path + ".bad" : "could not keep a copy (" + why + ")") +
+        (kept ? "kept a copy as " + *kept : "could not keep a copy (" + why + ")") +
         ", the files are read as they are");
     removeFile(commitName);
+    files_->persist();
     return std::nullopt;
   }
   log("finishing the interrupted save of " + path);
@@ -165,21 +172,78 @@ std::optional<std::vector<NamedText>> Storage::finishTogether(
       return files;
     }
   }
-  syncFolderOf(path);
-  removeFile(commitName);
-  syncFolderOf(path);
+  if (syncFolderOf(path)) {
+    removeFile(commitName);
+    syncFolderOf(path);
+  }
+  files_->persist();
   return files;
 }
 
-bool Storage::copyAside(const std::string& name, const std::string& suffix, std::string* why) {
+std::optional<std::string> Storage::keepAside(const std::string& name, std::string* why) {
+  auto fail = [&](std::string reason) -> std::optional<std::string> {
+    if (why) *why = std::move(reason);
+    return std::nullopt;
+  };
+  const std::string path = pathOf(name);
+  const ReadResult damaged = files_->read(path, maxFileBytes);
+  if (damaged.missing) return fail("it is gone");
+  for (int n = 1; n <= kKeptCopies; ++n) {
+    const std::string aside = path + ".bad" + (n == 1 ? "" : std::to_string(n));
+    const ReadResult there = files_->read(aside, maxFileBytes);
+    if (!there.missing) {
+      if (damaged.text && there.text == damaged.text) return aside;  // kept already
+      continue;
+    }
+    if (damaged.text) {
+      WriteResult result;
+      std::unique_ptr<FileWriter> copy = files_->create(aside, result);
+      if (!copy) return fail(result.detail);
+      result = copy->write(*damaged.text);
+      if (result) result = copy->sync();
+      copy.reset();
+      if (!result) {
+        files_->remove(aside);
+        return fail(result.detail);
+      }
+    } else if (WriteResult moved = files_->moveAside(path, aside); !moved) {
+      return fail(moved.detail);
+    }
+    files_->syncFolder(utf8Text(utf8Path(path).parent_path()));
+    files_->persist();
+    return aside;
+  }
+  return fail(std::to_string(kKeptCopies) + " copies are kept already");
+}
+
+Storage::Claim Storage::claimDataDir() {
+  if (WriteResult made = files_->makeFolders(dataDir_); !made) {
+    log("cannot create the data folder " + dataDir_ + ": " + made.detail);
+    return Claim::notLocked;
+  }
+  FolderLockResult locked = files_->lockFolder(dataDir_);
+  if (locked.heldElsewhere) return Claim::heldElsewhere;
+  if (!locked.lock) log("cannot lock the data folder " + dataDir_ + ": " + locked.detail);
+  lock_ = std::move(locked.lock);
+  removeLeftovers();
+  return lock_ ? Claim::taken : Claim::notLocked;
+}
+
+void Storage::removeLeftovers() {
   std::error_code ec;
-  // The older copy goes first: on Windows the standard library takes any two files for the
-  // same one and refuses to copy over it.
-  fs::remove(utf8Path(pathOf(name) + suffix), ec);
-  fs::copy_file(utf8Path(pathOf(name)), utf8Path(pathOf(name) + suffix), ec);
-  if (ec && why) *why = ec.message();
-  if (!ec) files_->persist();
-  return !ec;
+  bool removed = false;
+  for (fs::directory_iterator it(utf8Path(dataDir_), ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& entry = it->path();
+    std::error_code typeUnknown;
+    if (entry.extension() != ".tmp" ||
+        it->symlink_status(typeUnknown).type() == fs::file_type::directory)
+      continue;
+    if (files_->remove(utf8Text(entry))) {
+      log("removed " + utf8Text(entry) + ", left by a run cut short");
+      removed = true;
+    }
+  }
+  if (removed) files_->syncFolder(dataDir_);
 }
 
 }  // namespace engine

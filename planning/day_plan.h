@@ -20,8 +20,9 @@ struct DayPlan {
 constexpr const char* kDayPlanFile = "/plan.json";
 
 // The plan in the file; none when there is none, or it is damaged (any friend missing or
-// twice, a day that is not a number).
-std::optional<DayPlan> readDayPlan(const engine::Storage& storage);
+// twice, a day that is not a whole number of 0 up to the largest int), which is logged and
+// kept aside as plan.json.bad.
+std::optional<DayPlan> readDayPlan(engine::Storage& storage);
 // Writes the plan atomically; false when it could not be written (the game goes on: the plan
 // is only a help).
 bool writeDayPlan(engine::Storage& storage, const DayPlan& plan);

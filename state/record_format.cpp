@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "state/enums.h"
+#include "state/lenient_json.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ bool fitsInt(const RecordJson& value) {
 
 // Parses the text as one JSON object; anything else leaves `object` null and says why.
 RecordJson parseObject(std::string_view text, Problems& problems) {
-  RecordJson object = RecordJson::parse(text, nullptr, /*allow_exceptions=*/false);
+  RecordJson object = parseLenientJson<RecordJson>(text);
   if (object.is_discarded()) {
     problems.add("not valid JSON");
     return nullptr;

@@ -66,13 +66,15 @@ void SaveFiles::loadData(const GameState& state) {
 
 template <class Record, class... Limits>
 bool SaveFiles::readRecord(const std::string& fileName, Record& record, const Limits&... limits) {
-  const std::string problem = fromJson(readText(fileName), record, limits...);
+  std::string problem;
+  if (const std::optional<std::string> text = readText(fileName, problem))
+    problem = fromJson(*text, record, limits...);
   if (problem.empty()) return true;
   std::string why;
-  const bool kept = engine::storage().copyAside(fileName, ".bad", &why);
+  const auto kept = engine::storage().keepAside(fileName, &why);
   const std::string path = engine::storage().pathOf(fileName);
-  engine::log("save file " + path + " is damaged (" + problem + "): " +
-              (kept ? "kept a copy as " + path + ".bad" : "could not keep a copy (" + why + ")") +
+  engine::log("save file " + path + " is damaged (" + problem +
+              "): " + (kept ? "kept a copy as " + *kept : "could not keep a copy (" + why + ")") +
               ", new-game values used for what could not be read");
   return false;
 }
@@ -83,11 +85,11 @@ bool SaveFiles::fileExists(const std::string& fileName) {
   return engine::storage().exists(fileName);
 }
 
-std::string SaveFiles::readText(const std::string& fileName) {
+std::optional<std::string> SaveFiles::readText(const std::string& fileName, std::string& problem) {
   // A set that a crash left half written is read as the commit record has it.
   for (const engine::NamedText& f : finishedSet_)
     if (f.name == fileName) return f.text;
-  return engine::storage().readText(fileName).value_or("");
+  return engine::storage().readText(fileName, &problem);
 }
 
 bool SaveFiles::report(const engine::WriteResult& result) {

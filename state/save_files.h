@@ -3,6 +3,7 @@
 // values in memory for files that do not exist, or for values out of their range) and writes
 // them when asked. The three game files are written as one set: after a crash at any moment
 // the next start finds all of them old or all of them new.
+#include <optional>
 #include <string>
 
 #include "engine/behaviour.h"
@@ -64,7 +65,7 @@ class SaveFiles : public engine::Behaviour {
   template <class Record, class... Limits>
   bool readRecord(const std::string& fileName, Record& record, const Limits&... limits);
   bool fileExists(const std::string& fileName);
-  std::string readText(const std::string& fileName);
+  std::optional<std::string> readText(const std::string& fileName, std::string& problem);
   bool report(const engine::WriteResult& result);
 
   std::vector<engine::NamedText> finishedSet_;  // the set a crashed save left, while loading

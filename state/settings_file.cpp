@@ -4,6 +4,7 @@
 
 #include "engine/log.h"
 #include "engine/storage.h"
+#include "state/lenient_json.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ std::string SettingsFile::toJson(const Settings& s) {
 Settings SettingsFile::fromJson(const std::string& text, std::string* problem) {
   Settings s;
   std::string problems;
-  const Json object = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const Json object = parseLenientJson<Json>(text);
   if (object.is_discarded()) {
     addProblem(problems, "not valid JSON");
   } else if (!object.is_object()) {
@@ -82,16 +83,16 @@ Settings SettingsFile::fromJson(const std::string& text, std::string* problem) {
 
 Settings SettingsFile::read(engine::Storage& storage) {
   if (!storage.exists(fileName)) return {};
-  const auto text = storage.readText(fileName);
   std::string problem;
-  Settings s = fromJson(text.value_or(""), &problem);
-  if (!text) problem = "cannot be read";
+  const auto text = storage.readText(fileName, &problem);
+  Settings s;
+  if (text) s = fromJson(*text, &problem);
   if (problem.empty()) return s;
   std::string why;
-  const bool kept = storage.copyAside(fileName, ".bad", &why);
+  const auto kept = storage.keepAside(fileName, &why);
   const std::string path = storage.pathOf(fileName);
-  engine::log("settings file " + path + " is damaged (" + problem + "): " +
-              (kept ? "kept a copy as " + path + ".bad" : "could not keep a copy (" + why + ")") +
+  engine::log("settings file " + path + " is damaged (" + problem +
+              "): " + (kept ? "kept a copy as " + *kept : "could not keep a copy (" + why + ")") +
               ", defaults used for what could not be read");
   return s;
 }

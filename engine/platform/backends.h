@@ -22,6 +22,11 @@ std::unique_ptr<Platform> makeHeadlessPlatform(const PlatformOptions& options);
 // "en" (from the system's settings: the locale variables on Linux); empty when unknown.
 std::vector<std::string> systemLanguages();
 
+// A window of the system's own with a message and an OK button, for when the game cannot
+// start its own window; returns once it is closed. False when no window can be shown (no
+// screen), in which case the caller's line on standard error is all there is.
+bool showMessageBox(const std::string& title, const std::string& text);
+
 // The folder holding the running program's executable, ending in a separator; empty when the
 // system cannot tell.
 std::string programFolder();

@@ -1,7 +1,5 @@
 #include "engine/platform/frame_renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +7,7 @@
 #include <variant>
 
 #include "engine/platform/colour_channel.h"
+#include "engine/platform/png_file.h"
 
 namespace engine::platform {
 
@@ -99,14 +98,15 @@ void FrameRenderer::drawItem(const DrawItem& item, const Letterbox& box) {
 bool FrameRenderer::savePng(const std::string& path, int width, int height) {
   SurfacePtr surface(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!surface ||
-      SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                           surface->pitch) != 0 ||
-      IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-    std::fprintf(stderr, "screenshot %s failed: %s\n", path.c_str(), SDL_GetError());
-    return false;
+  std::string problem;
+  if (!surface || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                       surface->pixels, surface->pitch) != 0) {
+    problem = SDL_GetError();
+  } else if (savePngFile(surface.get(), path, problem)) {
+    return true;
   }
-  return true;
+  std::fprintf(stderr, "screenshot %s failed: %s\n", path.c_str(), problem.c_str());
+  return false;
 }
 
 }  // namespace engine::platform

@@ -14,10 +14,13 @@ WriteFault writeFaultOf(int errorNumber);
 class PosixFileSystem final : public FileSystem {
  public:
   WriteResult makeFolders(const std::string& folder) override;
+  ReadResult read(const std::string& path, std::size_t maxBytes) override;
   std::unique_ptr<FileWriter> create(const std::string& path, WriteResult& why) override;
   WriteResult replace(const std::string& from, const std::string& to) override;
+  WriteResult moveAside(const std::string& from, const std::string& to) override;
   bool remove(const std::string& path) override;
-  void syncFolder(const std::string& folder) override;
+  WriteResult syncFolder(const std::string& folder) override;
+  FolderLockResult lockFolder(const std::string& folder) override;
   void persist() override;
   void crash() override;
 };

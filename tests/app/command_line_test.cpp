@@ -18,12 +18,14 @@ ProgramRun run(const std::string& args) {
 
 class CommandLine : public ::testing::Test {
  protected:
+  // A new file for each script, so one test can hold several.
   std::string script(const std::string& text) {
-    auto path = dir / "script.txt";
+    auto path = dir / ("script" + std::to_string(++scripts) + ".txt");
     std::ofstream(path) << text;
     return path.string();
   }
   std::string headless() { return "--headless --data-dir " + (dir / "data").string(); }
+  int scripts = 0;
   SaveFolder folder{"cakecafe_cli_"};
   const fs::path& dir = folder.dataDir();
 };
@@ -136,6 +138,53 @@ TEST_F(CommandLine, HeadlessFramesWriteTheScreenshot) {
   EXPECT_EQ(r.status, 0) << r.output;
   ASSERT_TRUE(fs::exists(png));
   EXPECT_GT(fs::file_size(png), 10000u);  // a real picture, not an empty canvas
+}
+
+// What cannot be done is refused, or reported, in one line and a failing exit: values that
+// are missing or are the next option, options that do not go together, scripts that are no
+// scripts, waits beyond an hour, and files that cannot be written.
+TEST_F(CommandLine, WhatCannotBeDoneIsSaidInOneLineWithAFailingExit) {
+  fs::create_directories(dir / "a-folder");
+  const std::string big = script("wait 0.1\n" + std::string(2 << 20, '#') + "\n");
+  struct Case {
+    std::string args;
+    int status;
+    std::string says;  // the start of the first line printed
+  };
+  const Case cases[] = {
+      {"--headless --data-dir ''", 2, "--data-dir needs a value, not an empty one"},
+      {"--data-dir --headless", 2, "--data-dir needs a value, not the option --headless"},
+      {headless() + " --autoplay --frames 5", 2,
+       "--autoplay plays to the end: it takes no --frames"},
+      {headless() + " --autoplay --script " + script("quit\n"), 2,
+       "--autoplay and --script cannot be combined"},
+      {headless() + " --frames 5 --script " + script("quit\n"), 2,
+       "--script runs to its end: it takes no --frames"},
+      {headless() + " --script " + (dir / "a-folder").string(), 1,
+       (dir / "a-folder").string() + ": line 0: the script " + (dir / "a-folder").string() +
+           " is not a file"},
+      {headless() + " --script /dev/zero", 1,
+       "/dev/zero: line 0: the script /dev/zero is not a file"},
+      {headless() + " --script " + big, 1, big + ": line 0: the script " + big + " is larger than"},
+      {headless() + " --script " + script("wait 1e30\n"), 1,
+       "line 1: wait needs SECONDS, a number of 0 to 3600 (an hour)"},
+      {headless() + " --script " + script("wait 0.1\nwait-for bNewGame 3601\n"), 1,
+       "line 2: wait-for needs NAME [TIMEOUT], TIMEOUT a number of 0 to 3600 (an hour)"},
+      {headless() + " --frames 2 --screenshot /dev/full", 1,
+       "screenshot /dev/full failed: No space left on device"},
+      {headless() + " --script " + script("wait 0.1\n") + " --screenshot /dev/full", 1,
+       "screenshot /dev/full failed: No space left on device"},
+      {headless() + " --frames 2 --log /dev/full", 1, "could not write the whole log to /dev/full"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    const ProgramRun r = run(c.args);
+    EXPECT_EQ(r.status, c.status) << r.output;
+    const std::string first = r.output.substr(0, r.output.find('\n'));
+    EXPECT_NE(first.find(c.says), std::string::npos) << r.output;
+  }
+  // A wait of exactly an hour is a script's to ask for.
+  EXPECT_EQ(run(headless() + " --script " + script("wait-for bNewGame 3600\n")).status, 0);
 }
 
 }  // namespace

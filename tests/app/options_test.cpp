@@ -48,6 +48,19 @@ TEST(Options, RefusesBadInputWithAReason) {
       {{"--data-dir"}, "--data-dir needs a value"},
       {{"--lang", "fr"}, "--lang needs zh or en, not fr"},
       {{"--lang"}, "--lang needs a value"},
+      {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not -1"},
+      // An empty value, or the next option taken for a value, is refused.
+      {{"--data-dir", ""}, "--data-dir needs a value, not an empty one"},
+      {{"--data-dir", "--headless"}, "--data-dir needs a value, not the option --headless"},
+      {{"--log", "-h"}, "--log needs a value, not the option -h"},
+      {{"--screenshot", ""}, "--screenshot needs a value, not an empty one"},
+      // Options that do not go together.
+      {{"--autoplay", "--frames", "5"}, "--autoplay plays to the end: it takes no --frames"},
+      {{"--script", "s.txt", "--autoplay"}, "--autoplay and --script cannot be combined"},
+      {{"--autoplay", "--screenshot", "a.png"},
+       "--autoplay takes no --screenshot (a script can take one where it wants)"},
+      {{"--frames", "3", "--script", "s.txt"},
+       "--script runs to its end: it takes no --frames (use wait in the script)"},
   };
   for (const auto& c : cases) {
     std::string why;

@@ -1,14 +1,18 @@
 #include "engine/storage.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/log.h"
+#include "tests/full_disk.h"
 #include "tests/save_folder.h"
 
 using namespace engine;
@@ -116,12 +120,19 @@ TEST_F(StorageTest, ASetWrittenTogetherIsWholeAfterACrashAtAnyStep) {
 
 TEST_F(StorageTest, ARecordThatCannotBeTrustedIsKeptAsideAndTheFilesStay) {
   ASSERT_TRUE(storage.writeTogether("/commit", setOf("old")));
-  for (const std::string& record : {std::string("commit 1\n/a.json 3\nnew"), std::string("rubbish"),
-                                    formatCommitRecord({{"/../outside.json", "x"}})}) {
+  // Each kept beside the ones before it, never over one.
+  struct Case {
+    std::string record;
+    const char* keptAs;
+  };
+  for (const Case& c :
+       {Case{"commit 1\n/a.json 3\nnew", "/commit.bad"}, Case{"rubbish", "/commit.bad2"},
+        Case{formatCommitRecord({{"/../outside.json", "x"}}), "/commit.bad3"}}) {
+    const std::string& record = c.record;
     ASSERT_TRUE(storage.writeText("/commit", record));
     EXPECT_FALSE(storage.finishTogether("/commit", kSet));
     EXPECT_FALSE(storage.exists("/commit"));
-    EXPECT_EQ(storage.readText("/commit.bad"), record);
+    EXPECT_EQ(storage.readText(c.keptAs), record);
     EXPECT_EQ(storage.readText("/a.json"), "a-old");
     EXPECT_FALSE(fs::exists(dir / "outside.json"));
   }
@@ -138,9 +149,8 @@ TEST_F(StorageTest, ARecordThatCannotBeAppliedIsStillReadFrom) {
 
 #ifndef _WIN32  // a full disk is /dev/full, which Windows has not
 TEST_F(StorageTest, AFullDiskIsNamedForThePlayer) {
-  // A real full disk: the temporary file is the full device.
   ASSERT_TRUE(storage.writeText("/vol.json", "old"));
-  fs::create_symlink("/dev/full", dir / "data" / "vol.json.tmp");
+  FullDisk full(storage);
   const WriteResult r = storage.writeText("/vol.json", "new");
   EXPECT_EQ(r.fault, WriteFault::noSpace);
   EXPECT_FALSE(r.detail.empty());
@@ -156,14 +166,121 @@ TEST_F(StorageTest, AFailedRenameKeepsTheOldFileAndReportsFalse) {
   EXPECT_FALSE(fs::exists(dir / "data" / "inventory.json.tmp"));
 }
 
-TEST_F(StorageTest, CopyAsideKeepsAnUnreadableFile) {
+TEST_F(StorageTest, KeepAsideKeepsAnUnreadableFile) {
   ASSERT_TRUE(storage.writeText("/vol.json", "not json"));
-  EXPECT_TRUE(storage.copyAside("/vol.json", ".bad"));
+  EXPECT_EQ(storage.keepAside("/vol.json"), storage.pathOf("/vol.json.bad"));
   EXPECT_EQ(storage.readText("/vol.json.bad"), "not json");
+  EXPECT_EQ(storage.readText("/vol.json"), "not json") << "a copy: the file stays";
   std::string why;
-  EXPECT_FALSE(storage.copyAside("/missing.json", ".bad", &why));
+  EXPECT_FALSE(storage.keepAside("/missing.json", &why));
   EXPECT_FALSE(why.empty());
   EXPECT_FALSE(storage.exists("/missing.json.bad"));
+}
+
+// Whatever stands at a temporary name when a write begins goes itself: the write is never
+// made through a link (out of the folder) or into a FIFO (where it would wait for a reader).
+TEST_F(StorageTest, AWriteNeverGoesThroughWhatIsAtItsTemporaryName) {
+  const fs::path outside = dir / "outside.txt";
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path&)> plant;
+  };
+  const Case cases[] = {
+      {"a link out of the folder", [&](const fs::path& at) { fs::create_symlink(outside, at); }},
+      {"a dangling link", [&](const fs::path& at) { fs::create_symlink(dir / "nowhere", at); }},
+      {"a FIFO", [&](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+      {"a leftover file", [&](const fs::path& at) { std::ofstream(at) << "{\"half"; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir / "data");
+    fs::create_directories(dir / "data");
+    std::ofstream(outside) << "precious";
+    for (const char* name : {"/vol.json.tmp", "/commit.tmp", "/a.json.tmp", "/b.json.tmp"})
+      c.plant(dir / ("data" + std::string(name)));
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(storage.writeText("/vol.json", "new"));
+    ASSERT_TRUE(storage.writeTogether("/commit", setOf("new")));
+    EXPECT_EQ(storage.readText("/vol.json"), "new");
+    for (const NamedText& f : setOf("new")) EXPECT_EQ(storage.readText(f.name), f.text);
+    std::ifstream in(outside);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "precious");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "data" / "vol.json.tmp")));
+  }
+}
+
+// Only a regular file is read, whole and up to the size limit; what else stands at a name is
+// refused at once with what it is, and not read.
+TEST_F(StorageTest, OnlyARegularFileOfAtMostTheLimitIsRead) {
+  fs::create_directories(dir / "data");
+  std::ofstream(dir / "outside.txt") << "{}";
+  const fs::path at = dir / "data" / "chars.json";
+  struct Case {
+    const char* what;
+    std::function<void()> plant;
+    const char* problem;  // empty: read
+  };
+  const Case cases[] = {
+      {"a file at the limit", [&] { std::ofstream(at) << std::string(Storage::maxFileBytes, 'x'); },
+       ""},
+      {"a byte over the limit",
+       [&] { std::ofstream(at) << std::string(Storage::maxFileBytes + 1, 'x'); },
+       "is larger than 1048576 bytes"},
+      {"a link to a good file", [&] { fs::create_symlink(dir / "outside.txt", at); }, "is a link"},
+      {"a FIFO", [&] { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, "is not a regular file"},
+      {"a device", [&] { fs::create_symlink("/dev/zero", at); }, "is a link"},
+      {"a folder", [&] { fs::create_directories(at); }, "is a folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(at);
+    c.plant();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(storage.exists("/chars.json"));
+    std::string problem;
+    const auto text = storage.readText("/chars.json", &problem);
+    EXPECT_EQ(problem, c.problem);
+    EXPECT_EQ(text.has_value(), !*c.problem);
+  }
+  fs::remove_all(at);
+  std::string problem;
+  EXPECT_FALSE(storage.readText("/chars.json", &problem));
+  EXPECT_FALSE(storage.exists("/chars.json"));
+}
+
+// The data folder is this run's alone: a second claim is refused while the first lives, and
+// a claim clears what runs cut short left, of every kind, and nothing else.
+TEST_F(StorageTest, AClaimLocksTheFolderAndClearsLeftovers) {
+  fs::create_directories(dir / "data" / "keep.tmp");
+  std::ofstream(dir / "data" / "vol.json.tmp") << "half";
+  std::ofstream(dir / "data" / "vol.json") << "{}";
+  fs::create_symlink(dir / "nowhere", dir / "data" / "plan.json.tmp");
+  EXPECT_EQ(storage.claimDataDir(), Storage::Claim::taken);
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "data" / "vol.json.tmp")));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "data" / "plan.json.tmp")));
+  EXPECT_TRUE(fs::is_directory(dir / "data" / "keep.tmp"));
+  EXPECT_TRUE(fs::exists(dir / "data" / "vol.json"));
+
+  Storage second;
+  second.setDataDir((dir / "data").string());
+  std::ofstream(dir / "data" / "commit.tmp") << "the first run's";
+  EXPECT_EQ(second.claimDataDir(), Storage::Claim::heldElsewhere);
+  EXPECT_TRUE(fs::exists(dir / "data" / "commit.tmp")) << "the holder's files are left alone";
+}
+
+// A flush of the folder that fails is a failed save, as a failed write is.
+TEST_F(StorageTest, AFailedFolderFlushFailsTheSave) {
+  struct FlushFails : FullDisk {
+    using FullDisk::FullDisk;
+    WriteResult syncFolder(const std::string&) override {
+      return {WriteFault::other, "Input/output error"};
+    }
+  };
+  FlushFails disk(storage, "never a file");
+  const WriteResult one = storage.writeText("/vol.json", "new");
+  EXPECT_EQ(one.fault, WriteFault::other);
+  EXPECT_FALSE(storage.writeTogether("/commit", setOf("new")));
+  EXPECT_TRUE(storage.exists("/commit")) << "the next start finishes the set";
 }
 
 }  // namespace

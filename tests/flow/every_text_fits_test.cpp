@@ -161,10 +161,10 @@ struct Walk {
     // The confirmations are made from one template: each title and message in its box.
     placeKeys("cInGame/wConfirm/frame/ribbon/tTitle",
               {"hud.leaveTitle", "menu.newGameTitle", "assign.problemTitle"});
-    placeKeys(
-        "cInGame/wConfirm/frame/tMessage",
-        {"hud.leaveQuestion", "menu.newGameQuestion", "menu.quitQuestion",
-         "notice.saveFailed.noSpace", "notice.saveFailed.notAllowed", "notice.saveFailed.other"});
+    placeKeys("cInGame/wConfirm/frame/tMessage",
+              {"hud.leaveQuestion", "menu.newGameQuestion", "menu.quitQuestion",
+               "notice.saveFailed.noSpace", "notice.saveFailed.notAllowed",
+               "notice.saveFailed.other", "notice.alreadyRunning"});
     // The next-day warning: the rule, then the slot tomorrow could not fill.
     for (const char* why : {"assign.tomorrowNoChef", "assign.tomorrowNoWaiters"}) {
       const std::string warning =
@@ -172,7 +172,9 @@ struct Walk {
       place("cInGame/wConfirm/frame/tMessage", {warning});
       noLoneWord("cInGame/wConfirm/frame/tMessage", warning);
     }
-    placeKeys("cInGame/wConfirm/frame/ribbon/tTitle", {"notice.saveFailedTitle", "menu.quitTitle"});
+    // The second copy's message box says its words in a box of the system's: they fit here too.
+    placeKeys("cInGame/wConfirm/frame/ribbon/tTitle",
+              {"notice.saveFailedTitle", "menu.quitTitle", "notice.alreadyRunningTitle"});
     placeKeys("cInGame/wConfirm/frame/bCancel/face/text", {"notice.ok"});
     if (auto r = s.run("tap cInGame/wConfirm/frame/bCancel\nwait 0.1\ntap bResume\nwait 0.1"); !r)
       return r;

@@ -31,6 +31,9 @@ TEST(DayPlan, ADamagedFileIsNoPlan) {
       R"({"day":4,"slots":[0,1,2,3,4,-1]})",
       R"({"day":4,"slots":[0,1,2,3,4,"5"]})",
       R"({"day":4,"slots":{"0":0}})",
+      R"({"day":4294967299,"slots":[0,1,2,3,4,5]})",  // beyond an int: would wrap to day 3
+      R"({"day":-1,"slots":[0,1,2,3,4,5]})",
+      R"({"day":4,"slots":[0,1,2,3,4,4294967301]})",  // would wrap to 5
   };
   for (const char* text : damaged) EXPECT_FALSE(parseDayPlan(text)) << text;
 }

@@ -18,6 +18,7 @@
 #include "state/save_files.h"
 #include "state/texts.h"
 #include "tests/core_parts.h"
+#include "tests/full_disk.h"
 
 namespace {
 
@@ -252,7 +253,7 @@ TEST(MainMenu, TheFirstFrameShowsTheSavedState) {
 // told so in plain words; the notice follows into the shop day until it is closed.
 TEST(MainMenu, ASaveThatFailsIsToldAndTheGameGoesOn) {
   MenuWorld m;
-  std::filesystem::create_symlink("/dev/full", m.world->path("/save.commit.tmp"));
+  FullDisk full(engine::storage(), "/save.commit.tmp");
   ASSERT_TRUE(m.world->tap("bNewGame"));
   ASSERT_TRUE(m.shown("saveNotice/wConfirm"));
   EXPECT_EQ(engine::findObject("saveNotice/tTitle")->get<engine::Label>()->text, "没能保存");

@@ -220,4 +220,31 @@ TEST(RecordFormat, ValuesOutOfTheirRangeAreProblemsAndKeepTheDefault) {
   }
 }
 
+// A number too large for any float or int spoils only its own member: the sound members beside
+// it are still read.
+TEST(RecordFormat, ANumberTooLargeToReadSpoilsOnlyItsMember) {
+  VolPref vol{0.5f, 0.5f};
+  const std::string volProblem = fromJson(R"({"SFXVol":1e400,"musicVol":0.25})", vol);
+  EXPECT_NE(volProblem.find("SFXVol is not a number"), std::string::npos) << volProblem;
+  EXPECT_EQ(vol.SFXVol, 0.5f);
+  EXPECT_EQ(vol.musicVol, 0.25f);
+
+  VolPref both{0.5f, 0.5f};
+  EXPECT_NE(fromJson(R"({"SFXVol":-1e999,"musicVol":1E+400})", both).find("musicVol"),
+            std::string::npos);
+
+  Inventory inventory{0, ints({0, 0, 0, 0, 0, 0})};
+  const std::string problem =
+      fromJson(R"({"money":40,"ingredients":[1,2e400,3,4,5,6]})", inventory);
+  EXPECT_NE(problem.find("not 32-bit ints"), std::string::npos) << problem;
+  EXPECT_EQ(inventory.money, 40);
+  EXPECT_EQ(*inventory.ingredients, (std::vector<int>{1, 0, 3, 4, 5, 6}));
+
+  // Still not JSON when something else is wrong too.
+  VolPref broken{0.5f, 0.5f};
+  EXPECT_NE(fromJson(R"({"SFXVol":1e400,"musicVol":0.25)", broken).find("not valid JSON"),
+            std::string::npos);
+  EXPECT_EQ(broken.musicVol, 0.5f);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "state/game_state.h"
 #include "state/tuning.h"
 #include "tests/core_parts.h"
+#include "tests/full_disk.h"
 
 namespace {
 
@@ -175,22 +176,42 @@ TEST(SaveFiles, DamagedFilesAreKeptAsideAndReadAsFarAsTheyAreSound) {
 
 // When even the copy cannot be made the load still finishes on new-game values, the
 // player's file stays as it was, and the one line says so.
+// A copy is kept beside whatever holds the name already (here a folder), never over it; with
+// no free name left the file is still left alone and the line says so.
 TEST(SaveFiles, ADamagedFileThatCannotBeCopiedAsideIsStillLeftAlone) {
-  CoreWorld world;
-  world.write("/chars.json", "{\"stamina\":[1,2");
-  std::filesystem::create_directories(world.path("/chars.json.bad") / "in-the-way");
-  world.boot();
-  ASSERT_TRUE(world.core.saves && theSaves().doneInit);
-  EXPECT_EQ(theSaves().charData.stamina, kSix(tuning::originalStamina));
-  EXPECT_EQ(world.read("/chars.json"), "{\"stamina\":[1,2");
-  int lines = 0;
-  for (const std::string& line : CoreWorld::log()) {
-    if (line.find("/chars.json") == std::string::npos) continue;
-    ++lines;
-    EXPECT_NE(line.find("could not keep a copy"), std::string::npos) << line;
-    EXPECT_NE(line.find(world.path("/chars.json").string()), std::string::npos) << line;
+  struct Case {
+    int taken;           // NAME.bad, NAME.bad2 ... already there
+    const char* keptAs;  // empty: no copy could be kept
+  };
+  for (const Case& c : {Case{1, "/chars.json.bad2"}, Case{20, ""}}) {
+    SCOPED_TRACE(c.taken);
+    CoreWorld world;
+    world.write("/chars.json", "{\"stamina\":[1,2");
+    std::filesystem::create_directories(world.path("/chars.json.bad") / "in-the-way");
+    for (int n = 2; n <= c.taken; ++n)
+      world.write("/chars.json.bad" + std::to_string(n), "an older copy " + std::to_string(n));
+    world.boot();
+    ASSERT_TRUE(world.core.saves && theSaves().doneInit);
+    EXPECT_EQ(theSaves().charData.stamina, kSix(tuning::originalStamina));
+    EXPECT_EQ(world.read("/chars.json"), "{\"stamina\":[1,2");
+    EXPECT_TRUE(std::filesystem::is_directory(world.path("/chars.json.bad") / "in-the-way"));
+    for (int n = 2; n <= c.taken; ++n)
+      EXPECT_EQ(world.read("/chars.json.bad" + std::to_string(n)),
+                "an older copy " + std::to_string(n));
+    if (*c.keptAs) {
+      EXPECT_EQ(world.read(c.keptAs), "{\"stamina\":[1,2");
+    }
+    int lines = 0;
+    for (const std::string& line : CoreWorld::log()) {
+      if (line.find("/chars.json ") == std::string::npos) continue;
+      ++lines;
+      EXPECT_NE(line.find(*c.keptAs ? "kept a copy as " + world.path(c.keptAs).string()
+                                    : std::string("could not keep a copy")),
+                std::string::npos)
+          << line;
+    }
+    EXPECT_EQ(lines, 1);
   }
-  EXPECT_EQ(lines, 1);
 }
 
 TEST(SaveFiles, ResetGameDataWritesNewGameValuesAndLogsEachStep) {
@@ -281,7 +302,7 @@ TEST(SaveFiles, AFailedSaveIsToldAndTheGameKeepsItsState) {
   world.boot();
   std::vector<engine::WriteFault> told;
   theSaves().onSaveFailed.add([&](engine::WriteFault f) { told.push_back(f); });
-  std::filesystem::create_symlink("/dev/full", world.path("/save.commit.tmp"));
+  FullDisk full(engine::storage(), "/save.commit.tmp");
   world.core.state->money = 70;
   EXPECT_FALSE(theSaves().saveGame(*world.core.state));
   EXPECT_EQ(told, (std::vector<engine::WriteFault>{engine::WriteFault::noSpace}));

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser build's tests, run by ./test after ./web: the font draws every text, the node
-# build plays the same campaigns as the native one byte for byte, and the site works in
-# Debian's Chromium. Screenshots go to $CAKECAFE_WEB_SHOTS when it is set.
+# build plays the same campaigns as the native one byte for byte, the site works in Debian's
+# Chromium, and its saves hold there (tests/web/saves_test.mjs). Screenshots go to
+# $CAKECAFE_WEB_SHOTS when it is set.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root="$PWD"
@@ -88,4 +89,7 @@ done
 echo "== the site in Chromium"
 (cd tests/web && { [ -d node_modules/puppeteer-core ] || npm ci --no-audit --no-fund --loglevel=error; })
 node tests/web/browser_test.mjs build-web/site ${CAKECAFE_WEB_SHOTS:+"$CAKECAFE_WEB_SHOTS"} || status=1
+
+echo "== the saves in Chromium: kills at the first push, full and blocked storage"
+node tests/web/saves_test.mjs build-web/site || status=1
 exit $status

@@ -7,6 +7,50 @@
   var status = document.getElementById('status');
   var canvas = document.getElementById('canvas');
 
+  // The page's own words, in the language the game will speak: the first of the browser's
+  // languages that the game has, else Chinese.
+  var WORDS = {
+    zh: {
+      lang: 'zh-CN',
+      title: '蛋糕咖啡馆',
+      downloading: '正在下载…',
+      opening: '正在开店…',
+      cannotOpen: '这个浏览器打不开蛋糕咖啡馆',
+      turn: '请把手机横过来玩',
+      noWasm: '它不支持 WebAssembly。请用新版的 Chrome、Firefox、Safari 或 Edge 打开。',
+      noWebGL: '它不支持 WebGL 2（或者图形加速被关掉了）。请用新版的 Chrome、Firefox、Safari 或 Edge 打开，并打开硬件加速。',
+      downloadFailed: function (what) { return '下载游戏时出错了：' + what + '。请检查网络后刷新页面。'; },
+      stopped: function (what) { return '游戏意外停止了（' + what + '）。请刷新页面。'; },
+    },
+    en: {
+      lang: 'en',
+      title: 'Cake Café',
+      downloading: 'Downloading…',
+      opening: 'Opening the café…',
+      cannotOpen: 'This browser cannot open Cake Café',
+      turn: 'Turn your phone sideways to play',
+      noWasm: 'It does not support WebAssembly. Please open the game in a recent Chrome, Firefox, Safari or Edge.',
+      noWebGL: 'It does not support WebGL 2 (or graphics acceleration is turned off). Please open the game in a recent Chrome, Firefox, Safari or Edge, with hardware acceleration on.',
+      downloadFailed: function (what) { return 'Something went wrong while downloading the game: ' + what + '. Please check the connection and reload the page.'; },
+      stopped: function (what) { return 'The game stopped unexpectedly (' + what + '). Please reload the page.'; },
+    },
+  };
+  function pageLanguage() {
+    var wanted = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                   : [navigator.language || ''];
+    for (var i = 0; i < wanted.length; i += 1) {
+      var code = String(wanted[i]).toLowerCase().slice(0, 2);
+      if (WORDS[code]) return code;
+    }
+    return 'zh';
+  }
+  var words = WORDS[pageLanguage()];
+  document.documentElement.lang = words.lang;
+  document.title = words.title;
+  status.textContent = words.downloading;
+  document.querySelector('#problem h1').textContent = words.cannotOpen;
+  document.querySelector('#turn div').textContent = words.turn;
+
   function problem(text) {
     document.getElementById('loading').hidden = true;
     document.getElementById('problem-text').textContent = text;
@@ -21,11 +65,11 @@
     }
   }
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-    problem('它不支持 WebAssembly。请用新版的 Chrome、Firefox、Safari 或 Edge 打开。');
+    problem(words.noWasm);
     return;
   }
   if (!hasWebGL2()) {
-    problem('它不支持 WebGL 2（或者图形加速被关掉了）。请用新版的 Chrome、Firefox、Safari 或 Edge 打开，并打开硬件加速。');
+    problem(words.noWebGL);
     return;
   }
 
@@ -89,11 +133,11 @@
       fetchWithProgress('cakecafe.wasm', 'cakecafe.wasm')
         .then(function (bytes) { return WebAssembly.instantiate(bytes, imports); })
         .then(function (result) { done(result.instance, result.module); })
-        .catch(function (e) { problem('下载游戏时出错了：' + e.message + '。请检查网络后刷新页面。'); });
+        .catch(function (e) { problem(words.downloadFailed(e.message)); });
       return {};
     },
     onRuntimeInitialized: function () {
-      status.textContent = '正在开店…';
+      status.textContent = words.opening;
       bar.style.width = '97%';
     },
     gameShown: function () {
@@ -101,10 +145,12 @@
       document.getElementById('loading').hidden = true;
       canvas.focus();
       window.cakecafeShownAt = performance.now();
+      // Saves that could not be read from browser storage are told now the game can tell.
+      if (Module.tellSavesProblem) Module.tellSavesProblem();
     },
     print: function (text) { console.log(text); },
     printErr: function (text) { console.warn(text); },
-    onAbort: function (what) { problem('游戏意外停止了（' + what + '）。请刷新页面。'); },
+    onAbort: function (what) { problem(words.stopped(what)); },
   };
 
   function load(src) {
@@ -127,7 +173,7 @@
       return load('cakecafe.data.js');
     })
     .then(function () { return load('cakecafe.js'); })
-    .catch(function (e) { problem('下载游戏时出错了：' + e.message + '。请检查网络后刷新页面。'); });
+    .catch(function (e) { problem(words.downloadFailed(e.message)); });
 
   // A phone: the first tap asks for fullscreen and landscape, where the browser allows it.
   var asked = false;
