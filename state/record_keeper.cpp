@@ -26,18 +26,19 @@ void RecordKeeper::load() {
   mayWrite_ = true;
   if (!storage.exists(name)) return;
   std::string problem = "cannot be read";
-  const std::optional<std::string> text = storage.readText(name);
+  const std::optional<std::string> text = storage.readText(name, &problem);
   if (text)
     if (auto read = recordsfile::fromJson(*text, &problem)) {
       records = std::move(*read);
       return;
     }
   std::string why;
-  mayWrite_ = storage.copyAside(name, ".bad", &why);
+  const std::optional<std::string> kept = storage.keepAside(name, &why);
+  mayWrite_ = kept.has_value();
   const std::string path = storage.pathOf(name);
   engine::log("records file " + path + " is damaged (" + problem + "): " +
-              (mayWrite_ ? "kept a copy as " + path + ".bad, the records start afresh"
-                         : "could not keep a copy (" + why + "), so it is left as it is"));
+              (kept ? "kept a copy as " + *kept + ", the records start afresh"
+                    : "could not keep a copy (" + why + "), so it is left as it is"));
 }
 
 void RecordKeeper::dayRecorded(const GameState& state, int income, int served, int tiers) {

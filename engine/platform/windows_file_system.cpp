@@ -65,6 +65,44 @@ class WindowsFileWriter final : public FileWriter {
   HANDLE file_;
 };
 
+// A handle closed when it goes.
+class Handle {
+ public:
+  explicit Handle(HANDLE h) : h_(h) {}
+  ~Handle() {
+    if (valid()) CloseHandle(h_);
+  }
+  Handle(const Handle&) = delete;
+  Handle& operator=(const Handle&) = delete;
+  HANDLE get() const { return h_; }
+  bool valid() const { return h_ != INVALID_HANDLE_VALUE; }
+
+ private:
+  HANDLE h_;
+};
+
+// The data folder is held by a file inside it that nobody else may open while this program
+// has it, and that Windows deletes when the handle closes, at the program's end or crash.
+class WindowsFolderLock final : public FolderLock {
+ public:
+  explicit WindowsFolderLock(HANDLE file) : file_(file) {}
+  ~WindowsFolderLock() override { CloseHandle(file_); }
+  WindowsFolderLock(const WindowsFolderLock&) = delete;
+  WindowsFolderLock& operator=(const WindowsFolderLock&) = delete;
+
+ private:
+  HANDLE file_;
+};
+
+constexpr const wchar_t* kLockName = L"cakecafe.lock";
+
+// Why an entry that is not a plain file may not be read, from its attributes.
+std::string typeProblem(DWORD attributes) {
+  if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) return "is a link";
+  if (attributes & FILE_ATTRIBUTE_DIRECTORY) return "is a folder";
+  return "is not a regular file";
+}
+
 }  // namespace
 
 WriteFault writeFaultOfSystemError(unsigned long error) {
@@ -100,10 +138,67 @@ WriteResult WindowsFileSystem::makeFolders(const std::string& folder) {
   return {fault, ec.message()};
 }
 
+ReadResult WindowsFileSystem::read(const std::string& path, std::size_t maxBytes) {
+  ReadResult result;
+  const std::wstring wide = wideOf(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    const DWORD error = GetLastError();
+    result.missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    result.problem = messageOf(error);
+    return result;
+  }
+  if (attributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) {
+    result.problem = typeProblem(attributes);
+    return result;
+  }
+  // Opened on the entry itself, never what a link there points to, in case it changed since.
+  Handle file(CreateFileW(wide.c_str(), GENERIC_READ,
+                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                          OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!file.valid() || !GetFileInformationByHandle(file.get(), &info)) {
+    result.problem = messageOf(GetLastError());
+    return result;
+  }
+  if (GetFileType(file.get()) != FILE_TYPE_DISK ||
+      (info.dwFileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY))) {
+    result.problem = typeProblem(info.dwFileAttributes);
+    return result;
+  }
+  const unsigned long long size =
+      (static_cast<unsigned long long>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
+  if (size > maxBytes) {
+    result.problem = "is larger than " + std::to_string(maxBytes) + " bytes";
+    return result;
+  }
+  // Read up to one byte past the limit, in case the file grows while it is read.
+  std::string text(maxBytes + 1, '\0');
+  std::size_t got = 0;
+  while (got < text.size()) {
+    const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - got, 1u << 30));
+    DWORD n = 0;
+    if (!ReadFile(file.get(), text.data() + got, chunk, &n, nullptr)) {
+      result.problem = messageOf(GetLastError());
+      return result;
+    }
+    if (n == 0) break;
+    got += n;
+  }
+  if (got > maxBytes) {
+    result.problem = "is larger than " + std::to_string(maxBytes) + " bytes";
+    return result;
+  }
+  text.resize(got);
+  result.text = std::move(text);
+  return result;
+}
+
 std::unique_ptr<FileWriter> WindowsFileSystem::create(const std::string& path, WriteResult& why) {
-  // Bytes go to the file as they are: no text mode turning "\n" into "\r\n".
+  // Only where nothing is, so never through a link or into another's file. Bytes go to the
+  // file as they are: no text mode turning "\n" into "\r\n".
   HANDLE file = CreateFileW(wideOf(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+                            CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     why = failure(GetLastError());
     return nullptr;
@@ -120,6 +215,13 @@ WriteResult WindowsFileSystem::replace(const std::string& from, const std::strin
              : failure(GetLastError());
 }
 
+// The same move, refusing to replace what is there.
+WriteResult WindowsFileSystem::moveAside(const std::string& from, const std::string& to) {
+  return MoveFileExW(wideOf(from).c_str(), wideOf(to).c_str(), MOVEFILE_WRITE_THROUGH)
+             ? WriteResult{}
+             : failure(GetLastError());
+}
+
 bool WindowsFileSystem::remove(const std::string& path) {
   if (DeleteFileW(wideOf(path).c_str())) return true;
   const DWORD error = GetLastError();
@@ -127,7 +229,24 @@ bool WindowsFileSystem::remove(const std::string& path) {
 }
 
 // Windows cannot flush a folder: its entries reach the disk with the write-through move.
-void WindowsFileSystem::syncFolder(const std::string&) {}
+WriteResult WindowsFileSystem::syncFolder(const std::string&) {
+  return {};
+}
+
+FolderLockResult WindowsFileSystem::lockFolder(const std::string& folder) {
+  FolderLockResult result;
+  const std::filesystem::path lock = utf8Path(folder.empty() ? "." : folder) / kLockName;
+  HANDLE file = CreateFileW(lock.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                            FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    result.heldElsewhere = error == ERROR_SHARING_VIOLATION;
+    result.detail = messageOf(error);
+    return result;
+  }
+  result.lock = std::make_unique<WindowsFolderLock>(file);
+  return result;
+}
 
 void WindowsFileSystem::persist() {}
 

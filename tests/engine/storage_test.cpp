@@ -177,6 +177,7 @@ TEST_F(StorageTest, KeepAsideKeepsAnUnreadableFile) {
   EXPECT_FALSE(storage.exists("/missing.json.bad"));
 }
 
+#ifndef _WIN32  // links and FIFOs as POSIX makes them; Windows: windows_file_system_test.cpp
 // Whatever stands at a temporary name when a write begins goes itself: the write is never
 // made through a link (out of the folder) or into a FIFO (where it would wait for a reader).
 TEST_F(StorageTest, AWriteNeverGoesThroughWhatIsAtItsTemporaryName) {
@@ -267,6 +268,8 @@ TEST_F(StorageTest, AClaimLocksTheFolderAndClearsLeftovers) {
   EXPECT_EQ(second.claimDataDir(), Storage::Claim::heldElsewhere);
   EXPECT_TRUE(fs::exists(dir / "data" / "commit.tmp")) << "the holder's files are left alone";
 }
+
+#endif
 
 // A flush of the folder that fails is a failed save, as a failed write is.
 TEST_F(StorageTest, AFailedFolderFlushFailsTheSave) {

@@ -81,6 +81,59 @@ TEST(WindowsFileSystem, CreatingInAMissingFolderSaysWhy) {
   EXPECT_FALSE(why.detail.empty());
 }
 
+// What is at a name decides what a read finds: a whole file within the limit, nothing, or a
+// refusal with its reason; a write only ever creates its file where nothing is, and a copy put
+// aside replaces nothing.
+TEST(WindowsFileSystem, ReadsOnlyPlainFilesAndNeverReplacesWhatIsThere) {
+  SaveFolder folder("cakecafe_windows_files_");
+  WindowsFileSystem files;
+  const std::string dir = utf8Text(folder.dataDir());
+  std::ofstream(utf8Path(dir + "\\small.json"), std::ios::binary) << "{}";
+  std::ofstream(utf8Path(dir + "\\large.json"), std::ios::binary) << std::string(40, 'x');
+  fs::create_directory(utf8Path(dir + "\\folder.json"));
+  struct Case {
+    const char* name;
+    bool read, missing;
+    const char* problem;
+  };
+  for (const Case& c : {Case{"small.json", true, false, ""}, Case{"none.json", false, true, ""},
+                        Case{"large.json", false, false, "is larger than 32 bytes"},
+                        Case{"folder.json", false, false, "is a folder"}}) {
+    SCOPED_TRACE(c.name);
+    const ReadResult r = files.read(dir + "\\" + c.name, 32);
+    EXPECT_EQ(r.text.has_value(), c.read);
+    EXPECT_EQ(r.missing, c.missing);
+    if (*c.problem) {
+      EXPECT_EQ(r.problem, c.problem);
+    }
+  }
+  EXPECT_EQ(files.read(dir + "\\small.json", 32).text, "{}");
+
+  WriteResult why;
+  EXPECT_EQ(files.create(dir + "\\small.json", why), nullptr) << "a file is there";
+  EXPECT_FALSE(why);
+  EXPECT_FALSE(files.moveAside(dir + "\\large.json", dir + "\\small.json"));
+  EXPECT_EQ(files.read(dir + "\\small.json", 32).text, "{}");
+  EXPECT_TRUE(files.moveAside(dir + "\\large.json", dir + "\\large.json.bad"));
+  EXPECT_TRUE(files.read(dir + "\\large.json", 32).missing);
+}
+
+// One program at a time holds a data folder; the hold ends with it and leaves nothing behind.
+TEST(WindowsFileSystem, AFolderIsHeldByOneLockAtATime) {
+  SaveFolder folder("cakecafe_windows_files_");
+  WindowsFileSystem files;
+  const std::string dir = utf8Text(folder.dataDir());
+  {
+    FolderLockResult first = files.lockFolder(dir);
+    ASSERT_NE(first.lock, nullptr) << first.detail;
+    const FolderLockResult second = files.lockFolder(dir);
+    EXPECT_EQ(second.lock, nullptr);
+    EXPECT_TRUE(second.heldElsewhere);
+  }
+  EXPECT_TRUE(fs::is_empty(utf8Path(dir))) << "the lock left a file";
+  EXPECT_NE(files.lockFolder(dir).lock, nullptr) << "free again";
+}
+
 // The saves follow the player (roaming), the drawn pictures stay on the machine (local): two
 // folders of the system's, not the working folder.
 TEST(WindowsFileSystem, TheUserFoldersAreTheSystemsApplicationDataFolders) {
