@@ -26,7 +26,7 @@ for s in "${sources[@]}"; do
   [ -n "$v" ] || { echo "No source package $s: is a deb-src entry for bookworm main set?" >&2; exit 1; }
   key+="_${s}-${v}"
 done
-key+="_$(sha256sum "$here/toolchain.cmake" "$0" | sha256sum | cut -c1-8)"
+key+="_$(cat "$here/toolchain.cmake" "$0" | sha256sum | cut -c1-8)"
 key="$(printf '%s' "$key" | tr -c 'A-Za-z0-9._-' '_')"
 # The folder name stays short: a readable prefix and a digest of the versions.
 dir="$cache_root/libs-$(printf '%s' "$key" | sha256sum | cut -c1-16)"
