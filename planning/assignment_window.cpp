@@ -33,7 +33,7 @@ void AssignmentWindow::start() {
 }
 
 void AssignmentWindow::update() {
-  if (assignPanel->activeSelf() && engine::input().keyPressed(engine::Key::escape))
+  if (assignPanel->activeSelf() && engine::input().actionPressed(engine::Action::back))
     onAssignBackClick();
 }
 

@@ -27,6 +27,7 @@
 #include "shopday/floor_overlay.h"
 #include "shopday/kitchen.h"
 #include "shopday/shop_colours.h"
+#include "shopday/place_cursor.h"
 #include "shopday/waiter_commands.h"
 #include "state/tuning.h"
 
@@ -134,6 +135,10 @@ void buildShopScene(const GameOptions& options, const GameCore& core) {
   day.audio = core.audio;
   giveTheDayItsFloor(day, floor);
   giveTheDayItsWindows(day);
+
+  auto& cursor = engine::createObject("PlaceCursor").add<PlaceCursor>();
+  cursor.day = &day;
+  cursor.commands = &commands;
 
   buildTheDaysScreens(day, options, core);
 

@@ -51,6 +51,8 @@ MainMenu::~MainMenu() {
 }
 
 void MainMenu::start() {
+  // Keys and pads start on the game's first button: Continue when shown, else New game.
+  newGameButton->firstFocus = continueButton->firstFocus = true;
   newGameButton->onClick.add([this] { onNewGameClick(); });
   continueButton->onClick.add([this] { onContinueClick(); });
   optionsButton->onClick.add([this] { onOptionsClick(); });
@@ -85,7 +87,7 @@ void MainMenu::update() {
   if (debugKeys && engine::input().keyHeld(Key::o) && engine::input().keyPressed(Key::x)) {
     engine::loadScene(kPreparationScene);
   }
-  if (engine::input().keyPressed(Key::escape)) onBack();
+  if (engine::input().actionPressed(engine::Action::back)) onBack();
 }
 
 void MainMenu::onBack() {

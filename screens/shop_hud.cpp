@@ -34,7 +34,8 @@ void ShopHud::awake() {
 }
 
 void ShopHud::update() {
-  if (!engine::input().keyPressed(engine::Key::escape)) return;
+  const engine::Input& in = engine::input();
+  if (!in.actionPressed(engine::Action::back) && !in.actionPressed(engine::Action::pause)) return;
   if (ConfirmDialog* dialog = engine::findObjectOfType<ConfirmDialog>()) {
     dialog->cancel();
   } else if (Tutorial* tutorial = engine::findObjectOfType<Tutorial>()) {

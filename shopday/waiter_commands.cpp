@@ -41,8 +41,8 @@ const engine::Template* chefsDish(const DayController& day) {
 
 void WaiterCommands::update() {
   if (!day->levelStarted) return;
-  if (engine::input().keyPressed(engine::Key::num1)) selectWaiter(0);
-  if (engine::input().keyPressed(engine::Key::num2)) selectWaiter(1);
+  if (engine::input().actionPressed(engine::Action::choose1)) selectWaiter(0);
+  if (engine::input().actionPressed(engine::Action::choose2)) selectWaiter(1);
 }
 
 void WaiterCommands::selectWaiter(int waiterIdx) {
@@ -118,6 +118,20 @@ void WaiterCommands::clickOnTile() {
   }
   if (auto* tile = hit->object->get<OverlayTile>()) overlay->light(*tile);
   if (audio) audio->answerPress(Sound::send);  // the waiter is off
+}
+
+void WaiterCommands::sendTo(Place& place) {
+  if (!day->dayUnderway()) return;
+  if (activeWaiterIdx == -1) {
+    day->events.nobodySelected.invoke();
+    return;
+  }
+  const int w = activeWaiterIdx;
+  waiterTargetPos[w]->setWorldPosition(place.waiterSpots[w]->worldPosition());
+  hasPerformedTaskAtCurTarget[w] = false;
+  if (Waiter* waiter = day->waiter[w]) setWaiterAnim(*waiter, "isMoving", true);
+  taskObj[w] = place.id;
+  if (audio) audio->answerPress(Sound::send);
 }
 
 void WaiterCommands::arrived(Waiter& waiter) {

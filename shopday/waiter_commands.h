@@ -36,6 +36,8 @@ class WaiterCommands : public engine::Behaviour {
   // Makes waiter `waiterIdx` (0 or 1) the one that floor taps steer: the HUD's tabs and the
   // keys 1 and 2 come here.
   void selectWaiter(int waiterIdx);
+  // Sends the selected waiter to `place`, as a tap on it would (keys and pads come here).
+  void sendTo(Place& place);
   // The markers stay out of sight until a waiter is sent.
   void hideMarkers();
   // The waiter stands at its marker: the task of the place it was sent to runs, once.
