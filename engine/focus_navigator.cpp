@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-constexpr size_t kHistory = 8;  // earlier focuses remembered
+constexpr size_t kHistory = 8;  // covered focuses remembered, one per window over another
 
 Rect rectOf(const PointerTarget& t) {
   auto* r = t.object().get<RectTransform>();
@@ -53,13 +53,31 @@ std::vector<PointerTarget*> FocusNavigator::reachable(detail::PointerDispatch& p
   return out;
 }
 
-PointerTarget* FocusNavigator::fresh(const std::vector<PointerTarget*>& candidates) const {
+PointerTarget* FocusNavigator::fresh(const std::vector<PointerTarget*>& candidates) {
   if (candidates.empty()) return nullptr;
-  for (auto it = history_.rbegin(); it != history_.rend(); ++it)
-    if (std::find(candidates.begin(), candidates.end(), *it) != candidates.end()) return *it;
+  auto reachableNow = [&](PointerTarget* t) {
+    return std::find(candidates.begin(), candidates.end(), t) != candidates.end();
+  };
+  // A window closed: the widget it covered takes the focus back. One that was hidden since
+  // (its own window closed) is let go.
+  std::erase_if(covered_, [](PointerTarget* t) { return !t->isActiveAndEnabled(); });
+  for (auto it = covered_.rbegin(); it != covered_.rend(); ++it) {
+    if (!reachableNow(*it)) continue;
+    PointerTarget* back = *it;
+    covered_.erase(std::next(it).base());
+    return back;
+  }
   for (PointerTarget* t : candidates)
     if (t->firstFocus) return t;
-  return candidates.front();
+  if (!hadFocus_) return candidates.front();
+  PointerTarget* nearest = nullptr;
+  float best = 0;
+  for (PointerTarget* t : candidates) {
+    const Vec2 d = centreOf(*t) - lastCentre_;
+    const float dist = d.x * d.x + d.y * d.y;
+    if (!nearest || dist < best) nearest = t, best = dist;
+  }
+  return nearest;
 }
 
 PointerTarget* FocusNavigator::neighbour(const std::vector<PointerTarget*>& candidates,
@@ -87,12 +105,6 @@ PointerTarget* FocusNavigator::neighbour(const std::vector<PointerTarget*>& cand
 }
 
 void FocusNavigator::focus(PointerTarget& target) {
-  if (focused_ == &target) return;
-  if (focused_) {
-    history_.erase(std::remove(history_.begin(), history_.end(), focused_), history_.end());
-    history_.push_back(focused_);
-    if (history_.size() > kHistory) history_.erase(history_.begin());
-  }
   focused_ = &target;
 }
 
@@ -111,10 +123,38 @@ void FocusNavigator::dispatch(const Input& in, detail::PointerDispatch& pointer)
   if (!moved && !press && !ringShown_) return;
 
   const auto candidates = reachable(pointer);
-  if (candidates.empty()) return;
-  if (std::find(candidates.begin(), candidates.end(), focused_) == candidates.end()) {
-    if (PointerTarget* t = fresh(candidates)) focus(*t);
+  if (candidates.empty()) {
+    hadFocus_ = false;  // a new screen starts afresh
+    return;
   }
+  auto had = [](const std::vector<PointerTarget*>& ts, PointerTarget* t) {
+    return std::find(ts.begin(), ts.end(), t) != ts.end();
+  };
+  if (!had(candidates, focused_)) {
+    // Still shown but out of reach: a window covers it, and gives it back when it closes.
+    if (focused_ && focused_->isActiveAndEnabled() && !had(covered_, focused_)) {
+      covered_.push_back(focused_);
+      if (covered_.size() > kHistory) covered_.erase(covered_.begin());
+    }
+    if (PointerTarget* t = fresh(candidates)) focus(*t);
+  } else if (had(seen_, focused_)) {
+    // A screen opened beside the focus (a window under the HUD's gear): its first widget
+    // takes the focus.
+    for (PointerTarget* t : candidates) {
+      if (t->firstFocus && !had(seen_, t)) {
+        focus(*t);
+        break;
+      }
+    }
+  }
+  seen_ = candidates;
+  // Remembered after the keys moved it, below, and before it may go.
+  struct Remember {
+    FocusNavigator& n;
+    ~Remember() {
+      if (n.focused_) n.lastCentre_ = centreOf(*n.focused_), n.hadFocus_ = true;
+    }
+  } remember{*this};
   if (press) {
     ringShown_ = true;
     focused_->activate();
@@ -156,7 +196,8 @@ void FocusNavigator::draw(DrawList& frame) const {
 
 void FocusNavigator::forget(const Behaviour& b) {
   if (focused_ == &b) focused_ = nullptr;
-  std::erase_if(history_, [&](PointerTarget* t) { return t == &b; });
+  std::erase_if(seen_, [&](PointerTarget* t) { return t == &b; });
+  std::erase_if(covered_, [&](PointerTarget* t) { return t == &b; });
 }
 
 }  // namespace engine

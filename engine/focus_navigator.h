@@ -41,12 +41,16 @@ class FocusNavigator {
 
  private:
   std::vector<PointerTarget*> reachable(detail::PointerDispatch& pointer) const;
-  PointerTarget* fresh(const std::vector<PointerTarget*>& candidates) const;
+  // Where the focus goes when its widget is out of reach.
+  PointerTarget* fresh(const std::vector<PointerTarget*>& candidates);
   PointerTarget* neighbour(const std::vector<PointerTarget*>& candidates, Vec2 direction) const;
 
   PointerTarget* focused_ = nullptr;
-  std::vector<PointerTarget*> history_;  // earlier focuses, newest last: a closed window's
-                                         // opener takes the focus back
+  std::vector<PointerTarget*> covered_;  // focuses a window covered, newest last
+  std::vector<PointerTarget*> seen_;     // the targets reachable when the keys last looked
+  // Where the focus last was: when its widget goes (the last page's Next), the nearest takes it.
+  Vec2 lastCentre_;
+  bool hadFocus_ = false;
   bool ringShown_ = false;
   bool suspended_ = false;
 };

@@ -134,5 +134,6 @@ Object& buildDaySummary(Object* parent) {
       &ui::label(line.object(), "tGoalHint", "", {30, 0}, {860, 108}, ui::textSize::heading);
   w.continueButton = &ui::button(frame, "bContinue", texts::get("summary.continue"), {560, 380},
                                  {340, 112}, ui::ButtonStyle::primary);
+  w.continueButton->firstFocus = true;
   return root;
 }

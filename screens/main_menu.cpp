@@ -51,8 +51,6 @@ MainMenu::~MainMenu() {
 }
 
 void MainMenu::start() {
-  // Keys and pads start on the game's first button: Continue when shown, else New game.
-  newGameButton->firstFocus = continueButton->firstFocus = true;
   newGameButton->onClick.add([this] { onNewGameClick(); });
   continueButton->onClick.add([this] { onContinueClick(); });
   optionsButton->onClick.add([this] { onOptionsClick(); });

@@ -101,6 +101,8 @@ void buildButtonPanel(Object& root, MainMenu& menu) {
   menu.continueButton = &ui::button(p, "bContinue", texts::get("menu.continue"), {0, 0},
                                     kMainButtonSize, ui::ButtonStyle::positive);
   menu.continueButton->object().setActive(false);
+  // Keys and pads start on the game's first button: Continue when shown, else New game.
+  menu.newGameButton->firstFocus = menu.continueButton->firstFocus = true;
   menu.optionsButton =
       &ui::button(p, "bOptions", texts::get("menu.options"), {0, 0}, kMainButtonSize);
   menu.loadingLabel = &ui::label(p, "tLoading", texts::get("menu.loading"), {0, 0}, kMainButtonSize,
