@@ -96,6 +96,18 @@ KeyBindings::Result KeyBindings::bind(Action a, Key k) {
   return {};
 }
 
+bool KeyBindings::assign(const std::array<Key, kActionCount>& keys) {
+  for (size_t i = 0; i < kActionCount; ++i) {
+    if (reserved(keys[i])) return false;
+    for (size_t j = 0; j < kActionCount; ++j) {
+      if (i == j) continue;
+      if (keys[i] == keys[j] || fixedAlternate(static_cast<Action>(j)) == keys[i]) return false;
+    }
+  }
+  keys_ = keys;
+  return true;
+}
+
 void KeyBindings::reset() {
   for (size_t i = 0; i < kActionCount; ++i) keys_[i] = defaultKey(static_cast<Action>(i));
 }

@@ -53,6 +53,10 @@ class KeyBindings {
   // Binds `k` to `a`, unless another action holds it or it is reserved. Binding an action to
   // its own key again is fine.
   Result bind(Action a, Key k);
+  // Takes a whole set of keys, unless two actions share a key or one is reserved (then
+  // nothing changes).
+  bool assign(const std::array<Key, kActionCount>& keys);
+  const std::array<Key, kActionCount>& keys() const { return keys_; }
   void reset();
   bool isDefault() const;
 

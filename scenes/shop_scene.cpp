@@ -29,6 +29,7 @@
 #include "shopday/shop_colours.h"
 #include "shopday/place_cursor.h"
 #include "shopday/waiter_commands.h"
+#include "state/settings_file.h"
 #include "state/tuning.h"
 
 namespace {
@@ -75,6 +76,7 @@ void giveTheDayItsFloor(DayController& day, const ShopFloor& floor) {
   day.oneCustomerEarning = tuning::oneCustomerEarning;
   day.signs = makeFloorSignTemplates(day.oneCustomerEarning);
   day.clock.digits = tuning::timeDigit;
+  day.dayTimeScale = dayTimeScaleOf(currentSettings());
 }
 
 // The HUD and the intro above the floor.

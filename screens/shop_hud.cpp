@@ -193,7 +193,7 @@ void ShopHud::openSettings() {
 }
 
 void ShopHud::onResumeClick() {
-  engine::time().setTimeScale(1);
+  engine::time().setTimeScale(day->runningTimeScale());
   commands->setEnabled(true);
   pauseWnd->setActive(false);
 }

@@ -9,6 +9,7 @@
 #include "state/character_texts.h"
 #include "state/settings_file.h"
 #include "state/texts.h"
+#include "widgets/input_glyphs.h"
 #include "widgets/ui_kit.h"
 
 namespace {
@@ -91,8 +92,12 @@ void buildCompactTab(ShopHud& hud, int slot) {
   hud.waiterStatusInactiveImages[slot] = &ui::image(
       tab, "iWaiterStatusInactive", kStatusIcons[idx(Carrying::none)], {50, 48}, {60, 60}, 1.0f);
   auto& key = ui::panel(tab, "key", {-54, -54}, {44, 44}, ui::palette::butter, 22);
-  ui::label(key.object(), "text", std::to_string(slot + 1), {0, 0}, {40, 40}, ui::textSize::small)
-      .bold = true;
+  engine::Label& keyText = ui::label(key.object(), "text", std::to_string(slot + 1), {0, 0},
+                                     {40, 40}, ui::textSize::small);
+  keyText.bold = true;
+  // The key that picks the waiter, or the shoulder button when a pad was used last.
+  keyText.object().add<ActionPrompt>().action =
+      slot == 0 ? engine::Action::choose1 : engine::Action::choose2;
   tab.setActive(false);
   hud.waiterTabs[slot] = &tab;
 }

@@ -10,6 +10,7 @@
 #include "engine/personal_space.h"
 #include "engine/random.h"
 #include "engine/saturating.h"
+#include "engine/time.h"
 #include "engine/scene.h"
 #include "engine/task.h"
 #include "rules/assignment_rules.h"
@@ -115,6 +116,7 @@ void DayController::open(const Crew& crew) {
     }
   }
   levelStarted = true;
+  engine::time().setTimeScale(dayTimeScale);
   decor->setNeonSignColor(waiterChars[0], waiterChars[1]);
   decor->setMenuSignContent(chefChar);
   startRoutine(startDay());
@@ -183,6 +185,7 @@ void DayController::completeDay() {
   recordTheDay();
   levelStarted = false;
   levelCompleted = true;
+  engine::time().setTimeScale(1);  // the summary and what follows run as written
   decor->dayOver();
   playSound(Sound::closing);
   startRoutine(closingTimeThenSummary());
@@ -247,6 +250,7 @@ void DayController::endDayEarly() {
   closeTheFloor();
   levelStarted = false;
   levelCompleted = false;
+  engine::time().setTimeScale(1);
   decor->dayOver();
   engine::instantiate(summaryWindow, hud);
 }
