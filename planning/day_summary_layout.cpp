@@ -135,5 +135,9 @@ Object& buildDaySummary(Object* parent) {
   w.continueButton = &ui::button(frame, "bContinue", texts::get("summary.continue"), {560, 380},
                                  {340, 112}, ui::ButtonStyle::primary);
   w.continueButton->firstFocus = true;
+  // Above the numbers, clear of the title ribbon: shown when an assist was on.
+  w.assistLabel = &ui::label(frame, "tAssist", "", {-500, -405}, {480, 48}, ui::textSize::small,
+                             pal::textSoft, engine::HAlign::left);
+  w.assistLabel->object().setActive(false);
   return root;
 }

@@ -20,7 +20,7 @@ struct Settings {
   bool largeText = false;
   bool reducedMotion = false;
   // Assists, off by default so that the game plays as written.
-  int gameSpeed = 100;  // percent the shop day runs at: 100, 80 or 60
+  int gameSpeed = 100;        // percent the shop day runs at: 100, 80 or 60
   bool queuedOrders = false;  // a tap while the waiter is busy queues the place (up to three)
   // The key of every action, by engine::Action.
   std::array<engine::Key, engine::kActionCount> keys = defaultKeys();

@@ -19,13 +19,13 @@ std::string padButton(engine::PadButton b, engine::InputDevice layout) {
   static constexpr std::array<const char*, 8> nintendo{"B", "A", "Y", "X", "−", "+", "L", "R"};
   switch (b) {
     case PadButton::dpadUp:
-      return "✚↑";
+      return "↑";
     case PadButton::dpadDown:
-      return "✚↓";
+      return "↓";
     case PadButton::dpadLeft:
-      return "✚←";
+      return "←";
     case PadButton::dpadRight:
-      return "✚→";
+      return "→";
     default:
       break;
   }
