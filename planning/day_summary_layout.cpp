@@ -136,7 +136,7 @@ Object& buildDaySummary(Object* parent) {
                                  {340, 112}, ui::ButtonStyle::primary);
   w.continueButton->firstFocus = true;
   // Above the numbers, clear of the title ribbon: shown when an assist was on.
-  w.assistLabel = &ui::label(frame, "tAssist", "", {-500, -405}, {480, 48}, ui::textSize::small,
+  w.assistLabel = &ui::label(frame, "tAssist", "", {-515, -398}, {490, 90}, ui::textSize::small,
                              pal::textSoft, engine::HAlign::left);
   w.assistLabel->object().setActive(false);
   return root;

@@ -89,6 +89,19 @@ struct Walk {
               SceneSession::any(std::string(button) + "/face/text")->get<engine::Label>()->text);
     if (auto r = step("tap bOptions\nwait-for optionsWnd 2\nwait 0.2"); !r) return r;
     placeKeys("bLargeText/face/text", {"options.on", "options.off"});
+    // The Controls page: waiting for a key, then a key another action has.
+    if (auto r = step("tap bControls\nwait-for controlsWnd 2\nwait 0.2"); !r) return r;
+    if (auto r = step("tap bKeys0\nwait 0.1"); !r) return r;
+    if (auto r = step("key 1\nwait 0.1"); !r) return r;
+    const std::string someAction = texts::get("controls.action.choose2");
+    place("tControlsMessage",
+          {texts::format("controls.bound", {{"key", "Backspace"}, {"action", someAction}}),
+           texts::format("controls.reserved", {{"key", "Shift"}}),
+           texts::format("controls.clash", {{"key", "Enter"}, {"action", someAction}}),
+           texts::get("controls.resetDone")});
+    if (auto r = s.run("tap bControlsBack\nwait 0.1"); !r) return r;
+    if (auto r = step("tap bAssists\nwait-for assistsWnd 2\nwait 0.2"); !r) return r;
+    if (auto r = s.run("tap bAssistsBack\nwait 0.1"); !r) return r;
     if (auto r = s.run("tap bOptionsBack\nwait 0.2"); !r) return r;
     if (auto r = step("tap bCredit\nwait-for creditWnd 2\nwait 0.2"); !r) return r;
     if (auto r = s.run("tap bCreditBack\nwait 0.2\ntap bTutorial\nwait 0.2"); !r) return r;
@@ -178,6 +191,11 @@ struct Walk {
         "tGoalHint",
         {texts::format("summary.toNextGoal", {{"money", 1000}}), texts::get("summary.allGoals"),
          texts::format("summary.festival", {{"tiers", 3}}), texts::get("summary.festivalNoCake")});
+    // The line on the assists a day was played with (off in this walk).
+    place("tAssist",
+          {texts::format("summary.assist",
+                         {{"assists", texts::format("summary.assistSpeed", {{"speed", 60}}) +
+                                          " · " + texts::get("summary.assistQueue")}})});
     for (int i = 0; i < 3; ++i)
       placeKeys("tGoalTiers" + std::to_string(i),
                 {"summary.tier1", "summary.tier2", "summary.tier3"});
