@@ -127,6 +127,7 @@ void buildShopScene(const GameOptions& options, const GameCore& core) {
   commands.overlay = &overlay;
   commands.audio = core.audio;
   commands.waiterTargetPos = floor.waiterTargetPos;
+  commands.queueOrders = currentSettings().queuedOrders;
 
   auto& day = engine::createObject("LevelManager").add<DayController>();
   commands.day = &day;
@@ -137,6 +138,10 @@ void buildShopScene(const GameOptions& options, const GameCore& core) {
   day.audio = core.audio;
   giveTheDayItsFloor(day, floor);
   giveTheDayItsWindows(day);
+
+  auto& marks = engine::createObject("QueueMarks").add<QueueMarks>();
+  marks.queue = &commands.queue;
+  marks.day = &day;
 
   auto& cursor = engine::createObject("PlaceCursor").add<PlaceCursor>();
   cursor.day = &day;

@@ -102,6 +102,9 @@ void ShopHud::initCanvas() {
   backToMainButton->onClick.add([this] { onBackToMainClick(); });
   waiterTabs[0]->get<engine::Button>()->onClick.add([this] { onWaiterTabClick(0); });
   waiterTabs[1]->get<engine::Button>()->onClick.add([this] { onWaiterTabClick(1); });
+  for (int i = 0; i < 2; ++i)
+    if (auto* own = waiterTabsFull[i]->get<engine::Button>())
+      own->onClick.add([this, i] { onWaiterTabClick(i); });
 
   initUI();
   initPauseMenu();

@@ -107,6 +107,7 @@ void buildExpandedTab(ShopHud& hud, int slot) {
   Object& tab = ui::element(hud.object(), "waiterTabsFull" + std::to_string(slot),
                             {196, kTabY[slot]}, {340, 150}, {0, 0});
   tab.add<engine::Image>().picture = charPicture(0, "_idcard.svg");
+  tab.add<engine::Button>().pressedScale = 1;  // a tap on it lets the waiter's queued orders go
   // The name sits on the card's cream plate; the status gets a plate of its own below it.
   hud.waiterNameLabels[slot] = &ui::label(tab, "tWaiterName", "", {66, -5}, {170, 50}, 40);
   hud.waiterNameLabels[slot]->bold = true;

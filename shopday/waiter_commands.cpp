@@ -48,6 +48,8 @@ void WaiterCommands::update() {
 void WaiterCommands::selectWaiter(int waiterIdx) {
   // Only the two waiter slots exist; any other index would point past the waiters.
   if (waiterIdx != 0 && waiterIdx != 1) return;
+  // The waiter's own tab again: its queued orders are let go.
+  if (waiterIdx == activeWaiterIdx) queue.clear(waiterIdx);
   activeWaiterIdx = waiterIdx;
   for (int w = 0; w < 2; ++w)
     if (day->waiter[w]) day->waiter[w]->activeIndicator->setActive(w == waiterIdx);
@@ -101,6 +103,11 @@ void WaiterCommands::clickOnTile() {
     if (!hitsUnderPointer().empty()) day->events.nobodySelected.invoke();
     return;
   }
+  if (queueOrders) {
+    for (const auto& hit : hitsUnderPointer())
+      if (hit.layer == kPlaceLayer)
+        if (Place* at = hit.object->get<Place>(); at && queued(*at)) return;
+  }
   const auto hit = getFocusedOnTile();
   if (!hit) return;
 
@@ -126,7 +133,30 @@ void WaiterCommands::sendTo(Place& place) {
     day->events.nobodySelected.invoke();
     return;
   }
+  if (queued(place)) return;
+  send(activeWaiterIdx, place);
+}
+
+bool WaiterCommands::busy(int w) const {
+  return taskObj[w] != PlaceId::none && !hasPerformedTaskAtCurTarget[w];
+}
+
+bool WaiterCommands::queued(Place& place) {
   const int w = activeWaiterIdx;
+  if (!queueOrders || w < 0 || !busy(w)) return false;
+  if (queue.push(w, place.id) && audio) audio->answerPress(Sound::send);
+  return true;
+}
+
+Place* WaiterCommands::placeOf(PlaceId id) const {
+  if (id == PlaceId::waitLine) return day->line;
+  if (id == PlaceId::kitchen) return day->kitchen;
+  const int t = idx(id) - 1;
+  if (t >= 0 && t < static_cast<int>(day->tables.size())) return day->tables[t];
+  return nullptr;
+}
+
+void WaiterCommands::send(int w, Place& place) {
   waiterTargetPos[w]->setWorldPosition(place.waiterSpots[w]->worldPosition());
   hasPerformedTaskAtCurTarget[w] = false;
   if (Waiter* waiter = day->waiter[w]) setWaiterAnim(*waiter, "isMoving", true);
@@ -139,6 +169,8 @@ void WaiterCommands::arrived(Waiter& waiter) {
   if (hasPerformedTaskAtCurTarget[w]) return;
   waiterTask(taskObj[w], waiter);
   hasPerformedTaskAtCurTarget[w] = true;
+  if (auto next = queue.pop(w))
+    if (Place* place = placeOf(*next)) send(w, *place);
 }
 
 void WaiterCommands::waiterTask(PlaceId obj, Waiter& curWaiter) {
