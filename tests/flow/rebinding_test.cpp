@@ -72,8 +72,8 @@ quit
     SCOPED_TRACE(c.key);
     const SaveFolder later("cakecafe_rebinding_later_");
     std::ofstream(later.path("/settings.json")) << settings.str();
-    const ProgramRun r = play(later, intoTheShop() + "key " + c.key +
-                                         "\nwait-for waiterTabsFull0 1\nquit\n");
+    const ProgramRun r =
+        play(later, intoTheShop() + "key " + c.key + "\nwait-for waiterTabsFull0 1\nquit\n");
     EXPECT_EQ(r.status, c.status) << r.output;
   }
 }
