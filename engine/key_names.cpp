@@ -17,7 +17,7 @@ constexpr std::array<KeyText, static_cast<size_t>(Key::count)> kKeys{{
     {"1", "1"},         {"2", "2"},     {"o", "O"},         {"x", "X"},
     {"[", "["},         {"]", "]"},     {"escape", "Esc"},  {"space", "Space"},
     {"enter", "Enter"}, {"left", "←"},  {"right", "→"},     {"up", "↑"},
-    {"down", "↓"},      {"tab", "Tab"}, {"shift", "Shift"}, {"backspace", "⌫"},
+    {"down", "↓"},      {"tab", "Tab"}, {"shift", "Shift"}, {"backspace", "Backspace"},
     {"0", "0"},         {"3", "3"},     {"4", "4"},         {"5", "5"},
     {"6", "6"},         {"7", "7"},     {"8", "8"},         {"9", "9"},
     {"a", "A"},         {"b", "B"},     {"c", "C"},         {"d", "D"},
