@@ -26,12 +26,20 @@ const char* selectDrivers(bool accelerated) {
   return video;
 }
 
+// A test's virtual pad is read headless too; the browser build's headless runs are node
+// programs, where there is no browser to ask for pads.
+#ifdef __EMSCRIPTEN__
+constexpr Uint32 kPads = 0;
+#else
+constexpr Uint32 kPads = SDL_INIT_GAMECONTROLLER;
+#endif
+
 class HeadlessPlatform : public Platform {
  public:
   explicit HeadlessPlatform(const PlatformOptions& options)
       : accelerated_(options.headlessAccelerated),
         driver_(selectDrivers(accelerated_)),
-        session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER) {
+        session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | kPads) {
     if (accelerated_ && !openAccelerated()) {
       std::fprintf(stderr,
                    "off-screen accelerated renderer unavailable on %s (%s), using software\n",
