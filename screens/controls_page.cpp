@@ -69,6 +69,8 @@ void ControlsPage::stopWaiting() {
 }
 
 void ControlsPage::update() {
+  // A pad picked up while the page is open: its column shows that pad's buttons.
+  if (engine::input().device() != shownDevice_) showKeys();
   if (!waiting_) return;
   if (!armed_) {  // the Enter or tap that began the wait is not the key asked for
     armed_ = true;
@@ -118,6 +120,7 @@ void ControlsPage::save() {
 
 void ControlsPage::showKeys() {
   const engine::KeyBindings& keys = engine::input().bindings();
+  shownDevice_ = engine::input().device();
   for (size_t i = 0; i < keyButtons.size(); ++i) {
     const auto a = static_cast<engine::Action>(i);
     ui::textOf(*keyButtons[i]).setText(keyText(keys.key(a)));

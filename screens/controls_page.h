@@ -46,4 +46,5 @@ class ControlsPage : public engine::Behaviour {
 
   std::optional<engine::Action> waiting_;
   bool armed_ = false;  // the press that began the wait is spent; the next key binds
+  engine::InputDevice shownDevice_ = engine::InputDevice::keyboard;  // whose buttons are shown
 };

@@ -30,6 +30,14 @@ ControlsPage& buildControlsPage(engine::Object& parent) {
     page.padLabels[i] = &ui::label(frame, "tPad" + n, "", {x + 290, y}, {140, 80},
                                    ui::textSize::body, ui::palette::textSoft);
   }
+  // Each column's heads: the keyboard's key, the controller's button.
+  for (const float x : {-380.0f, 380.0f}) {
+    const std::string side = x < 0 ? "L" : "R";
+    ui::label(frame, "tKeyHead" + side, texts::get("controls.keyHead"), {x + 110, -395}, {200, 50},
+              ui::textSize::small, ui::palette::textSoft);
+    ui::label(frame, "tPadHead" + side, texts::get("controls.padHead"), {x + 290, -395},
+              {160, 50}, ui::textSize::small, ui::palette::textSoft);
+  }
   page.keyButtons[0]->firstFocus = true;
   page.messageLabel = &ui::label(frame, "tControlsMessage", texts::get("controls.hint"), {0, 285},
                                  {1400, 64}, ui::textSize::body, ui::palette::text);
