@@ -166,6 +166,7 @@ void buildPauseWindow(ShopHud& hud) {
 
   hud.resumeButton = &ui::button(frame, "bResume", texts::get("hud.resume"), {-210, 190},
                                  {360, 108}, ui::ButtonStyle::positive);
+  hud.resumeButton->firstFocus = true;  // Enter goes straight back to the day
   hud.backToMainButton =
       &ui::button(frame, "bBackToMain", texts::get("hud.backToMain"), {210, 190}, {360, 108});
   wnd.setActive(false);

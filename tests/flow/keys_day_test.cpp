@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/game_session.h"
+#include "app/script_runner.h"
 #include "tests/run_program.h"
 #include "tests/save_folder.h"
 
@@ -33,6 +35,24 @@ TEST(KeysDay, PlaysAWholeDayToThePreparationScreenWithKeysAlone) {
   EXPECT_EQ(data.read("/inventory.json"), R"({"money":10,"ingredients":[0,0,0,0,0,1]})");
   EXPECT_EQ(data.read("/progress.json"),
             R"({"levelNum":2,"isNewGame":false,"haveReadTutorial":true})");
+}
+
+// Esc on the menu asks to quit; the question starts on Cancel, so Enter keeps the game, and only
+// a step over to Confirm quits.
+TEST(KeysDay, EscAsksToQuitAndEnterAloneCancels) {
+  const SaveFolder data("cakecafe_keys_quit_");
+  SessionOptions o;
+  o.dataDir = data.dataDir().string();
+  GameSession session(o);
+  ScriptRunner script(session);
+  auto run = [&](const std::string& lines) { return script.run(lines).message(); };
+  const std::string ok = ScriptResult{}.message();
+  ASSERT_EQ(run("wait-for bNewGame 5\nwait 0.2\nkey escape\nwait-for wConfirm 2\nwait 0.2"), ok);
+  ASSERT_EQ(run("key enter\nwait 0.3"), ok);
+  EXPECT_EQ(engine::findObject("wConfirm"), nullptr);
+  EXPECT_FALSE(session.quitRequested());
+  ASSERT_EQ(run("key escape\nwait-for wConfirm 2\nwait 0.2\nkey left\nkey enter\nwait 0.3"), ok);
+  EXPECT_TRUE(session.quitRequested());
 }
 
 }  // namespace
