@@ -16,6 +16,7 @@
 #include "state/settings_file.h"
 #include "state/texts.h"
 #include "state/tuning.h"
+#include "widgets/input_glyphs.h"
 
 namespace {
 constexpr int kMainMenuScene = 0;
@@ -75,6 +76,13 @@ void ShopHud::askToPickAWaiter() {
 }
 
 engine::Task ShopHud::pulseTheCards() {
+  // The keys (or a pad's buttons) that pick the waiters, as the player plays now.
+  const engine::Input& in = engine::input();
+  if (auto* line = pickAWaiterHint->getInChildren<engine::Label>())
+    line->setText(texts::format(
+        "hud.pickAWaiter",
+        {{"first", glyphs::forAction(engine::Action::choose1, in.device(), in.bindings())},
+         {"second", glyphs::forAction(engine::Action::choose2, in.device(), in.bindings())}}));
   pickAWaiterHint->setActive(true);
   constexpr float pulse = 0.6f, shown = 1.8f;  // seconds
   float t = 0;

@@ -211,9 +211,10 @@ ShopHud& buildShopHud(Object& root, bool debugButtons) {
   }
   // Over the cards: what a tap on the floor needs before any waiter is picked.
   Object& hint =
-      ui::panel(obj, "pickAWaiter", {330, 740}, {600, 64}, ui::palette::cream, 32).object();
+      ui::panel(obj, "pickAWaiter", {380, 740}, {700, 64}, ui::palette::cream, 32).object();
   hint.get<engine::RectTransform>()->anchor = {0, 0};
-  ui::label(hint, "text", texts::get("hud.pickAWaiter"), {0, 0}, {570, 56}, ui::textSize::small);
+  ui::label(hint, "text", texts::format("hud.pickAWaiter", {{"first", "1"}, {"second", "2"}}),
+            {0, 0}, {670, 56}, ui::textSize::small);
   hint.setActive(false);
   hud.pickAWaiterHint = &hint;
   if (debugButtons) buildDebugButtons(hud);

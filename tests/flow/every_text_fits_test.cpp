@@ -151,6 +151,10 @@ struct Walk {
                                "tap bSettings\nwait-for pauseWnd 2",
                                "tap pauseWnd/frame/bBackToMain\nwait-for cInGame/wConfirm 2"})
       if (auto r = step(script); !r) return r;
+    // The hint names the buttons of a pad when one was used last.
+    place("pickAWaiter/text",
+          {texts::format("hud.pickAWaiter", {{"first", "L1"}, {"second", "R1"}}),
+           texts::format("hud.pickAWaiter", {{"first", "LB"}, {"second", "RB"}})});
     // The confirmations are made from one template: each title and message in its box.
     placeKeys("cInGame/wConfirm/frame/ribbon/tTitle",
               {"hud.leaveTitle", "menu.newGameTitle", "assign.problemTitle"});
