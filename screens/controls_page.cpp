@@ -123,7 +123,7 @@ void ControlsPage::showKeys() {
   shownDevice_ = engine::input().device();
   for (size_t i = 0; i < keyButtons.size(); ++i) {
     const auto a = static_cast<engine::Action>(i);
-    ui::textOf(*keyButtons[i]).setText(keyText(keys.key(a)));
+    if (waiting_ != a) ui::textOf(*keyButtons[i]).setText(keyText(keys.key(a)));
     const engine::InputDevice pad = engine::input().device() == engine::InputDevice::keyboard
                                         ? engine::InputDevice::xbox
                                         : engine::input().device();
