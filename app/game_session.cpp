@@ -84,6 +84,7 @@ GameSession::GameSession(const SessionOptions& options, SessionBackend backend)
   if (!options.dataDir.empty()) runtime_->storage().setDataDir(options.dataDir);
   if (platform_) openedAs_ = platform_->windowPlacement().value_or(engine::WindowPlacement{});
   runtime_->random().seed(options.seed);
+  engine::keyBindings().assign(currentSettings().keys);  // the player's keys
   renderEveryFrame_ = backend == SessionBackend::window;
   core_ = registerGameScenes(
       GameOptions{options.debug, CAKECAFE_VERSION, audioDirectory(), options.quitButton});

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/float_text.h"
+#include "engine/key_names.h"
 
 namespace {
 
@@ -51,19 +52,7 @@ std::vector<std::string> splitScriptLine(const std::string& line) {
 }
 
 std::optional<engine::Key> scriptKeyNamed(const std::string& name) {
-  using engine::Key;
-  static const std::pair<const char*, Key> names[] = {
-      {"1", Key::num1},        {"2", Key::num2},        {"o", Key::o},
-      {"x", Key::x},           {"[", Key::leftBracket}, {"]", Key::rightBracket},
-      {"escape", Key::escape}, {"space", Key::space},   {"enter", Key::enter},
-      {"left", Key::left},     {"right", Key::right},   {"up", Key::up},
-      {"down", Key::down}};
-  std::string lower = name;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  for (auto& [n, k] : names)
-    if (lower == n) return k;
-  return std::nullopt;
+  return engine::keyNamed(name);
 }
 
 std::optional<ScriptCommand> readScriptLine(const std::string& line, std::string& error) {
@@ -119,8 +108,16 @@ std::optional<ScriptCommand> readScriptLine(const std::string& line, std::string
   } else if (cmd == "key" || cmd == "hold" || cmd == "release") {
     c.kind = cmd == "key" ? Kind::key : cmd == "hold" ? Kind::hold : Kind::release;
     auto k = args == 1 ? scriptKeyNamed(words[1]) : std::nullopt;
-    if (!k) return refuse(cmd + " needs one of 1 2 o x [ ] escape space enter left right up down");
+    if (!k)
+      return refuse(cmd +
+                    " needs a key: 0-9, a-z, [ ], escape, space, enter, tab, shift, backspace, "
+                    "left, right, up or down");
     c.key = *k;
+  } else if (cmd == "pad") {
+    c.kind = Kind::pad;
+    auto b = args == 1 ? engine::padButtonNamed(words[1]) : std::nullopt;
+    if (!b) return refuse("pad needs one of a b x y back start lb rb up down left right");
+    c.pad = *b;
   } else if (cmd == "screenshot") {
     c.kind = Kind::screenshot;
     if (args != 1) return refuse("screenshot needs FILE.png");

@@ -20,15 +20,17 @@ struct ScriptCommand {
     key,
     hold,
     release,
+    pad,  // a game controller's button pressed and let go
     screenshot,
     quit,
   };
   Kind kind = Kind::none;
-  std::string name;  // the object's name or path, or the screenshot's file
-  std::string text;  // what wait-text waits for, or where drag drops
+  std::string name;   // the object's name or path, or the screenshot's file
+  std::string text;   // what wait-text waits for, or where drag drops
   float seconds = 0;  // wait, and the time-out of wait-for and wait-text
   float x = 0, y = 0;
   engine::Key key = engine::Key::num1;
+  engine::PadButton pad = engine::PadButton::a;
 };
 
 // Reads one line. A line that is no command gives nullopt, with the reason in `error`.
@@ -36,5 +38,5 @@ std::optional<ScriptCommand> readScriptLine(const std::string& line, std::string
 
 // A line split like a shell: spaces separate, double quotes group.
 std::vector<std::string> splitScriptLine(const std::string& line);
-// The key a script names ("1", "x", "escape", ...), any case.
+// The key a script names ("1", "x", "escape", "tab", ...), any case.
 std::optional<engine::Key> scriptKeyNamed(const std::string& name);

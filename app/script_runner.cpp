@@ -36,11 +36,20 @@ ScriptRunner::ScriptRunner(GameSession& session) : session_(session) {
     if (pending_.press) {
       in.primaryPressed = true;
       in.primaryHeld = true;
+      in.pointerMoved = true;
     }
     if (pending_.release) {
       in.primaryReleased = true;
       in.primaryHeld = false;
+      in.pointerMoved = true;
     }
+    if (!pending_.pressKeys.empty()) in.device = engine::InputDevice::keyboard;
+    for (auto b : pending_.padPresses) {
+      in.padPressed.set(static_cast<size_t>(b));
+      in.padHeld.set(static_cast<size_t>(b));
+      in.device = engine::InputDevice::xbox;
+    }
+    for (auto b : pending_.padReleases) in.padHeld.reset(static_cast<size_t>(b));
     for (auto k : pending_.pressKeys) {
       in.pressed.set(static_cast<size_t>(k));
       in.held.set(static_cast<size_t>(k));
@@ -131,6 +140,13 @@ void ScriptRunner::key(engine::Key k) {
   session_.frame();
 }
 
+void ScriptRunner::pad(engine::PadButton b) {
+  pending_.padPresses.push_back(b);
+  session_.frame();
+  pending_.padReleases.push_back(b);
+  session_.frame();
+}
+
 std::optional<std::string> ScriptRunner::waitForText(const ScriptCommand& c) {
   std::string seen = "(no such label)";
   auto shows = [&] {
@@ -200,6 +216,9 @@ ScriptResult ScriptRunner::step(const std::string& line, int n) {
       break;
     case Kind::key:
       key(c.key);
+      break;
+    case Kind::pad:
+      pad(c.pad);
       break;
     case Kind::hold:
       holdKey(c.key);

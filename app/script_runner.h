@@ -7,7 +7,10 @@
 //   tap X Y                    canvas units (1920 x 1080)
 //   tap-world X Y              world units, through the main camera
 //   drag FROM TO               press on FROM's centre, move to TO's centre, release there
-//   key KEY | hold KEY | release KEY   KEY: 1 2 o x [ ] escape space enter left right up down
+//   key KEY | hold KEY | release KEY   KEY: 0-9 a-z [ ] escape space enter tab shift backspace
+//                                      left right up down
+//   pad BUTTON                 a game controller's button: a b x y back start lb rb up down
+//                              left right (by position, as SDL names them)
 //   screenshot FILE.png
 //   quit
 // Numbers are finite and not negative, waits and time-outs at most an hour. A script is a
@@ -50,6 +53,8 @@ class ScriptRunner {
                  std::string* why = nullptr);
   bool dragObject(const std::string& from, const std::string& to, std::string* why = nullptr);
   void key(engine::Key k);
+  // A pad button pressed and let go, over two frames; the pad becomes the device last used.
+  void pad(engine::PadButton b);
 
  private:
   // The waits and taps that can fail: the reason, or nothing when they succeeded.
@@ -69,6 +74,7 @@ class ScriptRunner {
     engine::Vec2 pointer;
     bool pointerSet = false;
     std::vector<engine::Key> pressKeys, releaseKeys;
+    std::vector<engine::PadButton> padPresses, padReleases;
   } pending_;
   std::vector<engine::Key> held_;
 };

@@ -41,22 +41,9 @@ void PointerDispatch::dispatch(const InputState& in, bool& overWidget) {
       pressTarget_ = nullptr;
       lost->pointerCancel();
     }
-    // Collected again only when something was shown, hidden, added, destroyed, enabled or
-    // disabled since the last press; a removed target waiting for the sweep is passed over.
-    const auto& roots = tree_.roots;
-    const std::array<std::uint64_t, 4> stamp{Object::hierarchyGeneration_, tree_.behaviourChanges(),
-                                             tree_.enableChanges(), roots.size()};
-    if (stamp != targetsStamp_) {
-      targets_.clear();
-      for (size_t i = 0; i < roots.size(); ++i) collectTargets(*roots[i], targets_);
-      targetsStamp_ = stamp;
-    }
-    for (auto it = targets_.rbegin(); it != targets_.rend(); ++it) {
-      if (!(*it)->isActiveAndEnabled() || !inside(**it, in.pointer)) continue;
-      pressTarget_ = *it;
+    if ((pressTarget_ = topAt(in.pointer))) {
       overWidget = pressTarget_->interactive();
       pressTarget_->pointerDown(in.pointer);
-      break;
     }
   } else if (pressTarget_ && in.primaryHeld) {
     pressTarget_->pointerDrag(in.pointer);
@@ -66,6 +53,27 @@ void PointerDispatch::dispatch(const InputState& in, bool& overWidget) {
     pressTarget_ = nullptr;
     t->pointerUp(in.pointer, inside(*t, in.pointer));
   }
+}
+
+const std::vector<PointerTarget*>& PointerDispatch::shownTargets() {
+  // Collected again only when something was shown, hidden, added, destroyed, enabled or
+  // disabled since the last look; a removed target waiting for the sweep is passed over.
+  const auto& roots = tree_.roots;
+  const std::array<std::uint64_t, 4> stamp{Object::hierarchyGeneration_, tree_.behaviourChanges(),
+                                           tree_.enableChanges(), roots.size()};
+  if (stamp != targetsStamp_) {
+    targets_.clear();
+    for (size_t i = 0; i < roots.size(); ++i) collectTargets(*roots[i], targets_);
+    targetsStamp_ = stamp;
+  }
+  return targets_;
+}
+
+PointerTarget* PointerDispatch::topAt(Vec2 p) {
+  const auto& targets = shownTargets();
+  for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+    if ((*it)->isActiveAndEnabled() && inside(**it, p)) return *it;
+  return nullptr;
 }
 
 void PointerDispatch::forget(const Behaviour& b) {

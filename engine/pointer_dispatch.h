@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/math.h"
+
 namespace engine {
 
 class Behaviour;
@@ -24,6 +26,10 @@ class PointerDispatch {
   void dispatch(const InputState& in, bool& overWidget);
   // A destroyed target holds no press.
   void forget(const Behaviour& b);
+  // The shown press targets in drawing order (collected again when the tree changed).
+  const std::vector<PointerTarget*>& shownTargets();
+  // The target a press at `p` would go to, or null.
+  PointerTarget* topAt(Vec2 p);
 
  private:
   const ObjectTree& tree_;

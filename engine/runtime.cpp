@@ -63,6 +63,7 @@ void Runtime::step(double realDt) {
   if (in.wentInactive || in.enteredBackground) rt.inactive.invoke();
   rt.layouts.arrangeLayouts();
   rt.pointer.dispatch(in, rt.input.overWidget_);
+  rt.focus.dispatch(rt.input, rt.pointer);
 
   rt.starts.runStarts();
   rt.waits.flushGraveyard();
@@ -100,6 +101,7 @@ void Runtime::frame() {
 
 void Runtime::Impl::render() {
   detail::buildDrawList(tree.roots, lastFrame);
+  focus.draw(lastFrame);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -169,6 +171,12 @@ Time& time() {
 const Input& input() {
   return Runtime::current().input();
 }
+FocusNavigator& focus() {
+  return Runtime::current().impl().focus;
+}
+KeyBindings& keyBindings() {
+  return Runtime::current().impl().input.bindings_;
+}
 Random& random() {
   return Runtime::current().random();
 }
@@ -192,6 +200,7 @@ void Runtime::Impl::unregisterBehaviour(Behaviour& b) {
   hooks.leaveHooks(b);
   starts.forget(b);
   pointer.forget(b);
+  focus.forget(b);
 }
 
 void Runtime::Impl::destroyAll() {

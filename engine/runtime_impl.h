@@ -8,6 +8,7 @@
 #include "engine/collider_list.h"
 #include "engine/crowd.h"
 #include "engine/event.h"
+#include "engine/focus_navigator.h"
 #include "engine/hook_lists.h"
 #include "engine/layout_pass.h"
 #include "engine/null_audio_device.h"
@@ -48,6 +49,7 @@ struct Runtime::Impl {
   detail::RemovalSweep removal{tree, hooks, waits};
   detail::ColliderList colliders;
   detail::PointerDispatch pointer{tree};
+  FocusNavigator focus;
   detail::LayoutPass layouts{tree};
   detail::SceneLoader scenes{tree, removal, starts};
   detail::Crowd crowd;

@@ -23,6 +23,10 @@ void Button::click() {
   onClick.invoke();
 }
 
+void Button::activate() {
+  if (interactable && isActiveAndEnabled()) click();
+}
+
 void Button::pointerDown(Vec2) {
   if (!interactable) return;
   down_ = pressed_ = true;

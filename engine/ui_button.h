@@ -32,6 +32,8 @@ class Button : public PointerTarget {
   void click();
 
   bool interactive() const override { return interactable; }
+  bool focusable() const override { return interactable; }
+  void activate() override;
   void pointerDown(Vec2 canvas) override;
   void pointerDrag(Vec2 canvas) override;
   void pointerUp(Vec2 canvas, bool inside) override;

@@ -19,6 +19,17 @@ class PointerTarget : public Behaviour {
   virtual void pointerUp(Vec2 /*canvas*/, bool /*inside*/) {}
   // The press was taken away (the element was hidden, disabled or removed while pressed).
   virtual void pointerCancel() {}
+
+  // Keys and pads reach the target through the focus (engine/focus_navigator.h).
+  // Whether the focus may rest here now.
+  virtual bool focusable() const { return false; }
+  // Enter, Space or a pad's A on the focused target.
+  virtual void activate() {}
+  // Left (-1) or right (+1) on the focused target; false when it does not take them, and the
+  // focus moves instead.
+  virtual bool adjust(int /*direction*/) { return false; }
+  // Among the targets of a screen that opens, the focus starts on this one.
+  bool firstFocus = false;
 };
 
 // A full-rect element (a dialog backdrop) that eats presses so widgets beneath don't get them.

@@ -11,6 +11,17 @@ void Slider::setValue(float v) {
   value_ = std::clamp(v, 0.0f, 1.0f);
 }
 
+bool Slider::adjust(int direction) {
+  if (!interactable) return false;
+  const float v = std::clamp(value_ + keyStep * static_cast<float>(direction), 0.0f, 1.0f);
+  if (v != value_) {
+    value_ = v;
+    onValueChanged.invoke(v);
+  }
+  onDragEnded.invoke(value_);
+  return true;
+}
+
 void Slider::pointerDown(Vec2 canvas) {
   dragging_ = interactable;
   dragTo(canvas);

@@ -23,7 +23,12 @@ class Slider : public PointerTarget {
   // Clamped to 0..1; no notification.
   void setValue(float v);
 
+  // A step of a key or the d-pad: the value changes by `keyStep` and both notifications run,
+  // as a drag that moved and ended would.
+  float keyStep = 0.1f;
   bool interactive() const override { return interactable; }
+  bool focusable() const override { return interactable; }
+  bool adjust(int direction) override;
   void pointerDown(Vec2 canvas) override;
   void pointerDrag(Vec2 canvas) override;
   void pointerUp(Vec2 canvas, bool inside) override;

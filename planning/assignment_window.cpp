@@ -33,7 +33,7 @@ void AssignmentWindow::start() {
 }
 
 void AssignmentWindow::update() {
-  if (assignPanel->activeSelf() && engine::input().keyPressed(engine::Key::escape))
+  if (assignPanel->activeSelf() && engine::input().actionPressed(engine::Action::back))
     onAssignBackClick();
 }
 
@@ -52,9 +52,17 @@ void AssignmentWindow::initBtn() {
   startGameButton->onClick.add([this] { onStartGameClick(); });
   for (int i = 0; i < kSlotCount; ++i)
     positionButtons[i]->onClick.add([this, i] { onPositionClick(i); });
-  for (int i = 0; i < 7; ++i)
-    pickButtons[i]->onClick.add([this, i] { onCharSelect(static_cast<Character>(i)); });
-  confirmButton->onClick.add([this] { onConfirmClick(); });
+  // Keys pick a friend, then OK is one press away.
+  for (int i = 0; i < 7; ++i) {
+    pickButtons[i]->onClick.add([this, i] {
+      onCharSelect(static_cast<Character>(i));
+      engine::focus().focus(*confirmButton);
+    });
+  }
+  confirmButton->onClick.add([this] {
+    onConfirmClick();
+    focusNextEmptySlot();
+  });
   assignBackButton->onClick.add([this] { onAssignBackClick(); });
   yesterdayButton->onClick.add([this] { onYesterdayClick(); });
   settingsButton->onClick.add([this] { onSettingsClick(); });
@@ -256,6 +264,17 @@ void AssignmentWindow::placeChar(Character who, int slot) {
     if (p == WorkPosition::none) startGameButton->interactable = false;
   refreshStamina();
   showYesterday();
+}
+
+void AssignmentWindow::focusNextEmptySlot() {
+  for (int k = 1; k <= kSlotCount; ++k) {
+    const int s = (curSelectedPos_ + k) % kSlotCount;
+    if (charsAtPosition[s] == Character::none) {
+      engine::focus().focus(*positionButtons[s]);
+      return;
+    }
+  }
+  if (startGameButton->interactable) engine::focus().focus(*startGameButton);
 }
 
 void AssignmentWindow::onAssignBackClick() {

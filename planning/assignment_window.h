@@ -99,6 +99,8 @@ class AssignmentWindow : public engine::Behaviour {
   void onPositionClick(int positionIdx);
   void onConfirmClick();
   void onAssignBackClick();
+  // After a friend is placed, keys go on to the next empty slot, or to Start when none is left.
+  void focusNextEmptySlot();
   void onSettingsClick();
   void onStartGameClick();
   void checkNextTurnPlayability();

@@ -104,6 +104,7 @@ void buildSlots(AssignmentWindow& w, Object& frame) {
     w.positionImages[i] =
         &ui::image(face, "iPositions" + std::to_string(i), kEmptySlot, {0, 0}, {128, 128}, 1.0f);
     w.positionButtons[i] = &slot;
+    slot.firstFocus = true;  // keys start on the first slot
 
     ui::label(c, "need", slotText(i, "need"), {0, 70}, {220, 34}, ui::textSize::small,
               pal::textSoft);
@@ -197,6 +198,7 @@ void buildChoices(AssignmentWindow& w, Object& frame, ViewedChoiceMark& mark,
       w.panelStaminaLabels[i] = &ui::label(face, "tIndiStamina" + std::to_string(i), "", {0, 96},
                                            {156, 44}, ui::textSize::small, pal::textSoft);
     w.pickButtons[i] = &b;
+    b.firstFocus = true;  // keys start on the first friend free for the slot
 
     Object& ring = ui::stretched(b.object(), "viewed", -8);
     auto& outline = ring.add<engine::Panel>();

@@ -8,6 +8,7 @@
 #include "rules/goal_rules.h"
 #include "shopday/day_controller.h"
 #include "state/game_state.h"
+#include "state/settings_file.h"
 #include "state/texts.h"
 
 void DaySummary::start() {
@@ -29,7 +30,18 @@ void DaySummary::initNumbers() {
   ingredientEarned = day->ingredientsGainedToday();
 }
 
+void DaySummary::showAssists() {
+  const Settings& s = currentSettings();
+  if (!assistOn(s)) return;
+  std::string which;
+  if (s.gameSpeed != 100) which = texts::format("summary.assistSpeed", {{"speed", s.gameSpeed}});
+  if (s.queuedOrders) which += (which.empty() ? "" : " · ") + texts::get("summary.assistQueue");
+  assistLabel->setText(texts::format("summary.assist", {{"assists", which}}));
+  assistLabel->object().setActive(true);
+}
+
 void DaySummary::initTexts() {
+  showAssists();
   incomeCurTurnLabel->setText(std::to_string(incomeCurTurn));
   incomeTotalLabel->setText(std::to_string(incomeTotal));
   customersServedLabel->setText(std::to_string(customersServed));

@@ -43,6 +43,7 @@ class DaySummary : public engine::Behaviour {
   engine::Label* incomeCurTurnLabel = nullptr;
   engine::Label* incomeTotalLabel = nullptr;
   engine::Label* customersServedLabel = nullptr;
+  engine::Label* assistLabel = nullptr;  // which assists were on, when any was
   std::array<engine::Label*, 6> ingredientEarnedLabels{};
   std::array<engine::Label*, 6> ingredientTotalLabels{};
   std::array<engine::Label*, 3> moneyGoalLabels{};
@@ -54,6 +55,8 @@ class DaySummary : public engine::Behaviour {
   void initUI();
   void initNumbers();
   void initTexts();
+  // A line says which assists the day was played with.
+  void showAssists();
   void initGauge();
   void onContinueClick();
 

@@ -136,5 +136,10 @@ Object& buildDaySummary(Object* parent) {
       &ui::label(line.object(), "tGoalHint", "", {30, 0}, {860, 108}, ui::textSize::heading);
   w.continueButton = &ui::button(frame, "bContinue", texts::get("summary.continue"), {560, 380},
                                  {340, 112}, ui::ButtonStyle::primary);
+  w.continueButton->firstFocus = true;
+  // Above the numbers, clear of the title ribbon: shown when an assist was on.
+  w.assistLabel = &ui::label(frame, "tAssist", "", {-515, -398}, {490, 90}, ui::textSize::small,
+                             pal::textSoft, engine::HAlign::left);
+  w.assistLabel->object().setActive(false);
   return root;
 }

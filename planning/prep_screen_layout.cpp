@@ -213,4 +213,5 @@ void buildPrepButtons(Object& root, PrepScreen& prep) {
       &ui::button(root, "bBackToMain", texts::get("prep.backToMain"), {-770, 478}, {320, 100});
   prep.continueButton = &ui::button(root, "bContinue", texts::get("prep.nextDay"), {700, 470},
                                     {420, 112}, ui::ButtonStyle::primary);
+  prep.continueButton->firstFocus = true;
 }

@@ -31,10 +31,12 @@
 #include "shopday/decor_manager.h"
 #include "shopday/floor_overlay.h"
 #include "shopday/kitchen.h"
+#include "shopday/place_cursor.h"
 #include "shopday/shop_colours.h"
 #include "shopday/waiter_commands.h"
 #include "state/game_state.h"
 #include "state/record_keeper.h"
+#include "state/settings_file.h"
 #include "state/tuning.h"
 
 namespace {
@@ -89,6 +91,7 @@ void giveTheDayItsFloor(DayController& day, const ShopFloor& floor) {
   day.oneCustomerEarning = tuning::oneCustomerEarning;
   day.signs = makeFloorSignTemplates(day.oneCustomerEarning);
   day.clock.digits = tuning::timeDigit;
+  day.dayTimeScale = dayTimeScaleOf(currentSettings());
 }
 
 // The HUD and the intro above the floor.
@@ -142,6 +145,7 @@ void buildShopScene(const GameOptions& options, const GameCore& core) {
   commands.overlay = &overlay;
   commands.audio = core.audio;
   commands.waiterTargetPos = floor.waiterTargetPos;
+  commands.queueOrders = currentSettings().queuedOrders;
 
   auto& day = engine::createObject("LevelManager").add<DayController>();
   commands.day = &day;
@@ -158,6 +162,14 @@ void buildShopScene(const GameOptions& options, const GameCore& core) {
     core.records->dayRecorded(s, day.moneyEarned(), day.numOfCustomersServed,
                               cakeTiers(s.money, s.moneyGoals));
   });
+
+  auto& marks = engine::createObject("QueueMarks").add<QueueMarks>();
+  marks.queue = &commands.queue;
+  marks.day = &day;
+
+  auto& cursor = engine::createObject("PlaceCursor").add<PlaceCursor>();
+  cursor.day = &day;
+  cursor.commands = &commands;
 
   buildTheDaysScreens(day, options, core);
 

@@ -20,5 +20,7 @@ engine::Object& buildConfirmDialog(engine::Object* parent) {
                                      {320, 100}, ui::ButtonStyle::primary);
   dialog.cancelButton =
       &ui::button(frame, "bCancel", texts::get("dialog.cancel"), {200, 170}, {320, 100});
+  // Keys start on Cancel: an Enter pressed on in a hurry wipes, leaves or quits nothing.
+  dialog.cancelButton->firstFocus = true;
   return wnd;
 }

@@ -114,6 +114,7 @@ void buildStory(IntroSequence& intro) {
                                     {320, 108}, ui::ButtonStyle::primary);
   next.object().get<engine::RectTransform>()->anchor = {0, 0};
   next.object().setActive(false);
+  next.firstFocus = true;
   intro.continueButton = &next;
 }
 

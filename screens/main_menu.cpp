@@ -7,7 +7,9 @@
 #include "engine/storage.h"
 #include "engine/templates.h"
 #include "engine/ui_rect.h"
+#include "screens/assists_page.h"
 #include "screens/confirm_dialog.h"
+#include "screens/controls_page.h"
 #include "screens/tutorial.h"
 #include "screens/volume_control.h"
 #include "state/game_state.h"
@@ -56,6 +58,8 @@ void MainMenu::start() {
   optionsButton->onClick.add([this] { onOptionsClick(); });
   creditButton->onClick.add([this] { onCreditClick(); });
   optionsBackButton->onClick.add([this] { onOptionsBack(); });
+  controlsButton->onClick.add([this] { controlsPage->open(); });
+  assistsButton->onClick.add([this] { assistsPage->open(); });
   creditBackButton->onClick.add([this] { onCreditBack(); });
   tutorialButton->onClick.add([this] { onTutorialClick(); });
   langZhButton->onClick.add([this] { onLanguageClick(Language::zh); });
@@ -85,7 +89,7 @@ void MainMenu::update() {
   if (debugKeys && engine::input().keyHeld(Key::o) && engine::input().keyPressed(Key::x)) {
     engine::loadScene(kPreparationScene);
   }
-  if (engine::input().keyPressed(Key::escape)) onBack();
+  if (engine::input().actionPressed(engine::Action::back)) onBack();
 }
 
 void MainMenu::onBack() {
@@ -93,6 +97,10 @@ void MainMenu::onBack() {
     dialog->cancel();
   } else if (Tutorial* tutorial = engine::findObjectOfType<Tutorial>()) {
     tutorial->close();
+  } else if (controlsPage && controlsPage->isOpen()) {
+    controlsPage->back();
+  } else if (assistsPage && assistsPage->isOpen()) {
+    assistsPage->close();
   } else if (optionsWnd && optionsWnd->activeSelf()) {
     onOptionsBack();
   } else if (creditWnd && creditWnd->activeSelf()) {

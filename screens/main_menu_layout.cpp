@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "screens/assists_page_layout.h"
 #include "screens/confirm_dialog_layout.h"
+#include "screens/controls_page_layout.h"
 #include "screens/debug_panel.h"
 #include "screens/main_menu.h"
 #include "screens/menu_ambience.h"
@@ -101,6 +103,8 @@ void buildButtonPanel(Object& root, MainMenu& menu) {
   menu.continueButton = &ui::button(p, "bContinue", texts::get("menu.continue"), {0, 0},
                                     kMainButtonSize, ui::ButtonStyle::positive);
   menu.continueButton->object().setActive(false);
+  // Keys and pads start on the game's first button: Continue when shown, else New game.
+  menu.newGameButton->firstFocus = menu.continueButton->firstFocus = true;
   menu.optionsButton =
       &ui::button(p, "bOptions", texts::get("menu.options"), {0, 0}, kMainButtonSize);
   menu.loadingLabel = &ui::label(p, "tLoading", texts::get("menu.loading"), {0, 0}, kMainButtonSize,
@@ -146,8 +150,12 @@ void buildOptionsWindow(Object& root, MainMenu& menu) {
   menu.largeTextButton = &optionSwitch(frame, "bLargeText", 70);
   optionRow(frame, "reducedMotionLabel", texts::get("options.reducedMotion"), 190);
   menu.reducedMotionButton = &optionSwitch(frame, "bReducedMotion", 190);
-  menu.optionsBackButton = &ui::button(frame, "bOptionsBack", texts::get("options.back"), {0, 340},
-                                       {320, 100}, ui::ButtonStyle::positive);
+  menu.controlsButton =
+      &ui::button(frame, "bControls", texts::get("options.controls"), {-330, 340}, {300, 100});
+  menu.assistsButton =
+      &ui::button(frame, "bAssists", texts::get("options.assists"), {0, 340}, {300, 100});
+  menu.optionsBackButton = &ui::button(frame, "bOptionsBack", texts::get("options.back"),
+                                       {330, 340}, {300, 100}, ui::ButtonStyle::positive);
   menu.musicSlider->onValueChanged.add([&menu](float) { menu.onMusicVolumeChange(); });
   menu.musicSlider->onDragEnded.add([&menu](float) { menu.onMusicVolumeChange(true); });
   menu.sfxSlider->onValueChanged.add([&menu](float) { menu.onEffectsVolumeChange(); });
@@ -230,6 +238,8 @@ MainMenu& buildMainMenu(const MainMenuLook& options) {
   menu.versionLabel->outline = ui::palette::text;
   menu.versionLabel->outlineWidth = 2;
   buildOptionsWindow(root, menu);
+  menu.controlsPage = &buildControlsPage(root);
+  menu.assistsPage = &buildAssistsPage(root);
   buildCreditWindow(root, menu);
   if (options.debugInputs) buildTestElement(root);
   return menu;

@@ -16,6 +16,7 @@
 #include "state/settings_file.h"
 #include "state/texts.h"
 #include "state/tuning.h"
+#include "widgets/input_glyphs.h"
 #include "widgets/ui_kit.h"
 
 namespace {
@@ -35,7 +36,8 @@ void ShopHud::awake() {
 }
 
 void ShopHud::update() {
-  if (!engine::input().keyPressed(engine::Key::escape)) return;
+  const engine::Input& in = engine::input();
+  if (!in.actionPressed(engine::Action::back) && !in.actionPressed(engine::Action::pause)) return;
   if (ConfirmDialog* dialog = engine::findObjectOfType<ConfirmDialog>()) {
     dialog->cancel();
   } else if (Tutorial* tutorial = engine::findObjectOfType<Tutorial>()) {
@@ -75,6 +77,13 @@ void ShopHud::askToPickAWaiter() {
 }
 
 engine::Task ShopHud::pulseTheCards() {
+  // The keys (or a pad's buttons) that pick the waiters, as the player plays now.
+  const engine::Input& in = engine::input();
+  if (auto* line = pickAWaiterHint->getInChildren<engine::Label>())
+    line->setText(texts::format(
+        "hud.pickAWaiter",
+        {{"first", glyphs::forAction(engine::Action::choose1, in.device(), in.bindings())},
+         {"second", glyphs::forAction(engine::Action::choose2, in.device(), in.bindings())}}));
   pickAWaiterHint->setActive(true);
   constexpr float pulse = 0.6f, shown = 1.8f;  // seconds
   float t = 0;
@@ -102,6 +111,9 @@ void ShopHud::initCanvas() {
   backToMainButton->onClick.add([this] { onBackToMainClick(); });
   waiterTabs[0]->get<engine::Button>()->onClick.add([this] { onWaiterTabClick(0); });
   waiterTabs[1]->get<engine::Button>()->onClick.add([this] { onWaiterTabClick(1); });
+  for (int i = 0; i < 2; ++i)
+    if (auto* own = waiterTabsFull[i]->get<engine::Button>())
+      own->onClick.add([this, i] { onWaiterTabClick(i); });
 
   initUI();
   initPauseMenu();
@@ -200,7 +212,7 @@ void ShopHud::showPauseWindow(const char* title, const char* close) {
 }
 
 void ShopHud::onResumeClick() {
-  engine::time().setTimeScale(1);
+  engine::time().setTimeScale(day->runningTimeScale());
   commands->setEnabled(true);
   pauseWnd->setActive(false);
 }

@@ -9,6 +9,7 @@
 #include "state/character_texts.h"
 #include "state/settings_file.h"
 #include "state/texts.h"
+#include "widgets/input_glyphs.h"
 #include "widgets/ui_kit.h"
 
 namespace {
@@ -91,8 +92,12 @@ void buildCompactTab(ShopHud& hud, int slot) {
   hud.waiterStatusInactiveImages[slot] = &ui::image(
       tab, "iWaiterStatusInactive", kStatusIcons[idx(Carrying::none)], {50, 48}, {60, 60}, 1.0f);
   auto& key = ui::panel(tab, "key", {-54, -54}, {44, 44}, ui::palette::butter, 22);
-  ui::label(key.object(), "text", std::to_string(slot + 1), {0, 0}, {40, 40}, ui::textSize::small)
-      .bold = true;
+  engine::Label& keyText = ui::label(key.object(), "text", std::to_string(slot + 1), {0, 0},
+                                     {40, 40}, ui::textSize::small);
+  keyText.bold = true;
+  // The key that picks the waiter, or the shoulder button when a pad was used last.
+  keyText.object().add<ActionPrompt>().action =
+      slot == 0 ? engine::Action::choose1 : engine::Action::choose2;
   tab.setActive(false);
   hud.waiterTabs[slot] = &tab;
 }
@@ -102,6 +107,7 @@ void buildExpandedTab(ShopHud& hud, int slot) {
   Object& tab = ui::element(hud.object(), "waiterTabsFull" + std::to_string(slot),
                             {196, kTabY[slot]}, {340, 150}, {0, 0});
   tab.add<engine::Image>().picture = charPicture(0, "_idcard.svg");
+  tab.add<engine::Button>().pressedScale = 1;  // a tap on it lets the waiter's queued orders go
   // The name sits on the card's cream plate; the status gets a plate of its own below it.
   hud.waiterNameLabels[slot] = &ui::label(tab, "tWaiterName", "", {66, -5}, {170, 50}, 40);
   hud.waiterNameLabels[slot]->bold = true;
@@ -161,6 +167,7 @@ void buildPauseWindow(ShopHud& hud) {
 
   hud.resumeButton = &ui::button(frame, "bResume", texts::get("hud.resume"), {-210, 190},
                                  {360, 108}, ui::ButtonStyle::positive);
+  hud.resumeButton->firstFocus = true;  // Enter goes straight back to the day
   hud.backToMainButton =
       &ui::button(frame, "bBackToMain", texts::get("hud.backToMain"), {210, 190}, {360, 108});
   wnd.setActive(false);
@@ -205,9 +212,10 @@ ShopHud& buildShopHud(Object& root, bool debugButtons) {
   }
   // Over the cards: what a tap on the floor needs before any waiter is picked.
   Object& hint =
-      ui::panel(obj, "pickAWaiter", {330, 740}, {600, 64}, ui::palette::cream, 32).object();
+      ui::panel(obj, "pickAWaiter", {380, 740}, {700, 64}, ui::palette::cream, 32).object();
   hint.get<engine::RectTransform>()->anchor = {0, 0};
-  ui::label(hint, "text", texts::get("hud.pickAWaiter"), {0, 0}, {570, 56}, ui::textSize::small);
+  ui::label(hint, "text", texts::format("hud.pickAWaiter", {{"first", "1"}, {"second", "2"}}),
+            {0, 0}, {670, 56}, ui::textSize::small);
   hint.setActive(false);
   hud.pickAWaiterHint = &hint;
   if (debugButtons) buildDebugButtons(hud);

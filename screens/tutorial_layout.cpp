@@ -44,5 +44,6 @@ engine::Object& buildTutorial(engine::Object* parent) {
                                      {280, 96}, ui::ButtonStyle::primary);
   tutorial.nextButton = &ui::button(frame, "bNext", texts::get("tutorial.next"), {420, y},
                                     {280, 96}, ui::ButtonStyle::positive);
+  tutorial.nextButton->firstFocus = true;  // keys read the pages in turn
   return wnd;
 }

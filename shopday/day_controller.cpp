@@ -12,6 +12,7 @@
 #include "engine/saturating.h"
 #include "engine/scene.h"
 #include "engine/task.h"
+#include "engine/time.h"
 #include "rules/assignment_rules.h"
 #include "shopday/customer.h"
 #include "shopday/customer_pair.h"
@@ -115,6 +116,7 @@ void DayController::open(const Crew& crew) {
     }
   }
   levelStarted = true;
+  engine::time().setTimeScale(dayTimeScale);
   decor->setNeonSignColor(waiterChars[0], waiterChars[1]);
   decor->setMenuSignContent(chefChar);
   startRoutine(startDay());
@@ -184,6 +186,7 @@ void DayController::completeDay() {
   events.recorded.invoke();
   levelStarted = false;
   levelCompleted = true;
+  engine::time().setTimeScale(1);  // the summary and what follows run as written
   decor->dayOver();
   playSound(Sound::closing);
   startRoutine(closingTimeThenSummary());
@@ -248,6 +251,7 @@ void DayController::endDayEarly() {
   closeTheFloor();
   levelStarted = false;
   levelCompleted = false;
+  engine::time().setTimeScale(1);
   decor->dayOver();
   engine::instantiate(summaryWindow, hud);
 }

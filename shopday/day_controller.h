@@ -67,7 +67,10 @@ class DayController : public engine::Behaviour {
   int totalTableNum = tuning::totalTableNum;        // most pairs in the shop at once (<= 6)
   int singleExploreAmt = tuning::singleExploreAmt;  // units one explorer brings from a day
   int oneCustomerEarning = tuning::oneCustomerEarning;  // money per pair served
-  float closingTime = tuning::closingTime;  // seconds of the closing-time banner at time-up
+  float closingTime = tuning::closingTime;
+  // The time scale of the running day (the game-speed assist; 1: as written). Clock, arrivals,
+  // walking, cooking and meals all run on scaled time, so they slow together.
+  float dayTimeScale = 1;  // seconds of the closing-time banner at time-up
 
   // --- The day ---
   int numOfCustomersServed = 0;
@@ -80,6 +83,8 @@ class DayController : public engine::Behaviour {
   bool levelCompleted = false;
   // Started and not yet over: the clock runs and the floor takes taps.
   bool dayUnderway() const { return levelStarted && !levelCompleted; }
+  // The time scale the game runs at now, unpaused: the day's while it runs, else 1.
+  float runningTimeScale() const { return dayUnderway() ? dayTimeScale : 1.0f; }
   DayClock clock;
   bool introFinished = false;
   bool tutorialFinished = false;

@@ -41,13 +41,15 @@ const engine::Template* chefsDish(const DayController& day) {
 
 void WaiterCommands::update() {
   if (!day->levelStarted) return;
-  if (engine::input().keyPressed(engine::Key::num1)) selectWaiter(0);
-  if (engine::input().keyPressed(engine::Key::num2)) selectWaiter(1);
+  if (engine::input().actionPressed(engine::Action::choose1)) selectWaiter(0);
+  if (engine::input().actionPressed(engine::Action::choose2)) selectWaiter(1);
 }
 
 void WaiterCommands::selectWaiter(int waiterIdx) {
   // Only the two waiter slots exist; any other index would point past the waiters.
   if (waiterIdx != 0 && waiterIdx != 1) return;
+  // The waiter's own tab again: its queued orders are let go.
+  if (waiterIdx == activeWaiterIdx) queue.clear(waiterIdx);
   activeWaiterIdx = waiterIdx;
   for (int w = 0; w < 2; ++w)
     if (day->waiter[w]) day->waiter[w]->activeIndicator->setActive(w == waiterIdx);
@@ -101,10 +103,13 @@ void WaiterCommands::clickOnTile() {
     if (!hitsUnderPointer().empty()) day->events.nobodySelected.invoke();
     return;
   }
+  if (queueOrders) {
+    for (const auto& hit : hitsUnderPointer())
+      if (hit.layer == kPlaceLayer)
+        if (Place* at = hit.object->get<Place>(); at && queued(*at)) return;
+  }
   const int who = activeWaiterIdx;
-  // Sent for the front pair and not there yet: another order leaves the pair in line.
-  const bool fetching =
-      taskObj[who] == PlaceId::waitLine && !hasPerformedTaskAtCurTarget[who] && !day->line->empty();
+  const bool wasFetching = fetching(who);
   const auto hit = getFocusedOnTile();
   if (!hit) return;
 
@@ -122,9 +127,56 @@ void WaiterCommands::clickOnTile() {
   }
   if (auto* tile = hit->object->get<OverlayTile>()) overlay->light(*tile);
   if (audio) audio->answerPress(Sound::send);  // the waiter is off
-  if (fetching && taskObj[who] != PlaceId::waitLine)
-    if (Waiter* waiter = day->waiter[who])
+  tellIfLeadDropped(who, wasFetching);
+}
+
+bool WaiterCommands::fetching(int w) const {
+  return taskObj[w] == PlaceId::waitLine && !hasPerformedTaskAtCurTarget[w] && !day->line->empty();
+}
+
+void WaiterCommands::tellIfLeadDropped(int w, bool wasFetching) {
+  if (wasFetching && taskObj[w] != PlaceId::waitLine)
+    if (Waiter* waiter = day->waiter[w])
       day->showSign(FloorSignKind::leadDropped, waiter->object());
+}
+
+void WaiterCommands::sendTo(Place& place) {
+  if (!day->dayUnderway()) return;
+  if (activeWaiterIdx == -1) {
+    day->events.nobodySelected.invoke();
+    return;
+  }
+  if (queued(place)) return;
+  send(activeWaiterIdx, place);
+}
+
+bool WaiterCommands::busy(int w) const {
+  return taskObj[w] != PlaceId::none && !hasPerformedTaskAtCurTarget[w];
+}
+
+bool WaiterCommands::queued(Place& place) {
+  const int w = activeWaiterIdx;
+  if (!queueOrders || w < 0 || !busy(w)) return false;
+  if (queue.push(w, place.id) && audio) audio->answerPress(Sound::send);
+  return true;
+}
+
+Place* WaiterCommands::placeOf(PlaceId id) const {
+  if (id == PlaceId::waitLine) return day->line;
+  if (id == PlaceId::kitchen) return day->kitchen;
+  const int t = idx(id) - 1;
+  if (t >= 0 && t < static_cast<int>(day->tables.size())) return day->tables[t];
+  return nullptr;
+}
+
+void WaiterCommands::send(int w, Place& place) {
+  const bool wasFetching = fetching(w);
+  waiterTargetPos[w]->setWorldPosition(place.waiterSpots[w]->worldPosition());
+  hasPerformedTaskAtCurTarget[w] = false;
+  if (Waiter* waiter = day->waiter[w]) setWaiterAnim(*waiter, "isMoving", true);
+  taskObj[w] = place.id;
+  if (audio) audio->answerPress(Sound::send);
+  tellIfLeadDropped(w, wasFetching);
 }
 
 void WaiterCommands::arrived(Waiter& waiter) {
@@ -132,6 +184,8 @@ void WaiterCommands::arrived(Waiter& waiter) {
   if (hasPerformedTaskAtCurTarget[w]) return;
   waiterTask(taskObj[w], waiter);
   hasPerformedTaskAtCurTarget[w] = true;
+  if (auto next = queue.pop(w))
+    if (Place* place = placeOf(*next)) send(w, *place);
 }
 
 void WaiterCommands::waiterTask(PlaceId obj, Waiter& curWaiter) {

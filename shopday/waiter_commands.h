@@ -8,6 +8,7 @@
 
 #include "engine/behaviour.h"
 #include "engine/physics.h"
+#include "shopday/order_queue.h"
 #include "state/enums.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ class WaiterCommands : public engine::Behaviour {
   FloorOverlay* overlay = nullptr;
   AudioManager* audio = nullptr;
   std::vector<engine::Object*> waiterTargetPos;  // the two waiters' target markers
+  // The queued-orders assist: a place tapped while the selected waiter is busy waits its turn.
+  bool queueOrders = false;
+  OrderQueue queue;
 
   int activeWaiterIdx = -1;  // selected waiter, -1 none
   // Where each waiter was last sent (none: a floor cell), and whether it did the task there.
@@ -36,6 +40,10 @@ class WaiterCommands : public engine::Behaviour {
   // Makes waiter `waiterIdx` (0 or 1) the one that floor taps steer: the HUD's tabs and the
   // keys 1 and 2 come here.
   void selectWaiter(int waiterIdx);
+  // Sends the selected waiter to `place`, as a tap on it would (keys and pads come here).
+  void sendTo(Place& place);
+  // On its way to a place whose task it has not done yet.
+  bool busy(int waiterIdx) const;
   // The markers stay out of sight until a waiter is sent.
   void hideMarkers();
   // The waiter stands at its marker: the task of the place it was sent to runs, once.
@@ -47,6 +55,16 @@ class WaiterCommands : public engine::Behaviour {
 
  private:
   void clickOnTile();
+  // Sends waiter `w` to `place` now.
+  void send(int w, Place& place);
+  // Waiter `w` was sent for the front pair and is not there yet: another order leaves the pair
+  // in line, and the waiter says so (given whether it was fetching before the order).
+  bool fetching(int w) const;
+  void tellIfLeadDropped(int w, bool wasFetching);
+  // With queued orders on and the selected waiter busy: `place` is queued (true), or refused
+  // when three already wait.
+  bool queued(Place& place);
+  Place* placeOf(PlaceId id) const;
   std::optional<engine::ColliderHit> getFocusedOnTile();
   // What of the shop's floor lies under the pointer: places, cells, what stands there.
   std::vector<engine::ColliderHit> hitsUnderPointer() const;

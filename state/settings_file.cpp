@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/key_names.h"
 #include "engine/log.h"
 #include "engine/storage.h"
 #include "state/lenient_json.h"
@@ -46,7 +47,54 @@ void readLanguage(const Json& object, std::string& field, std::string& problems)
   field = it->get<std::string>();
 }
 
+void readSpeed(const Json& object, int& field, std::string& problems) {
+  auto it = object.find("gameSpeed");
+  if (it == object.end()) return;
+  for (int speed : kGameSpeeds) {
+    if (it->is_number_integer() && it->get<long long>() == speed) {
+      field = speed;
+      return;
+    }
+  }
+  addProblem(problems, "gameSpeed is not 100, 80 or 60");
+}
+
+// The keys are taken whole or not at all: a key unknown, or two actions on one key, and the
+// defaults stand.
+void readKeys(const Json& object, std::array<engine::Key, engine::kActionCount>& field,
+              std::string& problems) {
+  auto it = object.find("keys");
+  if (it == object.end()) return;
+  if (!it->is_object()) {
+    addProblem(problems, "keys is not an object");
+    return;
+  }
+  std::array<engine::Key, engine::kActionCount> keys = Settings::defaultKeys();
+  for (auto& [name, value] : it->items()) {
+    auto action = engine::actionNamed(name);
+    if (!action) continue;  // an action of a newer game
+    auto key = value.is_string() ? engine::keyNamed(value.get<std::string>()) : std::nullopt;
+    if (!key) {
+      addProblem(problems, "keys." + name + " is not a key");
+      return;
+    }
+    keys[static_cast<size_t>(*action)] = *key;
+  }
+  if (!engine::KeyBindings().assign(keys)) {
+    addProblem(problems, "keys give one key to two actions, or a key no action may take");
+    return;
+  }
+  field = keys;
+}
+
 }  // namespace
+
+std::array<engine::Key, engine::kActionCount> Settings::defaultKeys() {
+  std::array<engine::Key, engine::kActionCount> keys{};
+  for (size_t i = 0; i < keys.size(); ++i)
+    keys[i] = engine::KeyBindings::defaultKey(static_cast<engine::Action>(i));
+  return keys;
+}
 
 std::string SettingsFile::toJson(const Settings& s) {
   Json object;
@@ -56,6 +104,13 @@ std::string SettingsFile::toJson(const Settings& s) {
   object["language"] = s.language;
   object["largeText"] = s.largeText;
   object["reducedMotion"] = s.reducedMotion;
+  object["gameSpeed"] = s.gameSpeed;
+  object["queuedOrders"] = s.queuedOrders;
+  Json keys = Json::object();
+  for (size_t i = 0; i < s.keys.size(); ++i)
+    keys[std::string(engine::actionName(static_cast<engine::Action>(i)))] =
+        std::string(engine::keyName(s.keys[i]));
+  object["keys"] = keys;
   return object.dump(2) + "\n";
 }
 
@@ -76,6 +131,9 @@ Settings SettingsFile::fromJson(const std::string& text, std::string* problem) {
     readLanguage(object, s.language, problems);
     readFlag(object, "largeText", s.largeText, problems);
     readFlag(object, "reducedMotion", s.reducedMotion, problems);
+    readSpeed(object, s.gameSpeed, problems);
+    readFlag(object, "queuedOrders", s.queuedOrders, problems);
+    readKeys(object, s.keys, problems);
   }
   if (problem) *problem = problems;
   return s;

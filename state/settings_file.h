@@ -3,7 +3,10 @@
 // text size and motion. One file, settings.json in the data directory, apart from the four
 // save files. Reading never fails: a missing file gives the defaults, a damaged one is kept
 // as settings.json.bad and the defaults stand for what could not be read.
+#include <array>
 #include <string>
+
+#include "engine/key_bindings.h"
 
 namespace engine {
 class Storage;
@@ -16,7 +19,13 @@ struct Settings {
   std::string language;  // "zh" or "en"; empty: not chosen yet, the system's language decides
   bool largeText = false;
   bool reducedMotion = false;
+  // Assists, off by default so that the game plays as written.
+  int gameSpeed = 100;        // percent the shop day runs at: 100, 80 or 60
+  bool queuedOrders = false;  // a tap while the waiter is busy queues the place (up to three)
+  // The key of every action, by engine::Action.
+  std::array<engine::Key, engine::kActionCount> keys = defaultKeys();
 
+  static std::array<engine::Key, engine::kActionCount> defaultKeys();
   bool operator==(const Settings&) const = default;
 };
 
@@ -38,6 +47,17 @@ class SettingsFile {
 // The size of every text: larger text is a quarter larger.
 inline float textScaleOf(const Settings& s) {
   return s.largeText ? 1.25f : 1.0f;
+}
+
+// The speeds the game-speed assist offers, in percent.
+inline constexpr std::array<int, 3> kGameSpeeds{100, 80, 60};
+// The time scale a running shop day takes.
+inline float dayTimeScaleOf(const Settings& s) {
+  return static_cast<float>(s.gameSpeed) / 100.0f;
+}
+// An assist is on: the day summary says so.
+inline bool assistOn(const Settings& s) {
+  return s.gameSpeed != 100 || s.queuedOrders;
 }
 
 // The settings of this run, read once when the game starts; screens read and change them here

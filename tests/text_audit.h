@@ -2,10 +2,12 @@
 // Looks at every text a frame would draw and lays it out in its box with the game's font, at
 // the full-HD canvas and at smaller window scales, as the renderer would. A text that overflows
 // its box, shrinks below 80 % of its size (with larger text on: below its normal size) or
-// breaks an English word is a problem. Remembers what it saw, so a test can ask whether every
+// breaks an English word is a problem, and so is one drawn smaller than 12 pixels in the window
+// of a handheld PC (1280 x 800, 1280 x 720). Remembers what it saw, so a test can ask whether every
 // text of the table was on screen somewhere.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -22,6 +24,13 @@ class TextAudit {
   static constexpr float kSmallest = 0.8f;  // of a text's drawn size
   // Window scales: the full-HD canvas, the default 1280 x 720 window and a small 960 x 540 one.
   static constexpr float kScales[] = {1.0f, 2.0f / 3.0f, 0.5f};
+  // Handheld windows, letterboxed as the game draws into them, and the least height a text's
+  // font may have there, in window pixels.
+  struct Window {
+    float width, height;
+  };
+  static constexpr Window kHandhelds[] = {{1280, 800}, {1280, 720}};
+  static constexpr float kSmallestPixels = 12;
 
   // Every text of the frame that would be drawn now.
   void look() {
@@ -79,7 +88,21 @@ class TextAudit {
                     text.box.w, text.box.h, text.size, scale, fit.width / scale, fit.height / scale,
                     fit.sizeFactor * 100, fit.brokenWord ? ", broken word" : "");
       problems_.push_back(where + "\"" + text.text + "\"" + numbers);
-      break;
+      return;
+    }
+    for (const Window& w : kHandhelds) {
+      const float scale = std::min(w.width / engine::canvasWidth, w.height / engine::canvasHeight);
+      engine::DrawText scaled = text;
+      scaled.box = {text.box.x * scale, text.box.y * scale, text.box.w * scale, text.box.h * scale};
+      scaled.size = text.size * scale;
+      const engine::platform::TextFit fit = engine::platform::fitText(scaled, *fonts_, kSmallest);
+      const float pixels = scaled.size * fit.sizeFactor;
+      if (pixels >= kSmallestPixels) continue;
+      char numbers[120];
+      std::snprintf(numbers, sizeof numbers, " (drawn %.1f px tall in a %.0f x %.0f window)",
+                    pixels, w.width, w.height);
+      problems_.push_back(where + "\"" + text.text + "\"" + numbers);
+      return;
     }
   }
 

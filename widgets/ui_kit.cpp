@@ -113,6 +113,16 @@ engine::Button& button(Object& parent, const std::string& name, const std::strin
   return b;
 }
 
+void setButtonStyle(engine::Button& button, ButtonStyle style) {
+  auto* face = button.object().get<ButtonFace>();
+  if (!face) return;
+  const ButtonColors colors = colorsOf(style);
+  face->fill = colors.fill;
+  face->pressedFill = colors.pressed;
+  face->edgeFill = colors.edge;
+  face->textColor = colors.text;
+}
+
 engine::Button& iconButton(Object& parent, const std::string& name, const std::string& picture,
                            Vec2 pos, float diameter) {
   Object& root = element(parent, name, pos, {diameter, diameter});

@@ -80,6 +80,9 @@ engine::Object& window(engine::Object& parent, const std::string& name, const st
 // The content parent of a window made by window().
 engine::Object& frameOf(engine::Object& window);
 
+// Gives a button made by button() the colours of another style (a choice that is lit).
+void setButtonStyle(engine::Button& button, ButtonStyle style);
+
 // The text label of a button made by button().
 engine::Label& textOf(engine::Button& button);
 

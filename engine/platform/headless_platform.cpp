@@ -8,6 +8,7 @@
 #include "engine/null_audio_device.h"
 #include "engine/platform/backends.h"
 #include "engine/platform/frame_renderer.h"
+#include "engine/platform/gamepads.h"
 #include "engine/platform/sdl_session.h"
 
 namespace engine {
@@ -25,12 +26,20 @@ const char* selectDrivers(bool accelerated) {
   return video;
 }
 
+// A test's virtual pad is read headless too; the browser build's headless runs are node
+// programs, where there is no browser to ask for pads.
+#ifdef __EMSCRIPTEN__
+constexpr Uint32 kPads = 0;
+#else
+constexpr Uint32 kPads = SDL_INIT_GAMECONTROLLER;
+#endif
+
 class HeadlessPlatform : public Platform {
  public:
   explicit HeadlessPlatform(const PlatformOptions& options)
       : accelerated_(options.headlessAccelerated),
         driver_(selectDrivers(accelerated_)),
-        session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) {
+        session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | kPads) {
     if (accelerated_ && !openAccelerated()) {
       std::fprintf(stderr,
                    "off-screen accelerated renderer unavailable on %s (%s), using software\n",
@@ -48,6 +57,7 @@ class HeadlessPlatform : public Platform {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) input.quit = true;
+      pads_.apply(event, input);  // a test's virtual pad
     }
   }
 
@@ -105,6 +115,7 @@ class HeadlessPlatform : public Platform {
   RendererPtr renderer_;
   TexturePtr target_;
   std::unique_ptr<FrameRenderer> frames_;
+  Gamepads pads_;
   NullAudioDevice audio_;
 };
 

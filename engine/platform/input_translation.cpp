@@ -3,15 +3,17 @@
 namespace engine::platform {
 
 std::optional<Key> keyFor(SDL_Keycode code) {
+  // Letters and digits run in order in both SDL's codes and ours, apart from the few keys that
+  // kept their first places.
+  static constexpr Key letters[] = {Key::a, Key::b, Key::c, Key::d, Key::e, Key::f, Key::g,
+                                    Key::h, Key::i, Key::j, Key::k, Key::l, Key::m, Key::n,
+                                    Key::o, Key::p, Key::q, Key::r, Key::s, Key::t, Key::u,
+                                    Key::v, Key::w, Key::x, Key::y, Key::z};
+  static constexpr Key digits[] = {Key::num0, Key::num1, Key::num2, Key::num3, Key::num4,
+                                   Key::num5, Key::num6, Key::num7, Key::num8, Key::num9};
+  if (code >= SDLK_a && code <= SDLK_z) return letters[code - SDLK_a];
+  if (code >= SDLK_0 && code <= SDLK_9) return digits[code - SDLK_0];
   switch (code) {
-    case SDLK_1:
-      return Key::num1;
-    case SDLK_2:
-      return Key::num2;
-    case SDLK_o:
-      return Key::o;
-    case SDLK_x:
-      return Key::x;
     case SDLK_LEFTBRACKET:
       return Key::leftBracket;
     case SDLK_RIGHTBRACKET:
@@ -34,6 +36,13 @@ std::optional<Key> keyFor(SDL_Keycode code) {
       return Key::up;
     case SDLK_DOWN:
       return Key::down;
+    case SDLK_TAB:
+      return Key::tab;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      return Key::shift;
+    case SDLK_BACKSPACE:
+      return Key::backspace;
     default:
       return std::nullopt;
   }
@@ -41,12 +50,14 @@ std::optional<Key> keyFor(SDL_Keycode code) {
 
 void InputTranslator::press(InputState& input, Vec2 at) {
   input.pointer = at;
+  input.pointerMoved = true;
   if (!input.primaryHeld) input.primaryPressed = true;
   input.primaryHeld = true;
 }
 
 void InputTranslator::release(InputState& input, Vec2 at) {
   input.pointer = at;
+  input.pointerMoved = true;
   if (input.primaryHeld) input.primaryReleased = true;
   input.primaryHeld = false;
 }
@@ -76,6 +87,7 @@ void InputTranslator::apply(const SDL_Event& event, InputState& input, const Let
       if (event.motion.which != SDL_TOUCH_MOUSEID) {
         input.pointer = window.toCanvas(
             {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        input.pointerMoved = true;
       }
       break;
     case SDL_MOUSEBUTTONDOWN:
@@ -96,7 +108,10 @@ void InputTranslator::apply(const SDL_Event& event, InputState& input, const Let
       }
       break;
     case SDL_FINGERMOTION:
-      if (finger_ == event.tfinger.fingerId) input.pointer = fingerPoint(event.tfinger);
+      if (finger_ == event.tfinger.fingerId) {
+        input.pointer = fingerPoint(event.tfinger);
+        input.pointerMoved = true;
+      }
       break;
     case SDL_FINGERUP:
       if (finger_ == event.tfinger.fingerId) {
@@ -110,6 +125,7 @@ void InputTranslator::apply(const SDL_Event& event, InputState& input, const Let
         auto index = static_cast<size_t>(*key);
         bool down = event.type == SDL_KEYDOWN;
         if (down && !event.key.repeat && !input.held[index]) input.pressed.set(index);
+        if (down) input.device = InputDevice::keyboard;
         input.held.set(index, down);
       }
       break;

@@ -12,6 +12,7 @@
 #include "engine/null_audio_device.h"
 #include "engine/platform/backends.h"
 #include "engine/platform/frame_renderer.h"
+#include "engine/platform/gamepads.h"
 #include "engine/platform/input_translation.h"
 #include "engine/platform/mixer_audio_device.h"
 #include "engine/platform/sdl_session.h"
@@ -109,7 +110,7 @@ bool isFullscreenKey(const SDL_KeyboardEvent& key) {
 class SdlPlatform : public Platform {
  public:
   explicit SdlPlatform(const PlatformOptions& options)
-      : session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER),
+      : session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER),
         window_(createWindow(options)) {
     fullscreen_ = options.fullscreen;
     SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
@@ -145,6 +146,7 @@ class SdlPlatform : public Platform {
         continue;
       }
       input_.apply(event, input, box, {static_cast<float>(w), static_cast<float>(h)});
+      pads_.apply(event, input);
     }
   }
 
@@ -220,6 +222,7 @@ class SdlPlatform : public Platform {
   TexturePtr shot_;
   std::unique_ptr<AudioDevice> audio_;
   InputTranslator input_;
+  Gamepads pads_;
   DrawList last_;
   bool redraw_ = true;  // the window needs a fresh frame whatever it shows
   bool drew_ = true;    // the last render drew and presented

@@ -27,7 +27,42 @@ TEST(ScriptRunner, NamesKeys) {
   EXPECT_EQ(scriptKeyNamed("X"), engine::Key::x);
   EXPECT_EQ(scriptKeyNamed("["), engine::Key::leftBracket);
   EXPECT_EQ(scriptKeyNamed("escape"), engine::Key::escape);
+  EXPECT_EQ(scriptKeyNamed("Tab"), engine::Key::tab);
+  EXPECT_EQ(scriptKeyNamed("q"), engine::Key::q);
   EXPECT_FALSE(scriptKeyNamed("F13"));
+}
+
+TEST(ScriptRunner, ReadsPadButtonsByPosition) {
+  const struct {
+    const char* line;
+    std::optional<engine::PadButton> button;
+  } cases[] = {{"pad a", engine::PadButton::a},
+               {"pad B", engine::PadButton::b},
+               {"pad start", engine::PadButton::start},
+               {"pad lb", engine::PadButton::leftShoulder},
+               {"pad up", engine::PadButton::dpadUp},
+               {"pad", std::nullopt},
+               {"pad z", std::nullopt},
+               {"pad a b", std::nullopt}};
+  for (const auto& c : cases) {
+    std::string error;
+    const auto read = readScriptLine(c.line, error);
+    ASSERT_EQ(read.has_value(), c.button.has_value()) << c.line << ": " << error;
+    if (read) {
+      EXPECT_EQ(read->kind, ScriptCommand::Kind::pad) << c.line;
+      EXPECT_EQ(read->pad, *c.button) << c.line;
+    }
+  }
+}
+
+TEST(ScriptRunner, APadPressGoesThroughTheScreensLikeAKey) {
+  SessionOptions options;
+  options.dataDir = ::testing::TempDir() + "cakecafe-script-pad";
+  options.logToStderr = false;
+  GameSession session(options);
+  ScriptRunner runner(session);
+  ASSERT_TRUE(runner.run("wait-for bNewGame 5\nwait 0.2\npad a\nwait-for IntroManager 10").ok);
+  EXPECT_EQ(session.runtime().input().device(), engine::InputDevice::xbox);
 }
 
 TEST(ScriptRunner, RefusesNumbersThatAreNotFiniteOrAreNegative) {

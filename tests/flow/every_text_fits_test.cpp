@@ -101,6 +101,19 @@ struct Walk {
               SceneSession::any(std::string(button) + "/face/text")->get<engine::Label>()->text);
     if (auto r = step("tap bOptions\nwait-for optionsWnd 2\nwait 0.2"); !r) return r;
     placeKeys("bLargeText/face/text", {"options.on", "options.off"});
+    // The Controls page: waiting for a key, then a key another action has.
+    if (auto r = step("tap bControls\nwait-for controlsWnd 2\nwait 0.2"); !r) return r;
+    if (auto r = step("tap bKeys0\nwait 0.1"); !r) return r;
+    if (auto r = step("key 1\nwait 0.1"); !r) return r;
+    const std::string someAction = texts::get("controls.action.choose2");
+    place("tControlsMessage",
+          {texts::format("controls.bound", {{"key", "Backspace"}, {"action", someAction}}),
+           texts::format("controls.reserved", {{"key", "Shift"}}),
+           texts::format("controls.clash", {{"key", "Enter"}, {"action", someAction}}),
+           texts::get("controls.resetDone")});
+    if (auto r = s.run("tap bControlsBack\nwait 0.1"); !r) return r;
+    if (auto r = step("tap bAssists\nwait-for assistsWnd 2\nwait 0.2"); !r) return r;
+    if (auto r = s.run("tap bAssistsBack\nwait 0.1"); !r) return r;
     if (auto r = s.run("tap bOptionsBack\nwait 0.2"); !r) return r;
     if (auto r = step("tap bCredit\nwait-for creditWnd 2\nwait 0.2"); !r) return r;
     if (auto r = s.run("tap bCreditBack\nwait 0.2\ntap bTutorial\nwait 0.2"); !r) return r;
@@ -158,6 +171,10 @@ struct Walk {
                                "tap bSettings\nwait-for pauseWnd 2",
                                "tap pauseWnd/frame/bBackToMain\nwait-for cInGame/wConfirm 2"})
       if (auto r = step(script); !r) return r;
+    // The hint names the buttons of a pad when one was used last.
+    place("pickAWaiter/text",
+          {texts::format("hud.pickAWaiter", {{"first", "L1"}, {"second", "R1"}}),
+           texts::format("hud.pickAWaiter", {{"first", "LB"}, {"second", "RB"}})});
     // The confirmations are made from one template: each title and message in its box.
     placeKeys("cInGame/wConfirm/frame/ribbon/tTitle",
               {"hud.leaveTitle", "menu.newGameTitle", "assign.problemTitle"});
@@ -219,6 +236,11 @@ struct Walk {
           {texts::format("summary.targetMet", {{"money", 3000}}),
            texts::format("summary.targetMissed", {{"money", 3000}, {"short", 2990}})});
     placeKeys("tBestDay", {"summary.bestDay"});
+    // The line on the assists a day was played with (off in this walk).
+    place("tAssist",
+          {texts::format("summary.assist",
+                         {{"assists", texts::format("summary.assistSpeed", {{"speed", 60}}) +
+                                          " · " + texts::get("summary.assistQueue")}})});
     for (int i = 0; i < 3; ++i)
       placeKeys("tGoalTiers" + std::to_string(i),
                 {"summary.tier1", "summary.tier2", "summary.tier3"});

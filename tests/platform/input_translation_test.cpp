@@ -108,13 +108,26 @@ TEST(InputTranslation, MapsTheGameKeys) {
       {SDLK_RIGHT, Key::right},
       {SDLK_UP, Key::up},
       {SDLK_DOWN, Key::down},
+      {SDLK_TAB, Key::tab},
+      {SDLK_LSHIFT, Key::shift},
+      {SDLK_RSHIFT, Key::shift},
+      {SDLK_BACKSPACE, Key::backspace},
+      {SDLK_a, Key::a},
+      {SDLK_n, Key::n},
+      {SDLK_p, Key::p},
+      {SDLK_w, Key::w},
+      {SDLK_y, Key::y},
+      {SDLK_z, Key::z},
+      {SDLK_0, Key::num0},
+      {SDLK_3, Key::num3},
+      {SDLK_9, Key::num9},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(SDL_GetKeyName(c.code));
     EXPECT_EQ(keyFor(c.code), c.key);
   }
   EXPECT_EQ(keyFor(SDLK_KP_1), std::nullopt);  // only the main row's digits
-  EXPECT_EQ(keyFor(SDLK_a), std::nullopt);
+  EXPECT_EQ(keyFor(SDLK_F1), std::nullopt);
 }
 
 TEST(InputTranslation, KeysPressOnceAndStayHeldThroughRepeats) {

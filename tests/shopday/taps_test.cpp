@@ -202,7 +202,8 @@ TEST(Taps, TheFloorTappedBeforeAWaiterIsPickedAsksForOne) {
 
   ASSERT_TRUE(s.run("tap-world 8 2"));
   EXPECT_TRUE(SceneSession::shown(&hint));
-  EXPECT_EQ(SceneSession::text("pickAWaiter/text"), texts::get("hud.pickAWaiter"));
+  EXPECT_EQ(SceneSession::text("pickAWaiter/text"),
+            texts::format("hud.pickAWaiter", {{"first", "1"}, {"second", "2"}}));
   EXPECT_TRUE(s.until([&] { return cardScale() > 1.05f; }, 0.6));
   ASSERT_TRUE(s.until([&] { return !SceneSession::shown(&hint); }, 3));
   EXPECT_EQ(cardScale(), 1.0f);

@@ -31,6 +31,10 @@ TEST_F(SettingsFileTest, WhatIsWrittenReadsBack) {
   s.language = "en";
   s.largeText = true;
   s.reducedMotion = true;
+  s.gameSpeed = 80;
+  s.queuedOrders = true;
+  s.keys[static_cast<size_t>(engine::Action::choose1)] = engine::Key::q;
+  s.keys[static_cast<size_t>(engine::Action::up)] = engine::Key::w;
   ASSERT_TRUE(SettingsFile::write(storage, s));
   EXPECT_EQ(SettingsFile::read(storage), s);
   EXPECT_FALSE(folder.exists("/settings.json.bad"));
@@ -61,6 +65,13 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptAsideAndTheDefaultsStand) {
        }()},
       {R"({"windowWidth":-5,"windowHeight":720,"fullscreen":true})", onlyFullscreen},
       {R"({"windowWidth":1280,"windowHeight":720,"language":"en","reducedMotion":1})", wideEnglish},
+      // The assists and keys: a speed not offered, a key no keyboard has, two actions on one
+      // key, a key no action may take; each leaves its member at the default.
+      {R"({"fullscreen":true,"gameSpeed":50})", onlyFullscreen},
+      {R"({"fullscreen":true,"keys":{"up":"w","down":"f13"}})", onlyFullscreen},
+      {R"({"fullscreen":true,"keys":{"choose1":"2"}})", onlyFullscreen},
+      {R"({"fullscreen":true,"keys":{"next":"shift"}})", onlyFullscreen},
+      {R"({"fullscreen":true,"queuedOrders":"on"})", onlyFullscreen},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -82,6 +93,26 @@ TEST_F(SettingsFileTest, UnknownMembersAndAHalfSizeAreIgnoredQuietly) {
   EXPECT_EQ(s.windowWidth, 0) << "one side alone is not a size";
   EXPECT_TRUE(s.fullscreen);
   EXPECT_TRUE(engine::logLines().empty());
+  EXPECT_FALSE(folder.exists("/settings.json.bad"));
+}
+
+// A file from before the assists and the Controls page reads as it did, with the assists off
+// and every key its first; a file naming only some actions keeps the others at theirs.
+TEST_F(SettingsFileTest, AFileWithoutAssistsOrKeysReadsWithThemAtTheirDefaults) {
+  folder.write("/settings.json",
+               R"({"windowWidth":1280,"windowHeight":720,"fullscreen":false,"language":"zh",)"
+               R"("largeText":true,"reducedMotion":false})");
+  const Settings old = SettingsFile::read(storage);
+  EXPECT_EQ(old.gameSpeed, 100);
+  EXPECT_FALSE(old.queuedOrders);
+  EXPECT_EQ(old.keys, Settings::defaultKeys());
+  EXPECT_TRUE(old.largeText);
+  EXPECT_FALSE(folder.exists("/settings.json.bad"));
+
+  folder.write("/settings.json", R"({"keys":{"choose1":"q","somethingNew":"z"}})");
+  const Settings some = SettingsFile::read(storage);
+  EXPECT_EQ(some.keys[static_cast<size_t>(engine::Action::choose1)], engine::Key::q);
+  EXPECT_EQ(some.keys[static_cast<size_t>(engine::Action::choose2)], engine::Key::num2);
   EXPECT_FALSE(folder.exists("/settings.json.bad"));
 }
 
