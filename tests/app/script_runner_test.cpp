@@ -4,6 +4,7 @@
 
 #include "app/game_session.h"
 #include "app/script_command.h"
+#include "tests/save_folder.h"
 
 namespace {
 
@@ -56,8 +57,9 @@ TEST(ScriptRunner, ReadsPadButtonsByPosition) {
 }
 
 TEST(ScriptRunner, APadPressGoesThroughTheScreensLikeAKey) {
+  const SaveFolder folder("cakecafe-script-pad-");
   SessionOptions options;
-  options.dataDir = ::testing::TempDir() + "cakecafe-script-pad";
+  options.dataDir = folder.dataDir().string();
   options.logToStderr = false;
   GameSession session(options);
   ScriptRunner runner(session);
@@ -66,8 +68,9 @@ TEST(ScriptRunner, APadPressGoesThroughTheScreensLikeAKey) {
 }
 
 TEST(ScriptRunner, RefusesNumbersThatAreNotFiniteOrAreNegative) {
+  const SaveFolder folder("cakecafe-script-numbers-");
   SessionOptions options;
-  options.dataDir = ::testing::TempDir() + "cakecafe-script-numbers";
+  options.dataDir = folder.dataDir().string();
   options.logToStderr = false;
   GameSession session(options);
   ScriptRunner runner(session);
@@ -83,8 +86,9 @@ TEST(ScriptRunner, RefusesNumbersThatAreNotFiniteOrAreNegative) {
 }
 
 TEST(ScriptRunner, ADragNeedsTwoShownObjects) {
+  const SaveFolder folder("cakecafe-script-drag-");
   SessionOptions options;
-  options.dataDir = ::testing::TempDir() + "cakecafe-script-drag";
+  options.dataDir = folder.dataDir().string();
   options.logToStderr = false;
   GameSession session(options);
   ScriptRunner runner(session);
