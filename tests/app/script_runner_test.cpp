@@ -8,6 +8,19 @@
 
 namespace {
 
+// A game on a save folder of its own, played by a script runner.
+struct ScriptedGame {
+  static SessionOptions quietOn(const SaveFolder& folder) {
+    SessionOptions options;
+    options.dataDir = folder.dataDir().string();
+    options.logToStderr = false;
+    return options;
+  }
+  SaveFolder folder{"cakecafe-script-"};
+  GameSession session{quietOn(folder)};
+  ScriptRunner runner{session};
+};
+
 TEST(ScriptRunner, SplitsWordsAndKeepsQuotedText) {
   struct Case {
     std::string line;
@@ -57,23 +70,15 @@ TEST(ScriptRunner, ReadsPadButtonsByPosition) {
 }
 
 TEST(ScriptRunner, APadPressGoesThroughTheScreensLikeAKey) {
-  const SaveFolder folder("cakecafe-script-pad-");
-  SessionOptions options;
-  options.dataDir = folder.dataDir().string();
-  options.logToStderr = false;
-  GameSession session(options);
-  ScriptRunner runner(session);
+  ScriptedGame game;
+  ScriptRunner& runner = game.runner;
   ASSERT_TRUE(runner.run("wait-for bNewGame 5\nwait 0.2\npad a\nwait-for IntroManager 10").ok);
-  EXPECT_EQ(session.runtime().input().device(), engine::InputDevice::xbox);
+  EXPECT_EQ(game.session.runtime().input().device(), engine::InputDevice::xbox);
 }
 
 TEST(ScriptRunner, RefusesNumbersThatAreNotFiniteOrAreNegative) {
-  const SaveFolder folder("cakecafe-script-numbers-");
-  SessionOptions options;
-  options.dataDir = folder.dataDir().string();
-  options.logToStderr = false;
-  GameSession session(options);
-  ScriptRunner runner(session);
+  ScriptedGame game;
+  ScriptRunner& runner = game.runner;
   for (const char* bad :
        {"wait nan", "wait inf", "wait -1", "wait -0.5", "wait-for bNewGame nan",
         "wait-for bNewGame inf", "wait-for bNewGame -2", "wait-text tVersion x infinity",
@@ -86,12 +91,8 @@ TEST(ScriptRunner, RefusesNumbersThatAreNotFiniteOrAreNegative) {
 }
 
 TEST(ScriptRunner, ADragNeedsTwoShownObjects) {
-  const SaveFolder folder("cakecafe-script-drag-");
-  SessionOptions options;
-  options.dataDir = folder.dataDir().string();
-  options.logToStderr = false;
-  GameSession session(options);
-  ScriptRunner runner(session);
+  ScriptedGame game;
+  ScriptRunner& runner = game.runner;
   ASSERT_TRUE(runner.run("wait-for bNewGame 5").ok);
   const struct {
     const char* line;
