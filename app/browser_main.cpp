@@ -1,7 +1,11 @@
 // The game in a browser page. The page mounts the save folder on browser storage and loads it
 // before main() runs; the game's files come packed with the program. Each animation frame of
-// the browser runs one frame of the game: the browser paces it, so nothing sleeps here.
+// the browser runs one frame of the game: the browser paces it, so nothing sleeps here. When
+// the picture stands still the loop stops between frames and runs one a few times a second,
+// or at once when input arrives; a hidden page gets no animation frames, so it runs none.
+#include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <chrono>
 #include <cstdint>
@@ -19,16 +23,38 @@ namespace {
 constexpr const char* kSaveFolder = "/saves";         // mounted by the page
 constexpr const char* kFont = "/fonts/cakecafe.ttf";  // the glyphs the game's texts use
 
+constexpr double kRestMilliseconds = 1000.0 / 12;  // between frames while resting
+
 std::unique_ptr<GameSession> game;
 bool shown = false;
+bool resting = false;
+long restTimer = 0;
+
+void wake(void*) {
+  if (!resting) return;
+  resting = false;
+  emscripten_clear_timeout(restTimer);
+  emscripten_resume_main_loop();
+}
+
+// Every event SDL takes in from the page (pointer, keys, resize) ends a rest.
+int wakeOnEvent(void*, SDL_Event*) {
+  wake(nullptr);
+  return 1;
+}
 
 void step() {
-  game->runtime().frame();
+  game->stepFrame();
   if (!shown) {
     shown = true;
     EM_ASM({
       if (Module.gameShown) Module.gameShown();
     });
+  }
+  if (game->resting()) {
+    resting = true;
+    emscripten_pause_main_loop();
+    restTimer = emscripten_set_timeout(wake, kRestMilliseconds, nullptr);
   }
 }
 
@@ -69,11 +95,12 @@ int main(int argc, char** argv) {
   options.fontFile = kFont;
   options.debug = given && given->debug;
   options.quitButton = false;
-  options.seed = given && given->seedGiven
-                     ? given->seed
-                     : static_cast<std::uint32_t>(
-                           std::chrono::steady_clock::now().time_since_epoch().count());
+  options.seed =
+      given && given->seedGiven
+          ? given->seed
+          : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   game = std::make_unique<GameSession>(options, SessionBackend::window);
   game->setRenderEveryFrame(true);
+  SDL_AddEventWatch(wakeOnEvent, nullptr);
   emscripten_set_main_loop(step, 0, true);
 }
