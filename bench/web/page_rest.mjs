@@ -1,5 +1,6 @@
-// What the browser page costs at rest, in Debian's headless Chromium: the main thread's busy
-// time as a share of a core and the animation frames it asked for, over the same seconds,
+// What the browser page costs at rest, in Debian's headless Chromium: the CPU time of all the
+// browser's processes and the page's main thread's busy time, each as a share of a core, and
+// the animation frames the page asked for, over the same seconds,
 // for a blank page, a page running an empty animation loop, the game's main menu at rest,
 // and the menu in a hidden tab (another tab in front).
 //
@@ -8,7 +9,7 @@
 // Needs the site built (./web) and the browser tests' node modules (tests/web, which
 // tests/web/run.sh installs).
 import { spawn } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
@@ -43,7 +44,34 @@ const countFrames = () => {
   };
 };
 
+const ticks = 100;  // the kernel's clock ticks a second (USER_HZ)
+
+// CPU seconds of `root` and every process below it.
+function treeCpuSeconds(root) {
+  const stats = new Map();
+  for (const name of readdirSync('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    try {
+      const fields = readFileSync(`/proc/${name}/stat`, 'utf8').split(') ')[1].split(' ');
+      stats.set(Number(name), { parent: Number(fields[1]),
+                                cpu: (Number(fields[11]) + Number(fields[12])) / ticks });
+    } catch { /* gone meanwhile */ }
+  }
+  let total = 0;
+  for (const [pid, stat] of stats) {
+    for (let p = pid; p > 1 && stats.has(p); p = stats.get(p).parent) {
+      if (p === root) {
+        total += stat.cpu;
+        break;
+      }
+    }
+  }
+  return total;
+}
+
 async function measure(page) {
+  const root = page.browser().process().pid;
+  const cpuBefore = treeCpuSeconds(root);
   const before = await page.metrics();
   const framesBefore = await page.evaluate(() => window.benchFrames);
   const started = Date.now();
@@ -51,7 +79,8 @@ async function measure(page) {
   const after = await page.metrics();
   const framesAfter = await page.evaluate(() => window.benchFrames);
   const wall = (Date.now() - started) / 1000;
-  return { cpu: (100 * (after.TaskDuration - before.TaskDuration)) / wall,
+  return { all: (100 * (treeCpuSeconds(root) - cpuBefore)) / wall,
+           cpu: (100 * (after.TaskDuration - before.TaskDuration)) / wall,
            fps: (framesAfter - framesBefore) / wall };
 }
 
@@ -86,9 +115,11 @@ try {
   await sleep(1000);
   rows.push(['menu, hidden tab', await measure(page)]);
   console.log(`headless Chromium, 1280 x 720, ${seconds} s each`);
-  console.log(`${'page'.padEnd(22)} ${'main thread % core'.padStart(18)} ${'frames/s'.padStart(9)}`);
+  console.log(`${'page'.padEnd(22)} ${'browser % core'.padStart(14)} ${'main thread %'.padStart(13)} ` +
+              `${'frames/s'.padStart(9)}`);
   for (const [name, r] of rows)
-    console.log(`${name.padEnd(22)} ${r.cpu.toFixed(1).padStart(18)} ${r.fps.toFixed(1).padStart(9)}`);
+    console.log(`${name.padEnd(22)} ${r.all.toFixed(1).padStart(14)} ${r.cpu.toFixed(1).padStart(13)} ` +
+                `${r.fps.toFixed(1).padStart(9)}`);
 } finally {
   await browser.close();
   server.kill();
