@@ -3,7 +3,6 @@
 // the browser runs one frame of the game: the browser paces it, so nothing sleeps here. When
 // the picture stands still the loop stops between frames and runs one a few times a second,
 // or at once when input arrives; a hidden page gets no animation frames, so it runs none.
-#include <SDL.h>
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
@@ -35,12 +34,6 @@ void wake(void*) {
   resting = false;
   emscripten_clear_timeout(restTimer);
   emscripten_resume_main_loop();
-}
-
-// Every event SDL takes in from the page (pointer, keys, resize) ends a rest.
-int wakeOnEvent(void*, SDL_Event*) {
-  wake(nullptr);
-  return 1;
 }
 
 void step() {
@@ -76,6 +69,10 @@ EMSCRIPTEN_KEEPALIVE const char* cakecafe_rect(const char* path) {
   return out.c_str();
 }
 
+EMSCRIPTEN_KEEPALIVE void cakecafe_wake() {
+  wake(nullptr);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* cakecafe_text(const char* path) {
   static std::string out;
   out.clear();
@@ -101,6 +98,12 @@ int main(int argc, char** argv) {
           : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
   game = std::make_unique<GameSession>(options, SessionBackend::window);
   game->setRenderEveryFrame(true);
-  SDL_AddEventWatch(wakeOnEvent, nullptr);
+  // Input and a changed page size end a rest; the game's own handlers still get every event.
+  EM_ASM({
+    const wake = () = > Module._cakecafe_wake();
+    for (const type of['pointerdown', 'pointermove', 'pointerup', 'touchstart', 'touchmove',
+                       'touchend', 'keydown', 'keyup', 'wheel', 'resize', 'visibilitychange'])
+      window.addEventListener(type, wake, {capture : true, passive : true});
+  });
   emscripten_set_main_loop(step, 0, true);
 }

@@ -79,13 +79,14 @@ std::vector<SDL_Rect> FrameRenderer::drawChanged(const DrawList& previous, const
     std::vector<SDL_Rect> damage;
     for (size_t i : change.gone) damage.push_back(drawnBounds_[i]);
     for (size_t i : change.added) damage.push_back(bounds[i]);
-    std::vector<SDL_Rect> live;
-    for (size_t i : plan.live) live.push_back(bounds[i]);
+    std::vector<SDL_Rect> scaled;  // live items a clip must not cut
+    for (size_t i : plan.live)
+      if (!copiedPixelForPixel(frame.items[i], box)) scaled.push_back(bounds[i]);
     const SDL_Rect canvas{static_cast<int>(std::lround(box.offset.x)),
                           static_cast<int>(std::lround(box.offset.y)),
                           static_cast<int>(std::lround(kCanvasWidth * box.scale)),
                           static_cast<int>(std::lround(kCanvasHeight * box.scale))};
-    rects = settleDamage(std::move(damage), live, canvas);
+    rects = settleDamage(std::move(damage), scaled, canvas);
     // Past about half the window, many small pieces cost more than one whole frame.
     long area = 0;
     for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
@@ -151,6 +152,21 @@ std::vector<SDL_Rect> FrameRenderer::itemBounds(const DrawList& frame, const Let
     }
   }
   return bounds;
+}
+
+bool FrameRenderer::copiedPixelForPixel(const DrawItem& item, const Letterbox& box) {
+  if (const auto* p = std::get_if<DrawPicture>(&item))
+    return pictures_.copiedPixelForPixel(*p, box);
+  if (const auto* s = std::get_if<DrawShape>(&item)) {
+    // A plain rectangle is filled; a rounded one is a raster of the rounded size, which the
+    // software renderer copies unscaled when the fractions it drops round down too.
+    const Rect dst = box.toWindow(s->dst);
+    const bool plain =
+        s->radius * box.scale < 0.5f && (s->stroke.a <= 0 || s->strokeWidth * box.scale < 0.5f);
+    return plain || (std::lround(dst.w) == static_cast<int>(dst.w) &&
+                     std::lround(dst.h) == static_cast<int>(dst.h));
+  }
+  return true;  // text pieces are always copied at their own size
 }
 
 bool FrameRenderer::paintBackdrop(const DrawList& frame, const std::vector<size_t>& layer,

@@ -45,6 +45,8 @@ class FrameRenderer {
   // layer to draw into.
   bool paintBackdrop(const DrawList& frame, const std::vector<size_t>& layer, const Letterbox& box,
                      int outputWidth, int outputHeight);
+  // The item is drawn without scaling, so a clip through it leaves its pixels as they are.
+  bool copiedPixelForPixel(const DrawItem& item, const Letterbox& box);
   // The window pixels each item may touch.
   std::vector<SDL_Rect> itemBounds(const DrawList& frame, const Letterbox& box);
   void clear(Color colour);

@@ -136,9 +136,10 @@ TEST_F(ChangedFrames, LookTheSameAsWholeFramesAndDrawOnlyAroundTheChange) {
                  picture("disc.svg", {530, 260, 300, 200}, true),
                  picture("halves.svg", {600, 300, 123, 117}, false),  // a walker, scaled
                  picture("disc.svg", {560, 380, 200, 150}, true),     // a table in front of it
-                 picture("halves.svg", {1200, 700, 100, 170}, false),
-                 panel,
-                 clock};
+                 picture("halves.svg", {1200, 700, 100, 170}, false), panel, clock,
+                 // Shown at its raster's size (80 x 80 pixels), under a moving scaled walker.
+                 picture("halves.svg", {1000.4f, 200.3f, 120, 120}, true),
+                 picture("halves.svg", {1050, 230, 123, 117}, false)};
   ASSERT_TRUE(same(frame));
   ASSERT_TRUE(same(frame));  // the backdrop settles
 
@@ -149,6 +150,10 @@ TEST_F(ChangedFrames, LookTheSameAsWholeFramesAndDrawOnlyAroundTheChange) {
     walker.dst.y += 2.7f;
     ASSERT_TRUE(same(frame, &drawn));
     EXPECT_LT(drawn, 1280L * 720 / 8) << "step " << step;
+  }
+  for (int step = 0; step < 3; ++step) {
+    std::get<DrawPicture>(frame.items[9]).dst.x += 9.1f;
+    ASSERT_TRUE(same(frame));
   }
   std::get<DrawText>(frame.items[7]).text = "9:01";
   ASSERT_TRUE(same(frame, &drawn));
