@@ -100,7 +100,9 @@ int main(int argc, char** argv) {
   game->setRenderEveryFrame(true);
   // Input and a changed page size end a rest; the game's own handlers still get every event.
   EM_ASM({
-    const wake = () = > Module._cakecafe_wake();
+    function wake() {
+      Module._cakecafe_wake();
+    }
     for (const type of['pointerdown', 'pointermove', 'pointerup', 'touchstart', 'touchmove',
                        'touchend', 'keydown', 'keyup', 'wheel', 'resize', 'visibilitychange'])
       window.addEventListener(type, wake, {capture : true, passive : true});
