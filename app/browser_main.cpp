@@ -1,7 +1,10 @@
 // The game in a browser page. The page mounts the save folder on browser storage and loads it
 // before main() runs; the game's files come packed with the program. Each animation frame of
-// the browser runs one frame of the game: the browser paces it, so nothing sleeps here.
+// the browser runs one frame of the game: the browser paces it, so nothing sleeps here. When
+// the picture stands still the loop stops between frames and runs one a few times a second,
+// or at once when input arrives; a hidden page gets no animation frames, so it runs none.
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <chrono>
 #include <cstdint>
@@ -21,16 +24,32 @@ namespace {
 constexpr const char* kSaveFolder = "/saves";         // mounted by the page
 constexpr const char* kFont = "/fonts/cakecafe.ttf";  // the glyphs the game's texts use
 
+constexpr double kRestMilliseconds = 1000.0 / 12;  // between frames while resting
+
 std::unique_ptr<GameSession> game;
 bool shown = false;
+bool resting = false;
+long restTimer = 0;
+
+void wake(void*) {
+  if (!resting) return;
+  resting = false;
+  emscripten_clear_timeout(restTimer);
+  emscripten_resume_main_loop();
+}
 
 void step() {
-  game->runtime().frame();
+  game->stepFrame();
   if (!shown) {
     shown = true;
     EM_ASM({
       if (Module.gameShown) Module.gameShown();
     });
+  }
+  if (game->resting()) {
+    resting = true;
+    emscripten_pause_main_loop();
+    restTimer = emscripten_set_timeout(wake, kRestMilliseconds, nullptr);
   }
 }
 
@@ -62,6 +81,10 @@ EMSCRIPTEN_KEEPALIVE void cakecafe_save_failed(int fault) {
                                                  : engine::WriteFault::other);
 }
 
+EMSCRIPTEN_KEEPALIVE void cakecafe_wake() {
+  wake(nullptr);
+}
+
 EMSCRIPTEN_KEEPALIVE const char* cakecafe_text(const char* path) {
   static std::string out;
   out.clear();
@@ -91,5 +114,14 @@ int main(int argc, char** argv) {
   folder.claimDataDir();
   game = std::make_unique<GameSession>(options, SessionBackend::window);
   game->setRenderEveryFrame(true);
+  // Input and a changed page size end a rest; the game's own handlers still get every event.
+  EM_ASM({
+    function wake() {
+      Module._cakecafe_wake();
+    }
+    for (const type of['pointerdown', 'pointermove', 'pointerup', 'touchstart', 'touchmove',
+                       'touchend', 'keydown', 'keyup', 'wheel', 'resize', 'visibilitychange'])
+      window.addEventListener(type, wake, {capture : true, passive : true});
+  });
   emscripten_set_main_loop(step, 0, true);
 }

@@ -133,9 +133,17 @@ engine::NullAudioDevice* GameSession::recordedAudio() {
 
 void GameSession::frame() {
   if (platform_ && platform_->realtime()) pace();
+  stepFrame();
+}
+
+void GameSession::stepFrame() {
   runtime_->frame();
   if (platform_) unchangedFrames_ = platform_->lastRenderDrew() ? 0 : unchangedFrames_ + 1;
   if (frameObserver_) frameObserver_();
+}
+
+bool GameSession::resting() const {
+  return unchangedFrames_ >= kRestAfterFrames && !dayClockRunning(day_);
 }
 
 // Sleeps off what is left of this frame's period so a window does not spin a core.
@@ -143,7 +151,7 @@ void GameSession::pace() {
   const double now = platform_->now();
   if (nextFrameDue_ > now)
     std::this_thread::sleep_for(std::chrono::duration<double>(nextFrameDue_ - now));
-  if (unchangedFrames_ < kRestAfterFrames || dayClockRunning(day_)) {
+  if (!resting()) {
     nextFrameDue_ = std::max(nextFrameDue_, now) + kFramePeriod;
     return;
   }

@@ -44,6 +44,11 @@ class GameSession {
 
   // Runs one frame (paced to real time in a window).
   void frame();
+  // Runs one frame at once, for a caller that paces the frames itself (a browser page).
+  void stepFrame();
+  // The picture has stood still long enough, outside a running day, for the frames to slow
+  // down to a few a second until input arrives.
+  bool resting() const;
   // Called after every frame from now on (checks that look at each frame of a run).
   void setFrameObserver(std::function<void()> observer) { frameObserver_ = std::move(observer); }
   void frames(long count);

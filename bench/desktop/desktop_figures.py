@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Desktop figures of the game in a real window on a virtual X display with Mesa GL:
-idle CPU on the main menu, on an idle intro page and in a paused day, against a bare SDL
+idle CPU on the main menu, on an idle intro page, in a paused day and in a running one, against a bare SDL
 program that clears and presents at 60 fps (with the accelerated renderer, which is Mesa's
 llvmpipe here, and with SDL's software renderer); frames presented while idle; start to the
 first presented frame; memory: the peak resident set, and at the end of the idle time the
@@ -40,6 +40,8 @@ SCENARIOS = {
     "intro page": ("wait-for bNewGame 20\ntap bNewGame\nwait-for IntroManager/bSkip 20\nwait 10\n",
                    16),
     "paused day": (FIRST_DAY_START + "tap bSettings\nwait-for bResume 10\nwait 1\n", 16),
+    # Not idle: the first day's clock runs and its first customers come and go.
+    "running day": (FIRST_DAY_START, 16),
 }
 
 
@@ -202,8 +204,12 @@ def main():
         probe = build_probe(work)
         display = Display(args.display)
         try:
-            renderer = subprocess.run(["glxinfo", "-B"], env=dict(os.environ, DISPLAY=display.name),
-                                      capture_output=True, text=True).stdout
+            try:
+                renderer = subprocess.run(["glxinfo", "-B"],
+                                          env=dict(os.environ, DISPLAY=display.name),
+                                          capture_output=True, text=True).stdout
+            except FileNotFoundError:
+                renderer = ""
             gl = next((l.split(":", 1)[1].strip() for l in renderer.splitlines()
                        if "OpenGL renderer string" in l), "unknown (glxinfo missing)")
             print(f"game {game}\nGL renderer: {gl}; window 1280 x 720; {args.seconds:g} s each\n")

@@ -1,6 +1,8 @@
 /* Preloaded into a measured program: notes the monotonic time of the first presented frame
-   and counts presented frames, written to $PRESENT_PROBE_OUT when the program ends. The
-   renderer's present is looked up by name, so no SDL header is needed. */
+   and counts presented frames, written to $PRESENT_PROBE_OUT when the program ends. A frame is
+   presented by the renderer's present or, by a program drawing into the window's own pixels,
+   by pushing some of them to the screen. Both are looked up by name, so no SDL header is
+   needed. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <stdio.h>
@@ -25,13 +27,7 @@ static void write_figures(void) {
   fclose(out);
 }
 
-void SDL_RenderPresent(void* renderer) {
-  static void (*real)(void*) = NULL;
-  if (!real) {
-    real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
-    atexit(write_figures);
-  }
-  real(renderer);
+static void presented(void) {
   if (first_present < 0) {
     first_present = monotonic_seconds();
     write_figures();
@@ -39,4 +35,25 @@ void SDL_RenderPresent(void* renderer) {
   ++presents;
   /* Kept current so a program ended by a signal still leaves its count. */
   if (presents % 30 == 0) write_figures();
+}
+
+void SDL_RenderPresent(void* renderer) {
+  static void (*real)(void*) = NULL;
+  if (!real) {
+    real = (void (*)(void*))dlsym(RTLD_NEXT, "SDL_RenderPresent");
+    atexit(write_figures);
+  }
+  real(renderer);
+  presented();
+}
+
+int SDL_UpdateWindowSurfaceRects(void* window, const void* rects, int count) {
+  static int (*real)(void*, const void*, int) = NULL;
+  if (!real) {
+    real = (int (*)(void*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+    atexit(write_figures);
+  }
+  int result = real(window, rects, count);
+  presented();
+  return result;
 }

@@ -46,7 +46,6 @@ void BackdropLayer::endPaint() {
 }
 
 void BackdropLayer::copy() {
-  SDL_RenderSetClipRect(renderer_, nullptr);
   const SDL_Rect output{0, 0, width_, height_};
   SDL_RenderCopy(renderer_, texture_.get(), nullptr, &output);
 }

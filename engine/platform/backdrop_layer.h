@@ -26,7 +26,7 @@ class BackdropLayer {
   // Restores the target that was current before beginPaint.
   void endPaint();
 
-  // Copies the layer over the output it was painted for.
+  // Copies the layer over the output it was painted for, within the renderer's clip.
   void copy();
 
   // The contents are gone (the GPU lost its render targets): paint again next time.

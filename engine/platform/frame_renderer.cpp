@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "engine/platform/colour_channel.h"
+#include "engine/platform/frame_damage.h"
 #include "engine/platform/png_file.h"
 
 namespace engine::platform {
@@ -25,7 +26,10 @@ void FrameRenderer::draw(const DrawList& frame, int outputWidth, int outputHeigh
   Letterbox box = Letterbox::fit(static_cast<float>(outputWidth), static_cast<float>(outputHeight));
   BackdropPlan plan = planBackdrop(frame.items, previousStill_);
   collectStill(frame.items, previousStill_);
-  if (plan.layer.empty() || !showBackdrop(frame, plan.layer, box, outputWidth, outputHeight)) {
+  if (!plan.layer.empty() && paintBackdrop(frame, plan.layer, box, outputWidth, outputHeight)) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    backdrop_.copy();
+  } else {
     clear(frame.clear);
     plan.live.resize(frame.items.size());
     std::iota(plan.live.begin(), plan.live.end(), size_t{0});
@@ -51,17 +55,128 @@ DrawList FrameRenderer::visiblePart(const DrawList& frame, int outputWidth, int 
   return DrawList{frame.clear, {std::prev(cover.base()), frame.items.end()}};
 }
 
-bool FrameRenderer::showBackdrop(const DrawList& frame, const std::vector<size_t>& layer,
-                                 const Letterbox& box, int outputWidth, int outputHeight) {
-  if (!backdrop_.holds(frame.items, layer, frame.clear, outputWidth, outputHeight)) {
-    if (!backdrop_.beginPaint(frame.items, layer, frame.clear, outputWidth, outputHeight))
-      return false;
-    clear(frame.clear);
-    beginCanvas(box);
-    for (size_t i : layer) pictures_.draw(std::get<DrawPicture>(frame.items[i]), box);
-    backdrop_.endPaint();
+std::vector<SDL_Rect> FrameRenderer::drawChanged(const DrawList& previous, const DrawList& frame,
+                                                 int outputWidth, int outputHeight, bool whole) {
+  textures_.fitOutput(outputWidth, outputHeight);
+  const Letterbox box =
+      Letterbox::fit(static_cast<float>(outputWidth), static_cast<float>(outputHeight));
+  std::vector<SDL_Rect> bounds = itemBounds(frame, box);
+  BackdropPlan plan = planBackdrop(frame.items, previousStill_);
+  collectStill(frame.items, previousStill_);
+  const bool layered =
+      !plan.layer.empty() && paintBackdrop(frame, plan.layer, box, outputWidth, outputHeight);
+  if (!layered) {
+    plan.live.resize(frame.items.size());
+    std::iota(plan.live.begin(), plan.live.end(), size_t{0});
   }
-  backdrop_.copy();
+
+  const SDL_Rect output{0, 0, outputWidth, outputHeight};
+  std::vector<SDL_Rect> rects{output};
+  if (!whole && outputWidth == drawnWidth_ && outputHeight == drawnHeight_ &&
+      previous.clear == frame.clear && previous.items.size() == drawnBounds_.size()) {
+    const FrameChange change = compareFrames(previous.items, frame.items);
+    std::vector<SDL_Rect> damage;
+    for (size_t i : change.gone) damage.push_back(drawnBounds_[i]);
+    for (size_t i : change.added) damage.push_back(bounds[i]);
+    std::vector<SDL_Rect> scaled;  // live items a clip must not cut
+    for (size_t i : plan.live)
+      if (!copiedPixelForPixel(frame.items[i], box)) scaled.push_back(bounds[i]);
+    const SDL_Rect canvas{static_cast<int>(std::lround(box.offset.x)),
+                          static_cast<int>(std::lround(box.offset.y)),
+                          static_cast<int>(std::lround(kCanvasWidth * box.scale)),
+                          static_cast<int>(std::lround(kCanvasHeight * box.scale))};
+    rects = settleDamage(std::move(damage), scaled, canvas);
+    // Past about half the window, many small pieces cost more than one whole frame.
+    long area = 0;
+    for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
+    if (2 * area > static_cast<long>(outputWidth) * outputHeight) rects = {output};
+  }
+
+  for (const SDL_Rect& r : rects) {
+    const bool all = SDL_RectEquals(&r, &output);
+    SDL_RenderSetClipRect(renderer_, all ? nullptr : &r);
+    if (layered) {
+      backdrop_.copy();
+    } else if (all) {
+      clear(frame.clear);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, channelByte(frame.clear.r), channelByte(frame.clear.g),
+                             channelByte(frame.clear.b), 255);
+      SDL_RenderFillRect(renderer_, &r);
+    }
+    if (all) beginCanvas(box);
+    for (size_t i : plan.live)
+      if (all || SDL_HasIntersection(&r, &bounds[i])) drawItem(frame.items[i], box);
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  texts_.endFrame();
+  drawnBounds_ = std::move(bounds);
+  drawnWidth_ = outputWidth;
+  drawnHeight_ = outputHeight;
+  return rects;
+}
+
+std::vector<SDL_Rect> FrameRenderer::itemBounds(const DrawList& frame, const Letterbox& box) {
+  // Two pixels of margin hold the rounding and the filtering at the edges.
+  auto outward = [](const Rect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x)) - 2,
+              y0 = static_cast<int>(std::floor(r.y)) - 2;
+    const int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 2;
+    const int y1 = static_cast<int>(std::ceil(r.y + r.h)) + 2;
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  };
+  // What shows nothing covers nothing, so it may change without a redraw.
+  const SDL_Rect nothing{0, 0, 0, 0};
+  std::vector<SDL_Rect> bounds;
+  bounds.reserve(frame.items.size());
+  for (const DrawItem& item : frame.items) {
+    if (const auto* p = std::get_if<DrawPicture>(&item)) {
+      if (p->tint.a <= 0) {
+        bounds.push_back(nothing);
+        continue;
+      }
+      Rect r = box.toWindow(p->dst);
+      if (p->rotation != 0) {  // the square around the circle it turns in
+        const float radius = std::hypot(r.w, r.h) / 2;
+        const Vec2 c = r.center();
+        r = {c.x - radius, c.y - radius, 2 * radius, 2 * radius};
+      }
+      bounds.push_back(outward(r));
+    } else if (const auto* s = std::get_if<DrawShape>(&item)) {
+      const bool outlined = s->stroke.a > 0 && s->strokeWidth > 0;
+      bounds.push_back(s->fill.a > 0 || outlined ? outward(box.toWindow(s->dst)) : nothing);
+    } else {
+      bounds.push_back(texts_.bounds(std::get<DrawText>(item), box));
+    }
+  }
+  return bounds;
+}
+
+bool FrameRenderer::copiedPixelForPixel(const DrawItem& item, const Letterbox& box) {
+  if (const auto* p = std::get_if<DrawPicture>(&item))
+    return pictures_.copiedPixelForPixel(*p, box);
+  if (const auto* s = std::get_if<DrawShape>(&item)) {
+    // A plain rectangle is filled; a rounded one is a raster of the rounded size, which the
+    // software renderer copies unscaled when the fractions it drops round down too.
+    const Rect dst = box.toWindow(s->dst);
+    const bool plain =
+        s->radius * box.scale < 0.5f && (s->stroke.a <= 0 || s->strokeWidth * box.scale < 0.5f);
+    return plain || (std::lround(dst.w) == static_cast<int>(dst.w) &&
+                     std::lround(dst.h) == static_cast<int>(dst.h));
+  }
+  return true;  // text pieces are always copied at their own size
+}
+
+bool FrameRenderer::paintBackdrop(const DrawList& frame, const std::vector<size_t>& layer,
+                                  const Letterbox& box, int outputWidth, int outputHeight) {
+  if (backdrop_.holds(frame.items, layer, frame.clear, outputWidth, outputHeight)) return true;
+  if (!backdrop_.beginPaint(frame.items, layer, frame.clear, outputWidth, outputHeight))
+    return false;
+  clear(frame.clear);
+  beginCanvas(box);
+  for (size_t i : layer) pictures_.draw(std::get<DrawPicture>(frame.items[i]), box);
+  backdrop_.endPaint();
   return true;
 }
 

@@ -27,6 +27,13 @@ class FrameRenderer {
   // Draws `frame` into the current target of `outputWidth` x `outputHeight` pixels.
   void draw(const DrawList& frame, int outputWidth, int outputHeight);
 
+  // Draws `frame` into a target that shows `previous` at the same size (drawn by this
+  // method), only where the two differ, or all of it when `whole`; returns the rectangles of
+  // the target it drew into, none when nothing seen changed. For a target whose pixels stay
+  // from frame to frame: the software renderer's window.
+  std::vector<SDL_Rect> drawChanged(const DrawList& previous, const DrawList& frame,
+                                    int outputWidth, int outputHeight, bool whole);
+
   // Saves the current target (which must be `width` x `height`) as PNG; false on failure.
   bool savePng(const std::string& path, int width, int height);
 
@@ -34,10 +41,14 @@ class FrameRenderer {
   void forgetDrawnLayers() { backdrop_.forget(); }
 
  private:
-  // Copies the cached backdrop of `frame.items[layer]`, painting it first if it changed; false
-  // when there is no layer to draw into.
-  bool showBackdrop(const DrawList& frame, const std::vector<size_t>& layer, const Letterbox& box,
-                    int outputWidth, int outputHeight);
+  // Paints the cached backdrop of `frame.items[layer]` if it changed; false when there is no
+  // layer to draw into.
+  bool paintBackdrop(const DrawList& frame, const std::vector<size_t>& layer, const Letterbox& box,
+                     int outputWidth, int outputHeight);
+  // The item is drawn without scaling, so a clip through it leaves its pixels as they are.
+  bool copiedPixelForPixel(const DrawItem& item, const Letterbox& box);
+  // The window pixels each item may touch.
+  std::vector<SDL_Rect> itemBounds(const DrawList& frame, const Letterbox& box);
   void clear(Color colour);
   void beginCanvas(const Letterbox& box);
   void drawItem(const DrawItem& item, const Letterbox& box);
@@ -50,6 +61,9 @@ class FrameRenderer {
   TextPainter texts_;
   BackdropLayer backdrop_;
   std::vector<DrawPicture> previousStill_;
+  // What drawChanged drew last: each item's bounds, at that output size.
+  std::vector<SDL_Rect> drawnBounds_;
+  int drawnWidth_ = 0, drawnHeight_ = 0;
 };
 
 }  // namespace engine::platform

@@ -46,6 +46,21 @@ bool PicturePainter::coversTheCanvas(const DrawPicture& picture, const Letterbox
   return cached && cached->opaque;
 }
 
+bool PicturePainter::copiedPixelForPixel(const DrawPicture& picture, const Letterbox& box) {
+  if (picture.rotation != 0 || picture.flipX) return false;
+  const Rect dst = box.toWindow(picture.dst);
+  std::string path;
+  const CachedTexture* cached = cache_.find(keyFor(picture, dst, path));
+  if (!cached) return false;
+  int w = 0, h = 0;
+  SDL_QueryTexture(cached->texture.get(), nullptr, nullptr, &w, &h);
+  // Whether the renderer rounds the shown size or drops its fractions, it is the raster's.
+  auto same = [](int raster, float shown) {
+    return raster == static_cast<int>(shown) && raster == std::lround(shown);
+  };
+  return same(w, dst.w) && same(h, dst.h);
+}
+
 void PicturePainter::draw(const DrawPicture& picture, const Letterbox& box) {
   Rect dst = box.toWindow(picture.dst);
   if (dst.w <= 0 || dst.h <= 0 || picture.tint.a <= 0 || missing_.count(picture.picture)) return;

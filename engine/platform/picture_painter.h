@@ -25,6 +25,9 @@ class PicturePainter {
   // The picture hides the whole canvas: shown upright at full strength over all of it, and
   // drawn before from a raster without a see-through pixel.
   bool coversTheCanvas(const DrawPicture& picture, const Letterbox& box);
+  // The picture's raster, already made, is copied pixel for pixel, upright and unmirrored: a
+  // clip may cut it anywhere and the pixels inside stay those of the whole picture.
+  bool copiedPixelForPixel(const DrawPicture& picture, const Letterbox& box);
 
  private:
   // The cache key of the picture's raster at its size on screen, and the file it comes from.

@@ -120,6 +120,9 @@ class SdlPlatform : public Platform {
     renderer_ = createRenderer(window_.get());
     if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
     frames_ = std::make_unique<FrameRenderer>(renderer_.get(), options);
+    SDL_RendererInfo info;
+    software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
+                (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     audio_ = MixerAudioDevice::open();
     if (!audio_) audio_ = std::make_unique<NullAudioDevice>();
   }
@@ -151,7 +154,8 @@ class SdlPlatform : public Platform {
   }
 
   // A frame equal to the one on screen is neither drawn nor presented again: an idle screen
-  // costs next to nothing.
+  // costs next to nothing. The software renderer draws into the window's own pixels, which
+  // stay from frame to frame: it redraws and pushes to the screen only what changed.
   void render(const DrawList& frame) override {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
@@ -159,9 +163,18 @@ class SdlPlatform : public Platform {
     DrawList visible = frames_->visiblePart(frame, w, h);
     drew_ = redraw_ || visible != last_;
     if (!drew_) return;
+    if (software_) {
+      const std::vector<SDL_Rect> changed = frames_->drawChanged(last_, visible, w, h, redraw_);
+      SDL_RenderFlush(renderer_.get());
+      drew_ = !changed.empty();
+      if (drew_)
+        SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(),
+                                     static_cast<int>(changed.size()));
+    } else {
+      frames_->draw(visible, w, h);
+      SDL_RenderPresent(renderer_.get());
+    }
     redraw_ = false;
-    frames_->draw(visible, w, h);
-    SDL_RenderPresent(renderer_.get());
     last_ = std::move(visible);
   }
 
@@ -227,7 +240,8 @@ class SdlPlatform : public Platform {
   bool redraw_ = true;  // the window needs a fresh frame whatever it shows
   bool drew_ = true;    // the last render drew and presented
   bool fullscreen_ = false;
-  WindowSize windowed_;  // the size outside fullscreen, points
+  bool software_ = false;  // drawing with SDL's software renderer into the window's pixels
+  WindowSize windowed_;    // the size outside fullscreen, points
 };
 
 }  // namespace

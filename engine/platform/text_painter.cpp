@@ -74,19 +74,44 @@ TextPainter::Entry TextPainter::build(const DrawText& text, float scale) {
   return entry;
 }
 
-void TextPainter::draw(const DrawText& text, const Letterbox& box) {
-  if (text.text.empty() || text.color.a <= 0) return;
-  std::string key = cacheKey(text, box.scale);
+TextPainter::Entry* TextPainter::entry(const DrawText& text, float scale) {
+  if (text.text.empty() || text.color.a <= 0) return nullptr;
+  std::string key = cacheKey(text, scale);
   auto it = cache_.find(key);
-  if (it == cache_.end()) it = cache_.emplace(key, build(text, box.scale)).first;
+  if (it == cache_.end()) it = cache_.emplace(key, build(text, scale)).first;
   it->second.used = true;
+  return &it->second;
+}
+
+SDL_Point TextPainter::origin(const DrawText& text, const Letterbox& box) {
   Rect origin = box.toWindow(text.box);
-  int x = static_cast<int>(std::lround(origin.x)), y = static_cast<int>(std::lround(origin.y));
-  for (const Piece& piece : it->second.pieces) {
+  return {static_cast<int>(std::lround(origin.x)), static_cast<int>(std::lround(origin.y))};
+}
+
+void TextPainter::draw(const DrawText& text, const Letterbox& box) {
+  Entry* cached = entry(text, box.scale);
+  if (!cached) return;
+  const SDL_Point at = origin(text, box);
+  for (const Piece& piece : cached->pieces) {
     setTint(piece.texture.get(), piece.color);
-    SDL_Rect dst{x + piece.dst.x, y + piece.dst.y, piece.dst.w, piece.dst.h};
+    SDL_Rect dst{at.x + piece.dst.x, at.y + piece.dst.y, piece.dst.w, piece.dst.h};
     SDL_RenderCopy(renderer_, piece.texture.get(), nullptr, &dst);
   }
+}
+
+SDL_Rect TextPainter::bounds(const DrawText& text, const Letterbox& box) {
+  SDL_Rect covered{0, 0, 0, 0};
+  const Entry* cached = entry(text, box.scale);
+  if (!cached) return covered;
+  const SDL_Point at = origin(text, box);
+  for (const Piece& piece : cached->pieces) {
+    const SDL_Rect dst{at.x + piece.dst.x, at.y + piece.dst.y, piece.dst.w, piece.dst.h};
+    if (SDL_RectEmpty(&covered))
+      covered = dst;
+    else
+      SDL_UnionRect(&covered, &dst, &covered);
+  }
+  return covered;
 }
 
 void TextPainter::endFrame() {

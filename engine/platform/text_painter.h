@@ -17,6 +17,9 @@ class TextPainter {
  public:
   TextPainter(SDL_Renderer* renderer, FontLibrary& fonts);
   void draw(const DrawText& text, const Letterbox& box);
+  // The window pixels `text` covers when drawn (empty when it shows nothing); lays it out
+  // if it is not cached, and keeps it through this frame's end.
+  SDL_Rect bounds(const DrawText& text, const Letterbox& box);
   void endFrame();
   size_t cachedItems() const { return cache_.size(); }
 
@@ -32,6 +35,9 @@ class TextPainter {
   };
 
   Entry build(const DrawText& text, float scale);
+  // The cached layout of `text`, built when missing; null when the text shows nothing.
+  Entry* entry(const DrawText& text, float scale);
+  static SDL_Point origin(const DrawText& text, const Letterbox& box);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
