@@ -30,6 +30,7 @@ class Collider2D;
 class LayoutGroup;
 class Object;
 class PointerTarget;
+class RectTransform;
 class Runtime;
 
 namespace detail {
@@ -101,6 +102,9 @@ class Behaviour {
   virtual PointerTarget* asPointerTarget() { return nullptr; }
   // This behaviour as a 2D collider, or null; asked of every behaviour by a point query.
   virtual Collider2D* asCollider() { return nullptr; }
+  // This behaviour as a UI rectangle, or null; asked of every child by a layout group each
+  // frame.
+  virtual RectTransform* asRectTransform() { return nullptr; }
 
   // Makes `fn` callable by name through Object::call(name).
   void publish(const std::string& name, std::function<void()> fn);

@@ -1,6 +1,6 @@
 #include "engine/ui_layout.h"
 
-#include <vector>
+#include <cstring>
 
 #include "engine/object.h"
 #include "engine/runtime_impl.h"
@@ -17,12 +17,22 @@ LayoutGroup::~LayoutGroup() {
 }
 
 namespace {
-std::vector<RectTransform*> shownChildren(const Object& o) {
-  std::vector<RectTransform*> out;
+RectTransform* rectOf(const Object& o) {
+  for (auto& b : o.behaviours())
+    if (RectTransform* r = b->asRectTransform()) return r;
+  return nullptr;
+}
+
+void collectShown(const Object& o, std::vector<RectTransform*>& out) {
+  out.clear();
   for (auto& c : o.children())
     if (c->activeSelf() && !c->removed())
-      if (auto* r = c->get<RectTransform>()) out.push_back(r);
-  return out;
+      if (auto* r = rectOf(*c)) out.push_back(r);
+}
+
+template <class Numbers>
+bool sameBits(const Numbers& a, const Numbers& b) {
+  return std::memcmp(a.data(), b.data(), sizeof a) == 0;
 }
 
 // Offset of the first child's leading edge from the centre, along one axis.
@@ -47,20 +57,18 @@ struct Axis {
   bool controlAlong, controlAcross;
 };
 
-// Places the shown children one after another along `a`, centred across it.
-void arrangeAlong(const Object& group, float spacing, LayoutAlign align, const Axis& a) {
-  auto* self = group.get<RectTransform>();
-  if (!self) return;
-  auto kids = shownChildren(group);
+// Places the children one after another along `a`, centred across it.
+void arrangeAlong(const RectTransform& self, const std::vector<RectTransform*>& kids, float spacing,
+                  LayoutAlign align, const Axis& a) {
   if (kids.empty()) return;
-  const float innerAlong = self->size.*a.along - a.padStart - a.padEnd;
-  const float innerAcross = self->size.*a.across - a.padSideStart - a.padSideEnd;
+  const float innerAlong = self.size.*a.along - a.padStart - a.padEnd;
+  const float innerAcross = self.size.*a.across - a.padSideStart - a.padSideEnd;
   const float gaps = spacing * static_cast<float>(kids.size() - 1);
   if (a.controlAlong)
     for (auto* k : kids) k->size.*a.along = (innerAlong - gaps) / static_cast<float>(kids.size());
   float total = gaps;
   for (auto* k : kids) total += k->size.*a.along;
-  float at = leadingEdge(align, self->size.*a.along, a.padStart, a.padEnd, total);
+  float at = leadingEdge(align, self.size.*a.along, a.padStart, a.padEnd, total);
   for (auto* k : kids) {
     if (a.controlAcross) k->size.*a.across = innerAcross;
     k->stretch = false;
@@ -72,16 +80,53 @@ void arrangeAlong(const Object& group, float spacing, LayoutAlign align, const A
 }
 }  // namespace
 
-void VerticalLayout::arrange() {
-  arrangeAlong(
-      object(), spacing, align,
-      {&Vec2::y, &Vec2::x, padTop, padBottom, padLeft, padRight, controlHeight, controlWidth});
+LayoutGroup::Numbers LayoutGroup::settings(const RectTransform& self) const {
+  return {self.size.x, self.size.y, spacing, padLeft, padRight, padTop, padBottom};
 }
 
-void HorizontalLayout::arrange() {
-  arrangeAlong(
-      object(), spacing, align,
-      {&Vec2::x, &Vec2::y, padLeft, padRight, padTop, padBottom, controlWidth, controlHeight});
+int LayoutGroup::flags() const {
+  return static_cast<int>(align) | (controlWidth ? 4 : 0) | (controlHeight ? 8 : 0) |
+         (vertical() ? 16 : 0);
+}
+
+LayoutGroup::Numbers LayoutGroup::placedNumbers(const RectTransform& r) {
+  return {r.size.x, r.size.y, r.pos.x, r.pos.y, r.anchor.x, r.anchor.y, 0};
+}
+
+bool LayoutGroup::unchanged(const RectTransform& self) {
+  if (flags() != flags_ || !sameBits(settings(self), settings_)) return false;
+  collectShown(object(), kids_);
+  if (kids_.size() != placed_.size()) return false;
+  for (size_t i = 0; i < kids_.size(); ++i) {
+    const Placed& p = placed_[i];
+    if (kids_[i] != p.rect || kids_[i]->stretch != p.stretch ||
+        !sameBits(placedNumbers(*kids_[i]), p.numbers))
+      return false;
+  }
+  return true;
+}
+
+void LayoutGroup::arrange() {
+  RectTransform* self = rectOf(object());
+  if (!self) return;
+  if (unchanged(*self)) return;
+  arrangeNow(*self);
+}
+
+void LayoutGroup::arrangeNow(RectTransform& self) {
+  collectShown(object(), kids_);
+  if (vertical())
+    arrangeAlong(
+        self, kids_, spacing, align,
+        {&Vec2::y, &Vec2::x, padTop, padBottom, padLeft, padRight, controlHeight, controlWidth});
+  else
+    arrangeAlong(
+        self, kids_, spacing, align,
+        {&Vec2::x, &Vec2::y, padLeft, padRight, padTop, padBottom, controlWidth, controlHeight});
+  placed_.clear();
+  for (RectTransform* k : kids_) placed_.push_back({k, placedNumbers(*k), k->stretch});
+  settings_ = settings(self);
+  flags_ = flags();
 }
 
 }  // namespace engine

@@ -24,6 +24,7 @@ class RectTransform : public Behaviour {
   bool onTop = false;
 
   void setSize(float w, float h) { size = {w, h}; }
+  RectTransform* asRectTransform() final { return this; }
   // The element's rect through its parents (the nearest ancestor with a RectTransform; none:
   // the whole canvas), with the objects' scales applied. Used for hit tests.
   Rect screenRect() const;
