@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "engine/object.h"
 #include "engine/runtime.h"
 #include "engine/ui_rect.h"
@@ -95,6 +98,66 @@ TEST(LayoutGroups, ThoseAddedMovedOrRemovedLaterAreArrangedFromTheNextFrame) {
   // Once removed, the group is forgotten: the next frames do not reach for it.
   bar.remove();
   frames(rt, 2);
+}
+
+// A column of three children, arranged once; then a change, and the next frame must place the
+// children exactly where a column built with that change from the start places them.
+struct Column {
+  RectTransform* rect;
+  VerticalLayout* layout;
+  std::vector<RectTransform*> kids;
+};
+
+std::vector<Rect> placedAfter(const std::function<void(Column&)>& change, bool arrangedBefore) {
+  Runtime rt;
+  Object& panel = createObject("buttonPanel");
+  Column col{&panel.add<RectTransform>(), &panel.add<VerticalLayout>(), {}};
+  col.rect->size = {600, 500};
+  col.layout->spacing = 20;
+  for (const char* name : {"bContinue", "bNewGame", "bSettings"}) {
+    auto& r = createObject(name, &panel).add<RectTransform>();
+    r.size = {400, 100};
+    col.kids.push_back(&r);
+  }
+  if (arrangedBefore) frames(rt, 1);
+  change(col);
+  frames(rt, 1);
+  std::vector<Rect> out;
+  for (auto* k : col.kids)  // a hidden child keeps whatever place it had
+    if (k->object().activeSelf()) out.push_back(k->screenRect());
+  return out;
+}
+
+TEST(LayoutGroups, ArrangeAgainAfterAnyChangeTheyDependOn) {
+  const struct {
+    const char* what;
+    std::function<void(Column&)> change;
+  } cases[] = {
+      {"a child grows", [](Column& c) { c.kids[1]->size.y = 160; }},
+      {"a child is moved by hand",
+       [](Column& c) {
+         c.kids[0]->pos = {30, 40};
+       }},
+      {"a child is anchored elsewhere",
+       [](Column& c) {
+         c.kids[2]->anchor = {0, 0};
+       }},
+      {"a child is set to stretch", [](Column& c) { c.kids[2]->stretch = true; }},
+      {"a child is hidden", [](Column& c) { c.kids[0]->object().setActive(false); }},
+      {"the group is resized",
+       [](Column& c) {
+         c.rect->size = {600, 800};
+       }},
+      {"the spacing changes", [](Column& c) { c.layout->spacing = 5; }},
+      {"a padding changes", [](Column& c) { c.layout->padTop = 50; }},
+      {"the alignment changes", [](Column& c) { c.layout->align = LayoutAlign::end; }},
+      {"the width is taken over", [](Column& c) { c.layout->controlWidth = true; }},
+      {"the height is shared", [](Column& c) { c.layout->controlHeight = true; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(placedAfter(c.change, true), placedAfter(c.change, false));
+  }
 }
 
 }  // namespace
