@@ -42,9 +42,10 @@ const std::vector<PersonalSpace*>& PersonalSpace::shown() {
   return crowd().shown;
 }
 
-bool PersonalSpace::roomFree(Vec2 at, float radius, const Object* own) {
+bool PersonalSpace::roomFree(Vec2 at, float radius, const Object* own, const Object* alsoOwn) {
   for (const PersonalSpace* body : crowd().shown) {
     if (own && body->object().isWithin(*own)) continue;
+    if (alsoOwn && body->object().isWithin(*alsoOwn)) continue;
     const float room = radius + body->radius;
     if ((body->object().worldPosition().xy() - at).length() < room) return false;
   }

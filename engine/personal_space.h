@@ -15,8 +15,9 @@ class PersonalSpace : public Behaviour {
   ~PersonalSpace() override;
   // Every enabled and shown body, in the order they were shown: the same order on every run.
   static const std::vector<PersonalSpace*>& shown();
-  // No shown body but those of `own` (and its children) has its room within `radius` of `at`.
-  static bool roomFree(Vec2 at, float radius, const Object* own);
+  // No shown body but those of `own` and `alsoOwn` (and their children) has its room within
+  // `radius` of `at`.
+  static bool roomFree(Vec2 at, float radius, const Object* own, const Object* alsoOwn = nullptr);
   // Counts every body shown or gone: an agent that found nobody near may walk on without
   // looking again while it stays the same and the others cannot have come close.
   static unsigned changes();

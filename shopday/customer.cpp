@@ -12,10 +12,12 @@ namespace {
 constexpr float standingSlack = 0.6f;
 constexpr float pauseBeforeSitting = 1.3f;  // seconds at the table before sitting down
 
-// Nobody but `own` stands within the room of `body` put at `at` (a body without one needs none).
-bool roomFreeFor(const engine::Object& body, engine::Vec2 at, const engine::Object* own) {
+// Nobody but `own` and `alsoOwn` stands within the room of `body` put at `at` (a body without
+// one needs none).
+bool roomFreeFor(const engine::Object& body, engine::Vec2 at, const engine::Object* own,
+                 const engine::Object* alsoOwn = nullptr) {
   const auto* room = body.get<engine::PersonalSpace>();
-  return !room || engine::PersonalSpace::roomFree(at, room->radius, own);
+  return !room || engine::PersonalSpace::roomFree(at, room->radius, own, alsoOwn);
 }
 }  // namespace
 
@@ -82,14 +84,7 @@ bool Customer::roomToStand() const {
 }
 
 bool Customer::roomAt(engine::Vec2 at, const Customer& with) const {
-  const auto* room = object().get<engine::PersonalSpace>();
-  if (!room) return true;
-  for (const engine::PersonalSpace* body : engine::PersonalSpace::shown()) {
-    const engine::Object& other = body->object();
-    if (other.isWithin(object()) || other.isWithin(with.object())) continue;
-    if ((other.worldPosition().xy() - at).length() < room->radius + body->radius) return false;
-  }
-  return true;
+  return roomFreeFor(object(), at, &object(), &with.object());
 }
 
 void Customer::standUp() {
