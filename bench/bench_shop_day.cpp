@@ -1,9 +1,10 @@
 // The shop day's cost. A full 3-minute day simulated without rendering while two waiters keep
 // serving and the shop stays full, against an empty scene stepping the same number of frames;
-// and one drawn shop frame with every figure walking and the HUD shown, with the accelerated
-// off-screen renderer.
+// one drawn shop frame with every figure walking and the HUD shown, with the accelerated
+// off-screen renderer; and those frames as a window without a GPU draws them, at three sizes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <functional>
@@ -15,6 +16,8 @@
 #include "engine/camera.h"
 #include "engine/engine.h"
 #include "engine/path_agent.h"
+#include "engine/platform/frame_renderer.h"
+#include "engine/platform/sdl_handles.h"
 #include "shopday/customer.h"
 #include "shopday/customer_pair.h"
 #include "shopday/day_controller.h"
@@ -160,64 +163,130 @@ void BM_ShopSceneIdleSameFrames(benchmark::State& state) {
   });
 }
 
-// One drawn frame of a full house: six pairs and both waiters walking back and forth, the HUD
-// on top, with the accelerated off-screen renderer.
-void BM_ShopFrameAllWalking(benchmark::State& state) {
-  Bench b(SessionBackend::headless, true);
-  b.startDay();
-  b.session->runUntil([&b] { return b.day().pairs().size() == 6; }, 40);
-  b.session->frames(300);  // everyone in line
-  DayController& lm = b.day();
-  WaiterCommands& pc = *lm.commands;
+// A full house in motion: six pairs and both waiters walking back and forth, the HUD on top.
+// Each customer walks between its line spot and a table across the floor, its follower at its
+// side; the waiters cross between two far corners. Whoever arrives turns back.
+class FullHouse {
+ public:
+  explicit FullHouse(bool accelerated) : b_(SessionBackend::headless, accelerated) {
+    b_.startDay();
+    b_.session->runUntil([this] { return b_.day().pairs().size() == 6; }, 40);
+    b_.session->frames(300);  // everyone in line
+    DayController& lm = b_.day();
+    const WaitingLine& line = *lm.line;
+    for (size_t k = 0; k < line.size(); ++k) {
+      const engine::Object& c = line.pairs()[k]->customer().object();
+      walkers_.push_back({c.get<engine::PathAgent>(),
+                          c.get<engine::DestinationSetter>(),
+                          {line.spots[k], lm.tables[5 - k]->standSpots[1]}});
+    }
+    for (int j = 0; j < 2; ++j)
+      lm.commands->waiterTargetPos[j]->setWorldPosition(kCorners[waiterLeg_[j]]);
+    keepWalking();
+    b_.session->setRenderEveryFrame(true);
+    for (int i = 0; i < 60; ++i) step();  // pictures rasterised, everyone under way
+  }
 
-  // Each customer walks between its line spot and a table across the floor, its follower at
-  // its side; the waiters cross between two far corners. Whoever arrives turns back.
+  // One frame, drawn, and everyone who arrived sent back.
+  void step() {
+    b_.session->frame();
+    keepWalking();
+  }
+
+  const engine::DrawList& lastFrame() { return b_.session->runtime().lastFrame(); }
+
+  // The share of the figures on the floor that are walking now.
+  double walkingShare() {
+    long walking = 0, figures = 0;
+    for (auto* agent : engine::findObjectsOfType<engine::PathAgent>()) {
+      ++figures;
+      if (agent->velocity().length() > 0.1f) ++walking;
+    }
+    return figures ? static_cast<double>(walking) / figures : 0;
+  }
+
+ private:
   struct Walker {
     engine::PathAgent* agent;
     engine::DestinationSetter* setter;
     std::array<engine::Object*, 2> ends;
     int leg = 0;
   };
-  std::vector<Walker> walkers;
-  const WaitingLine& line = *lm.line;
-  for (size_t k = 0; k < line.size(); ++k) {
-    const engine::Object& c = line.pairs()[k]->customer().object();
-    walkers.push_back({c.get<engine::PathAgent>(),
-                       c.get<engine::DestinationSetter>(),
-                       {line.spots[k], lm.tables[5 - k]->standSpots[1]}});
-  }
-  const std::array<engine::Vec3, 2> corners{engine::Vec3{12.5f, 1.5f, 0},
-                                            engine::Vec3{1.5f, 3.5f, 0}};
-  std::array<int, 2> waiterLeg{0, 1};
-  const auto keepWalking = [&] {
-    for (auto& w : walkers) {
+  static constexpr std::array<engine::Vec3, 2> kCorners{engine::Vec3{12.5f, 1.5f, 0},
+                                                       engine::Vec3{1.5f, 3.5f, 0}};
+
+  void keepWalking() {
+    for (auto& w : walkers_) {
       // Checked after a frame, so the agent has planned for its latest end already.
       if (w.setter->target == w.ends[w.leg] && !w.agent->reachedEndOfPath()) continue;
       w.leg ^= 1;
       w.setter->target = w.ends[w.leg];
     }
+    DayController& lm = b_.day();
     for (int j = 0; j < 2; ++j) {
       const engine::Vec3 at = lm.waiter[j]->object().worldPosition();
-      if ((at - corners[waiterLeg[j]]).length() > 0.5f) continue;
-      waiterLeg[j] ^= 1;
-      pc.waiterTargetPos[j]->setWorldPosition(corners[waiterLeg[j]]);
-    }
-  };
-  for (int j = 0; j < 2; ++j) pc.waiterTargetPos[j]->setWorldPosition(corners[waiterLeg[j]]);
-  keepWalking();
-  b.session->setRenderEveryFrame(true);
-  b.session->frames(60);  // pictures rasterised, everyone under way
-  long frame = 0, walking = 0, figures = 0;
-  for (auto _ : state) {
-    b.session->frame();
-    keepWalking();
-    if (++frame % 30 != 0) continue;
-    for (auto* agent : engine::findObjectsOfType<engine::PathAgent>()) {
-      ++figures;
-      if (agent->velocity().length() > 0.1f) ++walking;
+      if ((at - kCorners[waiterLeg_[j]]).length() > 0.5f) continue;
+      waiterLeg_[j] ^= 1;
+      lm.commands->waiterTargetPos[j]->setWorldPosition(kCorners[waiterLeg_[j]]);
     }
   }
-  state.counters["walking_share"] = figures ? static_cast<double>(walking) / figures : 0;
+
+  Bench b_;
+  std::vector<Walker> walkers_;
+  std::array<int, 2> waiterLeg_{0, 1};
+};
+
+// One drawn frame of a full house with the accelerated off-screen renderer.
+void BM_ShopFrameAllWalking(benchmark::State& state) {
+  FullHouse house(true);
+  long frame = 0;
+  double share = 0;
+  for (auto _ : state) {
+    house.step();
+    if (++frame % 30 == 0) share = house.walkingShare();
+  }
+  state.counters["walking_share"] = share;
+}
+
+// The frames of a full house drawn again by SDL's software renderer into a window-sized
+// surface of range(0) x range(1) pixels, as a window without a GPU draws them: only what
+// changed since the frame before. Reports the median and the 99th percentile of a frame.
+void BM_ShopFramesSoftware(benchmark::State& state) {
+  FullHouse house(false);  // also holds SDL and its fonts open
+  std::vector<engine::DrawList> frames;
+  for (int i = 0; i < 240; ++i) {
+    house.step();
+    frames.push_back(house.lastFrame());
+  }
+  const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
+  engine::platform::SurfacePtr surface(
+      SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+  engine::platform::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  engine::PlatformOptions options;
+  options.artDir = artDirectory();
+  engine::platform::FrameRenderer painter(renderer.get(), options);
+  // A first round rasterises every picture at this size, as the first seconds of a day do.
+  engine::DrawList shown;
+  for (const auto& frame : frames) {
+    painter.drawChanged(shown, frame, width, height, shown.items.empty());
+    shown = frame;
+  }
+  std::vector<double> took;
+  for (auto _ : state) {
+    for (const auto& frame : frames) {
+      const auto t0 = std::chrono::steady_clock::now();
+      painter.drawChanged(shown, frame, width, height, false);
+      SDL_RenderFlush(renderer.get());
+      took.push_back(std::chrono::duration<double, std::milli>(
+                         std::chrono::steady_clock::now() - t0)
+                         .count());
+      shown = frame;
+    }
+  }
+  std::sort(took.begin(), took.end());
+  state.counters["median_ms"] = took[took.size() / 2];
+  state.counters["p99_ms"] = took[took.size() * 99 / 100];
+  state.counters["frames"] = static_cast<double>(took.size());
 }
 
 }  // namespace
@@ -234,5 +303,11 @@ BENCHMARK(BM_ShopFrameAllWalking)
     ->UseRealTime()
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ShopFramesSoftware)
+    ->Args({1280, 720})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 BENCHMARK_MAIN();
