@@ -19,8 +19,16 @@ class BackdropLayer {
   bool holds(const std::vector<DrawItem>& items, const std::vector<size_t>& layer, Color clear,
              int width, int height) const;
 
-  // Makes the layer the render target, to paint those pictures into; false when the renderer
-  // cannot draw into a texture, and the frame must be drawn without the layer.
+  // True when the layer was painted over `clear` at this output size, whatever its pictures:
+  // it may be painted again in part.
+  bool holdsAt(Color clear, int width, int height) const {
+    return painted_ && width == width_ && height == height_ && clear == clear_;
+  }
+  const std::vector<DrawPicture>& pictures() const { return pictures_; }
+
+  // Makes the layer the render target, to paint those pictures into (what it showed stays);
+  // false when the renderer cannot draw into a texture, and the frame must be drawn without
+  // the layer.
   bool beginPaint(const std::vector<DrawItem>& items, const std::vector<size_t>& layer, Color clear,
                   int width, int height);
   // Restores the target that was current before beginPaint.

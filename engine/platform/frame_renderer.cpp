@@ -81,11 +81,7 @@ std::vector<SDL_Rect> FrameRenderer::drawChanged(const DrawList& previous, const
     std::vector<SDL_Rect> scaled;  // live items a clip must not cut
     for (size_t i : plan.live)
       if (!copiedPixelForPixel(frame.items[i], box)) scaled.push_back(bounds[i]);
-    const SDL_Rect canvas{static_cast<int>(std::lround(box.offset.x)),
-                          static_cast<int>(std::lround(box.offset.y)),
-                          static_cast<int>(std::lround(kCanvasWidth * box.scale)),
-                          static_cast<int>(std::lround(kCanvasHeight * box.scale))};
-    rects = settleDamage(std::move(damage), scaled, canvas);
+    rects = settleDamage(std::move(damage), scaled, canvasRect(box));
     // Past about half the window, many small pieces cost more than one whole frame.
     long area = 0;
     for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
@@ -100,10 +96,7 @@ std::vector<SDL_Rect> FrameRenderer::drawChanged(const DrawList& previous, const
     } else if (all) {
       clear(frame.clear);
     } else {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_SetRenderDrawColor(renderer_, channelByte(frame.clear.r), channelByte(frame.clear.g),
-                             channelByte(frame.clear.b), 255);
-      SDL_RenderFillRect(renderer_, &r);
+      fill(r, frame.clear);
     }
     if (all) beginCanvas(box);
     for (size_t i : plan.live)
@@ -117,7 +110,7 @@ std::vector<SDL_Rect> FrameRenderer::drawChanged(const DrawList& previous, const
   return rects;
 }
 
-std::vector<SDL_Rect> FrameRenderer::itemBounds(const DrawList& frame, const Letterbox& box) {
+SDL_Rect FrameRenderer::itemBounds(const DrawItem& item, const Letterbox& box) {
   // Two pixels of margin hold the rounding and the filtering at the edges.
   auto outward = [](const Rect& r) {
     const int x0 = static_cast<int>(std::floor(r.x)) - 2,
@@ -128,28 +121,27 @@ std::vector<SDL_Rect> FrameRenderer::itemBounds(const DrawList& frame, const Let
   };
   // What shows nothing covers nothing, so it may change without a redraw.
   const SDL_Rect nothing{0, 0, 0, 0};
+  if (const auto* p = std::get_if<DrawPicture>(&item)) {
+    if (p->tint.a <= 0) return nothing;
+    Rect r = box.toWindow(p->dst);
+    if (p->rotation != 0) {  // the square around the circle it turns in
+      const float radius = std::hypot(r.w, r.h) / 2;
+      const Vec2 c = r.center();
+      r = {c.x - radius, c.y - radius, 2 * radius, 2 * radius};
+    }
+    return outward(r);
+  }
+  if (const auto* s = std::get_if<DrawShape>(&item)) {
+    const bool outlined = s->stroke.a > 0 && s->strokeWidth > 0;
+    return s->fill.a > 0 || outlined ? outward(box.toWindow(s->dst)) : nothing;
+  }
+  return texts_.bounds(std::get<DrawText>(item), box);
+}
+
+std::vector<SDL_Rect> FrameRenderer::itemBounds(const DrawList& frame, const Letterbox& box) {
   std::vector<SDL_Rect> bounds;
   bounds.reserve(frame.items.size());
-  for (const DrawItem& item : frame.items) {
-    if (const auto* p = std::get_if<DrawPicture>(&item)) {
-      if (p->tint.a <= 0) {
-        bounds.push_back(nothing);
-        continue;
-      }
-      Rect r = box.toWindow(p->dst);
-      if (p->rotation != 0) {  // the square around the circle it turns in
-        const float radius = std::hypot(r.w, r.h) / 2;
-        const Vec2 c = r.center();
-        r = {c.x - radius, c.y - radius, 2 * radius, 2 * radius};
-      }
-      bounds.push_back(outward(r));
-    } else if (const auto* s = std::get_if<DrawShape>(&item)) {
-      const bool outlined = s->stroke.a > 0 && s->strokeWidth > 0;
-      bounds.push_back(s->fill.a > 0 || outlined ? outward(box.toWindow(s->dst)) : nothing);
-    } else {
-      bounds.push_back(texts_.bounds(std::get<DrawText>(item), box));
-    }
-  }
+  for (const DrawItem& item : frame.items) bounds.push_back(itemBounds(item, box));
   return bounds;
 }
 
@@ -171,6 +163,35 @@ bool FrameRenderer::copiedPixelForPixel(const DrawItem& item, const Letterbox& b
 bool FrameRenderer::paintBackdrop(const DrawList& frame, const std::vector<size_t>& layer,
                                   const Letterbox& box, int outputWidth, int outputHeight) {
   if (backdrop_.holds(frame.items, layer, frame.clear, outputWidth, outputHeight)) return true;
+  // A picture or two joined or left the layer (a figure walked behind one): only around them
+  // is the layer painted again.
+  if (backdrop_.holdsAt(frame.clear, outputWidth, outputHeight)) {
+    std::vector<DrawItem> before(backdrop_.pictures().begin(), backdrop_.pictures().end());
+    std::vector<DrawItem> after;
+    for (size_t i : layer) after.push_back(frame.items[i]);
+    const FrameChange change = compareFrames(before, after);
+    std::vector<SDL_Rect> damage, scaled;
+    for (size_t i : change.gone) damage.push_back(itemBounds(before[i], box));
+    for (size_t i : change.added) damage.push_back(itemBounds(after[i], box));
+    for (const DrawItem& item : after)
+      if (!copiedPixelForPixel(item, box)) scaled.push_back(itemBounds(item, box));
+    const std::vector<SDL_Rect> rects = settleDamage(std::move(damage), scaled, canvasRect(box));
+    long area = 0;
+    for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
+    if (2 * area <= static_cast<long>(outputWidth) * outputHeight &&
+        backdrop_.beginPaint(frame.items, layer, frame.clear, outputWidth, outputHeight)) {
+      for (const SDL_Rect& r : rects) {
+        SDL_RenderSetClipRect(renderer_, &r);
+        fill(r, frame.clear);
+        for (const DrawItem& item : after) {
+          const SDL_Rect at = itemBounds(item, box);
+          if (SDL_HasIntersection(&r, &at)) pictures_.draw(std::get<DrawPicture>(item), box);
+        }
+      }
+      backdrop_.endPaint();
+      return true;
+    }
+  }
   if (!backdrop_.beginPaint(frame.items, layer, frame.clear, outputWidth, outputHeight))
     return false;
   clear(frame.clear);
@@ -187,12 +208,22 @@ void FrameRenderer::clear(Color colour) {
   SDL_RenderClear(renderer_);
 }
 
+void FrameRenderer::fill(const SDL_Rect& area, Color colour) {
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, channelByte(colour.r), channelByte(colour.g),
+                         channelByte(colour.b), 255);
+  SDL_RenderFillRect(renderer_, &area);
+}
+
+SDL_Rect FrameRenderer::canvasRect(const Letterbox& box) {
+  return {static_cast<int>(std::lround(box.offset.x)), static_cast<int>(std::lround(box.offset.y)),
+          static_cast<int>(std::lround(kCanvasWidth * box.scale)),
+          static_cast<int>(std::lround(kCanvasHeight * box.scale))};
+}
+
 // Nothing spills into the bars.
 void FrameRenderer::beginCanvas(const Letterbox& box) {
-  SDL_Rect canvas{static_cast<int>(std::lround(box.offset.x)),
-                  static_cast<int>(std::lround(box.offset.y)),
-                  static_cast<int>(std::lround(kCanvasWidth * box.scale)),
-                  static_cast<int>(std::lround(kCanvasHeight * box.scale))};
+  const SDL_Rect canvas = canvasRect(box);
   SDL_RenderSetClipRect(renderer_, &canvas);
 }
 

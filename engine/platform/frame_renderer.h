@@ -41,15 +41,19 @@ class FrameRenderer {
   void forgetDrawnLayers() { backdrop_.forget(); }
 
  private:
-  // Paints the cached backdrop of `frame.items[layer]` if it changed; false when there is no
-  // layer to draw into.
+  // Paints the cached backdrop of `frame.items[layer]` if it changed, only where it changed
+  // when that is a small part; false when there is no layer to draw into.
   bool paintBackdrop(const DrawList& frame, const std::vector<size_t>& layer, const Letterbox& box,
                      int outputWidth, int outputHeight);
   // The item is drawn without scaling, so a clip through it leaves its pixels as they are.
   bool copiedPixelForPixel(const DrawItem& item, const Letterbox& box);
-  // The window pixels each item may touch.
+  // The window pixels an item may touch, and those of each item of a frame.
+  SDL_Rect itemBounds(const DrawItem& item, const Letterbox& box);
   std::vector<SDL_Rect> itemBounds(const DrawList& frame, const Letterbox& box);
   void clear(Color colour);
+  // Sets `area` to `colour` as it is, within the clip.
+  void fill(const SDL_Rect& area, Color colour);
+  static SDL_Rect canvasRect(const Letterbox& box);
   void beginCanvas(const Letterbox& box);
   void drawItem(const DrawItem& item, const Letterbox& box);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -9,13 +10,39 @@
 #include "engine/platform/svg_rasteriser.h"
 
 namespace engine::platform {
+namespace {
+
+// Mirrors a raster left-right in place, so a figure facing left is a plain copy too.
+void mirror(SDL_Surface& surface) {
+  if (surface.format->BytesPerPixel != 4 || SDL_MUSTLOCK(&surface)) return;
+  for (int y = 0; y < surface.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface.pixels) + y * surface.pitch);
+    std::reverse(row, row + surface.w);
+  }
+}
+
+void appendNumber(std::string& out, int n) {
+  char digits[12];
+  const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+  out.append(digits, end);
+}
+
+}  // namespace
+
 int rasterSize(float pixels) {
   int wanted = std::max(1, static_cast<int>(std::ceil(pixels)));
-  // Layout sizes are mostly round numbers: those are rasterised exactly, so they can be shown
-  // pixel for pixel.
+  // Layout sizes are mostly round numbers: those are rasterised exactly.
   if (wanted % 8 == 0) return wanted;
   int step = std::max(4, static_cast<int>(std::bit_floor(static_cast<unsigned>(wanted) / 16u)));
   return (wanted + step - 1) / step * step;
+}
+
+SDL_Rect pixelRect(const Rect& windowDst) {
+  const int x0 = static_cast<int>(std::lround(windowDst.x));
+  const int y0 = static_cast<int>(std::lround(windowDst.y));
+  const int x1 = static_cast<int>(std::lround(windowDst.x + windowDst.w));
+  const int y1 = static_cast<int>(std::lround(windowDst.y + windowDst.h));
+  return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
 }
 
 void setTint(SDL_Texture* texture, const Color& tint) {
@@ -27,13 +54,40 @@ PicturePainter::PicturePainter(SDL_Renderer* renderer, TextureCache& cache, std:
                                const std::string& rasterFolder)
     : renderer_(renderer), cache_(cache), artDir_(std::move(artDir)), store_(rasterFolder) {}
 
-std::string PicturePainter::keyFor(const DrawPicture& picture, const Rect& dst,
-                                   std::string& path) const {
-  path = artDir_.empty() ? picture.picture : artDir_ + "/" + picture.picture;
+void PicturePainter::makeKey(const DrawPicture& picture, int width, int height, bool mirrored) {
+  path_.clear();
+  if (!artDir_.empty()) path_.append(artDir_).append("/");
+  path_.append(picture.picture);
+  key_.assign("p:").append(path_).append(":");
   // Only SVG depends on the size; other formats are cached once at their own size.
-  const bool svg = isSvgPath(path);
-  const int w = svg ? rasterSize(dst.w) : 0, h = svg ? rasterSize(dst.h) : 0;
-  return "p:" + path + ":" + std::to_string(w) + "x" + std::to_string(h);
+  if (isSvgPath(path_)) {
+    appendNumber(key_, width);
+    key_.append("x");
+    appendNumber(key_, height);
+  }
+  if (mirrored) key_.append(":m");
+}
+
+const CachedTexture* PicturePainter::raster(const DrawPicture& picture, const Rect& dst) {
+  const bool upright = picture.rotation == 0;
+  int w = 0, h = 0, coverW = 0, coverH = 0;
+  if (upright) {
+    const SDL_Rect pixels = pixelRect(dst);
+    w = coverW = pixels.w;
+    h = coverH = pixels.h;
+  } else {
+    w = rasterSize(dst.w);
+    h = rasterSize(dst.h);
+    coverW = static_cast<int>(std::ceil(dst.w));
+    coverH = static_cast<int>(std::ceil(dst.h));
+  }
+  const bool mirrored = upright && picture.flipX;
+  makeKey(picture, w, h, mirrored);
+  return cache_.get(key_, [&] {
+    SurfacePtr surface = loadPictureFile(path_, w, h, coverW, coverH, &store_);
+    if (surface && mirrored) mirror(*surface);
+    return surface;
+  });
 }
 
 bool PicturePainter::coversTheCanvas(const DrawPicture& picture, const Letterbox& box) {
@@ -41,57 +95,53 @@ bool PicturePainter::coversTheCanvas(const DrawPicture& picture, const Letterbox
   if (picture.tint.a < 1 || picture.rotation != 0 || d.x > 0 || d.y > 0 ||
       d.x + d.w < kCanvasWidth || d.y + d.h < kCanvasHeight)
     return false;
-  std::string path;
-  const CachedTexture* cached = cache_.find(keyFor(picture, box.toWindow(d), path));
+  const SDL_Rect pixels = pixelRect(box.toWindow(d));
+  makeKey(picture, pixels.w, pixels.h, picture.flipX);
+  const CachedTexture* cached = cache_.find(key_);
   return cached && cached->opaque;
 }
 
 bool PicturePainter::copiedPixelForPixel(const DrawPicture& picture, const Letterbox& box) {
-  if (picture.rotation != 0 || picture.flipX) return false;
-  const Rect dst = box.toWindow(picture.dst);
-  std::string path;
-  const CachedTexture* cached = cache_.find(keyFor(picture, dst, path));
+  if (picture.rotation != 0) return false;
+  const SDL_Rect pixels = pixelRect(box.toWindow(picture.dst));
+  makeKey(picture, pixels.w, pixels.h, picture.flipX);
+  // Not made yet: it may come out another size (a picture of another format, or an SVG
+  // stretched too far to cover its size).
+  const CachedTexture* cached = cache_.find(key_);
   if (!cached) return false;
   int w = 0, h = 0;
   SDL_QueryTexture(cached->texture.get(), nullptr, nullptr, &w, &h);
-  // Whether the renderer rounds the shown size or drops its fractions, it is the raster's.
-  auto same = [](int raster, float shown) {
-    return raster == static_cast<int>(shown) && raster == std::lround(shown);
-  };
-  return same(w, dst.w) && same(h, dst.h);
+  return w == pixels.w && h == pixels.h;
 }
 
 void PicturePainter::draw(const DrawPicture& picture, const Letterbox& box) {
-  Rect dst = box.toWindow(picture.dst);
+  const Rect dst = box.toWindow(picture.dst);
   if (dst.w <= 0 || dst.h <= 0 || picture.tint.a <= 0 || missing_.count(picture.picture)) return;
-  std::string path;
-  const std::string key = keyFor(picture, dst, path);
-  const bool svg = isSvgPath(path);
-  const int w = svg ? rasterSize(dst.w) : 0, h = svg ? rasterSize(dst.h) : 0;
-  const CachedTexture* cached = cache_.get(key, [&] {
-    return loadPictureFile(path, w, h, static_cast<int>(std::ceil(dst.w)),
-                           static_cast<int>(std::ceil(dst.h)), &store_);
-  });
+  const CachedTexture* cached = raster(picture, dst);
   if (!cached) {
-    std::fprintf(stderr, "picture %s cannot be read: %s\n", path.c_str(), SDL_GetError());
+    std::fprintf(stderr, "picture %s cannot be read: %s\n", path_.c_str(), SDL_GetError());
     missing_.insert(picture.picture);
     return;
   }
   SDL_Texture* texture = cached->texture.get();
   setTint(texture, picture.tint);
-  // The cheap ways to draw, where they look the same: an opaque picture at full strength is
-  // copied rather than blended, and one shown at its raster size, upright, is sampled without
-  // filtering. Both matter most with a software GPU, which pays for every pixel.
+  // An opaque picture at full strength is copied rather than blended: with a software GPU,
+  // which pays for every pixel, that matters.
   SDL_SetTextureBlendMode(
       texture, cached->opaque && picture.tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  if (picture.rotation != 0) {
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &rect, picture.rotation, nullptr,
+                      picture.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return;
+  }
+  const SDL_Rect pixels = pixelRect(dst);
   int rasterW = 0, rasterH = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &rasterW, &rasterH);
-  const bool pixelForPixel =
-      picture.rotation == 0 && rasterW == std::lround(dst.w) && rasterH == std::lround(dst.h);
+  const bool pixelForPixel = rasterW == pixels.w && rasterH == pixels.h;
   SDL_SetTextureScaleMode(texture, pixelForPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &rect, picture.rotation, nullptr,
-                    picture.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  SDL_RenderCopy(renderer_, texture, nullptr, &pixels);  // a mirrored one is mirrored already
 }
 
 }  // namespace engine::platform

@@ -11,10 +11,15 @@
 
 namespace engine::platform {
 
-// The pixel size a picture of `pixels` is rasterised at: rounded up to steps of 1/32 .. 1/16
-// of the size (at least 4 px), so a sprite that pulses or grows is not re-rasterised every
-// frame, while the stretch from raster to screen stays below ~6 %.
+// The pixel size a turned picture of `pixels` is rasterised at: rounded up to steps of
+// 1/32 .. 1/16 of the size (at least 4 px), so a sprite that spins and pulses is not
+// re-rasterised every frame, while the stretch from raster to screen stays below ~6 %.
 int rasterSize(float pixels);
+
+// The window pixels an upright picture covers: its edges rounded to the pixel grid. It is
+// rasterised at that size and copied pixel for pixel, sharp at any window size, and a clip
+// may cut it anywhere.
+SDL_Rect pixelRect(const Rect& windowDst);
 
 class PicturePainter {
  public:
@@ -25,19 +30,25 @@ class PicturePainter {
   // The picture hides the whole canvas: shown upright at full strength over all of it, and
   // drawn before from a raster without a see-through pixel.
   bool coversTheCanvas(const DrawPicture& picture, const Letterbox& box);
-  // The picture's raster, already made, is copied pixel for pixel, upright and unmirrored: a
-  // clip may cut it anywhere and the pixels inside stay those of the whole picture.
+  // The picture is copied pixel for pixel from its raster (upright, and a raster of its shown
+  // size could be made): a clip may cut it anywhere and the pixels inside stay those of the
+  // whole picture.
   bool copiedPixelForPixel(const DrawPicture& picture, const Letterbox& box);
 
  private:
-  // The cache key of the picture's raster at its size on screen, and the file it comes from.
-  std::string keyFor(const DrawPicture& picture, const Rect& dst, std::string& path) const;
+  // The raster of the picture as it is shown at `dst` (window pixels): at that size and
+  // mirrored when it is, for an upright one; null when the file cannot be read.
+  const CachedTexture* raster(const DrawPicture& picture, const Rect& dst);
+  // Fills key_ with the cache key of that raster and path_ with the file it comes from.
+  void makeKey(const DrawPicture& picture, int width, int height, bool mirrored);
 
   SDL_Renderer* renderer_;
   TextureCache& cache_;
   std::string artDir_;
   RasterStore store_;
   std::unordered_set<std::string> missing_;
+  // Reused from picture to picture, so a drawn frame builds no new strings.
+  std::string key_, path_;
 };
 
 // Sets colour and alpha modulation from a 0..1 colour.

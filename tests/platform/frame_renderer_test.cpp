@@ -104,6 +104,17 @@ TEST_F(BackdropFrames, LookTheSameAsFramesDrawnPictureByPicture) {
   ASSERT_TRUE(sameBothWays(frame));
   ASSERT_TRUE(sameBothWays(frame));
 
+  // The figure walks away from the table, which joins the layer, and back behind it, which
+  // takes it out again: each time the layer is painted again around the table only.
+  for (int size : {1920, 1000}) {
+    SCOPED_TRACE(size);
+    auto& figure = std::get<DrawPicture>(frame.items[5]);
+    for (float x : {400.0f, 900.0f, 1210.5f, 1000.0f}) {
+      figure.dst.x = x;
+      ASSERT_TRUE(sameBothWays(frame, size, size * 1080 / 1920));
+    }
+  }
+
   ASSERT_TRUE(sameBothWays(frame, 1000, 1000));  // letterboxed, with bars above and below
   frame.clear = Color::hex(0x102030);
   ASSERT_TRUE(sameBothWays(frame, 1000, 1000));
