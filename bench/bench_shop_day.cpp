@@ -1,7 +1,8 @@
 // The shop day's cost. A full 3-minute day simulated without rendering while two waiters keep
 // serving and the shop stays full, against an empty scene stepping the same number of frames;
 // one drawn shop frame with every figure walking and the HUD shown, with the accelerated
-// off-screen renderer; and those frames as a window without a GPU draws them, at three sizes.
+// off-screen renderer; and such frames, and those of a quiet day, as a window without a GPU
+// draws them, at several sizes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -248,16 +249,11 @@ void BM_ShopFrameAllWalking(benchmark::State& state) {
   state.counters["walking_share"] = share;
 }
 
-// The frames of a full house drawn again by SDL's software renderer into a window-sized
-// surface of range(0) x range(1) pixels, as a window without a GPU draws them: only what
-// changed since the frame before. Reports the median and the 99th percentile of a frame.
-void BM_ShopFramesSoftware(benchmark::State& state) {
-  FullHouse house(false);  // also holds SDL and its fonts open
-  std::vector<engine::DrawList> frames;
-  for (int i = 0; i < 240; ++i) {
-    house.step();
-    frames.push_back(house.lastFrame());
-  }
+// `frames` drawn again by SDL's software renderer into a window-sized surface of range(0) x
+// range(1) pixels, as a window without a GPU draws them: only what changed since the frame
+// before. Reports the median, the 99th percentile and the mean of a frame, and the share of
+// frames that drew anything.
+void replayOnSoftware(benchmark::State& state, const std::vector<engine::DrawList>& frames) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   engine::platform::SurfacePtr surface(
       SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -272,21 +268,50 @@ void BM_ShopFramesSoftware(benchmark::State& state) {
     shown = frame;
   }
   std::vector<double> took;
+  long drawn = 0;
   for (auto _ : state) {
     for (const auto& frame : frames) {
       const auto t0 = std::chrono::steady_clock::now();
-      painter.drawChanged(shown, frame, width, height, false);
+      if (!painter.drawChanged(shown, frame, width, height, false).empty()) ++drawn;
       SDL_RenderFlush(renderer.get());
-      took.push_back(std::chrono::duration<double, std::milli>(
-                         std::chrono::steady_clock::now() - t0)
-                         .count());
+      took.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+              .count());
       shown = frame;
     }
   }
+  double total = 0;
+  for (double t : took) total += t;
+  state.counters["mean_ms"] = total / static_cast<double>(took.size());
   std::sort(took.begin(), took.end());
   state.counters["median_ms"] = took[took.size() / 2];
   state.counters["p99_ms"] = took[took.size() * 99 / 100];
-  state.counters["frames"] = static_cast<double>(took.size());
+  state.counters["drawn_share"] = static_cast<double>(drawn) / static_cast<double>(took.size());
+}
+
+// A full house in motion, as a window without a GPU draws it.
+void BM_ShopFramesSoftware(benchmark::State& state) {
+  FullHouse house(false);  // also holds SDL and its fonts open
+  std::vector<engine::DrawList> frames;
+  for (int i = 0; i < 240; ++i) {
+    house.step();
+    frames.push_back(house.lastFrame());
+  }
+  replayOnSoftware(state, frames);
+}
+
+// The first ten seconds of a day, nobody steered: the clock runs, a car passes, the first
+// customers come in and wait.
+void BM_QuietDayFramesSoftware(benchmark::State& state) {
+  Bench b(SessionBackend::headless);
+  b.startDay();
+  b.session->setRenderEveryFrame(true);
+  std::vector<engine::DrawList> frames;
+  for (int i = 0; i < 600; ++i) {
+    b.session->frame();
+    frames.push_back(b.session->runtime().lastFrame());
+  }
+  replayOnSoftware(state, frames);
 }
 
 }  // namespace
@@ -306,6 +331,11 @@ BENCHMARK(BM_ShopFrameAllWalking)
 BENCHMARK(BM_ShopFramesSoftware)
     ->Args({1280, 720})
     ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(BM_QuietDayFramesSoftware)
+    ->Args({1280, 720})
     ->Args({3840, 2160})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
