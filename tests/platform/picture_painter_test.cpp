@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <set>
+
+#include "engine/platform/sdl_session.h"
 
 namespace engine::platform {
 namespace {
@@ -19,6 +22,66 @@ TEST(PicturePainter, RasterSizeCoversTheShownSizeCloselyAndInSteps) {
   std::set<int> sizes;
   for (float shown = 200; shown <= 210; shown += 0.25f) sizes.insert(rasterSize(shown));
   EXPECT_LE(sizes.size(), 3u);
+}
+
+TEST(PicturePainter, PixelRectRoundsEachEdgeToThePixelGrid) {
+  struct Case {
+    Rect shown;
+    SDL_Rect expected;
+  };
+  for (const Case& c : {
+           Case{{10, 20, 30, 40}, {10, 20, 30, 40}},
+           Case{{10.4f, 20.6f, 66.67f, 113.33f}, {10, 21, 67, 113}},  // 10.4..77.07, 20.6..133.93
+           Case{{0.5f, 0.5f, 0.2f, 0.2f}, {1, 1, 1, 1}},  // a sliver still covers a pixel
+       }) {
+    const SDL_Rect r = pixelRect(c.shown);
+    EXPECT_TRUE(SDL_RectEquals(&r, &c.expected))
+        << c.shown.x << "," << c.shown.y << " " << c.shown.w << "x" << c.shown.h << " -> " << r.x
+        << "," << r.y << " " << r.w << "x" << r.h;
+  }
+}
+
+// At a window scale that leaves every size fractional, an upright picture is still copied pixel
+// for pixel, and a mirrored one shows the same pixels mirrored.
+TEST(PicturePainter, UprightPicturesAreCopiedPixelForPixelAtAnyScaleMirroredToo) {
+  SdlSession session(SDL_INIT_VIDEO);
+  const std::string fixtures =
+      (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  TextureCache cache(renderer.get());
+  PicturePainter painter(renderer.get(), cache, fixtures);
+  const Letterbox box = Letterbox::fit(1280, 720);  // two thirds of the canvas
+
+  DrawPicture facingRight;
+  facingRight.picture = "halves.svg";
+  facingRight.dst = {100, 100, 100, 170};
+  DrawPicture facingLeft = facingRight;
+  facingLeft.dst.x = 700;
+  facingLeft.flipX = true;
+  EXPECT_FALSE(painter.copiedPixelForPixel(facingRight, box));  // not rasterised yet
+  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer.get());
+  painter.draw(facingRight, box);
+  painter.draw(facingLeft, box);
+  SDL_RenderFlush(renderer.get());
+  EXPECT_TRUE(painter.copiedPixelForPixel(facingRight, box));
+  EXPECT_TRUE(painter.copiedPixelForPixel(facingLeft, box));
+
+  const SDL_Rect right = pixelRect(box.toWindow(facingRight.dst));
+  const SDL_Rect left = pixelRect(box.toWindow(facingLeft.dst));
+  ASSERT_EQ(right.w, left.w);
+  ASSERT_EQ(right.h, left.h);
+  auto pixel = [&](int x, int y) {
+    return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+  };
+  for (int y = 0; y < right.h; ++y)
+    for (int x = 0; x < right.w; ++x)
+      ASSERT_EQ(pixel(right.x + x, right.y + y), pixel(left.x + left.w - 1 - x, left.y + y))
+          << "at " << x << "," << y;
+  // Nothing spills past the rounded edges.
+  EXPECT_EQ(pixel(right.x - 1, right.y + 5) & 0xffffff, 0u);
+  EXPECT_EQ(pixel(right.x + right.w, right.y + 5) & 0xffffff, 0u);
 }
 
 }  // namespace
