@@ -27,11 +27,15 @@
 namespace engine {
 
 class Collider2D;
+class Graphic;
 class LayoutGroup;
 class Object;
 class PointerTarget;
 class RectTransform;
 class Runtime;
+class Slider;
+class SpriteRenderer;
+class TileMap;
 
 namespace detail {
 class ColliderList;
@@ -105,6 +109,12 @@ class Behaviour {
   // This behaviour as a UI rectangle, or null; asked of every child by a layout group each
   // frame.
   virtual RectTransform* asRectTransform() { return nullptr; }
+  // This behaviour as something a frame draws, or null; asked of every shown behaviour each
+  // drawn frame.
+  virtual const SpriteRenderer* asSprite() const { return nullptr; }
+  virtual const TileMap* asTileMap() const { return nullptr; }
+  virtual const Graphic* asGraphic() const { return nullptr; }
+  virtual const Slider* asSlider() const { return nullptr; }
 
   // Makes `fn` callable by name through Object::call(name).
   void publish(const std::string& name, std::function<void()> fn);

@@ -23,7 +23,8 @@ struct WorldItem {
 };
 
 struct UiItem {
-  const Behaviour* graphic;
+  const Graphic* graphic;  // one of the two
+  const Slider* slider;
   const RectTransform* rect;
 };
 
@@ -48,11 +49,13 @@ void collect(const Object& o, const RectTransform* uiParent, UiLayer layer, Coll
   for (auto& b : o.behaviours()) {
     if (!b->isActiveAndEnabled()) continue;
     if (rect) {
-      if (dynamic_cast<const Graphic*>(b.get()) || dynamic_cast<const Slider*>(b.get()))
-        ui.push_back({b.get(), rect});
-    } else if (auto* s = dynamic_cast<const SpriteRenderer*>(b.get())) {
+      if (const Graphic* g = b->asGraphic())
+        ui.push_back({g, nullptr, rect});
+      else if (const Slider* s = b->asSlider())
+        ui.push_back({nullptr, s, rect});
+    } else if (const SpriteRenderer* s = b->asSprite()) {
       out.world.push_back({s->sortingOrder, s->ySort, o.worldPosition().y, s, nullptr});
-    } else if (auto* m = dynamic_cast<const TileMap*>(b.get())) {
+    } else if (const TileMap* m = b->asTileMap()) {
       out.world.push_back({m->sortingOrder, false, 0, nullptr, m});
     }
   }
@@ -62,10 +65,10 @@ void collect(const Object& o, const RectTransform* uiParent, UiLayer layer, Coll
 void drawUi(const std::vector<UiItem>& items, DrawList& frame) {
   for (auto& item : items) {
     Rect r = item.rect->drawRect();
-    if (auto* g = dynamic_cast<const Graphic*>(item.graphic))
-      g->draw(frame, r);
-    else if (auto* s = dynamic_cast<const Slider*>(item.graphic))
-      s->draw(frame, r);
+    if (item.graphic)
+      item.graphic->draw(frame, r);
+    else
+      item.slider->draw(frame, r);
   }
 }
 

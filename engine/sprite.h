@@ -20,6 +20,8 @@ class SpriteRenderer : public Behaviour {
 
   // Rectangle covered in world units: x, y of the lower-left corner, w, h.
   Rect worldRect() const;
+
+  const SpriteRenderer* asSprite() const override { return this; }
 };
 
 }  // namespace engine

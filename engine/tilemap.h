@@ -38,6 +38,8 @@ class TileMap : public Behaviour {
   Vec3Int worldToCell(Vec3 world) const;
   const std::map<std::pair<int, int>, std::string>& tiles() const { return tiles_; }
 
+  const TileMap* asTileMap() const override { return this; }
+
  private:
   std::map<std::pair<int, int>, std::string> tiles_;  // (y, x) -> picture
 };

@@ -10,6 +10,8 @@ class Graphic : public Behaviour {
  public:
   // Appends this element's look for the rectangle `rect` (canvas units).
   virtual void draw(DrawList& out, Rect rect) const = 0;
+
+  const Graphic* asGraphic() const override { return this; }
 };
 
 }  // namespace engine

@@ -37,6 +37,8 @@ class Slider : public PointerTarget {
   // The slider's look for `rect`: track, filled part and handle.
   void draw(DrawList& out, Rect rect) const;
 
+  const Slider* asSlider() const override { return this; }
+
  private:
   void dragTo(Vec2 canvas);
   void endDrag();

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Desktop figures of the game in a real window on a virtual X display with Mesa GL:
-idle CPU on the main menu, on an idle intro page, in a paused day and in a running one, against a bare SDL
+idle CPU on the main menu, on an idle intro page, in a paused day, in a running one and in a
+busy one played by the built-in player, against a bare SDL
 program that clears and presents at 60 fps (with the accelerated renderer, which is Mesa's
 llvmpipe here, and with SDL's software renderer); frames presented while idle; start to the
 first presented frame; memory: the peak resident set, and at the end of the idle time the
@@ -42,6 +43,9 @@ SCENARIOS = {
     "paused day": (FIRST_DAY_START + "tap bSettings\nwait-for bResume 10\nwait 1\n", 16),
     # Not idle: the first day's clock runs and its first customers come and go.
     "running day": (FIRST_DAY_START, 16),
+    # Busy: the built-in player serves the first day at its real pace, the shop filling up
+    # (no script: the player is the game's own).
+    "busy day": (None, 50),
 }
 
 
@@ -150,11 +154,15 @@ def data_folder(folder):
 def game_idle(game, scenario, seconds, display, probe, work):
     script_text, settle = scenario
     folder = Path(tempfile.mkdtemp(dir=work))
-    script = folder / "scenario.script"
-    # The long wait keeps the state; a step that fails ends the program, which stops the run.
-    script.write_text(script_text + "wait 600\n")
     env = environment(display, probe, folder / "probe.txt", folder / "cache")
-    command = [game, "--data-dir", data_folder(folder), "--seed", "7", "--script", str(script)]
+    command = [game, "--data-dir", data_folder(folder), "--seed", "7"]
+    if script_text is None:
+        command.append("--autoplay")
+    else:
+        script = folder / "scenario.script"
+        # The long wait keeps the state; a step that fails ends the program, which stops the run.
+        script.write_text(script_text + "wait 600\n")
+        command += ["--script", str(script)]
     started = time.monotonic()
     return idle(command, env, lambda: time.monotonic() - started > settle, seconds,
                 display.server)

@@ -29,6 +29,9 @@ BackdropPlan planBackdrop(const std::vector<DrawItem>& items,
   BackdropPlan plan;
   std::vector<Rect> liveSoFar;
   bool unknownBoundsSoFar = false;
+  // Still pictures keep their order from frame to frame, so each is looked for after the one
+  // found before it; one out of that order just counts as changed.
+  auto unmatched = previousStill.begin();
   for (size_t i = 0; i < items.size(); ++i) {
     const auto* picture = std::get_if<DrawPicture>(&items[i]);
     if (!picture) {
@@ -37,8 +40,12 @@ BackdropPlan planBackdrop(const std::vector<DrawItem>& items,
       continue;
     }
     const Rect area = reach(*picture);
-    const bool settled = picture->still && std::find(previousStill.begin(), previousStill.end(),
-                                                     *picture) != previousStill.end();
+    bool settled = false;
+    if (picture->still) {
+      const auto found = std::find(unmatched, previousStill.end(), *picture);
+      settled = found != previousStill.end();
+      if (settled) unmatched = std::next(found);
+    }
     const bool uncovered =
         !unknownBoundsSoFar && std::none_of(liveSoFar.begin(), liveSoFar.end(),
                                             [&](const Rect& r) { return overlap(r, area); });

@@ -14,9 +14,10 @@ struct BackdropPlan {
   std::vector<size_t> live;   // the rest, drawn over the layer in drawing order
 };
 
-// Still pictures that also stood in `previousStill` (exactly so) go into the layer unless a
-// live item before them overlaps them; a still picture that just changed stays live for a
-// frame, so one that keeps changing never makes the layer be painted again every frame.
+// Still pictures that also stood in `previousStill` (exactly so, in the same order) go into the
+// layer unless a live item before them overlaps them; a still picture that just changed stays
+// live for a frame, so one that keeps changing never makes the layer be painted again every
+// frame.
 // Only pictures have known bounds: from the first live text or shape on, everything is live.
 BackdropPlan planBackdrop(const std::vector<DrawItem>& items,
                           const std::vector<DrawPicture>& previousStill);
