@@ -119,7 +119,7 @@ class Object {
   template <class T>
   T* get() const {
     for (auto& b : behaviours_)
-      if (auto* t = dynamic_cast<T*>(b.get())) return t;
+      if (T* t = as<T>(*b)) return t;
     return nullptr;
   }
   // First behaviour of type T on this object or below it (depth first), or nullptr.
@@ -154,6 +154,22 @@ class Object {
   std::uint64_t subtreeVersion() const { return subtreeVersion_; }
 
  private:
+  // The behaviour as a T. The kinds the runtime asks for every frame name themselves by a
+  // virtual call, which costs far less than a dynamic_cast.
+  template <class T>
+  static T* as(Behaviour& b) {
+    if constexpr (std::is_same_v<T, RectTransform>)
+      return b.asRectTransform();
+    else if constexpr (std::is_same_v<T, LayoutGroup>)
+      return b.asLayoutGroup();
+    else if constexpr (std::is_same_v<T, PointerTarget>)
+      return b.asPointerTarget();
+    else if constexpr (std::is_same_v<T, Collider2D>)
+      return b.asCollider();
+    else
+      return dynamic_cast<T*>(&b);
+  }
+
   friend class Behaviour;
   // Parts of the runtime: the sweep takes removed objects out of the tree; the start queue
   // and the pointer dispatch read the generation.
