@@ -55,17 +55,20 @@ PicturePainter::PicturePainter(SDL_Renderer* renderer, TextureCache& cache, std:
     : renderer_(renderer), cache_(cache), artDir_(std::move(artDir)), store_(rasterFolder) {}
 
 void PicturePainter::makeKey(const DrawPicture& picture, int width, int height, bool mirrored) {
-  path_.clear();
-  if (!artDir_.empty()) path_.append(artDir_).append("/");
-  path_.append(picture.picture);
-  key_.assign("p:").append(path_).append(":");
+  // The art folder is the same for every picture, so the key leaves it out: a shorter key is
+  // hashed sooner, twice for every picture of a drawn frame.
+  key_.assign("p:").append(picture.picture).append(":");
   // Only SVG depends on the size; other formats are cached once at their own size.
-  if (isSvgPath(path_)) {
+  if (isSvgPath(picture.picture)) {
     appendNumber(key_, width);
     key_.append("x");
     appendNumber(key_, height);
   }
   if (mirrored) key_.append(":m");
+}
+
+std::string PicturePainter::pathOf(const DrawPicture& picture) const {
+  return artDir_.empty() ? picture.picture : artDir_ + "/" + picture.picture;
 }
 
 const CachedTexture* PicturePainter::raster(const DrawPicture& picture, const Rect& dst) {
@@ -84,7 +87,7 @@ const CachedTexture* PicturePainter::raster(const DrawPicture& picture, const Re
   const bool mirrored = upright && picture.flipX;
   makeKey(picture, w, h, mirrored);
   return cache_.get(key_, [&] {
-    SurfacePtr surface = loadPictureFile(path_, w, h, coverW, coverH, &store_);
+    SurfacePtr surface = loadPictureFile(pathOf(picture), w, h, coverW, coverH, &store_);
     if (surface && mirrored) mirror(*surface);
     return surface;
   });
@@ -116,10 +119,12 @@ bool PicturePainter::copiedPixelForPixel(const DrawPicture& picture, const Lette
 
 void PicturePainter::draw(const DrawPicture& picture, const Letterbox& box) {
   const Rect dst = box.toWindow(picture.dst);
-  if (dst.w <= 0 || dst.h <= 0 || picture.tint.a <= 0 || missing_.count(picture.picture)) return;
+  if (dst.w <= 0 || dst.h <= 0 || picture.tint.a <= 0) return;
+  if (!missing_.empty() && missing_.count(picture.picture)) return;
   const CachedTexture* cached = raster(picture, dst);
   if (!cached) {
-    std::fprintf(stderr, "picture %s cannot be read: %s\n", path_.c_str(), SDL_GetError());
+    std::fprintf(stderr, "picture %s cannot be read: %s\n", pathOf(picture).c_str(),
+                 SDL_GetError());
     missing_.insert(picture.picture);
     return;
   }

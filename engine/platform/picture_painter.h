@@ -39,8 +39,10 @@ class PicturePainter {
   // The raster of the picture as it is shown at `dst` (window pixels): at that size and
   // mirrored when it is, for an upright one; null when the file cannot be read.
   const CachedTexture* raster(const DrawPicture& picture, const Rect& dst);
-  // Fills key_ with the cache key of that raster and path_ with the file it comes from.
+  // Fills key_ with the cache key of that raster.
   void makeKey(const DrawPicture& picture, int width, int height, bool mirrored);
+  // The file the picture comes from.
+  std::string pathOf(const DrawPicture& picture) const;
 
   SDL_Renderer* renderer_;
   TextureCache& cache_;
@@ -48,7 +50,7 @@ class PicturePainter {
   RasterStore store_;
   std::unordered_set<std::string> missing_;
   // Reused from picture to picture, so a drawn frame builds no new strings.
-  std::string key_, path_;
+  std::string key_;
 };
 
 // Sets colour and alpha modulation from a 0..1 colour.
