@@ -214,7 +214,7 @@ class FullHouse {
     int leg = 0;
   };
   static constexpr std::array<engine::Vec3, 2> kCorners{engine::Vec3{12.5f, 1.5f, 0},
-                                                       engine::Vec3{1.5f, 3.5f, 0}};
+                                                        engine::Vec3{1.5f, 3.5f, 0}};
 
   void keepWalking() {
     for (auto& w : walkers_) {
@@ -275,8 +275,7 @@ void replayOnSoftware(benchmark::State& state, const std::vector<engine::DrawLis
       if (!painter.drawChanged(shown, frame, width, height, false).empty()) ++drawn;
       SDL_RenderFlush(renderer.get());
       took.push_back(
-          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-              .count());
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
       shown = frame;
     }
   }

@@ -84,7 +84,12 @@ bool onCanvas(Rect r) {
 
 void buildDrawList(const std::vector<std::unique_ptr<Object>>& roots, DrawList& frame) {
   frame.items.clear();
-  Collected collected;
+  // Kept from frame to frame, so that collecting allocates nothing once the lists have grown.
+  static Collected collected;
+  collected.world.clear();
+  collected.withTheWorld.clear();
+  collected.screens.clear();
+  collected.onTop.clear();
   for (auto& r : roots) collect(*r, nullptr, UiLayer::screens, collected);
   std::vector<WorldItem>& world = collected.world;
 

@@ -40,7 +40,7 @@ void FrameRenderer::draw(const DrawList& frame, int outputWidth, int outputHeigh
   texts_.endFrame();
 }
 
-DrawList FrameRenderer::visiblePart(const DrawList& frame, int outputWidth, int outputHeight) {
+size_t FrameRenderer::hiddenItems(const DrawList& frame, int outputWidth, int outputHeight) {
   const Letterbox box =
       Letterbox::fit(static_cast<float>(outputWidth), static_cast<float>(outputHeight));
   auto hidesAll = [&](const DrawItem& item) {
@@ -50,9 +50,9 @@ DrawList FrameRenderer::visiblePart(const DrawList& frame, int outputWidth, int 
              s->dst.x + s->dst.w >= kCanvasWidth && s->dst.y + s->dst.h >= kCanvasHeight;
     return false;
   };
-  auto cover = std::find_if(frame.items.rbegin(), frame.items.rend(), hidesAll);
-  if (cover == frame.items.rend()) return frame;
-  return DrawList{frame.clear, {std::prev(cover.base()), frame.items.end()}};
+  const auto cover = std::find_if(frame.items.rbegin(), frame.items.rend(), hidesAll);
+  if (cover == frame.items.rend()) return 0;
+  return static_cast<size_t>(std::prev(cover.base()) - frame.items.begin());
 }
 
 std::vector<SDL_Rect> FrameRenderer::drawChanged(const DrawList& previous, const DrawList& frame,

@@ -20,9 +20,9 @@ class FrameRenderer {
  public:
   FrameRenderer(SDL_Renderer* renderer, const PlatformOptions& options);
 
-  // What of `frame` can be seen at that output size: from the last item that hides the whole
-  // canvas on (a screen drawn over the scene behind it), else all of it.
-  DrawList visiblePart(const DrawList& frame, int outputWidth, int outputHeight);
+  // How many of `frame`'s first items cannot be seen at that output size: those before the
+  // last item that hides the whole canvas (a screen drawn over the scene behind it), else none.
+  size_t hiddenItems(const DrawList& frame, int outputWidth, int outputHeight);
 
   // Draws `frame` into the current target of `outputWidth` x `outputHeight` pixels.
   void draw(const DrawList& frame, int outputWidth, int outputHeight);

@@ -160,22 +160,28 @@ class SdlPlatform : public Platform {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
     // What moves behind a screen that hides the scene neither costs drawing nor wakes it.
-    DrawList visible = frames_->visiblePart(frame, w, h);
-    drew_ = redraw_ || visible != last_;
+    const DrawList* visible = &frame;
+    if (const size_t hidden = frames_->hiddenItems(frame, w, h); hidden > 0) {
+      uncovered_.clear = frame.clear;
+      uncovered_.items.assign(frame.items.begin() + static_cast<std::ptrdiff_t>(hidden),
+                              frame.items.end());
+      visible = &uncovered_;
+    }
+    drew_ = redraw_ || *visible != last_;
     if (!drew_) return;
     if (software_) {
-      const std::vector<SDL_Rect> changed = frames_->drawChanged(last_, visible, w, h, redraw_);
+      const std::vector<SDL_Rect> changed = frames_->drawChanged(last_, *visible, w, h, redraw_);
       SDL_RenderFlush(renderer_.get());
       drew_ = !changed.empty();
       if (drew_)
         SDL_UpdateWindowSurfaceRects(window_.get(), changed.data(),
                                      static_cast<int>(changed.size()));
     } else {
-      frames_->draw(visible, w, h);
+      frames_->draw(*visible, w, h);
       SDL_RenderPresent(renderer_.get());
     }
     redraw_ = false;
-    last_ = std::move(visible);
+    last_ = *visible;  // assigned in place: the texts keep their room from frame to frame
   }
 
   // Draws the last frame again into a canvas-sized target, so the file does not depend on
@@ -237,6 +243,7 @@ class SdlPlatform : public Platform {
   InputTranslator input_;
   Gamepads pads_;
   DrawList last_;
+  DrawList uncovered_;  // what a screen hiding the scene leaves to be seen
   bool redraw_ = true;  // the window needs a fresh frame whatever it shows
   bool drew_ = true;    // the last render drew and presented
   bool fullscreen_ = false;

@@ -131,26 +131,25 @@ TEST_F(BackdropFrames, WhatAWholeCanvasCoverHidesIsNotPartOfTheVisibleFrame) {
   const DrawItem front = label;
   DrawList frame;
   frame.items = {behind, cover, front};
-  EXPECT_EQ(cached_.frames->visiblePart(frame, 1920, 1080).items,
-            (std::vector<DrawItem>{cover, front}));
+  EXPECT_EQ(cached_.frames->hiddenItems(frame, 1920, 1080), 1u);  // the cover and after are seen
 
   const DrawItem rounded = DrawShape{{0, 0, 1920, 1080}, Color::hex(0x203040), {}, 0, 12};
   const DrawItem seeThrough = DrawShape{{0, 0, 1920, 1080}, Color{0.1f, 0.2f, 0.3f, 0.5f}};
   for (const DrawItem& notACover : {rounded, seeThrough}) {
     frame.items = {behind, notACover, front};
-    EXPECT_EQ(cached_.frames->visiblePart(frame, 1920, 1080).items.size(), 3u);
+    EXPECT_EQ(cached_.frames->hiddenItems(frame, 1920, 1080), 0u);
   }
 
   // An opaque picture counts once its raster is known to have no see-through pixel.
   DrawPicture wide{"wide.svg", {0, 0, 1920, 1080}, Color::hex(0xffffff)};
   frame.items = {behind, wide, front};
-  EXPECT_EQ(cached_.frames->visiblePart(frame, 1920, 1080).items.size(), 3u);
+  EXPECT_EQ(cached_.frames->hiddenItems(frame, 1920, 1080), 0u);
   cached_.frames->draw(frame, 1920, 1080);
-  EXPECT_EQ(cached_.frames->visiblePart(frame, 1920, 1080).items.size(), 2u);
+  EXPECT_EQ(cached_.frames->hiddenItems(frame, 1920, 1080), 1u);
   DrawPicture faded = wide;
   faded.tint.a = 0.5f;
   frame.items = {behind, faded, front};
-  EXPECT_EQ(cached_.frames->visiblePart(frame, 1920, 1080).items.size(), 3u);
+  EXPECT_EQ(cached_.frames->hiddenItems(frame, 1920, 1080), 0u);
 }
 
 }  // namespace
