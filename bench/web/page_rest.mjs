@@ -2,7 +2,8 @@
 // browser's processes and the page's main thread's busy time, each as a share of a core, and
 // the animation frames the page asked for, over the same seconds,
 // for a blank page, a page running an empty animation loop, the game's main menu at rest,
-// and the menu in a hidden tab (another tab in front). Given several sites (a build before a
+// the same with its sound stopped (the menu's music is most of what it costs at rest), and the
+// menu in a hidden tab (another tab in front). Given several sites (a build before a
 // change and after it), it measures each one's menu in the same browser, one after another.
 //
 //   node bench/web/page_rest.mjs [SITE_DIR...] [SECONDS]
@@ -116,6 +117,11 @@ try {
     await page.waitForFunction(() => window.cakecafeShownAt, { timeout: 120000, polling: 100 });
     await sleep(8000);  // the menu's opening animation plays out
     rows.push([`main menu at rest${tag}`, await measure(page)]);
+    if (await page.evaluate(() => !!Module.SDL2?.audioContext?.suspend())) {
+      await sleep(500);
+      rows.push([`  without sound${tag}`, await measure(page)]);
+      await page.evaluate(() => Module.SDL2.audioContext.resume());
+    }
     const other = await browser.newPage();
     await other.bringToFront();
     await sleep(1000);
