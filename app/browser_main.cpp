@@ -1,8 +1,9 @@
 // The game in a browser page. The page mounts the save folder on browser storage and loads it
 // before main() runs; the game's files come packed with the program. Each animation frame of
 // the browser runs one frame of the game: the browser paces it, so nothing sleeps here. When
-// the picture stands still the loop stops between frames and runs one a few times a second,
-// or at once when input arrives; a hidden page gets no animation frames, so it runs none.
+// the picture stands still the animation frames stop: a timer runs a frame a few times a
+// second instead (so the browser composes nothing while nothing changes), and the animation
+// frames come back as soon as a frame draws or input arrives. A hidden page runs no frames.
 #include <emscripten.h>
 #include <emscripten/eventloop.h>
 
@@ -24,33 +25,75 @@ namespace {
 constexpr const char* kSaveFolder = "/saves";         // mounted by the page
 constexpr const char* kFont = "/fonts/cakecafe.ttf";  // the glyphs the game's texts use
 
-constexpr double kRestMilliseconds = 1000.0 / 12;  // between frames while resting
+constexpr double kRestMilliseconds = 1000.0 / 4;  // between frames while resting
+// A pad's buttons are read, not sent: with one connected a resting page looks more often, so
+// a quick press is not missed between two looks.
+constexpr double kRestWithPadMilliseconds = 1000.0 / 12;
+// A frame while resting, or the first after it, counts the whole gap (a timer may come a
+// little late), so the game's clock keeps real time.
+constexpr double kRestLongestStep = 2 * kRestMilliseconds / 1000;
 
 std::unique_ptr<GameSession> game;
 bool shown = false;
-bool resting = false;
-long restTimer = 0;
+bool resting = false;    // the animation frames are stopped
+bool restEnded = false;  // the next animation frame is the first after a rest
+long restTimer = 0;      // the timer of the next resting frame, 0 when none is set
+
+bool pageHidden() {
+  return EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0;
+}
+
+void restStep(void*);
+
+void scheduleRestStep() {
+  const bool pad = EM_ASM_INT({
+    const pads = navigator.getGamepads ? navigator.getGamepads() : [];
+    for (let i = 0; i < pads.length; i++)
+      if (pads[i]) return 1;
+    return 0;
+  });
+  restTimer =
+      emscripten_set_timeout(restStep, pad ? kRestWithPadMilliseconds : kRestMilliseconds, nullptr);
+}
+
+void rest() {
+  resting = true;
+  emscripten_pause_main_loop();
+  scheduleRestStep();
+}
 
 void wake(void*) {
   if (!resting) return;
   resting = false;
-  emscripten_clear_timeout(restTimer);
+  restEnded = true;
+  if (restTimer) emscripten_clear_timeout(restTimer);
+  restTimer = 0;
   emscripten_resume_main_loop();
 }
 
+// A resting frame: it draws only what changed, and when something did (the menu's steam
+// begins a round) the animation frames take over again. A hidden page stops here until it is
+// shown (its visibilitychange wakes it).
+void restStep(void*) {
+  restTimer = 0;
+  if (pageHidden()) return;
+  game->stepFrame(kRestLongestStep);
+  if (game->resting())
+    scheduleRestStep();
+  else
+    wake(nullptr);
+}
+
 void step() {
-  game->stepFrame();
+  game->stepFrame(restEnded ? kRestLongestStep : engine::Runtime::maxStep);
+  restEnded = false;
   if (!shown) {
     shown = true;
     EM_ASM({
       if (Module.gameShown) Module.gameShown();
     });
   }
-  if (game->resting()) {
-    resting = true;
-    emscripten_pause_main_loop();
-    restTimer = emscripten_set_timeout(wake, kRestMilliseconds, nullptr);
-  }
+  if (game->resting()) rest();
 }
 
 }  // namespace

@@ -136,8 +136,8 @@ void GameSession::frame() {
   stepFrame();
 }
 
-void GameSession::stepFrame() {
-  runtime_->frame();
+void GameSession::stepFrame(double longestStep) {
+  runtime_->frame(longestStep);
   if (platform_) unchangedFrames_ = platform_->lastRenderDrew() ? 0 : unchangedFrames_ + 1;
   if (frameObserver_) frameObserver_();
 }

@@ -44,8 +44,9 @@ class GameSession {
 
   // Runs one frame (paced to real time in a window).
   void frame();
-  // Runs one frame at once, for a caller that paces the frames itself (a browser page).
-  void stepFrame();
+  // Runs one frame at once, for a caller that paces the frames itself (a browser page); up to
+  // `longestStep` seconds since the last frame count (a resting page steps seldom).
+  void stepFrame(double longestStep = engine::Runtime::maxStep);
   // The picture has stood still long enough, outside a running day, for the frames to slow
   // down to a few a second until input arrives.
   bool resting() const;

@@ -47,10 +47,10 @@ bool Runtime::hasCurrent() {
 // ---------------------------------------------------------------------------------------------
 // [SECTION] One frame
 
-void Runtime::step(double realDt) {
+void Runtime::step(double realDt, double longest) {
   currentRuntime = this;
   Impl& rt = *impl_;
-  rt.time.advance(static_cast<float>(std::clamp(realDt, 0.0, maxStep)));
+  rt.time.advance(static_cast<float>(std::clamp(realDt, 0.0, longest)));
 
   InputState& in = rt.input.state_;
   if (rt.platform) rt.platform->pollEvents(in);
@@ -87,7 +87,7 @@ void Runtime::step(double realDt) {
   rt.input.overWidget_ = false;
 }
 
-void Runtime::frame() {
+void Runtime::frame(double longest) {
   Impl& rt = *impl_;
   if (!rt.platform || !rt.platform->realtime()) {
     step(fixedStep);
@@ -96,7 +96,7 @@ void Runtime::frame() {
   double now = rt.platform->now();
   double dt = rt.lastNow < 0 ? fixedStep : now - rt.lastNow;
   rt.lastNow = now;
-  step(dt);
+  step(dt, longest);
 }
 
 void Runtime::Impl::render() {

@@ -40,10 +40,12 @@ class Runtime {
   static constexpr double fixedStep = 1.0 / 60.0;  // seconds, headless frame time
   static constexpr double maxStep = 0.1;           // seconds, longest real frame counted
 
-  // Runs one frame of `realDt` seconds (clamped to 0..maxStep).
-  void step(double realDt);
+  // Runs one frame of `realDt` seconds (clamped to 0..longest; longer frames, after a stall,
+  // lose the rest).
+  void step(double realDt, double longest = maxStep);
   // Runs one frame with the platform's measured frame time when it is realtime, else fixedStep.
-  void frame();
+  // A caller that leaves longer gaps on purpose (a resting page) passes its longest.
+  void frame(double longest = maxStep);
 
   // Rendering on (default) or off for fast headless runs.
   void setRendering(bool on);

@@ -11,11 +11,17 @@ void Button::awake() {
   applyLook();
 }
 
+void Button::start() {
+  applyLook();
+}
+
 void Button::onDisable() {
   pointerCancel();
 }
 
-void Button::lateUpdate() {
+void Button::setInteractable(bool on) {
+  if (on == interactable_) return;
+  interactable_ = on;
   applyLook();
 }
 
@@ -24,11 +30,11 @@ void Button::click() {
 }
 
 void Button::activate() {
-  if (interactable && isActiveAndEnabled()) click();
+  if (interactable_ && isActiveAndEnabled()) click();
 }
 
 void Button::pointerDown(Vec2) {
-  if (!interactable) return;
+  if (!interactable_) return;
   down_ = pressed_ = true;
   applyLook();
 }
@@ -36,12 +42,14 @@ void Button::pointerDown(Vec2) {
 void Button::pointerDrag(Vec2 canvas) {
   if (!down_) return;
   auto* rect = object().get<RectTransform>();
-  pressed_ = rect && rect->screenRect().contains(canvas);
+  const bool over = rect && rect->screenRect().contains(canvas);
+  if (over == pressed_) return;
+  pressed_ = over;
   applyLook();
 }
 
 void Button::pointerUp(Vec2, bool inside) {
-  bool fire = down_ && inside && interactable && isActiveAndEnabled();
+  bool fire = down_ && inside && interactable_ && isActiveAndEnabled();
   down_ = pressed_ = false;
   applyLook();
   if (fire) click();
@@ -53,14 +61,11 @@ void Button::pointerCancel() {
 }
 
 void Button::applyLook() {
-  // Every shown button looks every frame: its rectangle is found once.
-  if (object().behaviours().size() != behavioursSeen_) {
-    rect_ = object().get<RectTransform>();
-    behavioursSeen_ = object().behaviours().size();
-  }
-  if (rect_) rect_->visualScale = pressed_ ? pressedScale : 1;
+  if (auto* rect = object().get<RectTransform>()) rect->visualScale = pressed_ ? pressedScale : 1;
+  for (const auto& b : object().behaviours())
+    if (auto* look = dynamic_cast<ButtonLook*>(b.get())) look->showState(*this);
   if (!target) return;
-  if (!interactable) {
+  if (!interactable_) {
     target->stateTint = disabledTint;
     target->statePicture = disabledPicture;
   } else if (pressed_) {

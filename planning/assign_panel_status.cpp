@@ -11,7 +11,7 @@ void AssignPanelStatus::lateUpdate() {
   heading->setText(headings[slot]);
   rule->setText(rules[slot]);
   for (int c = 0; c < static_cast<int>(tags.size()); ++c) {
-    const bool blocked = !window->pickButtons[c]->interactable;
+    const bool blocked = !window->pickButtons[c]->interactable();
     tags[c]->setActive(blocked);
     if (!blocked) continue;
     bool placed = false;

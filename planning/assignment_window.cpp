@@ -105,7 +105,7 @@ void AssignmentWindow::showYesterday() {
   for (int s : yesterdayBlockedSlots())
     if (charsAtPosition[s] == Character::none) open.push_back(s);
   const bool changes = withYesterdaysPlan() != charsAtPosition;
-  yesterdayButton->interactable = changes;
+  yesterdayButton->setInteractable(changes);
   if (open.empty()) {
     yesterdayLabel->setText(
         texts::get(changes ? "assign.yesterdayFits" : "assign.yesterdayInPlace"));
@@ -210,7 +210,7 @@ void AssignmentWindow::onPositionClick(int positionIdx) {
   assignPanel->setActive(true);
   initAssignPanel();
   const auto available = checkCharAvailability();
-  for (int i = 0; i < kCharCount; ++i) pickButtons[i]->interactable = available[i];
+  for (int i = 0; i < kCharCount; ++i) pickButtons[i]->setInteractable(available[i]);
 }
 
 void AssignmentWindow::onCharSelect(Character who) {
@@ -244,7 +244,7 @@ void AssignmentWindow::placeChar(Character who, int slot) {
   if (o != Character::none) {
     charNotInUse[idx(o)] = true;
     gm->positions[idx(o)] = WorkPosition::none;
-    pickButtons[idx(o)]->interactable = checkCharAvailability()[idx(o)];
+    pickButtons[idx(o)]->setInteractable(checkCharAvailability()[idx(o)]);
   }
   if (v != Character::none) {
     // A friend dragged from another slot leaves it empty.
@@ -253,15 +253,15 @@ void AssignmentWindow::placeChar(Character who, int slot) {
       positionImages[from]->picture = spriteChars[idx(Character::none)];
     }
     charNotInUse[idx(v)] = false;
-    pickButtons[idx(v)]->interactable = false;
+    pickButtons[idx(v)]->setInteractable(false);
   }
   charsAtPosition[s] = v;
   if (v != Character::none) gm->positions[idx(v)] = slotPosition(s);
   positionImages[s]->picture = spriteChars[idx(v)];
 
-  startGameButton->interactable = true;
+  startGameButton->setInteractable(true);
   for (WorkPosition p : gm->positions)
-    if (p == WorkPosition::none) startGameButton->interactable = false;
+    if (p == WorkPosition::none) startGameButton->setInteractable(false);
   refreshStamina();
   showYesterday();
 }
@@ -274,7 +274,7 @@ void AssignmentWindow::focusNextEmptySlot() {
       return;
     }
   }
-  if (startGameButton->interactable) engine::focus().focus(*startGameButton);
+  if (startGameButton->interactable()) engine::focus().focus(*startGameButton);
 }
 
 void AssignmentWindow::onAssignBackClick() {

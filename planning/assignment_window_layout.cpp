@@ -157,7 +157,7 @@ void buildFoot(AssignmentWindow& w, Object& frame) {
   w.startGameButton = &ui::button(frame, "bStartGame", texts::get("assign.start"), {620, 396},
                                   {360, 112}, ui::ButtonStyle::primary);
   // Only a confirmed assignment of all six enables Start.
-  w.startGameButton->interactable = false;
+  w.startGameButton->setInteractable(false);
 }
 
 // The window covers the HUD, so it has a gear of its own just where the HUD's stands (top

@@ -4,9 +4,9 @@
 
 namespace ui {
 
-void ButtonFace::lateUpdate() {
-  const bool off = !button->interactable;
-  const bool down = button->pressed();
+void ButtonFace::showState(const engine::Button& button) {
+  const bool off = !button.interactable();
+  const bool down = button.pressed();
   face->fill = off ? palette::disabled : (down ? pressedFill : fill);
   face->stroke = off ? palette::disabledText : palette::outline;
   edge->fill = off ? palette::disabledText : edgeFill;

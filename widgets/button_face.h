@@ -5,9 +5,8 @@
 
 namespace ui {
 
-class ButtonFace : public engine::Behaviour {
+class ButtonFace : public engine::ButtonLook {
  public:
-  engine::Button* button = nullptr;
   engine::Panel* face = nullptr;  // on a child element that sinks when pressed
   engine::RectTransform* faceRect = nullptr;
   engine::Panel* edge = nullptr;  // darker rim under the face: the raised look
@@ -15,8 +14,7 @@ class ButtonFace : public engine::Behaviour {
   engine::Color fill, pressedFill, edgeFill, textColor;
   float lift = 6;  // canvas units the face stands above its edge
 
- protected:
-  void lateUpdate() override;
+  void showState(const engine::Button& button) override;
 };
 
 }  // namespace ui

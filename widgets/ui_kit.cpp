@@ -101,7 +101,6 @@ engine::Button& button(Object& parent, const std::string& name, const std::strin
                   size.y >= 100 ? textSize::heading : textSize::body, colors.text);
   l.bold = true;
 
-  face.button = &b;
   face.face = &facePanel;
   face.faceRect = faceObj.get<engine::RectTransform>();
   face.edge = &edge;
@@ -121,6 +120,7 @@ void setButtonStyle(engine::Button& button, ButtonStyle style) {
   face->pressedFill = colors.pressed;
   face->edgeFill = colors.edge;
   face->textColor = colors.text;
+  face->showState(button);
 }
 
 engine::Button& iconButton(Object& parent, const std::string& name, const std::string& picture,
@@ -138,7 +138,6 @@ engine::Button& iconButton(Object& parent, const std::string& name, const std::s
   facePanel.strokeWidth = 4;
   image(faceObj, "icon", picture, {0, 0}, {diameter * 0.62f, diameter * 0.62f}, 1.0f);
 
-  face.button = &b;
   face.face = &facePanel;
   face.faceRect = faceObj.get<engine::RectTransform>();
   face.edge = &edge;

@@ -2,9 +2,11 @@
 // browser's processes and the page's main thread's busy time, each as a share of a core, and
 // the animation frames the page asked for, over the same seconds,
 // for a blank page, a page running an empty animation loop, the game's main menu at rest,
-// and the menu in a hidden tab (another tab in front).
+// the same with its sound stopped (the menu's music is most of what it costs at rest), and the
+// menu in a hidden tab (another tab in front). Given several sites (a build before a
+// change and after it), it measures each one's menu in the same browser, one after another.
 //
-//   node bench/web/page_rest.mjs [SITE_DIR] [SECONDS]
+//   node bench/web/page_rest.mjs [SITE_DIR...] [SECONDS]
 //
 // Needs the site built (./web) and the browser tests' node modules (tests/web, which
 // tests/web/run.sh installs).
@@ -18,11 +20,12 @@ import { fileURLToPath } from 'node:url';
 const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(join(here, '../../tests/web/package.json'));
 const puppeteer = require('puppeteer-core');
-const site = resolve(process.argv[2] || join(here, '../../build-web/site'));
-const seconds = Number(process.argv[3] || 10);
+const given = process.argv.slice(2);
+const seconds = given.length > 0 && /^\d+(\.\d+)?$/.test(given.at(-1)) ? Number(given.pop()) : 10;
+const sites = (given.length ? given : [join(here, '../../build-web/site')]).map((s) => resolve(s));
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-function startServer() {
+function startServer(site) {
   return new Promise((resolvePort, reject) => {
     const server = spawn(process.execPath, [join(here, '../../webapp/serve.mjs'), site, '0'],
                          { stdio: ['ignore', 'pipe', 'inherit'] });
@@ -85,7 +88,8 @@ async function measure(page) {
 }
 
 const emptyLoop = 'data:text/html,<script>function f(){requestAnimationFrame(f)}f()</script>';
-const { server, url } = await startServer();
+const servers = [];
+for (const site of sites) servers.push(await startServer(site));
 const profile = mkdtempSync(join(tmpdir(), 'cakecafe-bench-chromium-'));
 const browser = await puppeteer.launch({
   executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
@@ -106,14 +110,25 @@ try {
     await sleep(1000);
     rows.push([name, await measure(page)]);
   }
-  await page.goto(url, { waitUntil: 'load', timeout: 120000 });
-  await page.waitForFunction(() => window.cakecafeShownAt, { timeout: 120000, polling: 100 });
-  await sleep(8000);  // the menu's opening animation plays out
-  rows.push(['main menu at rest', await measure(page)]);
-  const other = await browser.newPage();
-  await other.bringToFront();
-  await sleep(1000);
-  rows.push(['menu, hidden tab', await measure(page)]);
+  for (const [i, { url }] of servers.entries()) {
+    const tag = sites.length > 1 ? ` (${i + 1})` : '';
+    await page.bringToFront();
+    await page.goto(url, { waitUntil: 'load', timeout: 120000 });
+    await page.waitForFunction(() => window.cakecafeShownAt, { timeout: 120000, polling: 100 });
+    await sleep(8000);  // the menu's opening animation plays out
+    rows.push([`main menu at rest${tag}`, await measure(page)]);
+    if (await page.evaluate(() => !!Module.SDL2?.audioContext?.suspend())) {
+      await sleep(500);
+      rows.push([`  without sound${tag}`, await measure(page)]);
+      await page.evaluate(() => Module.SDL2.audioContext.resume());
+    }
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await sleep(1000);
+    rows.push([`menu, hidden tab${tag}`, await measure(page)]);
+    await other.close();
+  }
+  if (sites.length > 1) sites.forEach((site, i) => console.log(`(${i + 1}) ${site}`));
   console.log(`headless Chromium, 1280 x 720, ${seconds} s each`);
   console.log(`${'page'.padEnd(22)} ${'browser % core'.padStart(14)} ${'main thread %'.padStart(13)} ` +
               `${'frames/s'.padStart(9)}`);
@@ -122,6 +137,6 @@ try {
                 `${r.fps.toFixed(1).padStart(9)}`);
 } finally {
   await browser.close();
-  server.kill();
+  for (const { server } of servers) server.kill();
   rmSync(profile, { recursive: true, force: true });
 }

@@ -1,7 +1,6 @@
 #include "engine/platform/text_painter.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "engine/platform/picture_painter.h"
 #include "engine/platform/rich_text.h"
@@ -9,17 +8,6 @@
 
 namespace engine::platform {
 namespace {
-
-// Every field that changes the pixels, except the box's position: a moving label keeps
-// its textures.
-std::string cacheKey(const DrawText& t, float scale) {
-  char numbers[256];
-  std::snprintf(numbers, sizeof numbers, "%g|%g|%g|%g|%g,%g,%g,%g|%d%d%d%d%d|%g,%g,%g,%g|%g|",
-                scale, t.box.w, t.box.h, t.size, t.color.r, t.color.g, t.color.b, t.color.a,
-                static_cast<int>(t.halign), static_cast<int>(t.valign), t.wrap, t.shrinkToFit,
-                t.bold, t.outline.r, t.outline.g, t.outline.b, t.outline.a, t.outlineWidth);
-  return numbers + t.text + "|" + t.sizeBy;
-}
 
 int outlinePixels(const DrawText& t, float scale) {
   if (t.outline.a <= 0 || t.outlineWidth <= 0) return 0;
@@ -76,9 +64,8 @@ TextPainter::Entry TextPainter::build(const DrawText& text, float scale) {
 
 TextPainter::Entry* TextPainter::entry(const DrawText& text, float scale) {
   if (text.text.empty() || text.color.a <= 0) return nullptr;
-  std::string key = cacheKey(text, scale);
-  auto it = cache_.find(key);
-  if (it == cache_.end()) it = cache_.emplace(key, build(text, scale)).first;
+  auto it = cache_.find(TextCacheProbe{text, scale});
+  if (it == cache_.end()) it = cache_.emplace(TextCacheKey{text, scale}, build(text, scale)).first;
   it->second.used = true;
   return &it->second;
 }

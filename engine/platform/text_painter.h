@@ -2,7 +2,6 @@
 // Draws DrawText items: lays the text out at output pixel size (so it is crisp at any window
 // scale), renders each run once and keeps the textures while the same item keeps being
 // drawn. An item not drawn in a frame is dropped at the end of that frame.
-#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "engine/platform/font_library.h"
 #include "engine/platform/letterbox.h"
 #include "engine/platform/sdl_handles.h"
+#include "engine/platform/text_cache_key.h"
 
 namespace engine::platform {
 
@@ -41,7 +41,7 @@ class TextPainter {
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
-  std::unordered_map<std::string, Entry> cache_;
+  std::unordered_map<TextCacheKey, Entry, TextCacheKeyHash, TextCacheKeyEqual> cache_;
 };
 
 }  // namespace engine::platform

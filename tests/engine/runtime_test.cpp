@@ -58,7 +58,13 @@ TEST(Runtime, HeadlessFramesAreOneSixtiethAndRealFramesAreClamped) {
   EXPECT_FLOAT_EQ(engine::time().unscaledDeltaTime(), 0.1f);
   rt.step(-1);
   EXPECT_FLOAT_EQ(engine::time().unscaledDeltaTime(), 0.0f);
-  EXPECT_EQ(engine::time().frameCount(), 3);
+  // A caller that steps seldom on purpose (a resting page) counts its whole gap, up to its own
+  // longest step.
+  rt.step(0.3, 0.5);
+  EXPECT_FLOAT_EQ(engine::time().unscaledDeltaTime(), 0.3f);
+  rt.step(2, 0.5);
+  EXPECT_FLOAT_EQ(engine::time().unscaledDeltaTime(), 0.5f);
+  EXPECT_EQ(engine::time().frameCount(), 5);
 }
 
 TEST(Runtime, InputWrittenBetweenFramesIsSeenByTheNextFrameOnly) {

@@ -58,7 +58,7 @@ TEST_F(ButtonTest, FiresOnlyOnAReleaseInsideThePressedButton) {
       {"pressed outside, released inside", out, in, in, {}, 0},
       {"hidden while held", in, in, in, [](ButtonTest& t) { t.o.setActive(false); }, 0},
       {"made not interactable while held", in, in, in,
-       [](ButtonTest& t) { t.button.interactable = false; }, 0},
+       [](ButtonTest& t) { t.button.setInteractable(false); }, 0},
   };
   for (auto& c : cases) {
     clicks = 0;
@@ -67,16 +67,16 @@ TEST_F(ButtonTest, FiresOnlyOnAReleaseInsideThePressedButton) {
     });
     EXPECT_EQ(clicks, c.clicks) << c.what;
     o.setActive(true);
-    button.interactable = true;
+    button.setInteractable(true);
     frames(rt, 1);
   }
 }
 
 TEST_F(ButtonTest, HiddenOrNotInteractableButtonsIgnorePresses) {
-  button.interactable = false;
+  button.setInteractable(false);
   gesture(rt, {960, 540}, {960, 540}, {960, 540});
   EXPECT_EQ(clicks, 0);
-  button.interactable = true;
+  button.setInteractable(true);
   o.setActive(false);
   gesture(rt, {960, 540}, {960, 540}, {960, 540});
   EXPECT_EQ(clicks, 0);
@@ -128,7 +128,7 @@ TEST_F(ButtonTest, PointerOverWidgetTellsWhetherThePressLandedOnAWidget) {
     rt.inputState().primaryPressed = true;
     frames(rt, 2);
   }
-  button.interactable = false;
+  button.setInteractable(false);
   rt.inputState().pointer = {960, 540};
   rt.inputState().primaryPressed = true;
   frames(rt, 1);
@@ -146,7 +146,7 @@ TEST_F(ButtonTest, APressedButtonShowsItsPressedLook) {
   rt.inputState().primaryReleased = true;
   frames(rt, 1);
   EXPECT_EQ(image.stateTint, button.normalTint);
-  button.interactable = false;
+  button.setInteractable(false);
   frames(rt, 1);
   EXPECT_EQ(image.stateTint, button.disabledTint);
 }

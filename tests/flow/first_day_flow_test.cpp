@@ -113,7 +113,7 @@ TEST(FirstDayFlow, AWholeDayFromNewGameToTheSummaryAndTheFilesItLeaves) {
   EXPECT_EQ(DaySession::text("tIngredientNum5"), "1");
   EXPECT_EQ(DaySession::text("tFriendStamina0"), "体力 4");
   EXPECT_EQ(DaySession::text("tFriendStamina2"), "体力 3");
-  EXPECT_FALSE(DaySession::any("bStartGame")->get<engine::Button>()->interactable)
+  EXPECT_FALSE(DaySession::any("bStartGame")->get<engine::Button>()->interactable())
       << "every day starts unassigned";
 }
 

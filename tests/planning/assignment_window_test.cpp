@@ -45,8 +45,8 @@ struct OpenWindow {
     opened = s.continueToAssignment();
     w = engine::findObjectOfType<AssignmentWindow>();
   }
-  bool choosable(int c) const { return w->pickButtons[c]->interactable; }
-  bool startEnabled() const { return w->startGameButton->interactable; }
+  bool choosable(int c) const { return w->pickButtons[c]->interactable(); }
+  bool startEnabled() const { return w->startGameButton->interactable(); }
   DaySession s;
   testing::AssertionResult opened = testing::AssertionFailure() << "not opened";
   AssignmentWindow* w = nullptr;

@@ -60,7 +60,7 @@ TEST(EndingFlow, AnEarlierDayLeadsToThePreparationScreenAndOnToTheNextDay) {
   // The next day starts unassigned in the same run, whatever yesterday's crew was: one friend
   // placed does not enable Start.
   ASSERT_TRUE(s.run("tap bPositions3\ntap bNeedAssign0\ntap bConfirm"));
-  EXPECT_FALSE(DaySession::any("bStartGame")->get<engine::Button>()->interactable);
+  EXPECT_FALSE(DaySession::any("bStartGame")->get<engine::Button>()->interactable());
   const std::array<WorkPosition, 6> positions{WorkPosition::rest, WorkPosition::none,
                                               WorkPosition::none, WorkPosition::none,
                                               WorkPosition::none, WorkPosition::none};

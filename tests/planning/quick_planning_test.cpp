@@ -145,9 +145,9 @@ TEST(QuickPlanning, AFriendDraggedOntoASlotTakesItWhenTheStaminaAllows) {
   EXPECT_EQ(o.tag(0), "");
 
   // Six drags make a whole plan, and Start opens the café.
-  EXPECT_FALSE(o.w->startGameButton->interactable);
+  EXPECT_FALSE(o.w->startGameButton->interactable());
   ASSERT_TRUE(o.drag(0, 1) && o.drag(2, 2) && o.drag(4, 3) && o.drag(5, 4) && o.drag(3, 5));
-  EXPECT_TRUE(o.w->startGameButton->interactable);
+  EXPECT_TRUE(o.w->startGameButton->interactable());
   ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
   EXPECT_TRUE(o.s.level().levelStarted);
 }
@@ -174,7 +174,7 @@ TEST(QuickPlanning, StartRemembersThePlanAndTheNextDayRepeatsItInOneTap) {
   const std::array<Character, 6> plan{Character::nisa, Character::ora, Character::kado,
                                       Character::me,   Character::tuv, Character::pem};
   for (int s = 0; s < 6; ++s) EXPECT_EQ(w->charAtPosition(s), plan[s]) << "slot " << s;
-  EXPECT_TRUE(w->startGameButton->interactable);
+  EXPECT_TRUE(w->startGameButton->interactable());
   ASSERT_TRUE(o.s.run("tap bStartGame\nwait 0.1"));
   EXPECT_TRUE(o.s.level().levelStarted);
   EXPECT_EQ(o.s.level().chefChar, Character::kado);
@@ -191,15 +191,15 @@ TEST(QuickPlanning, YesterdaysPlanSaysWhichSlotsItCannotFillAndLeavesThemOpen) {
   const std::array<Character, 6> after{Character::none, Character::ora,  Character::none,
                                        Character::tuv,  Character::nisa, Character::kado};
   for (int s = 0; s < 6; ++s) EXPECT_EQ(o.w->charAtPosition(s), after[s]) << "slot " << s;
-  EXPECT_FALSE(o.w->startGameButton->interactable);
+  EXPECT_FALSE(o.w->startGameButton->interactable());
   // Two more picks finish the day's plan.
   ASSERT_TRUE(o.drag(2, 0));
   ASSERT_TRUE(o.s.run("tap bPositions2\ntap bNeedAssign0\ntap bConfirm"));
-  EXPECT_FALSE(o.w->startGameButton->interactable) << "me (1) may not cook either";
+  EXPECT_FALSE(o.w->startGameButton->interactable()) << "me (1) may not cook either";
   ASSERT_TRUE(o.s.run("tap bPositions5\ntap bNeedAssign6\ntap bConfirm"));
   ASSERT_TRUE(o.drag(5, 2));
   ASSERT_TRUE(o.drag(0, 5));
-  EXPECT_TRUE(o.w->startGameButton->interactable);
+  EXPECT_TRUE(o.w->startGameButton->interactable());
 }
 
 TEST(QuickPlanning, TwoBlockedSlotsOfOneJobAreNamedOnce) {
@@ -248,7 +248,7 @@ TEST(QuickPlanning, ThePlanLineFollowsEveryChange) {
       SCOPED_TRACE(std::string(c.what) + ", after \"" + step.script + "\"");
       ASSERT_TRUE(o.s.run(step.script));
       EXPECT_EQ(SceneSession::text("tYesterday"), step.line);
-      EXPECT_EQ(o.w->yesterdayButton->interactable, step.offered);
+      EXPECT_EQ(o.w->yesterdayButton->interactable(), step.offered);
     }
   }
 }
@@ -264,7 +264,7 @@ TEST(QuickPlanning, YesterdaysPlanKeepsAPickInASlotItCannotFill) {
   const std::array<Character, 6> after{Character::pem, Character::ora,  Character::none,
                                        Character::tuv, Character::nisa, Character::kado};
   for (int s = 0; s < 6; ++s) EXPECT_EQ(o.w->charAtPosition(s), after[s]) << "slot " << s;
-  EXPECT_FALSE(o.w->yesterdayButton->interactable);
+  EXPECT_FALSE(o.w->yesterdayButton->interactable());
 }
 
 TEST(QuickPlanning, OnlyYesterdaysPlanIsOffered) {

@@ -1,6 +1,7 @@
 // The site in a real browser: Debian's Chromium, headless, driven through the DevTools
-// protocol. It serves the built site on 127.0.0.1, opens it on a fresh profile, taps New game
-// with the mouse, plays the intro, the work assignment and a day up to one served customer with
+// protocol. It serves the built site on 127.0.0.1, opens it on a fresh profile, waits for the
+// menu to rest (no animation frames while its picture stands still), taps New game with the
+// mouse, plays the intro, the work assignment and a day up to one served customer with
 // touches and keys, leaves the tab and comes back to the pause window, reloads and finds
 // Continue, and finally stops the server and opens the game again from the offline copy.
 // Prints what it measured (first menu frame, download, frames per second of the day).
@@ -148,6 +149,15 @@ try {
     Object.defineProperty(navigator, 'language', { get: () => 'zh-CN' });
     Object.defineProperty(navigator, 'languages', { get: () => ['zh-CN', 'zh'] });
   });
+  // Counts the animation frames the page asks for, from before its own scripts run.
+  await page.evaluateOnNewDocument(() => {
+    window.framesAsked = 0;
+    const request = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => {
+      window.framesAsked += 1;
+      return request(callback);
+    };
+  });
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
 
@@ -166,6 +176,17 @@ try {
   check(await rect(page, 'bNewGame') !== null, 'the main menu shows New game');
   check(await rect(page, 'bQuit') === null, 'a page has no Quit');
   await shot(page, 'web_menu.png');
+
+  // Once its opening animation has played, the menu rests: the page asks for no animation
+  // frames (the browser composes nothing), and the press below still reaches the game.
+  const framesAskedIn = async (ms) => {
+    const before = await page.evaluate(() => window.framesAsked);
+    await sleep(ms);
+    return (await page.evaluate(() => window.framesAsked)) - before;
+  };
+  await until('the menu to rest', async () => (await framesAskedIn(1000)) === 0, 30000)
+    .catch(() => {});
+  check(await framesAskedIn(3000) === 0, 'the menu at rest asks for no animation frames');
 
   // New game with the mouse; the intro played to its end.
   await click(page, 'bNewGame');

@@ -54,7 +54,7 @@ TEST_F(KitButton, ShowsNormalPressedAndDisabledLooks) {
   EXPECT_TRUE(same(face->fill, normalFill));
   EXPECT_EQ(faceY(), raised);
 
-  button->interactable = false;
+  button->setInteractable(false);
   step();
   EXPECT_TRUE(same(face->fill, ui::palette::disabled));
   EXPECT_TRUE(same(text->color, ui::palette::disabledText));
@@ -63,10 +63,33 @@ TEST_F(KitButton, ShowsNormalPressedAndDisabledLooks) {
   EXPECT_EQ(faceY(), raised);
   release();
 
-  button->interactable = true;
+  button->setInteractable(true);
   step();
   EXPECT_TRUE(same(face->fill, normalFill));
   EXPECT_TRUE(same(text->color, normalText));
+}
+
+// The face follows the button's state as it changes, not a frame later, and a button built
+// hidden shows the state it was given from its first shown frame.
+TEST_F(KitButton, ShowsEachChangeOfStateAtOnce) {
+  const Color normalFill = face->fill;
+  button->setInteractable(false);
+  EXPECT_TRUE(same(face->fill, ui::palette::disabled)) << "made not interactable";
+  button->setInteractable(true);
+  EXPECT_TRUE(same(face->fill, normalFill)) << "made interactable again";
+  ui::setButtonStyle(*button, ui::ButtonStyle::secondary);
+  EXPECT_FALSE(same(face->fill, normalFill)) << "a new style";
+
+  engine::Object& hidden = ui::element(canvas, "panel", {0, 0}, {400, 300});
+  hidden.setActive(false);
+  engine::Button& later = ui::button(hidden, "bLater", "好", {0, 0}, {200, 80});
+  later.setInteractable(false);
+  step();
+  hidden.setActive(true);
+  step();
+  EXPECT_TRUE(same(later.object().find("face")->get<engine::Panel>()->fill, ui::palette::disabled));
+  EXPECT_TRUE(same(later.object().find("face/text")->get<engine::Label>()->color,
+                   ui::palette::disabledText));
 }
 
 }  // namespace
