@@ -119,7 +119,8 @@ class Object {
   template <class T>
   T* get() const {
     for (auto& b : behaviours_)
-      if (T* t = as<T>(*b)) return t;
+      // A behaviour is null while its object is taken apart, one behaviour after another.
+      if (T* t = b ? as<T>(*b) : nullptr) return t;
     return nullptr;
   }
   // First behaviour of type T on this object or below it (depth first), or nullptr.

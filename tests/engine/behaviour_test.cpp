@@ -10,6 +10,10 @@
 #include "engine/runtime.h"
 #include "engine/scene.h"
 #include "engine/templates.h"
+#include "engine/ui_pointer.h"
+#include "engine/collider.h"
+#include "engine/ui_layout.h"
+#include "engine/ui_rect.h"
 #include "probe.h"
 
 using namespace engine;
@@ -199,6 +203,30 @@ TEST_F(BehaviourTest, RemovedObjectsGoAtTheFrameEndInTreeOrderWhereverTheyWereMo
                           "inB.destroy"}));
   EXPECT_TRUE(keeper.children().empty());
   EXPECT_EQ(roots().size(), 1u);
+}
+
+// A behaviour that looks at its object's others as it goes, after the ones before it went.
+struct LooksAroundWhenDestroyed : Behaviour {
+  explicit LooksAroundWhenDestroyed(Trace& t) : trace(t) {}
+  ~LooksAroundWhenDestroyed() override {
+    const bool found = object().get<RectTransform>() || object().get<LayoutGroup>() ||
+                       object().get<PointerTarget>() || object().get<Collider2D>() ||
+                       object().get<Probe>();
+    trace.push_back(found ? "found one" : "none left");
+  }
+  Trace& trace;
+};
+
+TEST_F(BehaviourTest, ABehaviourGoingFindsNoneOfThoseThatWentBeforeIt) {
+  Object& o = createObject("o");
+  o.add<RectTransform>();
+  o.add<Probe>(trace, "p");
+  o.add<LooksAroundWhenDestroyed>(trace);
+  frames(rt, 1);
+  trace.clear();
+  o.remove();
+  frames(rt, 1);
+  EXPECT_EQ(trace, (Trace{"p.disable", "p.destroy", "none left"}));
 }
 
 TEST_F(BehaviourTest, ATemplateWakesItsObjectsTogetherAfterTheBuilderReturns) {
