@@ -15,6 +15,9 @@
 #include "engine/platform/gamepads.h"
 #include "engine/platform/input_translation.h"
 #include "engine/platform/mixer_audio_device.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web_audio_device.h"
+#endif
 #include "engine/platform/sdl_session.h"
 #include "engine/platform/software_gl.h"
 #include "engine/platform/window_size.h"
@@ -123,7 +126,11 @@ class SdlPlatform : public Platform {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+#ifdef __EMSCRIPTEN__
+    audio_ = WebAudioDevice::open();
+#else
     audio_ = MixerAudioDevice::open();
+#endif
     if (!audio_) audio_ = std::make_unique<NullAudioDevice>();
   }
 

@@ -217,6 +217,21 @@ try {
   await showsText(page, 'customerNum', '1', 60000);
   check(true, 'one customer served with touches, in a real browser');
 
+  // The sound plays through the page's own Web Audio: the day's music, the effects decoded
+  // ahead, and no script node of SDL's mixing on the page's thread.
+  const sound = await page.evaluate(() => {
+    const audio = Module.ccAudio;
+    return {
+      running: !!audio && audio.ctx.state === 'running',
+      music: !!audio && audio.playing !== null,
+      effects: !!audio && audio.clips.filter((c) => c.buffer).length,
+      mixing: !!(Module.SDL2 && Module.SDL2.audio && Module.SDL2.audio.scriptProcessorNode),
+    };
+  });
+  check(sound.running && sound.music, "the day's music plays through the page's Web Audio");
+  check(sound.effects >= 5 && !sound.mixing,
+        `the effects are decoded ahead (${sound.effects}) and nothing mixes on the page's thread`);
+
   // Frames per second while the day goes on.
   const fps = await page.evaluate(() => new Promise((done) => {
     let frames = 0;
