@@ -17,7 +17,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const PlatformOptions& opti
       textures_(renderer),
       fonts_(options.fontFile),
       pictures_(renderer, textures_, options.artDir, options.rasterFolder),
-      shapes_(renderer, textures_),
+      shapes_(renderer, textures_, pictures_.store()),
       texts_(renderer, fonts_),
       backdrop_(renderer) {}
 

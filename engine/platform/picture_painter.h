@@ -28,6 +28,8 @@ class PicturePainter {
   // The picture's raster, already made, is copied pixel for pixel, upright and unmirrored: a
   // clip may cut it anywhere and the pixels inside stay those of the whole picture.
   bool copiedPixelForPixel(const DrawPicture& picture, const Letterbox& box);
+  // The rasters kept between runs, shared with the other painters that rasterise.
+  RasterStore& store() { return store_; }
 
  private:
   // The cache key of the picture's raster at its size on screen, and the file it comes from.
