@@ -11,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/platform/font_note.h"
+
 namespace engine::platform {
 
 namespace {
@@ -27,6 +29,17 @@ const char* const kFontAdvice =
     "install a font with Chinese glyphs (Debian: apt install fonts-wqy-microhei, or "
     "fonts-noto-cjk) or name one with --font";
 #endif
+
+// Why the font file will not do; empty when it opens and has the Chinese glyphs.
+std::string cjkFontProblem(const std::string& fontFile) {
+  FontPtr font(TTF_OpenFont(fontFile.c_str(), 16));
+  if (!font) return "the font " + fontFile + " cannot be opened (" + TTF_GetError() + ")";
+  for (std::uint32_t c : kChineseProbe) {
+    if (!TTF_GlyphIsProvided32(font.get(), c))
+      return "the font " + fontFile + " has no Chinese glyphs";
+  }
+  return {};
+}
 
 #if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
 bool coversChinese(FcPattern* font) {
@@ -64,29 +77,30 @@ std::string findSystemCjkFont() {
 }
 #endif
 
-std::string requireCjkFont(const std::string& fontFile) {
-  if (fontFile.empty()) {
-    std::string found = findSystemCjkFont();
-    if (found.empty())
-      throw std::runtime_error(std::string("no font with Chinese glyphs: ") + kFontAdvice);
-    return found;
+std::string requireCjkFont(const std::string& fontFile, const std::string& noteFolder) {
+  if (!fontFile.empty()) {
+    if (const std::string problem = cjkFontProblem(fontFile); !problem.empty())
+      throw std::runtime_error(problem + ": " + kFontAdvice);
+    return fontFile;
   }
-  FontPtr font(TTF_OpenFont(fontFile.c_str(), 16));
-  if (!font)
-    throw std::runtime_error("the font " + fontFile + " cannot be opened (" + TTF_GetError() +
-                             "): " + kFontAdvice);
-  for (std::uint32_t c : kChineseProbe) {
-    if (!TTF_GlyphIsProvided32(font.get(), c))
-      throw std::runtime_error("the font " + fontFile + " has no Chinese glyphs: " + kFontAdvice);
+  const std::string note = noteFolder.empty() ? std::string() : noteFolder + "/font-path";
+  if (!note.empty()) {
+    const std::string noted = recallFont(note);
+    if (!noted.empty() && cjkFontProblem(noted).empty()) return noted;
   }
-  return fontFile;
+  std::string found = findSystemCjkFont();
+  if (found.empty())
+    throw std::runtime_error(std::string("no font with Chinese glyphs: ") + kFontAdvice);
+  if (!note.empty()) noteFont(note, found);
+  return found;
 }
 
 int pixelSize(const TextStyle& style) {
   return std::max(1, static_cast<int>(std::lround(style.size)));
 }
 
-FontLibrary::FontLibrary(const std::string& fontFile) : file_(requireCjkFont(fontFile)) {}
+FontLibrary::FontLibrary(const std::string& fontFile, const std::string& noteFolder)
+    : file_(requireCjkFont(fontFile, noteFolder)) {}
 
 TTF_Font* FontLibrary::font(const TextStyle& style, int outlinePixels) {
   int size = pixelSize(style);

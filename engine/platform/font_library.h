@@ -15,13 +15,16 @@ namespace engine::platform {
 std::string findSystemCjkFont();
 
 // `fontFile`, or fontconfig's font when it is empty, once it is known to have Chinese glyphs;
-// throws std::runtime_error saying which package to install when there is none.
-std::string requireCjkFont(const std::string& fontFile);
+// throws std::runtime_error saying which package to install when there is none. With a
+// `noteFolder`, the font fontconfig found is noted there and the next call takes the noted
+// file instead of asking again, while it is unchanged and still opens with the glyphs.
+std::string requireCjkFont(const std::string& fontFile, const std::string& noteFolder = {});
 
 class FontLibrary : public TextMeasure {
  public:
-  // `fontFile` empty: ask fontconfig. Throws as requireCjkFont when there is no usable font.
-  explicit FontLibrary(const std::string& fontFile);
+  // `fontFile` empty: ask fontconfig (or take the font noted in `noteFolder`, see
+  // requireCjkFont). Throws as requireCjkFont when there is no usable font.
+  explicit FontLibrary(const std::string& fontFile, const std::string& noteFolder = {});
 
   // The font for a style whose size is in pixels; null without a font file. Valid until the
   // next call (older sizes may be closed).
