@@ -5,6 +5,7 @@
 #endif
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -30,9 +31,19 @@ const char* const kFontAdvice =
     "fonts-noto-cjk) or name one with --font";
 #endif
 
+// A face of the font at `size` pixels, read from its mapped bytes (`fontFile` itself where it
+// could not be mapped); null when it does not open.
+TTF_Font* openFace(const MappedFile& bytes, const std::string& fontFile, int size) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
+    return TTF_OpenFont(fontFile.c_str(), size);
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return stream ? TTF_OpenFontRW(stream, 1, size) : nullptr;
+}
+
 // Why the font file will not do; empty when it opens and has the Chinese glyphs.
 std::string cjkFontProblem(const std::string& fontFile) {
-  FontPtr font(TTF_OpenFont(fontFile.c_str(), 16));
+  const MappedFile bytes(fontFile);
+  FontPtr font(openFace(bytes, fontFile, 16));
   if (!font) return "the font " + fontFile + " cannot be opened (" + TTF_GetError() + ")";
   for (std::uint32_t c : kChineseProbe) {
     if (!TTF_GlyphIsProvided32(font.get(), c))
@@ -106,7 +117,7 @@ TTF_Font* FontLibrary::font(const TextStyle& style, int outlinePixels) {
   int size = pixelSize(style);
   std::string key = std::to_string(size) + (style.bold ? "b" : "r") + std::to_string(outlinePixels);
   if (FontPtr* found = fonts_.find(key)) return found->get();
-  FontPtr opened(file_.empty() ? nullptr : TTF_OpenFont(file_.c_str(), size));
+  FontPtr opened(file_.empty() ? nullptr : openFace(bytes_, file_, size));
   if (!opened) {
     if (!reported_) {
       std::fprintf(stderr, "no font for text (%s): %s\n",

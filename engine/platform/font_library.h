@@ -1,9 +1,10 @@
 #pragma once
-// The one CJK font, opened on demand per pixel size, weight and outline width. It measures
-// text for the layout in output pixels.
+// The one CJK font, opened on demand per pixel size, weight and outline width, every face
+// reading the file mapped into memory. It measures text for the layout in output pixels.
 #include <string>
 
 #include "engine/platform/lru_cache.h"
+#include "engine/platform/mapped_file.h"
 #include "engine/platform/sdl_handles.h"
 #include "engine/platform/text_layout.h"
 
@@ -35,6 +36,7 @@ class FontLibrary : public TextMeasure {
 
  private:
   std::string file_;
+  MappedFile bytes_{file_};  // outlives the faces that read it
   bool reported_ = false;
   LruCache<FontPtr> fonts_{48};  // open faces, each costing 1
 };
