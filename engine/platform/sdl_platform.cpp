@@ -1,6 +1,7 @@
 // The windowed backend: a resizable high-DPI window sized to fit the screen, fullscreen on F11
 // or Alt+Enter, the accelerated renderer (SDL's software renderer on a display without a GPU, or
-// as fallback), SDL2_mixer sound.
+// as fallback), SDL2_mixer sound. What the first frame does not need (the sound device and
+// the music, the game controllers) starts once that frame is on screen.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/deferred_audio_device.h"
 #include "engine/log.h"
 #include "engine/null_audio_device.h"
 #include "engine/platform/backends.h"
@@ -101,6 +103,26 @@ WindowPtr createWindow(const PlatformOptions& options) {
   return window;
 }
 
+// An SDL subsystem started after the others, quit with its owner.
+class LaterSubsystem {
+ public:
+  explicit LaterSubsystem(Uint32 subsystem) : subsystem_(subsystem) {}
+  ~LaterSubsystem() {
+    if (started_) SDL_QuitSubSystem(subsystem_);
+  }
+  LaterSubsystem(const LaterSubsystem&) = delete;
+  LaterSubsystem& operator=(const LaterSubsystem&) = delete;
+  void start() {
+    if (started_) return;
+    started_ = SDL_InitSubSystem(subsystem_) == 0;
+    if (!started_) std::fprintf(stderr, "no game controllers: %s\n", SDL_GetError());
+  }
+
+ private:
+  Uint32 subsystem_;
+  bool started_ = false;
+};
+
 bool isFullscreenKey(const SDL_KeyboardEvent& key) {
   if (key.keysym.sym == SDLK_F11) return true;
   return (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
@@ -110,7 +132,7 @@ bool isFullscreenKey(const SDL_KeyboardEvent& key) {
 class SdlPlatform : public Platform {
  public:
   explicit SdlPlatform(const PlatformOptions& options)
-      : session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER),
+      : session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER),
         window_(createWindow(options)) {
     fullscreen_ = options.fullscreen;
     SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
@@ -123,8 +145,6 @@ class SdlPlatform : public Platform {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    audio_ = MixerAudioDevice::open();
-    if (!audio_) audio_ = std::make_unique<NullAudioDevice>();
   }
 
   void pollEvents(InputState& input) override {
@@ -176,6 +196,7 @@ class SdlPlatform : public Platform {
     }
     redraw_ = false;
     last_ = std::move(visible);
+    if (drew_) startWhatTheFirstFrameWaitedFor();
   }
 
   // Draws the last frame again into a canvas-sized target, so the file does not depend on
@@ -203,7 +224,7 @@ class SdlPlatform : public Platform {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
   }
 
-  AudioDevice& audio() override { return *audio_; }
+  AudioDevice& audio() override { return audio_; }
   double now() override {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -214,6 +235,14 @@ class SdlPlatform : public Platform {
   }
 
  private:
+  // Controllers plugged in already announce themselves with the next events.
+  void startWhatTheFirstFrameWaitedFor() {
+    if (audio_.attached()) return;
+    std::unique_ptr<AudioDevice> sound = MixerAudioDevice::open();
+    audio_.attach(sound ? std::move(sound) : std::make_unique<NullAudioDevice>());
+    controllers_.start();
+  }
+
   void toggleFullscreen() {
     const bool on = !fullscreen_;
     if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
@@ -233,7 +262,8 @@ class SdlPlatform : public Platform {
   RendererPtr renderer_;
   std::unique_ptr<FrameRenderer> frames_;
   TexturePtr shot_;
-  std::unique_ptr<AudioDevice> audio_;
+  DeferredAudioDevice audio_;
+  LaterSubsystem controllers_{SDL_INIT_GAMECONTROLLER};
   InputTranslator input_;
   Gamepads pads_;
   DrawList last_;
