@@ -41,8 +41,8 @@ class DeferredAudioDevice : public AudioDevice {
     ClipId clip;
     bool loop;
   };
-  std::optional<Music> music_;                          // asked before the device came
-  std::array<std::optional<float>, 2> gains_;           // dB by AudioGroup, likewise
+  std::optional<Music> music_;                 // asked before the device came
+  std::array<std::optional<float>, 2> gains_;  // dB by AudioGroup, likewise
 };
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Desktop figures of the game in a real window on a virtual X display with Mesa GL:
-idle CPU on the main menu, on an idle intro page, in a paused day and in a running one, against a bare SDL
-program that clears and presents at 60 fps (with the accelerated renderer, which is Mesa's
-llvmpipe here, and with SDL's software renderer); frames presented while idle; start to the
-first presented frame (and, warm, against a bare window's); memory: the peak resident set, and
-at the end of the idle time the proportional share (Pss) and the private part (pages no other process maps, without the
-shared libraries' code that every GL program holds).
+idle CPU on the main menu, on an idle intro page, in a paused day and in a running one,
+against a bare SDL program that clears and presents at 60 fps (with the accelerated renderer,
+which is Mesa's llvmpipe here, and with SDL's software renderer); frames presented while idle;
+start to the first presented frame (and, warm, against a bare window's); memory: the peak
+resident set, and at the end of the idle time the proportional share (Pss) and the private
+part (pages no other process maps, without the shared libraries' code that every GL program
+holds).
 
   bench/desktop/desktop_figures.py [--game build/app/cakecafe] [--before OTHER_BUILD]
                                    [--seconds 20] [--starts 7] [--starts-only]

@@ -37,8 +37,7 @@ std::string recallFont(const std::string& notePath) {
   std::ifstream in(utf8Path(notePath));
   std::string file;
   FileStamp noted;
-  if (!std::getline(in, file) || !(in >> noted.bytes >> noted.modified) || file.empty())
-    return {};
+  if (!std::getline(in, file) || !(in >> noted.bytes >> noted.modified) || file.empty()) return {};
   const std::optional<FileStamp> now = stampOf(file);
   if (!now || now->bytes != noted.bytes || now->modified != noted.modified) return {};
   return file;

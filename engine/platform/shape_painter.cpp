@@ -22,9 +22,9 @@ std::string paint(const Color& c) {
 // cache, which a frame looks up for every such shape without making any text.
 void shapeKey(std::string& key, int width, int height, float radius, float strokeWidth,
               const Color& fill, const Color& stroke) {
-  const float numbers[] = {static_cast<float>(width), static_cast<float>(height), radius,
-                           strokeWidth, fill.r, fill.g, fill.b, fill.a,
-                           stroke.r, stroke.g, stroke.b, stroke.a};
+  const auto w = static_cast<float>(width), h = static_cast<float>(height);
+  const float numbers[] = {w,      h,      radius,   strokeWidth, fill.r,   fill.g,
+                           fill.b, fill.a, stroke.r, stroke.g,    stroke.b, stroke.a};
   key.assign("s", 1);
   key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
 }

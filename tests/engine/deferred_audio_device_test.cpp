@@ -76,8 +76,7 @@ TEST_F(LaterDevice, OnceThereEveryCallPassesWithTheDevicesIds) {
   audio.stopMusic();
   audio.setGroupGain(AudioGroup::effects, -12);
   EXPECT_EQ(calls(), (std::vector<std::string>{"load ding.wav", "playEffect ding.wav",
-                                               "playMusic menu.ogg", "stopMusic",
-                                               "setGroupGain"}));
+                                               "playMusic menu.ogg", "stopMusic", "setGroupGain"}));
   EXPECT_FLOAT_EQ(device.gain(AudioGroup::effects), -12);
 }
 

@@ -24,8 +24,8 @@ const DrawShape kButton{{20, 30, 180, 64}, Color::hex(0xfff1d6), Color::hex(0x6b
 // One run of the painter: a software renderer on a plain surface, its own texture cache and
 // a raster store on `folder` (empty: none kept).
 struct PainterRun {
-  SurfacePtr surface{SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32,
-                                                    SDL_PIXELFORMAT_ARGB8888)};
+  SurfacePtr surface{
+      SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888)};
   RendererPtr renderer{SDL_CreateSoftwareRenderer(surface.get())};
   TextureCache cache{renderer.get()};
   RasterStore store;
