@@ -103,23 +103,23 @@ WindowPtr createWindow(const PlatformOptions& options) {
   return window;
 }
 
-// An SDL subsystem started after the others, quit with its owner.
-class LaterSubsystem {
+// SDL's game controller subsystem, started after the others (scanning the devices costs a
+// start about 1.5 ms) and quit with its owner.
+class ControllerSubsystem {
  public:
-  explicit LaterSubsystem(Uint32 subsystem) : subsystem_(subsystem) {}
-  ~LaterSubsystem() {
-    if (started_) SDL_QuitSubSystem(subsystem_);
+  ControllerSubsystem() = default;
+  ~ControllerSubsystem() {
+    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   }
-  LaterSubsystem(const LaterSubsystem&) = delete;
-  LaterSubsystem& operator=(const LaterSubsystem&) = delete;
+  ControllerSubsystem(const ControllerSubsystem&) = delete;
+  ControllerSubsystem& operator=(const ControllerSubsystem&) = delete;
   void start() {
     if (started_) return;
-    started_ = SDL_InitSubSystem(subsystem_) == 0;
+    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
     if (!started_) std::fprintf(stderr, "no game controllers: %s\n", SDL_GetError());
   }
 
  private:
-  Uint32 subsystem_;
   bool started_ = false;
 };
 
@@ -263,7 +263,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<FrameRenderer> frames_;
   TexturePtr shot_;
   DeferredAudioDevice audio_;
-  LaterSubsystem controllers_{SDL_INIT_GAMECONTROLLER};
+  ControllerSubsystem controllers_;
   InputTranslator input_;
   Gamepads pads_;
   DrawList last_;
