@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
 """Desktop figures of the game in a real window on a virtual X display with Mesa GL:
 idle CPU on the main menu, on an idle intro page, in a paused day, in a running one and in a
-busy one played by the built-in player, against a bare SDL
-program that clears and presents at 60 fps (with the accelerated renderer, which is Mesa's
-llvmpipe here, and with SDL's software renderer); frames presented while idle; start to the
-first presented frame; memory: the peak resident set, and at the end of the idle time the
-proportional share (Pss) and the private part (pages no other process maps, without the
-shared libraries' code that every GL program holds).
+busy one played by the built-in player, against a bare SDL program that clears and presents at
+60 fps (with the accelerated renderer, which is Mesa's llvmpipe here, and with SDL's software
+renderer); frames presented while idle; start to the first presented frame (and, warm, against
+a bare window's); memory: the peak resident set, and at the end of the idle time the
+proportional share (Pss) and the private part (pages no other process maps, without the shared
+libraries' code that every GL program holds).
 
-  bench/desktop/desktop_figures.py [--game build/app/cakecafe] [--seconds 20] [--starts 7]
+  bench/desktop/desktop_figures.py [--game build/app/cakecafe] [--before OTHER_BUILD]
+                                   [--seconds 20] [--starts 7] [--starts-only]
 
-Needs Xvfb (Debian: xvfb) and a C compiler for the present probe."""
+The warm start (the picture cache filled by an earlier run) is also set against a bare SDL
+window (bare_window.c: it opens, clears with the software renderer and presents), started in
+turns with it, as one ratio.
+
+Needs Xvfb (Debian: xvfb), a C compiler and SDL2's headers for the present probe and the bare
+window."""
 import argparse
 import os
 import statistics
@@ -177,32 +183,62 @@ def bare_idle(seconds, display, probe, work, software):
                 lambda: time.monotonic() - started > 1.5, seconds, display.server)
 
 
-def start_times(game, count, display, probe, work, cold):
-    """Seconds from starting the program to its first presented frame, one per start."""
-    times = []
-    cache = Path(tempfile.mkdtemp(dir=work)) / "cache"
-    for i in range(count):
-        folder = Path(tempfile.mkdtemp(dir=work))
-        out = folder / "probe.txt"
-        env = environment(display, probe, out, folder / "cache" if cold else cache)
-        started = time.monotonic()
-        proc = subprocess.Popen([game, "--data-dir", data_folder(folder)], env=env,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        while probe_figures(out)[0] < 0 and proc.poll() is None and time.monotonic() - started < 30:
-            time.sleep(0.001)
-        first = probe_figures(out)[0]
-        proc.terminate()
-        proc.wait()
-        if first > 0 and (cold or i > 0):  # a warm series skips the run that filled the cache
-            times.append(first - started)
+def first_frame(command, env):
+    """Seconds from starting `command` to its first presented frame; None if it shows none."""
+    out = Path(env["PRESENT_PROBE_OUT"])
+    started = time.monotonic()
+    proc = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    while probe_figures(out)[0] < 0 and proc.poll() is None and time.monotonic() - started < 30:
+        time.sleep(0.001)
+    first = probe_figures(out)[0]
+    proc.terminate()
+    proc.wait()
+    return first - started if first > 0 else None
+
+
+def start_times(programs, count, display, probe, work, cold):
+    """Seconds from starting each program to its first presented frame, `count` starts each,
+    taken in turns so that every program meets the machine's load alike. `programs` maps a
+    name to a function of the start's data folder giving the command."""
+    times = {name: [] for name in programs}
+    caches = {name: Path(tempfile.mkdtemp(dir=work)) / "cache" for name in programs}
+    for i in range(count + (0 if cold else 1)):
+        for name, command in programs.items():
+            folder = Path(tempfile.mkdtemp(dir=work))
+            env = environment(display, probe, folder / "probe.txt",
+                              folder / "cache" if cold else caches[name])
+            first = first_frame(command(folder), env)
+            if first is not None and (cold or i > 0):  # a warm series skips the filling run
+                times[name].append(first)
     return times
+
+
+def build_bare_window(folder):
+    bare = folder / "bare_window"
+    flags = subprocess.run(["sdl2-config", "--cflags", "--libs"], check=True, capture_output=True,
+                           text=True).stdout.split()
+    subprocess.run(["cc", "-O2", "-o", bare, HERE / "bare_window.c", *flags], check=True)
+    return lambda folder: [bare, "5"]
+
+
+def game_start(game):
+    return lambda folder: [game, "--data-dir", data_folder(folder)]
+
+
+def summary(times):
+    return (f"median {statistics.median(times)*1000:.0f} ms (min {min(times)*1000:.0f}, "
+            f"max {max(times)*1000:.0f}, {len(times)} starts)")
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--game", default="build/app/cakecafe")
+    parser.add_argument("--before", help="another build whose starts are measured in turns "
+                        "with the game's, to set the two side by side")
     parser.add_argument("--seconds", type=float, default=20)
     parser.add_argument("--starts", type=int, default=7)
+    parser.add_argument("--starts-only", action="store_true",
+                        help="only the start figures, without the idle ones")
     parser.add_argument("--display", type=int, default=97)
     args = parser.parse_args()
     game = str(Path(args.game).resolve())
@@ -221,24 +257,42 @@ def main():
             gl = next((l.split(":", 1)[1].strip() for l in renderer.splitlines()
                        if "OpenGL renderer string" in l), "unknown (glxinfo missing)")
             print(f"game {game}\nGL renderer: {gl}; window 1280 x 720; {args.seconds:g} s each\n")
-            print(f"{'idle':<13} {'CPU % core':>10} {'X server %':>10} {'frames/s':>9} "
-                  f"{'peak MB':>8} {'Pss MB':>7} {'private MB':>10} {'dirty MB':>8}")
-            rows = [("bare SDL, GL", bare_idle(args.seconds, display, probe, work, False)),
-                    ("bare SDL, sw", bare_idle(args.seconds, display, probe, work, True))]
-            for name, scenario in SCENARIOS.items():
-                rows.append((name, game_idle(game, scenario, args.seconds, display, probe, work)))
-            for name, r in rows:
-                print(f"{name:<13} {r['cpu']:>10.1f} {r['server']:>10.1f} {r['fps']:>9.1f} "
-                      f"{r['peak']:>8.1f} {r['pss']:>7.1f} {r['private']:>10.1f} {r['dirty']:>8.1f}")
-            print("\n(the bare programs' memory includes the Python interpreter, about 10 MB)")
+            if not args.starts_only:
+                idle_figures(game, args.seconds, display, probe, work)
+            bare = build_bare_window(work)
+            games = {"game": game_start(game)}
+            if args.before:
+                games["before"] = game_start(str(Path(args.before).resolve()))
             for cold in (True, False):
-                times = start_times(game, args.starts, display, probe, work, cold)
+                programs = dict(games) if cold else {"bare SDL, sw": bare, **games}
+                times = start_times(programs, args.starts, display, probe, work, cold)
                 label = "cold picture cache" if cold else "warm picture cache"
-                if times:
-                    print(f"\nstart to first frame, {label}: median {statistics.median(times)*1000:.0f} ms"
-                          f" (min {min(times)*1000:.0f}, max {max(times)*1000:.0f}, {len(times)} starts)")
+                for name, t in times.items():
+                    if t and name in games:
+                        print(f"\nstart to first frame, {label}, {name}: {summary(t)}")
+                if not cold and times["bare SDL, sw"]:
+                    bare = statistics.median(times["bare SDL, sw"])
+                    print(f"\nbare SDL window (software renderer), started beside them: "
+                          f"{summary(times['bare SDL, sw'])}")
+                    for name in games:
+                        if times[name]:
+                            print(f"warm start against the bare window, {name}: "
+                                  f"{statistics.median(times[name]) / bare:.2f} x")
         finally:
             display.close()
+
+
+def idle_figures(game, seconds, display, probe, work):
+    print(f"{'idle':<13} {'CPU % core':>10} {'X server %':>10} {'frames/s':>9} "
+          f"{'peak MB':>8} {'Pss MB':>7} {'private MB':>10} {'dirty MB':>8}")
+    rows = [("bare SDL, GL", bare_idle(seconds, display, probe, work, False)),
+            ("bare SDL, sw", bare_idle(seconds, display, probe, work, True))]
+    for name, scenario in SCENARIOS.items():
+        rows.append((name, game_idle(game, scenario, seconds, display, probe, work)))
+    for name, r in rows:
+        print(f"{name:<13} {r['cpu']:>10.1f} {r['server']:>10.1f} {r['fps']:>9.1f} "
+              f"{r['peak']:>8.1f} {r['pss']:>7.1f} {r['private']:>10.1f} {r['dirty']:>8.1f}")
+    print("\n(the bare programs' memory includes the Python interpreter, about 10 MB)")
 
 
 if __name__ == "__main__":

@@ -5,11 +5,14 @@
 #endif
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+
+#include "engine/platform/font_note.h"
 
 namespace engine::platform {
 
@@ -27,6 +30,27 @@ const char* const kFontAdvice =
     "install a font with Chinese glyphs (Debian: apt install fonts-wqy-microhei, or "
     "fonts-noto-cjk) or name one with --font";
 #endif
+
+// A face of the font at `size` pixels, read from its mapped bytes (`fontFile` itself where it
+// could not be mapped); null when it does not open.
+TTF_Font* openFace(const MappedFile& bytes, const std::string& fontFile, int size) {
+  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX))
+    return TTF_OpenFont(fontFile.c_str(), size);
+  SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  return stream ? TTF_OpenFontRW(stream, 1, size) : nullptr;
+}
+
+// Why the font file will not do; empty when it opens and has the Chinese glyphs.
+std::string cjkFontProblem(const std::string& fontFile) {
+  const MappedFile bytes(fontFile);
+  FontPtr font(openFace(bytes, fontFile, 16));
+  if (!font) return "the font " + fontFile + " cannot be opened (" + TTF_GetError() + ")";
+  for (std::uint32_t c : kChineseProbe) {
+    if (!TTF_GlyphIsProvided32(font.get(), c))
+      return "the font " + fontFile + " has no Chinese glyphs";
+  }
+  return {};
+}
 
 #if !defined(__EMSCRIPTEN__) && !defined(_WIN32)
 bool coversChinese(FcPattern* font) {
@@ -64,35 +88,36 @@ std::string findSystemCjkFont() {
 }
 #endif
 
-std::string requireCjkFont(const std::string& fontFile) {
-  if (fontFile.empty()) {
-    std::string found = findSystemCjkFont();
-    if (found.empty())
-      throw std::runtime_error(std::string("no font with Chinese glyphs: ") + kFontAdvice);
-    return found;
+std::string requireCjkFont(const std::string& fontFile, const std::string& noteFolder) {
+  if (!fontFile.empty()) {
+    if (const std::string problem = cjkFontProblem(fontFile); !problem.empty())
+      throw std::runtime_error(problem + ": " + kFontAdvice);
+    return fontFile;
   }
-  FontPtr font(TTF_OpenFont(fontFile.c_str(), 16));
-  if (!font)
-    throw std::runtime_error("the font " + fontFile + " cannot be opened (" + TTF_GetError() +
-                             "): " + kFontAdvice);
-  for (std::uint32_t c : kChineseProbe) {
-    if (!TTF_GlyphIsProvided32(font.get(), c))
-      throw std::runtime_error("the font " + fontFile + " has no Chinese glyphs: " + kFontAdvice);
+  const std::string note = noteFolder.empty() ? std::string() : noteFolder + "/font-path";
+  if (!note.empty()) {
+    const std::string noted = recallFont(note);
+    if (!noted.empty() && cjkFontProblem(noted).empty()) return noted;
   }
-  return fontFile;
+  std::string found = findSystemCjkFont();
+  if (found.empty())
+    throw std::runtime_error(std::string("no font with Chinese glyphs: ") + kFontAdvice);
+  if (!note.empty()) noteFont(note, found);
+  return found;
 }
 
 int pixelSize(const TextStyle& style) {
   return std::max(1, static_cast<int>(std::lround(style.size)));
 }
 
-FontLibrary::FontLibrary(const std::string& fontFile) : file_(requireCjkFont(fontFile)) {}
+FontLibrary::FontLibrary(const std::string& fontFile, const std::string& noteFolder)
+    : file_(requireCjkFont(fontFile, noteFolder)) {}
 
 TTF_Font* FontLibrary::font(const TextStyle& style, int outlinePixels) {
   int size = pixelSize(style);
   std::string key = std::to_string(size) + (style.bold ? "b" : "r") + std::to_string(outlinePixels);
   if (FontPtr* found = fonts_.find(key)) return found->get();
-  FontPtr opened(file_.empty() ? nullptr : TTF_OpenFont(file_.c_str(), size));
+  FontPtr opened(file_.empty() ? nullptr : openFace(bytes_, file_, size));
   if (!opened) {
     if (!reported_) {
       std::fprintf(stderr, "no font for text (%s): %s\n",

@@ -1,9 +1,10 @@
 #pragma once
-// The one CJK font, opened on demand per pixel size, weight and outline width. It measures
-// text for the layout in output pixels.
+// The one CJK font, opened on demand per pixel size, weight and outline width, every face
+// reading the file mapped into memory. It measures text for the layout in output pixels.
 #include <string>
 
 #include "engine/platform/lru_cache.h"
+#include "engine/platform/mapped_file.h"
 #include "engine/platform/sdl_handles.h"
 #include "engine/platform/text_layout.h"
 
@@ -15,13 +16,16 @@ namespace engine::platform {
 std::string findSystemCjkFont();
 
 // `fontFile`, or fontconfig's font when it is empty, once it is known to have Chinese glyphs;
-// throws std::runtime_error saying which package to install when there is none.
-std::string requireCjkFont(const std::string& fontFile);
+// throws std::runtime_error saying which package to install when there is none. With a
+// `noteFolder`, the font fontconfig found is noted there and the next call takes the noted
+// file instead of asking again, while it is unchanged and still opens with the glyphs.
+std::string requireCjkFont(const std::string& fontFile, const std::string& noteFolder = {});
 
 class FontLibrary : public TextMeasure {
  public:
-  // `fontFile` empty: ask fontconfig. Throws as requireCjkFont when there is no usable font.
-  explicit FontLibrary(const std::string& fontFile);
+  // `fontFile` empty: ask fontconfig (or take the font noted in `noteFolder`, see
+  // requireCjkFont). Throws as requireCjkFont when there is no usable font.
+  explicit FontLibrary(const std::string& fontFile, const std::string& noteFolder = {});
 
   // The font for a style whose size is in pixels; null without a font file. Valid until the
   // next call (older sizes may be closed).
@@ -32,6 +36,7 @@ class FontLibrary : public TextMeasure {
 
  private:
   std::string file_;
+  MappedFile bytes_{file_};  // outlives the faces that read it
   bool reported_ = false;
   LruCache<FontPtr> fonts_{48};  // open faces, each costing 1
 };

@@ -15,9 +15,9 @@ namespace engine::platform {
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const PlatformOptions& options)
     : renderer_(renderer),
       textures_(renderer),
-      fonts_(options.fontFile),
+      fonts_(options.fontFile, options.rasterFolder),
       pictures_(renderer, textures_, options.artDir, options.rasterFolder),
-      shapes_(renderer, textures_),
+      shapes_(renderer, textures_, pictures_.store()),
       texts_(renderer, fonts_),
       backdrop_(renderer) {}
 

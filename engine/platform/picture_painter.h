@@ -34,6 +34,8 @@ class PicturePainter {
   // size could be made): a clip may cut it anywhere and the pixels inside stay those of the
   // whole picture.
   bool copiedPixelForPixel(const DrawPicture& picture, const Letterbox& box);
+  // The rasters kept between runs, shared with the other painters that rasterise.
+  RasterStore& store() { return store_; }
 
  private:
   // The raster of the picture as it is shown at `dst` (window pixels): at that size and

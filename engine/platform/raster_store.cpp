@@ -38,6 +38,12 @@ SurfacePtr readRaster(const std::string& path) {
   if (!surface || surface->format->BytesPerPixel != 4) return nullptr;
   const std::size_t row = header.width * 4u;
   auto* pixels = static_cast<char*>(surface->pixels);
+  // Rows without padding between them come in one read (a full-window raster in one system
+  // call instead of hundreds).
+  if (static_cast<std::size_t>(surface->pitch) == row) {
+    const auto bytes = static_cast<std::streamsize>(row * header.height);
+    return in.read(pixels, bytes) ? std::move(surface) : nullptr;
+  }
   for (std::uint32_t y = 0; y < header.height; ++y) {
     if (!in.read(pixels + static_cast<std::size_t>(y) * surface->pitch,
                  static_cast<std::streamsize>(row)))

@@ -1,6 +1,7 @@
 // The windowed backend: a resizable high-DPI window sized to fit the screen, fullscreen on F11
 // or Alt+Enter, the accelerated renderer (SDL's software renderer on a display without a GPU, or
-// as fallback), SDL2_mixer sound.
+// as fallback), SDL2_mixer sound. What the first frame does not need (the sound device and
+// the music, the game controllers) starts once that frame is on screen.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -8,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/deferred_audio_device.h"
 #include "engine/log.h"
 #include "engine/null_audio_device.h"
 #include "engine/platform/backends.h"
@@ -104,6 +106,26 @@ WindowPtr createWindow(const PlatformOptions& options) {
   return window;
 }
 
+// SDL's game controller subsystem, started after the others (scanning the devices costs a
+// start about 1.5 ms) and quit with its owner.
+class ControllerSubsystem {
+ public:
+  ControllerSubsystem() = default;
+  ~ControllerSubsystem() {
+    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+  }
+  ControllerSubsystem(const ControllerSubsystem&) = delete;
+  ControllerSubsystem& operator=(const ControllerSubsystem&) = delete;
+  void start() {
+    if (started_) return;
+    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!started_) std::fprintf(stderr, "no game controllers: %s\n", SDL_GetError());
+  }
+
+ private:
+  bool started_ = false;
+};
+
 bool isFullscreenKey(const SDL_KeyboardEvent& key) {
   if (key.keysym.sym == SDLK_F11) return true;
   return (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
@@ -113,7 +135,7 @@ bool isFullscreenKey(const SDL_KeyboardEvent& key) {
 class SdlPlatform : public Platform {
  public:
   explicit SdlPlatform(const PlatformOptions& options)
-      : session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER | SDL_INIT_GAMECONTROLLER),
+      : session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER),
         window_(createWindow(options)) {
     fullscreen_ = options.fullscreen;
     SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
@@ -126,12 +148,6 @@ class SdlPlatform : public Platform {
     SDL_RendererInfo info;
     software_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 &&
                 (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-#ifdef __EMSCRIPTEN__
-    audio_ = WebAudioDevice::open();
-#else
-    audio_ = MixerAudioDevice::open();
-#endif
-    if (!audio_) audio_ = std::make_unique<NullAudioDevice>();
   }
 
   void pollEvents(InputState& input) override {
@@ -189,6 +205,7 @@ class SdlPlatform : public Platform {
     }
     redraw_ = false;
     last_ = *visible;  // assigned in place: the texts keep their room from frame to frame
+    if (drew_) startWhatTheFirstFrameWaitedFor();
   }
 
   // Draws the last frame again into a canvas-sized target, so the file does not depend on
@@ -216,7 +233,7 @@ class SdlPlatform : public Platform {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000)));
   }
 
-  AudioDevice& audio() override { return *audio_; }
+  AudioDevice& audio() override { return audio_; }
   double now() override {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -227,6 +244,18 @@ class SdlPlatform : public Platform {
   }
 
  private:
+  // Controllers plugged in already announce themselves with the next events.
+  void startWhatTheFirstFrameWaitedFor() {
+    if (audio_.attached()) return;
+#ifdef __EMSCRIPTEN__
+    std::unique_ptr<AudioDevice> sound = WebAudioDevice::open();
+#else
+    std::unique_ptr<AudioDevice> sound = MixerAudioDevice::open();
+#endif
+    audio_.attach(sound ? std::move(sound) : std::make_unique<NullAudioDevice>());
+    controllers_.start();
+  }
+
   void toggleFullscreen() {
     const bool on = !fullscreen_;
     if (SDL_SetWindowFullscreen(window_.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
@@ -246,7 +275,8 @@ class SdlPlatform : public Platform {
   RendererPtr renderer_;
   std::unique_ptr<FrameRenderer> frames_;
   TexturePtr shot_;
-  std::unique_ptr<AudioDevice> audio_;
+  DeferredAudioDevice audio_;
+  ControllerSubsystem controllers_;
   InputTranslator input_;
   Gamepads pads_;
   DrawList last_;

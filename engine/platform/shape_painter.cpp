@@ -18,6 +18,17 @@ std::string paint(const Color& c) {
   return hex;
 }
 
+// The numbers a rounded shape's raster is made from, as they are: its key in the texture
+// cache, which a frame looks up for every such shape without making any text.
+void shapeKey(std::string& key, int width, int height, float radius, float strokeWidth,
+              const Color& fill, const Color& stroke) {
+  const auto w = static_cast<float>(width), h = static_cast<float>(height);
+  const float numbers[] = {w,      h,      radius,   strokeWidth, fill.r,   fill.g,
+                           fill.b, fill.a, stroke.r, stroke.g,    stroke.b, stroke.a};
+  key.assign("s", 1);
+  key.append(reinterpret_cast<const char*>(numbers), sizeof numbers);
+}
+
 }  // namespace
 
 std::string roundedRectSvg(int width, int height, float radius, float strokeWidth,
@@ -36,8 +47,8 @@ std::string roundedRectSvg(int width, int height, float radius, float strokeWidt
   return svg;
 }
 
-ShapePainter::ShapePainter(SDL_Renderer* renderer, TextureCache& cache)
-    : renderer_(renderer), cache_(cache) {}
+ShapePainter::ShapePainter(SDL_Renderer* renderer, TextureCache& cache, RasterStore& store)
+    : renderer_(renderer), cache_(cache), store_(store) {}
 
 void ShapePainter::draw(const DrawShape& shape, const Letterbox& box) {
   Rect dst = box.toWindow(shape.dst);
@@ -55,8 +66,13 @@ void ShapePainter::draw(const DrawShape& shape, const Letterbox& box) {
   }
   int w = std::max(1, static_cast<int>(std::lround(dst.w)));
   int h = std::max(1, static_cast<int>(std::lround(dst.h)));
-  std::string svg = roundedRectSvg(w, h, radius, stroke, shape.fill, shape.stroke);
-  const CachedTexture* cached = cache_.get("s:" + svg, [&] { return rasteriseSvg(svg, w, h); });
+  shapeKey(key_, w, h, radius, stroke, shape.fill, shape.stroke);
+  const CachedTexture* cached = cache_.get(key_, [&] {
+    // The SVG is the shape's description on disk: a raster drawn from other SVG is not used.
+    const std::string svg = roundedRectSvg(w, h, radius, stroke, shape.fill, shape.stroke);
+    return store_.get(svg, std::to_string(w) + "x" + std::to_string(h),
+                      [&] { return rasteriseSvg(svg, w, h); });
+  });
   if (!cached) return;
   SDL_Texture* texture = cached->texture.get();
   setTint(texture, Color{});
