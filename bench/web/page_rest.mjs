@@ -117,10 +117,11 @@ try {
     await page.waitForFunction(() => window.cakecafeShownAt, { timeout: 120000, polling: 100 });
     await sleep(8000);  // the menu's opening animation plays out
     rows.push([`main menu at rest${tag}`, await measure(page)]);
-    if (await page.evaluate(() => !!Module.SDL2?.audioContext?.suspend())) {
+    // The page's audio context: its own Web Audio's, or SDL's in an older build.
+    if (await page.evaluate(() => !!(Module.ccAudio?.ctx ?? Module.SDL2?.audioContext)?.suspend())) {
       await sleep(500);
       rows.push([`  without sound${tag}`, await measure(page)]);
-      await page.evaluate(() => Module.SDL2.audioContext.resume());
+      await page.evaluate(() => (Module.ccAudio?.ctx ?? Module.SDL2.audioContext).resume());
     }
     const other = await browser.newPage();
     await other.bringToFront();
