@@ -148,16 +148,9 @@ std::vector<SDL_Rect> FrameRenderer::itemBounds(const DrawList& frame, const Let
 bool FrameRenderer::copiedPixelForPixel(const DrawItem& item, const Letterbox& box) {
   if (const auto* p = std::get_if<DrawPicture>(&item))
     return pictures_.copiedPixelForPixel(*p, box);
-  if (const auto* s = std::get_if<DrawShape>(&item)) {
-    // A plain rectangle is filled; a rounded one is a raster of the rounded size, which the
-    // software renderer copies unscaled when the fractions it drops round down too.
-    const Rect dst = box.toWindow(s->dst);
-    const bool plain =
-        s->radius * box.scale < 0.5f && (s->stroke.a <= 0 || s->strokeWidth * box.scale < 0.5f);
-    return plain || (std::lround(dst.w) == static_cast<int>(dst.w) &&
-                     std::lround(dst.h) == static_cast<int>(dst.h));
-  }
-  return true;  // text pieces are always copied at their own size
+  // A plain rectangle is filled, a rounded one copied from a raster of its pixel size, and
+  // text pieces are copied at their own size.
+  return true;
 }
 
 bool FrameRenderer::paintBackdrop(const DrawList& frame, const std::vector<size_t>& layer,

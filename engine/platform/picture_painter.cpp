@@ -38,11 +38,9 @@ int rasterSize(float pixels) {
 }
 
 SDL_Rect pixelRect(const Rect& windowDst) {
-  const int x0 = static_cast<int>(std::lround(windowDst.x));
-  const int y0 = static_cast<int>(std::lround(windowDst.y));
-  const int x1 = static_cast<int>(std::lround(windowDst.x + windowDst.w));
-  const int y1 = static_cast<int>(std::lround(windowDst.y + windowDst.h));
-  return {x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+  return {static_cast<int>(std::lround(windowDst.x)), static_cast<int>(std::lround(windowDst.y)),
+          std::max(1, static_cast<int>(std::lround(windowDst.w))),
+          std::max(1, static_cast<int>(std::lround(windowDst.h)))};
 }
 
 void setTint(SDL_Texture* texture, const Color& tint) {

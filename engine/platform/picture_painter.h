@@ -16,9 +16,9 @@ namespace engine::platform {
 // re-rasterised every frame, while the stretch from raster to screen stays below ~6 %.
 int rasterSize(float pixels);
 
-// The window pixels an upright picture covers: its edges rounded to the pixel grid. It is
-// rasterised at that size and copied pixel for pixel, sharp at any window size, and a clip
-// may cut it anywhere.
+// The window pixels an upright picture covers: its corner and its size each rounded to whole
+// pixels, so a picture that moves keeps its size, and one raster. It is rasterised at that
+// size and copied pixel for pixel, sharp at any window size, and a clip may cut it anywhere.
 SDL_Rect pixelRect(const Rect& windowDst);
 
 class PicturePainter {

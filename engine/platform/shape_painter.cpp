@@ -64,8 +64,8 @@ void ShapePainter::draw(const DrawShape& shape, const Letterbox& box) {
     SDL_RenderFillRectF(renderer_, &rect);
     return;
   }
-  int w = std::max(1, static_cast<int>(std::lround(dst.w)));
-  int h = std::max(1, static_cast<int>(std::lround(dst.h)));
+  const SDL_Rect pixels = pixelRect(dst);
+  const int w = pixels.w, h = pixels.h;
   shapeKey(key_, w, h, radius, stroke, shape.fill, shape.stroke);
   const CachedTexture* cached = cache_.get(key_, [&] {
     // The SVG is the shape's description on disk: a raster drawn from other SVG is not used.
@@ -76,9 +76,8 @@ void ShapePainter::draw(const DrawShape& shape, const Letterbox& box) {
   if (!cached) return;
   SDL_Texture* texture = cached->texture.get();
   setTint(texture, Color{});
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);  // rasterised at its shown size
-  SDL_FRect rect{dst.x, dst.y, dst.w, dst.h};
-  SDL_RenderCopyF(renderer_, texture, nullptr, &rect);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  SDL_RenderCopy(renderer_, texture, nullptr, &pixels);  // rasterised at that size: as it is
 }
 
 }  // namespace engine::platform

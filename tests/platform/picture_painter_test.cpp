@@ -24,14 +24,15 @@ TEST(PicturePainter, RasterSizeCoversTheShownSizeCloselyAndInSteps) {
   EXPECT_LE(sizes.size(), 3u);
 }
 
-TEST(PicturePainter, PixelRectRoundsEachEdgeToThePixelGrid) {
+TEST(PicturePainter, PixelRectRoundsTheCornerAndTheSizeSoAMovingPictureKeepsItsSize) {
   struct Case {
     Rect shown;
     SDL_Rect expected;
   };
   for (const Case& c : {
            Case{{10, 20, 30, 40}, {10, 20, 30, 40}},
-           Case{{10.4f, 20.6f, 66.67f, 113.33f}, {10, 21, 67, 113}},  // 10.4..77.07, 20.6..133.93
+           Case{{10.4f, 20.6f, 66.67f, 113.33f}, {10, 21, 67, 113}},
+           Case{{10.5f, 20.6f, 66.67f, 113.33f}, {11, 21, 67, 113}},  // moved on: the same size
            Case{{0.5f, 0.5f, 0.2f, 0.2f}, {1, 1, 1, 1}},  // a sliver still covers a pixel
        }) {
     const SDL_Rect r = pixelRect(c.shown);
