@@ -9,6 +9,8 @@
 namespace engine::platform {
 namespace {
 
+// What follows up to the next clang-format comment is JavaScript.
+// clang-format off
 // The page's side: one audio context with a gain for each group. Clips are numbered as
 // loaded; each keeps its file's path and, once decoded, its samples.
 EM_JS(int, cc_audio_open, (), {
@@ -124,7 +126,9 @@ EM_JS(void, cc_audio_set_gain, (int group, double gain), {
   Module.ccAudio.gains[group].gain.value = gain;
 });
 
-constexpr int kEffectsAtOnce = 16;       // as many as a desktop's mixer has channels
+// clang-format on
+
+constexpr int kEffectsAtOnce = 16;         // as many as a desktop's mixer has channels
 constexpr int kShortClipBytes = 64 << 10;  // effects are a few kilobytes, music hundreds
 
 }  // namespace
