@@ -92,8 +92,13 @@ EM_JS(void, cc_audio_play_music, (int id, int loop), {
   const clip = audio.clips[id];
   audio.wanted = id;
   audio.decode(clip).then((buffer) => {
-    // Another piece may have been asked for while this one was decoding.
-    if (!buffer || audio.wanted !== id || audio.playing) return;
+    if (!buffer || audio.playing) return;
+    // Another piece was asked for while this one was decoding: it is not kept.
+    if (audio.wanted !== id) {
+      clip.buffer = null;
+      clip.decoding = null;
+      return;
+    }
     const source = audio.ctx.createBufferSource();
     source.buffer = buffer;
     source.loop = !!loop;
