@@ -32,17 +32,18 @@ EM_JS(int, cc_audio_open, (), {
   document.addEventListener('visibilitychange', () => {
     if (document.hidden) ctx.suspend().catch(() => {}); else wake();
   });
+  // A clip that cannot be read or decoded is reported once and stays silent.
   audio.decode = (clip) => {
     if (!clip.decoding) {
-      const bytes = FS.readFile(clip.path);
-      clip.decoding = ctx.decodeAudioData(bytes.buffer).then((buffer) => {
-        clip.buffer = buffer;
-        return buffer;
-      }, (e) => {
-        console.error('sound ' + clip.path + ' cannot be decoded: ' + e);
-        clip.failed = true;
-        return null;
-      });
+      clip.decoding = Promise.resolve()
+        .then(() => ctx.decodeAudioData(FS.readFile(clip.path).buffer))
+        .then((buffer) => {
+          clip.buffer = buffer;
+          return buffer;
+        }, (e) => {
+          console.error('sound ' + clip.path + ' cannot be decoded: ' + e);
+          return null;
+        });
     }
     return clip.decoding;
   };
