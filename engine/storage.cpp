@@ -156,11 +156,7 @@ std::optional<std::vector<NamedText>> Storage::finishTogether(
                        return std::find(names.begin(), names.end(), f.name) != names.end();
                      });
   if (!known) {
-    std::string why;
-    const auto kept = keepAside(commitName, &why);
-    log("commit record " + path + " is damaged: " +
-        (kept ? "kept a copy as " + *kept : "could not keep a copy (" + why + ")") +
-        ", the files are read as they are");
+    keepAsideDamaged(commitName, "commit record", "", "the files are read as they are");
     removeFile(commitName);
     files_->persist();
     return std::nullopt;
@@ -178,6 +174,18 @@ std::optional<std::vector<NamedText>> Storage::finishTogether(
   }
   files_->persist();
   return files;
+}
+
+std::optional<std::string> Storage::keepAsideDamaged(const std::string& name,
+                                                    const std::string& what,
+                                                    const std::string& problem,
+                                                    const std::string& then) {
+  std::string why;
+  const std::optional<std::string> kept = keepAside(name, &why);
+  log(what + " " + pathOf(name) + " is damaged" + (problem.empty() ? "" : " (" + problem + ")") +
+      ": " + (kept ? "kept a copy as " + *kept : "could not keep a copy (" + why + ")") + ", " +
+      then);
+  return kept;
 }
 
 std::optional<std::string> Storage::keepAside(const std::string& name, std::string* why) {

@@ -49,6 +49,12 @@ class Storage {
   // path of the copy, or nullopt with the reason in `why` when given; logs nothing, the
   // caller reports it in its own line.
   std::optional<std::string> keepAside(const std::string& name, std::string* why = nullptr);
+  // keepAside, reported in one line: "<what> <path> is damaged (<problem>): kept a copy as
+  // <copy>, <then>", or "...: could not keep a copy (<why>), <then>"; no brackets for an empty
+  // problem. The copy's path, or nullopt.
+  std::optional<std::string> keepAsideDamaged(const std::string& name, const std::string& what,
+                                              const std::string& problem,
+                                              const std::string& then);
 
   // How a run took its data folder (claimDataDir).
   enum class Claim {

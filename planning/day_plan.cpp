@@ -4,7 +4,6 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "engine/log.h"
 #include "engine/storage.h"
 
 namespace {
@@ -59,12 +58,7 @@ std::optional<DayPlan> readDayPlan(engine::Storage& storage) {
   std::optional<DayPlan> plan = text ? parseDayPlan(*text) : std::nullopt;
   if (plan) return plan;
   // Like a damaged save: logged and kept aside; the day is planned afresh.
-  std::string why;
-  const auto kept = storage.keepAside(kDayPlanFile, &why);
-  const std::string path = storage.pathOf(kDayPlanFile);
-  engine::log("plan file " + path + " is damaged (" + problem +
-              "): " + (kept ? "kept a copy as " + *kept : "could not keep a copy (" + why + ")") +
-              ", no plan offered");
+  storage.keepAsideDamaged(kDayPlanFile, "plan file", problem, "no plan offered");
   return std::nullopt;
 }
 

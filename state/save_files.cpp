@@ -70,12 +70,8 @@ bool SaveFiles::readRecord(const std::string& fileName, Record& record, const Li
   if (const std::optional<std::string> text = readText(fileName, problem))
     problem = fromJson(*text, record, limits...);
   if (problem.empty()) return true;
-  std::string why;
-  const auto kept = engine::storage().keepAside(fileName, &why);
-  const std::string path = engine::storage().pathOf(fileName);
-  engine::log("save file " + path + " is damaged (" + problem +
-              "): " + (kept ? "kept a copy as " + *kept : "could not keep a copy (" + why + ")") +
-              ", new-game values used for what could not be read");
+  engine::storage().keepAsideDamaged(fileName, "save file", problem,
+                                     "new-game values used for what could not be read");
   return false;
 }
 

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/key_names.h"
-#include "engine/log.h"
 #include "engine/storage.h"
 #include "state/lenient_json.h"
 
@@ -146,12 +145,8 @@ Settings SettingsFile::read(engine::Storage& storage) {
   Settings s;
   if (text) s = fromJson(*text, &problem);
   if (problem.empty()) return s;
-  std::string why;
-  const auto kept = storage.keepAside(fileName, &why);
-  const std::string path = storage.pathOf(fileName);
-  engine::log("settings file " + path + " is damaged (" + problem +
-              "): " + (kept ? "kept a copy as " + *kept : "could not keep a copy (" + why + ")") +
-              ", defaults used for what could not be read");
+  storage.keepAsideDamaged(fileName, "settings file", problem,
+                           "defaults used for what could not be read");
   return s;
 }
 
