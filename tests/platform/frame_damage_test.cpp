@@ -2,15 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <filesystem>
-#include <memory>
-
 #include "engine/platform/frame_renderer.h"
 #include "engine/platform/sdl_session.h"
+#include "tests/platform/software_output.h"
 
 namespace engine::platform {
 namespace {
+
+using testing_output::firstRowThatDiffers;
+using testing_output::openSoftwareOutput;
+using testing_output::picture;
+using testing_output::SoftwareOutput;
 
 DrawItem box(float x, float y = 0) {
   return DrawShape{{x, y, 10, 10}, Color::hex(0x808080)};
@@ -67,23 +69,7 @@ TEST(SettleDamage, GrowsOverTheItemsItCutsAndMergesWhatMeets) {
 // where it changed; the other draws every frame whole. The pixels must come out the same.
 class ChangedFrames : public ::testing::Test {
  protected:
-  struct Output {
-    SurfacePtr surface;
-    RendererPtr renderer;
-    std::unique_ptr<FrameRenderer> frames;
-  };
-
   ChangedFrames() : session_(SDL_INIT_VIDEO) {}
-
-  static Output open() {
-    PlatformOptions options;
-    options.artDir = (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
-    Output out;
-    out.surface.reset(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
-    out.renderer.reset(SDL_CreateSoftwareRenderer(out.surface.get()));
-    out.frames = std::make_unique<FrameRenderer>(out.renderer.get(), options);
-    return out;
-  }
 
   // Draws `frame` both ways; returns how many pixels the changed-only way drew into.
   [[nodiscard]] testing::AssertionResult same(const DrawList& frame, long* drawnPixels = nullptr) {
@@ -91,33 +77,18 @@ class ChangedFrames : public ::testing::Test {
         changed_.frames->drawChanged(previous_, frame, 1280, 720, previous_.items.empty());
     whole_.frames->draw(frame, 1280, 720);
     previous_ = frame;
-    SDL_RenderFlush(changed_.renderer.get());
-    SDL_RenderFlush(whole_.renderer.get());
     long area = 0;
     for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
     if (drawnPixels) *drawnPixels = area;
-    for (int y = 0; y < 720; ++y) {
-      const size_t row = static_cast<size_t>(whole_.surface->pitch) * y;
-      if (std::memcmp(static_cast<const char*>(changed_.surface->pixels) + row,
-                      static_cast<const char*>(whole_.surface->pixels) + row, 1280 * 4) != 0)
-        return testing::AssertionFailure() << "frame " << ++frames_ << ", row " << y << " differs";
-    }
+    if (const int y = firstRowThatDiffers(changed_, whole_, 1280, 720); y >= 0)
+      return testing::AssertionFailure() << "frame " << ++frames_ << ", row " << y << " differs";
     ++frames_;
     return testing::AssertionSuccess();
   }
 
-  static DrawPicture picture(const char* file, Rect dst, bool still, Color tint = {}) {
-    DrawPicture p;
-    p.picture = file;
-    p.dst = dst;
-    p.tint = tint;
-    p.still = still;
-    return p;
-  }
-
   SdlSession session_;
-  Output changed_ = open();
-  Output whole_ = open();
+  SoftwareOutput changed_ = openSoftwareOutput(1280, 720);
+  SoftwareOutput whole_ = openSoftwareOutput(1280, 720);
   DrawList previous_;
   int frames_ = 0;
 };

@@ -2,37 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <filesystem>
-
 #include "engine/platform/sdl_session.h"
+#include "tests/platform/software_output.h"
 
 namespace engine::platform {
 namespace {
+
+using testing_output::firstRowThatDiffers;
+using testing_output::openSoftwareOutput;
+using testing_output::picture;
+using testing_output::SoftwareOutput;
 
 // Two software renderers on plain surfaces: one draws frames as given, with their still
 // pictures from the cached backdrop, the other draws the same frames with nothing still.
 // Whatever the backdrop does, the pixels must come out the same.
 class BackdropFrames : public ::testing::Test {
  protected:
-  struct Output {
-    SurfacePtr surface;
-    RendererPtr renderer;
-    std::unique_ptr<FrameRenderer> frames;
-  };
-
   BackdropFrames() : session_(SDL_INIT_VIDEO) {}
-
-  static Output open(int width, int height) {
-    PlatformOptions options;
-    options.artDir = (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
-    Output out;
-    out.surface.reset(
-        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    out.renderer.reset(SDL_CreateSoftwareRenderer(out.surface.get()));
-    out.frames = std::make_unique<FrameRenderer>(out.renderer.get(), options);
-    return out;
-  }
 
   // Draws `frame` both ways into the top-left `w` x `h` pixels, and then again, as the
   // backdrop is painted on one frame and reused on the next; fails at the first row that
@@ -45,33 +31,17 @@ class BackdropFrames : public ::testing::Test {
     for (int pass = 0; pass < 2; ++pass) {
       cached_.frames->draw(frame, w, h);
       plain_.frames->draw(nothingStill, w, h);
-      SDL_RenderFlush(cached_.renderer.get());
-      SDL_RenderFlush(plain_.renderer.get());
-      for (int y = 0; y < h; ++y) {
-        const size_t row = static_cast<size_t>(cached_.surface->pitch) * y;
-        if (std::memcmp(static_cast<const char*>(cached_.surface->pixels) + row,
-                        static_cast<const char*>(plain_.surface->pixels) + row,
-                        static_cast<size_t>(w) * 4) != 0)
-          return testing::AssertionFailure()
-                 << "frame " << frames_ << ", pass " << pass << ", row " << y << " differs";
-      }
+      if (const int y = firstRowThatDiffers(cached_, plain_, w, h); y >= 0)
+        return testing::AssertionFailure()
+               << "frame " << frames_ << ", pass " << pass << ", row " << y << " differs";
     }
     ++frames_;
     return testing::AssertionSuccess();
   }
 
-  static DrawPicture picture(const char* file, Rect dst, bool still, Color tint = {}) {
-    DrawPicture p;
-    p.picture = file;
-    p.dst = dst;
-    p.tint = tint;
-    p.still = still;
-    return p;
-  }
-
   SdlSession session_;
-  Output cached_ = open(1920, 1080);
-  Output plain_ = open(1920, 1080);
+  SoftwareOutput cached_ = openSoftwareOutput(1920, 1080);
+  SoftwareOutput plain_ = openSoftwareOutput(1920, 1080);
   int frames_ = 0;
 };
 
