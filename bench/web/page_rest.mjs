@@ -10,12 +10,13 @@
 //
 // Needs the site built (./web) and the browser tests' node modules (tests/web, which
 // tests/web/run.sh installs).
-import { spawn } from 'node:child_process';
 import { mkdtempSync, readdirSync, readFileSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
+
+import { sleep, startServer } from '../../tests/web/game_page.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 const require = createRequire(join(here, '../../tests/web/package.json'));
@@ -23,20 +24,6 @@ const puppeteer = require('puppeteer-core');
 const given = process.argv.slice(2);
 const seconds = given.length > 0 && /^\d+(\.\d+)?$/.test(given.at(-1)) ? Number(given.pop()) : 10;
 const sites = (given.length ? given : [join(here, '../../build-web/site')]).map((s) => resolve(s));
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-function startServer(site) {
-  return new Promise((resolvePort, reject) => {
-    const server = spawn(process.execPath, [join(here, '../../webapp/serve.mjs'), site, '0'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.on('error', reject);
-    server.stdout.on('data', (chunk) => {
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(chunk));
-      if (m) resolvePort({ server, url: m[0] });
-    });
-  });
-}
-
 // Counts the animation frames the page asks for, from before its own scripts run.
 const countFrames = () => {
   window.benchFrames = 0;

@@ -7,97 +7,26 @@
 // Prints what it measured (first menu frame, download, frames per second of the day).
 //
 // usage: node browser_test.mjs SITE_DIR [SCREENSHOT_DIR]
-import { spawn } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
+import {
+  check, click, failureCount, labelText, openGame, rect, shown, showsText, sleep, startServer,
+  touch, until, view,
+} from './game_page.mjs';
+
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.argv[2] || join(here, '../../build-web/site'));
 const shots = process.argv[3] ? resolve(process.argv[3]) : null;
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
-const view = { width: 1280, height: 720 };
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures += 1;
-  return ok;
-}
 
 // What the server sent: one entry per response (path, bytes of the body as sent, gzipped).
 const served = [];
 
-function startServer() {
-  return new Promise((resolvePort, reject) => {
-    const server = spawn(process.execPath,
-                         [join(here, '../../webapp/serve.mjs'), site, '0', '--log'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.on('error', reject);
-    let pending = '';
-    server.stdout.on('data', (chunk) => {
-      pending += String(chunk);
-      const lines = pending.split('\n');
-      pending = lines.pop();
-      for (const line of lines) {
-        const sent = /^sent (\S+) (\d+) (\d+)$/.exec(line);
-        if (sent) served.push({ path: sent[1], bytes: Number(sent[3]) });
-        const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(line);
-        if (m) resolvePort({ server, url: m[0] });
-      }
-    });
-  });
-}
-
 // --- Talking to the game ---------------------------------------------------------------------
-
-async function rect(page, path) {
-  const text = await page.evaluate((p) => Module.ccall('cakecafe_rect', 'string', ['string'], [p]), path);
-  if (!text) return null;
-  const [x, y, w, h] = text.split(' ').map(Number);
-  return { x, y, w, h };
-}
-
-async function labelText(page, path) {
-  return page.evaluate((p) => Module.ccall('cakecafe_text', 'string', ['string'], [p]), path);
-}
-
-async function until(what, test, timeoutMs = 60000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await sleep(100);
-  }
-}
-
-const shown = (page, path, timeoutMs) => until(`${path} to show`, () => rect(page, path), timeoutMs);
-const showsText = (page, path, text, timeoutMs) =>
-  until(`${path} to read "${text}"`, async () => (await labelText(page, path)) === text, timeoutMs);
-
-// Canvas units (1920 x 1080, letterboxed into the page) to page pixels.
-function toPage(r) {
-  const scale = Math.min(view.width / 1920, view.height / 1080);
-  const left = (view.width - 1920 * scale) / 2;
-  const top = (view.height - 1080 * scale) / 2;
-  return { x: left + (r.x + r.w / 2) * scale, y: top + (r.y + r.h / 2) * scale };
-}
-
-async function click(page, path) {
-  const at = toPage(await shown(page, path, 30000));
-  await page.mouse.click(at.x, at.y, { delay: 50 });
-  await sleep(150);
-}
-
-async function touch(page, path) {
-  const at = toPage(await shown(page, path, 30000));
-  await page.touchscreen.tap(at.x, at.y);
-  await sleep(250);
-}
 
 // Touches `path` every few seconds until the first waiter's status reads `status`.
 async function touchUntil(page, path, status, timeoutMs) {
@@ -116,20 +45,15 @@ async function key(page, name) {
   await sleep(150);
 }
 
-async function openGame(page, url) {
-  const started = Date.now();
-  await page.goto(url, { waitUntil: 'load', timeout: 120000 });
-  await page.waitForFunction(() => window.cakecafeShownAt, { timeout: 120000, polling: 100 });
-  return { wallMs: Date.now() - started, shownAt: await page.evaluate(() => window.cakecafeShownAt) };
-}
-
 async function shot(page, name) {
   if (shots) await page.screenshot({ path: join(shots, name) });
 }
 
 // --- The run ---------------------------------------------------------------------------------
 
-const { server, url } = await startServer();
+const { server, url } = await startServer(site, {
+  onSent: (path, bytes) => served.push({ path, bytes }),
+});
 const profile = mkdtempSync(join(tmpdir(), 'cakecafe-chromium-'));
 const browser = await puppeteer.launch({
   executablePath: chromium,
@@ -310,5 +234,5 @@ try {
   if (!serverStopped) server.kill();
   rmSync(profile, { recursive: true, force: true });
 }
-console.log(failures ? `${failures} browser check(s) failed` : 'browser test passed');
-process.exit(failures ? 1 : 0);
+console.log(failureCount() ? `${failureCount()} browser check(s) failed` : 'browser test passed');
+process.exit(failureCount() ? 1 : 0);

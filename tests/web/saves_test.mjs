@@ -12,7 +12,6 @@
 // Prints the figures: days lost out of the kills, saves stored after a failed push.
 //
 // usage: node saves_test.mjs SITE_DIR [KILLS_PER_KIND]
-import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -20,35 +19,18 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 
+import {
+  check, click, failureCount, labelText, openGame, rect, shown, sleep, startServer, until, view,
+} from './game_page.mjs';
+
 const here = dirname(fileURLToPath(import.meta.url));
 const site = resolve(process.argv[2] || join(here, '../../build-web/site'));
 const killsPerKind = Number(process.argv[3] || 3);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
-const view = { width: 1280, height: 720 };
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const texts = {
   zh: JSON.parse(readFileSync(join(here, '../../assets/texts/zh.json'), 'utf8')),
   en: JSON.parse(readFileSync(join(here, '../../assets/texts/en.json'), 'utf8')),
 };
-
-let failures = 0;
-function check(ok, what) {
-  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
-  if (!ok) failures += 1;
-  return ok;
-}
-
-function startServer() {
-  return new Promise((resolvePort, reject) => {
-    const server = spawn(process.execPath, [join(here, '../../webapp/serve.mjs'), site, '0'],
-                         { stdio: ['ignore', 'pipe', 'inherit'] });
-    server.on('error', reject);
-    server.stdout.on('data', (chunk) => {
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(String(chunk));
-      if (m) resolvePort({ server, url: m[0], origin: m[0].replace(/\/$/, '') });
-    });
-  });
-}
 
 // The page's push can stop the whole browser itself, at the very moment it starts: it asks
 // this server, which kills the browser's process group before it answers.
@@ -93,42 +75,6 @@ async function newPage(browser, language, before = () => {}) {
 }
 
 // --- Talking to the game ---------------------------------------------------------------------
-
-async function rect(page, path) {
-  const text = await page.evaluate((p) => Module.ccall('cakecafe_rect', 'string', ['string'], [p]), path);
-  if (!text) return null;
-  const [x, y, w, h] = text.split(' ').map(Number);
-  return { x, y, w, h };
-}
-
-const labelText = (page, path) =>
-  page.evaluate((p) => Module.ccall('cakecafe_text', 'string', ['string'], [p]), path);
-
-async function until(what, test, timeoutMs = 60000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await test();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await sleep(100);
-  }
-}
-
-const shown = (page, path, timeoutMs) => until(`${path} to show`, () => rect(page, path), timeoutMs);
-
-async function click(page, path) {
-  const r = await shown(page, path, 30000);
-  const scale = Math.min(view.width / 1920, view.height / 1080);
-  const left = (view.width - 1920 * scale) / 2;
-  const top = (view.height - 1080 * scale) / 2;
-  await page.mouse.click(left + (r.x + r.w / 2) * scale, top + (r.y + r.h / 2) * scale, { delay: 50 });
-  await sleep(150);
-}
-
-async function openGame(page, url) {
-  await page.goto(url, { waitUntil: 'load', timeout: 120000 });
-  await page.waitForFunction(() => window.cakecafeShownAt, { timeout: 120000, polling: 100 });
-}
 
 // --- Browser storage, read and written as the page keeps it ----------------------------------
 
@@ -254,7 +200,7 @@ async function openTheDay(page, url) {
 
 // --- The runs --------------------------------------------------------------------------------
 
-const { server, url, origin } = await startServer();
+const { server, url, origin } = await startServer(site);
 const kill = await startKillServer();
 const profiles = [];
 function freshProfile() {
@@ -410,5 +356,5 @@ try {
   kill.server.close();
   for (const p of profiles) rmSync(p, { recursive: true, force: true });
 }
-console.log(failures ? `${failures} saves check(s) failed` : 'saves test passed');
-process.exit(failures ? 1 : 0);
+console.log(failureCount() ? `${failureCount()} saves check(s) failed` : 'saves test passed');
+process.exit(failureCount() ? 1 : 0);
