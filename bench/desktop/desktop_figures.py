@@ -271,13 +271,13 @@ def main():
                     if t and name in games:
                         print(f"\nstart to first frame, {label}, {name}: {summary(t)}")
                 if not cold and times["bare SDL, sw"]:
-                    bare = statistics.median(times["bare SDL, sw"])
+                    bare_median = statistics.median(times["bare SDL, sw"])
                     print(f"\nbare SDL window (software renderer), started beside them: "
                           f"{summary(times['bare SDL, sw'])}")
                     for name in games:
                         if times[name]:
                             print(f"warm start against the bare window, {name}: "
-                                  f"{statistics.median(times[name]) / bare:.2f} x")
+                                  f"{statistics.median(times[name]) / bare_median:.2f} x")
         finally:
             display.close()
 

@@ -7,7 +7,7 @@ namespace engine::platform {
 
 bool BackdropLayer::holds(const std::vector<DrawItem>& items, const std::vector<size_t>& layer,
                           Color clear, int width, int height) const {
-  return painted_ && width == width_ && height == height_ && clear == clear_ &&
+  return holdsAt(clear, width, height) &&
          std::equal(
              layer.begin(), layer.end(), pictures_.begin(), pictures_.end(),
              [&](size_t i, const DrawPicture& p) { return std::get<DrawPicture>(items[i]) == p; });

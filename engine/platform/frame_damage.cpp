@@ -5,10 +5,6 @@
 namespace engine::platform {
 namespace {
 
-// How far ahead an item is looked for in the earlier frame. Beyond it the item counts as
-// new, which only redraws a little more than needed.
-constexpr size_t kLookAhead = 64;
-
 bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
   return SDL_HasIntersection(&a, &b);
 }
@@ -19,25 +15,6 @@ bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
 }
 
 }  // namespace
-
-FrameChange compareFrames(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after) {
-  FrameChange change;
-  size_t next = 0;  // the first earlier item not yet matched or given up
-  for (size_t i = 0; i < after.size(); ++i) {
-    const size_t end = std::min(before.size(), next + kLookAhead);
-    const auto found = std::find(before.begin() + static_cast<std::ptrdiff_t>(next),
-                                 before.begin() + static_cast<std::ptrdiff_t>(end), after[i]);
-    const size_t at = static_cast<size_t>(found - before.begin());
-    if (at == end) {
-      change.added.push_back(i);
-      continue;
-    }
-    for (; next < at; ++next) change.gone.push_back(next);
-    next = at + 1;
-  }
-  for (; next < before.size(); ++next) change.gone.push_back(next);
-  return change;
-}
 
 SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
   if (SDL_RectEmpty(&a)) return b;

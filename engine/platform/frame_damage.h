@@ -5,6 +5,7 @@
 // else is damage, where it stood before and where it stands now.
 #include <SDL_rect.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -17,7 +18,30 @@ struct FrameChange {
   std::vector<size_t> added;  // indices into the later frame's items
 };
 
-FrameChange compareFrames(const std::vector<DrawItem>& before, const std::vector<DrawItem>& after);
+// How far ahead an item is looked for in the earlier frame. Beyond it the item counts as
+// new, which only redraws a little more than needed.
+inline constexpr size_t kCompareLookAhead = 64;
+
+// For any list of items compared by value: a frame's, or the pictures of a cached layer.
+template <class Item>
+FrameChange compareFrames(const std::vector<Item>& before, const std::vector<Item>& after) {
+  FrameChange change;
+  size_t next = 0;  // the first earlier item not yet matched or given up
+  for (size_t i = 0; i < after.size(); ++i) {
+    const size_t end = std::min(before.size(), next + kCompareLookAhead);
+    const auto found = std::find(before.begin() + static_cast<std::ptrdiff_t>(next),
+                                 before.begin() + static_cast<std::ptrdiff_t>(end), after[i]);
+    const size_t at = static_cast<size_t>(found - before.begin());
+    if (at == end) {
+      change.added.push_back(i);
+      continue;
+    }
+    for (; next < at; ++next) change.gone.push_back(next);
+    next = at + 1;
+  }
+  for (; next < before.size(); ++next) change.gone.push_back(next);
+  return change;
+}
 
 // The smallest rectangle holding both (an empty one adds nothing).
 SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b);

@@ -11,6 +11,18 @@
 #include "engine/platform/png_file.h"
 
 namespace engine::platform {
+namespace {
+
+// The whole pixels around `r`, with two of margin for the rounding and the filtering at the
+// edges.
+SDL_Rect outward(const Rect& r) {
+  const int x0 = static_cast<int>(std::floor(r.x)) - 2, y0 = static_cast<int>(std::floor(r.y)) - 2;
+  const int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 2;
+  const int y1 = static_cast<int>(std::ceil(r.y + r.h)) + 2;
+  return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
 
 FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const PlatformOptions& options)
     : renderer_(renderer),
@@ -74,18 +86,12 @@ std::vector<SDL_Rect> FrameRenderer::drawChanged(const DrawList& previous, const
   std::vector<SDL_Rect> rects{output};
   if (!whole && outputWidth == drawnWidth_ && outputHeight == drawnHeight_ &&
       previous.clear == frame.clear && previous.items.size() == drawnBounds_.size()) {
-    const FrameChange change = compareFrames(previous.items, frame.items);
-    std::vector<SDL_Rect> damage;
-    for (size_t i : change.gone) damage.push_back(drawnBounds_[i]);
-    for (size_t i : change.added) damage.push_back(bounds[i]);
     std::vector<SDL_Rect> scaled;  // live items a clip must not cut
     for (size_t i : plan.live)
       if (!copiedPixelForPixel(frame.items[i], box)) scaled.push_back(bounds[i]);
-    rects = settleDamage(std::move(damage), scaled, canvasRect(box));
-    // Past about half the window, many small pieces cost more than one whole frame.
-    long area = 0;
-    for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
-    if (2 * area > static_cast<long>(outputWidth) * outputHeight) rects = {output};
+    rects = damage(compareFrames(previous.items, frame.items), drawnBounds_, bounds, scaled, box,
+                   outputWidth, outputHeight)
+                .value_or(std::vector<SDL_Rect>{output});
   }
 
   for (const SDL_Rect& r : rects) {
@@ -110,27 +116,21 @@ std::vector<SDL_Rect> FrameRenderer::drawChanged(const DrawList& previous, const
   return rects;
 }
 
+SDL_Rect FrameRenderer::pictureBounds(const DrawPicture& p, const Letterbox& box) {
+  if (p.tint.a <= 0) return {0, 0, 0, 0};
+  Rect r = box.toWindow(p.dst);
+  if (p.rotation != 0) {  // the square around the circle it turns in
+    const float radius = std::hypot(r.w, r.h) / 2;
+    const Vec2 c = r.center();
+    r = {c.x - radius, c.y - radius, 2 * radius, 2 * radius};
+  }
+  return outward(r);
+}
+
 SDL_Rect FrameRenderer::itemBounds(const DrawItem& item, const Letterbox& box) {
-  // Two pixels of margin hold the rounding and the filtering at the edges.
-  auto outward = [](const Rect& r) {
-    const int x0 = static_cast<int>(std::floor(r.x)) - 2,
-              y0 = static_cast<int>(std::floor(r.y)) - 2;
-    const int x1 = static_cast<int>(std::ceil(r.x + r.w)) + 2;
-    const int y1 = static_cast<int>(std::ceil(r.y + r.h)) + 2;
-    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
-  };
   // What shows nothing covers nothing, so it may change without a redraw.
   const SDL_Rect nothing{0, 0, 0, 0};
-  if (const auto* p = std::get_if<DrawPicture>(&item)) {
-    if (p->tint.a <= 0) return nothing;
-    Rect r = box.toWindow(p->dst);
-    if (p->rotation != 0) {  // the square around the circle it turns in
-      const float radius = std::hypot(r.w, r.h) / 2;
-      const Vec2 c = r.center();
-      r = {c.x - radius, c.y - radius, 2 * radius, 2 * radius};
-    }
-    return outward(r);
-  }
+  if (const auto* p = std::get_if<DrawPicture>(&item)) return pictureBounds(*p, box);
   if (const auto* s = std::get_if<DrawShape>(&item)) {
     const bool outlined = s->stroke.a > 0 && s->strokeWidth > 0;
     return s->fill.a > 0 || outlined ? outward(box.toWindow(s->dst)) : nothing;
@@ -153,33 +153,47 @@ bool FrameRenderer::copiedPixelForPixel(const DrawItem& item, const Letterbox& b
   return true;
 }
 
+std::optional<std::vector<SDL_Rect>> FrameRenderer::damage(const FrameChange& change,
+                                                          const std::vector<SDL_Rect>& before,
+                                                          const std::vector<SDL_Rect>& now,
+                                                          const std::vector<SDL_Rect>& scaled,
+                                                          const Letterbox& box, int outputWidth,
+                                                          int outputHeight) {
+  std::vector<SDL_Rect> changed;
+  for (size_t i : change.gone) changed.push_back(before[i]);
+  for (size_t i : change.added) changed.push_back(now[i]);
+  std::vector<SDL_Rect> rects = settleDamage(std::move(changed), scaled, canvasRect(box));
+  // Past about half the output, many small pieces cost more than one whole.
+  long area = 0;
+  for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
+  if (2 * area > static_cast<long>(outputWidth) * outputHeight) return std::nullopt;
+  return rects;
+}
+
 bool FrameRenderer::paintBackdrop(const DrawList& frame, const std::vector<size_t>& layer,
                                   const Letterbox& box, int outputWidth, int outputHeight) {
   if (backdrop_.holds(frame.items, layer, frame.clear, outputWidth, outputHeight)) return true;
   // A picture or two joined or left the layer (a figure walked behind one): only around them
   // is the layer painted again.
   if (backdrop_.holdsAt(frame.clear, outputWidth, outputHeight)) {
-    std::vector<DrawItem> before(backdrop_.pictures().begin(), backdrop_.pictures().end());
-    std::vector<DrawItem> after;
-    for (size_t i : layer) after.push_back(frame.items[i]);
-    const FrameChange change = compareFrames(before, after);
-    std::vector<SDL_Rect> damage, scaled;
-    for (size_t i : change.gone) damage.push_back(itemBounds(before[i], box));
-    for (size_t i : change.added) damage.push_back(itemBounds(after[i], box));
-    for (const DrawItem& item : after)
-      if (!copiedPixelForPixel(item, box)) scaled.push_back(itemBounds(item, box));
-    const std::vector<SDL_Rect> rects = settleDamage(std::move(damage), scaled, canvasRect(box));
-    long area = 0;
-    for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
-    if (2 * area <= static_cast<long>(outputWidth) * outputHeight &&
-        backdrop_.beginPaint(frame.items, layer, frame.clear, outputWidth, outputHeight)) {
-      for (const SDL_Rect& r : rects) {
+    const std::vector<DrawPicture>& before = backdrop_.pictures();
+    std::vector<DrawPicture> after;
+    for (size_t i : layer) after.push_back(std::get<DrawPicture>(frame.items[i]));
+    std::vector<SDL_Rect> beforeBounds, afterBounds, scaled;
+    for (const DrawPicture& p : before) beforeBounds.push_back(pictureBounds(p, box));
+    for (const DrawPicture& p : after) {
+      afterBounds.push_back(pictureBounds(p, box));
+      if (!pictures_.copiedPixelForPixel(p, box)) scaled.push_back(afterBounds.back());
+    }
+    const std::optional<std::vector<SDL_Rect>> rects =
+        damage(compareFrames(before, after), beforeBounds, afterBounds, scaled, box, outputWidth,
+               outputHeight);
+    if (rects && backdrop_.beginPaint(frame.items, layer, frame.clear, outputWidth, outputHeight)) {
+      for (const SDL_Rect& r : *rects) {
         SDL_RenderSetClipRect(renderer_, &r);
         fill(r, frame.clear);
-        for (const DrawItem& item : after) {
-          const SDL_Rect at = itemBounds(item, box);
-          if (SDL_HasIntersection(&r, &at)) pictures_.draw(std::get<DrawPicture>(item), box);
-        }
+        for (size_t i = 0; i < after.size(); ++i)
+          if (SDL_HasIntersection(&r, &afterBounds[i])) pictures_.draw(after[i], box);
       }
       backdrop_.endPaint();
       return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws a DrawList onto an SDL renderer's current target, letterboxed, and reads frames
 // back as PNG files. Shared by the windowed and the headless backend.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "engine/platform/backdrop_layer.h"
 #include "engine/platform/backdrop_plan.h"
 #include "engine/platform/font_library.h"
+#include "engine/platform/frame_damage.h"
 #include "engine/platform/picture_painter.h"
 #include "engine/platform/shape_painter.h"
 #include "engine/platform/text_painter.h"
@@ -47,7 +49,17 @@ class FrameRenderer {
                      int outputWidth, int outputHeight);
   // The item is drawn without scaling, so a clip through it leaves its pixels as they are.
   bool copiedPixelForPixel(const DrawItem& item, const Letterbox& box);
+  // Where the output must be drawn again: around the items `change` found gone (their
+  // `before` bounds) and added (their `now` bounds), grown over the `scaled` items a clip must
+  // not cut; nullopt past about half the output.
+  static std::optional<std::vector<SDL_Rect>> damage(const FrameChange& change,
+                                                     const std::vector<SDL_Rect>& before,
+                                                     const std::vector<SDL_Rect>& now,
+                                                     const std::vector<SDL_Rect>& scaled,
+                                                     const Letterbox& box, int outputWidth,
+                                                     int outputHeight);
   // The window pixels an item may touch, and those of each item of a frame.
+  static SDL_Rect pictureBounds(const DrawPicture& picture, const Letterbox& box);
   SDL_Rect itemBounds(const DrawItem& item, const Letterbox& box);
   std::vector<SDL_Rect> itemBounds(const DrawList& frame, const Letterbox& box);
   void clear(Color colour);

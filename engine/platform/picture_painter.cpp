@@ -54,7 +54,7 @@ PicturePainter::PicturePainter(SDL_Renderer* renderer, TextureCache& cache, std:
 
 void PicturePainter::makeKey(const DrawPicture& picture, int width, int height, bool mirrored) {
   // The art folder is the same for every picture, so the key leaves it out: a shorter key is
-  // hashed sooner, twice for every picture of a drawn frame.
+  // hashed sooner, and a drawn frame hashes one or two for every picture.
   key_.assign("p:").append(picture.picture).append(":");
   // Only SVG depends on the size; other formats are cached once at their own size.
   if (isSvgPath(picture.picture)) {

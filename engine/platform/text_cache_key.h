@@ -31,8 +31,7 @@ struct TextCacheKeyHash {
 
  private:
   static std::uint64_t word(std::uint32_t bits, std::uint64_t hash) {
-    for (int i = 0; i < 4; ++i) hash = (hash ^ ((bits >> (8 * i)) & 0xff)) * 1099511628211ull;
-    return hash;
+    return fnv1a({reinterpret_cast<const char*>(&bits), sizeof bits}, hash);
   }
   // 0 and -0 are equal keys, so they hash alike.
   static std::uint64_t number(float f, std::uint64_t hash) {

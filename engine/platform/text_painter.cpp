@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/platform/frame_damage.h"
 #include "engine/platform/picture_painter.h"
 #include "engine/platform/rich_text.h"
 #include "engine/platform/text_layout.h"
@@ -92,11 +93,7 @@ SDL_Rect TextPainter::bounds(const DrawText& text, const Letterbox& box) {
   if (!cached) return covered;
   const SDL_Point at = origin(text, box);
   for (const Piece& piece : cached->pieces) {
-    const SDL_Rect dst{at.x + piece.dst.x, at.y + piece.dst.y, piece.dst.w, piece.dst.h};
-    if (SDL_RectEmpty(&covered))
-      covered = dst;
-    else
-      SDL_UnionRect(&covered, &dst, &covered);
+    covered = unite(covered, {at.x + piece.dst.x, at.y + piece.dst.y, piece.dst.w, piece.dst.h});
   }
   return covered;
 }
