@@ -8,6 +8,7 @@
 #include <emscripten.h>
 #endif
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -134,10 +135,16 @@ ReadResult PosixFileSystem::read(const std::string& path, std::size_t maxBytes) 
     result.problem = "is larger than " + std::to_string(maxBytes) + " bytes";
     return result;
   }
-  // Read up to one byte past the limit, in case the file grows while it is read.
-  std::string text(maxBytes + 1, '\0');
+  // Room for the file and a byte more, to see it grow while it is read; more room as it
+  // does (room()), up to one byte past the limit.
+  std::string text(static_cast<std::size_t>(opened.st_size) + 1, '\0');
   size_t got = 0;
-  while (got < text.size()) {
+  const auto room = [&] {
+    if (got == text.size() && text.size() <= maxBytes)
+      text.resize(std::min(2 * text.size(), maxBytes + 1));
+    return got < text.size();
+  };
+  while (room()) {
     const ssize_t n = ::read(fd.get(), text.data() + got, text.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {

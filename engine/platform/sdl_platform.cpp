@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -105,26 +106,6 @@ WindowPtr createWindow(const PlatformOptions& options) {
   SDL_SetWindowMinimumSize(window.get(), kMinimumWindowSize.width, kMinimumWindowSize.height);
   return window;
 }
-
-// SDL's game controller subsystem, started after the others (scanning the devices costs a
-// start about 1.5 ms) and quit with its owner.
-class ControllerSubsystem {
- public:
-  ControllerSubsystem() = default;
-  ~ControllerSubsystem() {
-    if (started_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
-  }
-  ControllerSubsystem(const ControllerSubsystem&) = delete;
-  ControllerSubsystem& operator=(const ControllerSubsystem&) = delete;
-  void start() {
-    if (started_) return;
-    started_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    if (!started_) std::fprintf(stderr, "no game controllers: %s\n", SDL_GetError());
-  }
-
- private:
-  bool started_ = false;
-};
 
 bool isFullscreenKey(const SDL_KeyboardEvent& key) {
   if (key.keysym.sym == SDLK_F11) return true;
@@ -253,7 +234,12 @@ class SdlPlatform : public Platform {
     std::unique_ptr<AudioDevice> sound = MixerAudioDevice::open();
 #endif
     audio_.attach(sound ? std::move(sound) : std::make_unique<NullAudioDevice>());
-    controllers_.start();
+    // Started after the others: scanning the devices costs a start about 1.5 ms.
+    try {
+      controllers_.emplace(SDL_INIT_GAMECONTROLLER);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "no game controllers: %s\n", e.what());
+    }
   }
 
   void toggleFullscreen() {
@@ -276,7 +262,7 @@ class SdlPlatform : public Platform {
   std::unique_ptr<FrameRenderer> frames_;
   TexturePtr shot_;
   DeferredAudioDevice audio_;
-  ControllerSubsystem controllers_;
+  std::optional<SdlSession> controllers_;
   InputTranslator input_;
   Gamepads pads_;
   DrawList last_;

@@ -172,10 +172,16 @@ ReadResult WindowsFileSystem::read(const std::string& path, std::size_t maxBytes
     result.problem = "is larger than " + std::to_string(maxBytes) + " bytes";
     return result;
   }
-  // Read up to one byte past the limit, in case the file grows while it is read.
-  std::string text(maxBytes + 1, '\0');
+  // Room for the file and a byte more, to see it grow while it is read; more room as it
+  // does (room()), up to one byte past the limit.
+  std::string text(static_cast<std::size_t>(size) + 1, '\0');
   std::size_t got = 0;
-  while (got < text.size()) {
+  const auto room = [&] {
+    if (got == text.size() && text.size() <= maxBytes)
+      text.resize(std::min(2 * text.size(), maxBytes + 1));
+    return got < text.size();
+  };
+  while (room()) {
     const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(text.size() - got, 1u << 30));
     DWORD n = 0;
     if (!ReadFile(file.get(), text.data() + got, chunk, &n, nullptr)) {
