@@ -1,12 +1,11 @@
 #include "engine/platform/font_note.h"
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "engine/platform/file_beside.h"
 #include "engine/utf8_path.h"
 
 namespace engine::platform {
@@ -44,26 +43,15 @@ std::string recallFont(const std::string& notePath) {
   return file;
 }
 
-// Written beside its place and renamed over it, so a start never reads half a note.
 void noteFont(const std::string& notePath, const std::string& fontFile) {
   const std::optional<FileStamp> stamp = stampOf(fontFile);
   if (!stamp || fontFile.find('\n') != std::string::npos) return;
   const fs::path note = utf8Path(notePath);
   std::error_code ec;
   fs::create_directories(note.parent_path(), ec);
-  fs::path temp = note;
-  temp += ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temp, std::ios::trunc);
+  replaceFile(note, [&](std::ostream& out) {
     out << fontFile << '\n' << stamp->bytes << ' ' << stamp->modified << '\n';
-    if (!out) {
-      out.close();
-      fs::remove(temp, ec);
-      return;
-    }
-  }
-  fs::rename(temp, note, ec);
-  if (ec) fs::remove(temp, ec);
+  });
 }
 
 }  // namespace engine::platform

@@ -1,7 +1,5 @@
 #include "engine/platform/raster_store.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "engine/fnv1a.h"
+#include "engine/platform/file_beside.h"
 #include "engine/utf8_path.h"
 
 namespace engine::platform {
@@ -52,12 +51,9 @@ SurfacePtr readRaster(const std::string& path) {
   return surface;
 }
 
-// Written beside its place and renamed over it, so a reader never sees half a raster.
 void writeRaster(const std::string& path, SDL_Surface* surface) {
   if (surface->format->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return;
-  const std::string temp = path + ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(utf8Path(temp), std::ios::binary | std::ios::trunc);
+  replaceFile(utf8Path(path), [surface](std::ostream& out) {
     Header header{{kMagic[0], kMagic[1], kMagic[2], kMagic[3]},
                   static_cast<std::uint32_t>(surface->w),
                   static_cast<std::uint32_t>(surface->h),
@@ -67,16 +63,7 @@ void writeRaster(const std::string& path, SDL_Surface* surface) {
     for (int y = 0; y < surface->h; ++y)
       out.write(pixels + static_cast<std::size_t>(y) * surface->pitch,
                 static_cast<std::streamsize>(surface->w) * 4);
-    if (!out) {
-      out.close();
-      std::error_code ec;
-      fs::remove(utf8Path(temp), ec);
-      return;
-    }
-  }
-  std::error_code ec;
-  fs::rename(utf8Path(temp), utf8Path(path), ec);
-  if (ec) fs::remove(utf8Path(temp), ec);
+  });
 }
 
 }  // namespace
