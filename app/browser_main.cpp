@@ -62,7 +62,7 @@ void rest() {
   scheduleRestStep();
 }
 
-void wake(void*) {
+void wake() {
   if (!resting) return;
   resting = false;
   restEnded = true;
@@ -81,7 +81,7 @@ void restStep(void*) {
   if (game->resting())
     scheduleRestStep();
   else
-    wake(nullptr);
+    wake();
 }
 
 void step() {
@@ -125,7 +125,7 @@ EMSCRIPTEN_KEEPALIVE void cakecafe_save_failed(int fault) {
 }
 
 EMSCRIPTEN_KEEPALIVE void cakecafe_wake() {
-  wake(nullptr);
+  wake();
 }
 
 EMSCRIPTEN_KEEPALIVE const char* cakecafe_text(const char* path) {

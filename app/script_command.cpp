@@ -1,6 +1,5 @@
 #include "app/script_command.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/float_text.h"

@@ -106,8 +106,8 @@ class Behaviour {
   virtual PointerTarget* asPointerTarget() { return nullptr; }
   // This behaviour as a 2D collider, or null; asked of every behaviour by a point query.
   virtual Collider2D* asCollider() { return nullptr; }
-  // This behaviour as a UI rectangle, or null; asked of every child by a layout group each
-  // frame.
+  // This behaviour as a UI rectangle, or null; asked through Object::get<RectTransform>, which
+  // layouts, hit tests and drawing use every frame.
   virtual RectTransform* asRectTransform() { return nullptr; }
   // This behaviour as something a frame draws, or null; asked of every shown behaviour each
   // drawn frame.

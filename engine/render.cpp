@@ -28,12 +28,17 @@ struct UiItem {
   const RectTransform* rect;
 };
 
+}  // namespace
+
 // The frame's pictures in drawing order: the world's by sorting order, then the elements that
 // go with the world, then the screens' in tree order, then what goes on top of them.
 struct Collected {
   std::vector<WorldItem> world;
   std::vector<UiItem> withTheWorld, screens, onTop;
 };
+
+
+namespace {
 
 enum class UiLayer { screens, withTheWorld, onTop };
 
@@ -82,10 +87,12 @@ bool onCanvas(Rect r) {
 }
 }  // namespace
 
-void buildDrawList(const std::vector<std::unique_ptr<Object>>& roots, DrawList& frame) {
+DrawListBuilder::DrawListBuilder() : collected_(std::make_unique<Collected>()) {}
+DrawListBuilder::~DrawListBuilder() = default;
+
+void DrawListBuilder::build(const std::vector<std::unique_ptr<Object>>& roots, DrawList& frame) {
   frame.items.clear();
-  // Kept from frame to frame, so that collecting allocates nothing once the lists have grown.
-  static Collected collected;
+  Collected& collected = *collected_;
   collected.world.clear();
   collected.withTheWorld.clear();
   collected.screens.clear();

@@ -100,7 +100,7 @@ void Runtime::frame(double longest) {
 }
 
 void Runtime::Impl::render() {
-  detail::buildDrawList(tree.roots, lastFrame);
+  drawLists.build(tree.roots, lastFrame);
   focus.draw(lastFrame);
 }
 

@@ -15,6 +15,7 @@
 #include "engine/object_tree.h"
 #include "engine/pointer_dispatch.h"
 #include "engine/removal_sweep.h"
+#include "engine/render.h"
 #include "engine/runtime.h"
 #include "engine/scene_loader.h"
 #include "engine/start_queue.h"
@@ -40,6 +41,7 @@ struct Runtime::Impl {
   bool rendering = true;
   bool quit = false;
   DrawList lastFrame;
+  detail::DrawListBuilder drawLists;
   double lastNow = -1;  // the platform's clock at the last frame; -1 before the first
 
   detail::ObjectTree tree;

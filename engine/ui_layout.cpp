@@ -17,17 +17,11 @@ LayoutGroup::~LayoutGroup() {
 }
 
 namespace {
-RectTransform* rectOf(const Object& o) {
-  for (auto& b : o.behaviours())
-    if (RectTransform* r = b->asRectTransform()) return r;
-  return nullptr;
-}
-
 void collectShown(const Object& o, std::vector<RectTransform*>& out) {
   out.clear();
   for (auto& c : o.children())
     if (c->activeSelf() && !c->removed())
-      if (auto* r = rectOf(*c)) out.push_back(r);
+      if (auto* r = c->get<RectTransform>()) out.push_back(r);
 }
 
 template <class Numbers>
@@ -95,7 +89,6 @@ LayoutGroup::Numbers LayoutGroup::placedNumbers(const RectTransform& r) {
 
 bool LayoutGroup::unchanged(const RectTransform& self) {
   if (flags() != flags_ || !sameBits(settings(self), settings_)) return false;
-  collectShown(object(), kids_);
   if (kids_.size() != placed_.size()) return false;
   for (size_t i = 0; i < kids_.size(); ++i) {
     const Placed& p = placed_[i];
@@ -107,14 +100,14 @@ bool LayoutGroup::unchanged(const RectTransform& self) {
 }
 
 void LayoutGroup::arrange() {
-  RectTransform* self = rectOf(object());
+  RectTransform* self = object().get<RectTransform>();
   if (!self) return;
+  collectShown(object(), kids_);
   if (unchanged(*self)) return;
   arrangeNow(*self);
 }
 
 void LayoutGroup::arrangeNow(RectTransform& self) {
-  collectShown(object(), kids_);
   if (vertical())
     arrangeAlong(
         self, kids_, spacing, align,

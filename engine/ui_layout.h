@@ -50,6 +50,7 @@ class LayoutGroup : public Behaviour {
     bool stretch;
   };
   static Numbers placedNumbers(const RectTransform& r);
+  // Both read kids_, collected afresh for this pass.
   bool unchanged(const RectTransform& self);
   void arrangeNow(RectTransform& self);
 

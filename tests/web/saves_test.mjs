@@ -74,8 +74,6 @@ async function newPage(browser, language, before = () => {}) {
   return page;
 }
 
-// --- Talking to the game ---------------------------------------------------------------------
-
 // --- Browser storage, read and written as the page keeps it ----------------------------------
 
 const PROGRESS = '{"levelNum":4,"isNewGame":false,"haveReadTutorial":true}';
