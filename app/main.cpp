@@ -25,6 +25,13 @@ std::uint32_t seedFor(const Options& o) {
   return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
+// The last frame as a PNG file; false, after a line saying so, when it cannot be saved whole.
+bool saveScreenshot(GameSession& session, const std::string& path) {
+  if (session.screenshot(path)) return true;
+  std::cerr << "could not save the screenshot " << path << "\n";
+  return false;
+}
+
 // Runs frames until the window closes or the frame budget is spent; the last one is captured
 // when a screenshot was asked for.
 int runFrames(GameSession& session, const Options& o) {
@@ -32,19 +39,13 @@ int runFrames(GameSession& session, const Options& o) {
   while (!session.quitRequested() && (o.frames < 0 || done < o.frames)) {
     const bool last = o.frames >= 0 && done + 1 == o.frames;
     if (last && !o.screenshot.empty()) {
-      if (!session.screenshot(o.screenshot)) {
-        std::cerr << "could not save the screenshot " << o.screenshot << "\n";
-        return 1;
-      }
+      if (!saveScreenshot(session, o.screenshot)) return 1;
     } else {
       session.frame();
     }
     ++done;
   }
-  if (o.frames < 0 && !o.screenshot.empty() && !session.screenshot(o.screenshot)) {
-    std::cerr << "could not save the screenshot " << o.screenshot << "\n";
-    return 1;
-  }
+  if (o.frames < 0 && !o.screenshot.empty() && !saveScreenshot(session, o.screenshot)) return 1;
   return 0;
 }
 
@@ -76,10 +77,7 @@ int play(GameSession& session, const Options& o) {
       std::cerr << o.script << ": " << r.message() << "\n";
       return 1;
     }
-    if (!o.screenshot.empty() && !session.screenshot(o.screenshot)) {
-      std::cerr << "could not save the screenshot " << o.screenshot << "\n";
-      return 1;
-    }
+    if (!o.screenshot.empty() && !saveScreenshot(session, o.screenshot)) return 1;
     return 0;
   }
   return runFrames(session, o);

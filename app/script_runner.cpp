@@ -254,15 +254,12 @@ ScriptResult ScriptRunner::run(const std::string& scriptText) {
 
 ScriptResult ScriptRunner::runFile(const std::string& path) {
   // Only a file is a script: a folder, a FIFO or a device (/dev/zero) is refused before it
-  // is opened, and so is a file beyond any script's size.
+  // is opened, and a file beyond any script's size once a byte past that is read.
   std::error_code ec;
   const auto status = std::filesystem::status(engine::utf8Path(path), ec);
   if (ec) return fail(0, "cannot read the script " + path + ": " + ec.message());
   if (!std::filesystem::is_regular_file(status))
     return fail(0, "the script " + path + " is not a file");
-  if (std::filesystem::file_size(engine::utf8Path(path), ec) > kLargestScript || ec)
-    return fail(
-        0, "the script " + path + " is larger than " + std::to_string(kLargestScript) + " bytes");
   std::ifstream in(engine::utf8Path(path), std::ios::binary);
   std::string text(kLargestScript + 1, '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));

@@ -13,8 +13,7 @@ void SummaryBadges::start() {
   bestDaySticker->setActive(false);
   if (!day->levelCompleted) return;  // left early: nothing was recorded
   const int earned = day->moneyEarned();
-  // The day is recorded: it began with the money less its earnings, a day counter before.
-  const DayVerdict v = judgeDay(state->money - earned, state->progress - 1, earned);
+  const DayVerdict v = judgeRecordedDay(*state, earned);
   if (v.target.kind == DayTarget::Kind::onCourse) {
     const bool met = v.met();
     targetLabel->setText(met ? texts::format("summary.targetMet", {{"money", v.target.money}})

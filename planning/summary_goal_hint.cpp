@@ -13,9 +13,7 @@
 void SummaryGoalHint::start() {
   const GameState& gm = *state;
   if (day && day->levelCompleted) {
-    // The day is recorded: it began with the money less its earnings, a day counter before.
-    const int earned = day->moneyEarned();
-    const DayVerdict verdict = judgeDay(gm.money - earned, gm.progress - 1, earned);
+    const DayVerdict verdict = judgeRecordedDay(gm, day->moneyEarned());
     if (const std::optional<std::string> line = targettexts::afterTheDay(verdict)) {
       hint->setText(*line);
       return;

@@ -50,3 +50,7 @@ DayVerdict judgeDay(int moneyBefore, int day, int earned, const TargetTerms& ter
       v.target.kind == DayTarget::Kind::onCourse && cakeTiers(after, terms.goals) >= v.target.tier;
   return v;
 }
+
+DayVerdict judgeRecordedDay(const GameState& state, int earned) {
+  return judgeDay(state.money - earned, state.progress - 1, earned);
+}

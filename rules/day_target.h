@@ -4,6 +4,7 @@
 // tells the player; the money and the rules stay as they are.
 #include <span>
 
+#include "state/game_state.h"
 #include "state/tuning.h"
 
 // The most pairs one shop day can serve: a pair must arrive, be cooked for and finish its meal
@@ -50,3 +51,6 @@ struct DayVerdict {
   int shortBy() const { return met() ? 0 : target.money - earned; }
 };
 DayVerdict judgeDay(int moneyBefore, int day, int earned, const TargetTerms& terms = {});
+// The day just recorded in `state`: it began with the money less its earnings, a day counter
+// before.
+DayVerdict judgeRecordedDay(const GameState& state, int earned);

@@ -51,12 +51,12 @@ class MainMenu : public engine::Behaviour {
   engine::Button* langEnButton = nullptr;
   engine::Button* largeTextButton = nullptr;
   engine::Button* reducedMotionButton = nullptr;
-  engine::Button* quitButton = nullptr;
+  engine::Button* quitButton = nullptr;  // desktop only; null where the system ends the app itself
   // Settings' pages of their own: the keys, and the assists.
   engine::Button* controlsButton = nullptr;
   engine::Button* assistsButton = nullptr;
   ControlsPage* controlsPage = nullptr;
-  AssistsPage* assistsPage = nullptr;  // desktop only; null where the system ends the app itself
+  AssistsPage* assistsPage = nullptr;
 
   // Whether the hold-O-press-X jump exists (only with the debug inputs).
   bool debugKeys = false;

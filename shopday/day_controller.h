@@ -67,10 +67,10 @@ class DayController : public engine::Behaviour {
   int totalTableNum = tuning::totalTableNum;        // most pairs in the shop at once (<= 6)
   int singleExploreAmt = tuning::singleExploreAmt;  // units one explorer brings from a day
   int oneCustomerEarning = tuning::oneCustomerEarning;  // money per pair served
-  float closingTime = tuning::closingTime;
+  float closingTime = tuning::closingTime;  // seconds of the closing-time banner at time-up
   // The time scale of the running day (the game-speed assist; 1: as written). Clock, arrivals,
   // walking, cooking and meals all run on scaled time, so they slow together.
-  float dayTimeScale = 1;  // seconds of the closing-time banner at time-up
+  float dayTimeScale = 1;
 
   // --- The day ---
   int numOfCustomersServed = 0;

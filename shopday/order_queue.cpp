@@ -68,7 +68,7 @@ void QueueMarks::awake() {
       label.bold = true;
       label.color = engine::Color::hex(0xffffff);
       o.setActive(false);
-      marks_[w][i] = {&o, &label};
+      marks_[w][i] = {&o, &rect};
     }
   }
 }
@@ -85,7 +85,7 @@ void QueueMarks::lateUpdate() {
         const engine::Vec2 at = camera->worldToScreen(place->waiterSpots[w]->worldPosition());
         // Beside each other when one place is queued twice.
         const float step = kMarkSize * 0.6f * static_cast<float>(i);
-        m.object->get<engine::RectTransform>()->pos = {at.x + step, at.y - kMarkSize};
+        m.rect->pos = {at.x + step, at.y - kMarkSize};
       }
       if (m.object->activeSelf() != show) m.object->setActive(show);
     }

@@ -4,13 +4,12 @@
 #include <array>
 #include <deque>
 #include <optional>
-#include <vector>
 
 #include "engine/behaviour.h"
 #include "state/enums.h"
 
 namespace engine {
-class Label;
+class RectTransform;
 class Object;
 }  // namespace engine
 
@@ -44,7 +43,7 @@ class QueueMarks : public engine::Behaviour {
  private:
   struct Mark {
     engine::Object* object = nullptr;
-    engine::Label* number = nullptr;
+    engine::RectTransform* rect = nullptr;  // placed beside its place each frame
   };
   std::array<std::array<Mark, OrderQueue::kMostQueued>, 2> marks_{};
 };

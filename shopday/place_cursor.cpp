@@ -8,7 +8,6 @@
 #include "engine/focus_navigator.h"
 #include "engine/input.h"
 #include "engine/object.h"
-#include "engine/runtime.h"
 #include "engine/time.h"
 #include "engine/ui_panel.h"
 #include "engine/ui_rect.h"
@@ -21,11 +20,6 @@
 
 namespace {
 constexpr float kRingGap = 10;  // canvas units between a place's area and its ring
-}
-
-// The focus outlives the scene: a cursor that goes with its scene gives the keys back.
-PlaceCursor::~PlaceCursor() {
-  if (suspending_ && engine::Runtime::hasCurrent()) engine::focus().setSuspended(false);
 }
 
 void PlaceCursor::awake() {
@@ -147,6 +141,8 @@ void PlaceCursor::lateUpdate() {
   if (ring_->activeSelf() != show) ring_->setActive(show);
 }
 
+// The focus outlives the scene: a cursor hidden, or gone with its scene (every removal hides
+// first), gives the keys back.
 void PlaceCursor::onDisable() {
   if (suspending_) engine::focus().setSuspended(false);
   suspending_ = false;

@@ -21,8 +21,6 @@ class WaiterCommands;
 
 class PlaceCursor : public engine::Behaviour {
  public:
-  ~PlaceCursor() override;
-
   // Handed in by the shop scene's builder.
   DayController* day = nullptr;
   WaiterCommands* commands = nullptr;

@@ -47,6 +47,9 @@ class FirstError final : public nlohmann::json_sax<Json> {
 // `Json`'s number types read as null.
 template <class Json>
 Json parseLenientJson(std::string_view input) {
+  // Most files are clean: read once.
+  if (Json clean = Json::parse(input, nullptr, /*allow_exceptions=*/false); !clean.is_discarded())
+    return clean;
   std::string text(input);
   // Each round turns one number into null; a save file holds only a few numbers.
   for (int round = 0; round < 64; ++round) {

@@ -2,8 +2,9 @@
 // Keeps the records across games (state/festival_records.h) on the persistent object: reads
 // the file as the main menu loads, counts every recorded shop day (the best day ever, the
 // festival's pairs and best day) and, after the last day, adds the finished festival; the
-// file is written whole after each of them. A damaged file is kept as records.json.bad and the
-// records start afresh.
+// file is written whole after each of them. A damaged file is kept aside (records.json.bad,
+// or .bad2 ...) and the records start afresh; one that cannot be kept aside is left as it is
+// and not written over.
 #include <optional>
 #include <string>
 

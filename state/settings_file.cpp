@@ -89,10 +89,7 @@ void readKeys(const Json& object, std::array<engine::Key, engine::kActionCount>&
 }  // namespace
 
 std::array<engine::Key, engine::kActionCount> Settings::defaultKeys() {
-  std::array<engine::Key, engine::kActionCount> keys{};
-  for (size_t i = 0; i < keys.size(); ++i)
-    keys[i] = engine::KeyBindings::defaultKey(static_cast<engine::Action>(i));
-  return keys;
+  return engine::KeyBindings().keys();
 }
 
 std::string SettingsFile::toJson(const Settings& s) {

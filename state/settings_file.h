@@ -1,8 +1,9 @@
 #pragma once
 // The player's settings that are not part of a saved game: window size and mode, language,
-// text size and motion. One file, settings.json in the data directory, apart from the four
-// save files. Reading never fails: a missing file gives the defaults, a damaged one is kept
-// as settings.json.bad and the defaults stand for what could not be read.
+// text size and motion, the assists and the keys. One file, settings.json in the data
+// directory, apart from the four save files. Reading never fails: a missing file gives the
+// defaults, a damaged one is kept aside (settings.json.bad, or .bad2 ...) and the defaults
+// stand for what could not be read.
 #include <array>
 #include <string>
 
