@@ -22,15 +22,21 @@ Rect rectOf(const PointerTarget& t) {
 }
 
 Vec2 centreOf(const PointerTarget& t) {
-  const Rect r = rectOf(t);
-  return {r.x + r.w / 2, r.y + r.h / 2};
+  return rectOf(t).center();
 }
+
+// A shown target with its rectangle, worked out once: the walk up its parents is the cost.
+struct Shown {
+  PointerTarget* target;
+  Rect rect;
+  bool pressable;  // enabled, with a rectangle: a press inside it can reach it
+};
 
 // Reading order: rows from the top (centres closer than half the lower rect share a row),
 // left to right within a row.
-void sortReading(std::vector<PointerTarget*>& ts) {
-  std::stable_sort(ts.begin(), ts.end(), [](PointerTarget* a, PointerTarget* b) {
-    const Rect ra = rectOf(*a), rb = rectOf(*b);
+void sortReading(std::vector<Shown>& ts) {
+  std::stable_sort(ts.begin(), ts.end(), [](const Shown& a, const Shown& b) {
+    const Rect &ra = a.rect, &rb = b.rect;
     const float ay = ra.y + ra.h / 2, by = rb.y + rb.h / 2;
     if (std::fabs(ay - by) >= std::min(ra.h, rb.h) / 2) return ay < by;
     return ra.x + ra.w / 2 < rb.x + rb.w / 2;
@@ -40,16 +46,28 @@ void sortReading(std::vector<PointerTarget*>& ts) {
 }  // namespace
 
 std::vector<PointerTarget*> FocusNavigator::reachable(detail::PointerDispatch& pointer) const {
-  std::vector<PointerTarget*> out;
+  std::vector<Shown> shown;
   for (PointerTarget* t : pointer.shownTargets()) {
-    if (!t->isActiveAndEnabled() || !t->focusable()) continue;
-    const Rect r = rectOf(*t);
-    if (r.w <= 0 || r.h <= 0) continue;
-    const Vec2 c = centreOf(*t);
-    if (c.x < 0 || c.y < 0 || c.x > canvasWidth || c.y > canvasHeight) continue;
-    if (pointer.topAt(c) == t) out.push_back(t);
+    const RectTransform* r = t->object().get<RectTransform>();
+    shown.push_back({t, r ? r->screenRect() : Rect{}, r && t->isActiveAndEnabled()});
   }
-  sortReading(out);
+  // The target a press at `p` reaches, as the pointer finds it: the last shown one holding it.
+  auto topAt = [&](Vec2 p) -> PointerTarget* {
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it)
+      if (it->pressable && it->rect.contains(p)) return it->target;
+    return nullptr;
+  };
+  std::vector<Shown> found;
+  for (const Shown& s : shown) {
+    if (!s.pressable || !s.target->focusable()) continue;
+    if (s.rect.w <= 0 || s.rect.h <= 0) continue;
+    const Vec2 c = s.rect.center();
+    if (c.x < 0 || c.y < 0 || c.x > canvasWidth || c.y > canvasHeight) continue;
+    if (topAt(c) == s.target) found.push_back(s);
+  }
+  sortReading(found);
+  std::vector<PointerTarget*> out;
+  for (const Shown& s : found) out.push_back(s.target);
   return out;
 }
 
