@@ -116,7 +116,7 @@ void DayController::open(const Crew& crew) {
     }
   }
   levelStarted = true;
-  engine::time().setTimeScale(dayTimeScale);
+  engine::time().setTimeScale(runningTimeScale());
   decor->setNeonSignColor(waiterChars[0], waiterChars[1]);
   decor->setMenuSignContent(chefChar);
   startRoutine(startDay());
@@ -186,7 +186,7 @@ void DayController::completeDay() {
   events.recorded.invoke();
   levelStarted = false;
   levelCompleted = true;
-  engine::time().setTimeScale(1);  // the summary and what follows run as written
+  engine::time().setTimeScale(runningTimeScale());  // the summary and after: as written
   decor->dayOver();
   playSound(Sound::closing);
   startRoutine(closingTimeThenSummary());
@@ -245,13 +245,21 @@ int DayController::moneyEarned() const {
   return engine::saturatingMul(oneCustomerEarning, numOfCustomersServed);
 }
 
+Place* DayController::place(PlaceId id) const {
+  if (id == PlaceId::waitLine) return line;
+  if (id == PlaceId::kitchen) return kitchen;
+  const int t = idx(id) - 1;
+  if (t >= 0 && t < static_cast<int>(tables.size())) return tables[static_cast<size_t>(t)];
+  return nullptr;
+}
+
 void DayController::endDayEarly() {
   spawnTimer.cancel();
   stopAll();
   closeTheFloor();
   levelStarted = false;
   levelCompleted = false;
-  engine::time().setTimeScale(1);
+  engine::time().setTimeScale(runningTimeScale());
   decor->dayOver();
   engine::instantiate(summaryWindow, hud);
 }

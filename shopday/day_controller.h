@@ -83,6 +83,8 @@ class DayController : public engine::Behaviour {
   bool levelCompleted = false;
   // Started and not yet over: the clock runs and the floor takes taps.
   bool dayUnderway() const { return levelStarted && !levelCompleted; }
+  // The line, a table or the kitchen by its id; null for none of them.
+  Place* place(PlaceId id) const;
   // The time scale the game runs at now, unpaused: the day's while it runs, else 1.
   float runningTimeScale() const { return dayUnderway() ? dayTimeScale : 1.0f; }
   DayClock clock;

@@ -18,13 +18,6 @@ constexpr float kMarkSize = 52;  // canvas units
 // Waiter 1's marks in strawberry, waiter 2's in blueberry: the two queues never read as one.
 const engine::Color kMarkColours[2] = {engine::Color::hex(0xe8707f), engine::Color::hex(0x5b7fd6)};
 
-const Place* placeOf(const DayController& day, PlaceId id) {
-  if (id == PlaceId::waitLine) return day.line;
-  if (id == PlaceId::kitchen) return day.kitchen;
-  const int t = idx(id) - 1;
-  if (t >= 0 && t < static_cast<int>(day.tables.size())) return day.tables[t];
-  return nullptr;
-}
 }  // namespace
 
 bool OrderQueue::push(int waiter, PlaceId place) {
@@ -79,7 +72,7 @@ void QueueMarks::lateUpdate() {
     const auto& queued = queue->of(w);
     for (std::size_t i = 0; i < OrderQueue::kMostQueued; ++i) {
       const Mark& m = marks_[w][i];
-      const Place* place = i < queued.size() ? placeOf(*day, queued[i]) : nullptr;
+      const Place* place = i < queued.size() ? day->place(queued[i]) : nullptr;
       const bool show = camera && place && place->waiterSpots[w];
       if (show) {
         const engine::Vec2 at = camera->worldToScreen(place->waiterSpots[w]->worldPosition());

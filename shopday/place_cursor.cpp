@@ -113,8 +113,7 @@ void PlaceCursor::update() {
     return;
   }
   if (press) {
-    for (Place* p : places())
-      if (p->id == at_) commands->sendTo(*p);
+    if (Place* p = day->place(at_)) commands->sendTo(*p);
     return;
   }
   if (next || previous) {
@@ -131,8 +130,7 @@ void PlaceCursor::update() {
 void PlaceCursor::lateUpdate() {
   const bool show = shown_ && inCharge();
   if (show) {
-    for (Place* p : places()) {
-      if (p->id != at_) continue;
+    if (const Place* p = day->place(at_)) {
       const engine::Rect r = canvasRect(*p);
       ringRect_->pos = {r.x + r.w / 2, r.y + r.h / 2};
       ringRect_->size = {r.w + 2 * kRingGap, r.h + 2 * kRingGap};

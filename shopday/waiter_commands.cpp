@@ -161,14 +161,6 @@ bool WaiterCommands::queued(Place& place) {
   return true;
 }
 
-Place* WaiterCommands::placeOf(PlaceId id) const {
-  if (id == PlaceId::waitLine) return day->line;
-  if (id == PlaceId::kitchen) return day->kitchen;
-  const int t = idx(id) - 1;
-  if (t >= 0 && t < static_cast<int>(day->tables.size())) return day->tables[t];
-  return nullptr;
-}
-
 void WaiterCommands::send(int w, Place& place) {
   const bool wasFetching = fetching(w);
   waiterTargetPos[w]->setWorldPosition(place.waiterSpots[w]->worldPosition());
@@ -185,7 +177,7 @@ void WaiterCommands::arrived(Waiter& waiter) {
   waiterTask(taskObj[w], waiter);
   hasPerformedTaskAtCurTarget[w] = true;
   if (auto next = queue.pop(w))
-    if (Place* place = placeOf(*next)) send(w, *place);
+    if (Place* place = day->place(*next)) send(w, *place);
 }
 
 void WaiterCommands::waiterTask(PlaceId obj, Waiter& curWaiter) {

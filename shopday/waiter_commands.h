@@ -64,7 +64,6 @@ class WaiterCommands : public engine::Behaviour {
   // With queued orders on and the selected waiter busy: `place` is queued (true), or refused
   // when three already wait.
   bool queued(Place& place);
-  Place* placeOf(PlaceId id) const;
   std::optional<engine::ColliderHit> getFocusedOnTile();
   // What of the shop's floor lies under the pointer: places, cells, what stands there.
   std::vector<engine::ColliderHit> hitsUnderPointer() const;
