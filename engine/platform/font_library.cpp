@@ -88,13 +88,20 @@ std::string findSystemCjkFont() {
 }
 #endif
 
-std::string requireCjkFont(const std::string& fontFile, const std::string& noteFolder) {
+std::string requireCjkFont(const std::string& fontFile,
+                           [[maybe_unused]] const std::string& noteFolder) {
   if (!fontFile.empty()) {
     if (const std::string problem = cjkFontProblem(fontFile); !problem.empty())
       throw std::runtime_error(problem + ": " + kFontAdvice);
     return fontFile;
   }
+  // Only fontconfig's answer is worth noting: it reads the whole font configuration, while
+  // Windows' fonts folder is looked into at less than the cost of checking a note.
+#ifdef _WIN32
+  const std::string note;
+#else
   const std::string note = noteFolder.empty() ? std::string() : noteFolder + "/font-path";
+#endif
   if (!note.empty()) {
     const std::string noted = recallFont(note);
     if (!noted.empty() && cjkFontProblem(noted).empty()) return noted;
