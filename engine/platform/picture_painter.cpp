@@ -85,9 +85,13 @@ const CachedTexture* PicturePainter::raster(const DrawPicture& picture, const Re
   const bool mirrored = upright && picture.flipX;
   makeKey(picture, w, h, mirrored);
   return cache_.get(key_, [&] {
-    SurfacePtr surface = loadPictureFile(pathOf(picture), w, h, coverW, coverH, &store_);
-    if (surface && mirrored) mirror(*surface);
-    return surface;
+    Raster raster = loadPictureFile(pathOf(picture), w, h, coverW, coverH, store_);
+    if (raster && mirrored) {
+      SDL_Surface* pixels = raster.writable();
+      if (!pixels) return Raster();
+      mirror(*pixels);
+    }
+    return raster;
   });
 }
 

@@ -8,10 +8,23 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/draw_list.h"
+
+#include "engine/platform/raster.h"
 #include "engine/platform/sdl_handles.h"
 
 namespace engine::platform {
+
+// One of several rasters drawn together (the pieces of a text): where it goes, relative to
+// the others, and the tint it is shown with.
+struct PlacedRaster {
+  Raster raster;
+  SDL_Rect at;
+  Color tint;
+};
+using RasterSet = std::vector<PlacedRaster>;
 
 class RasterStore {
  public:
@@ -21,12 +34,17 @@ class RasterStore {
   explicit RasterStore(std::string folder);
 
   // The raster of a picture with these bytes at the size named by `size` (any text that tells
-  // sizes apart): read from the folder when drawn before, else drawn by `draw` and kept.
-  SurfacePtr get(std::string_view bytes, const std::string& size,
+  // sizes apart): read from the folder (mapped in place) when drawn before, else drawn by
+  // `draw` and kept.
+  Raster get(std::string_view bytes, const std::string& size,
                  const std::function<SurfacePtr()>& draw);
+  // The rasters drawn together for `bytes` (all that makes their pixels), found and kept in
+  // one file as get's.
+  RasterSet getSet(std::string_view bytes, const std::function<RasterSet()>& draw);
 
  private:
-  std::string fileFor(std::string_view bytes, const std::string& size) const;
+  std::string fileFor(std::string_view bytes, std::string_view size, const char* extension) const;
+  static void touch(const std::string& file);
   void keepUnderTheLimit() const;
 
   std::string folder_;

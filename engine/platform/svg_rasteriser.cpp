@@ -52,23 +52,26 @@ SurfacePtr rasteriseSvg(std::string_view svg, int width, int height) {
 }
 
 SurfacePtr loadPictureFile(const std::string& path, int width, int height, int coverWidth,
-                           int coverHeight, RasterStore* store) {
+                           int coverHeight) {
   if (coverWidth < 0) coverWidth = width;
   if (coverHeight < 0) coverHeight = height;
-  if (isSvgPath(path) && store) {
-    std::ifstream in(utf8Path(path), std::ios::binary);
-    if (!in) return nullptr;
-    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string size = std::to_string(width) + "x" + std::to_string(height) + "/" +
-                             std::to_string(coverWidth) + "x" + std::to_string(coverHeight);
-    return store->get(svg, size, [&] {
-      return loadSized(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), width, height,
-                       coverWidth, coverHeight);
-    });
-  }
   if (isSvgPath(path))
     return loadSized(SDL_RWFromFile(path.c_str(), "rb"), width, height, coverWidth, coverHeight);
   return SurfacePtr(IMG_Load(path.c_str()));
+}
+
+Raster loadPictureFile(const std::string& path, int width, int height, int coverWidth,
+                       int coverHeight, RasterStore& store) {
+  if (!isSvgPath(path)) return loadPictureFile(path, width, height, coverWidth, coverHeight);
+  std::ifstream in(utf8Path(path), std::ios::binary);
+  if (!in) return {};
+  const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string size = std::to_string(width) + "x" + std::to_string(height) + "/" +
+                           std::to_string(coverWidth) + "x" + std::to_string(coverHeight);
+  return store.get(svg, size, [&] {
+    return loadSized(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())), width, height,
+                     coverWidth, coverHeight);
+  });
 }
 
 }  // namespace engine::platform

@@ -19,8 +19,11 @@ SurfacePtr rasteriseSvg(std::string_view svg, int width, int height);
 // `width` x `height`, and drawn again by one axis if that leaves it short of covering
 // `coverWidth` x `coverHeight` (by default the same size): a painter rounds the size up to
 // share rasters and asks to cover only what is shown.
-// With a `store`, an SVG raster drawn before at the same size comes from the disk.
 SurfacePtr loadPictureFile(const std::string& path, int width, int height, int coverWidth = -1,
-                           int coverHeight = -1, RasterStore* store = nullptr);
+                           int coverHeight = -1);
+// The same, an SVG's rasters kept in `store`: one drawn before at the same size comes from the
+// disk.
+Raster loadPictureFile(const std::string& path, int width, int height, int coverWidth,
+                       int coverHeight, RasterStore& store);
 
 }  // namespace engine::platform

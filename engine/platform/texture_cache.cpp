@@ -34,11 +34,12 @@ void TextureCache::fitOutput(int width, int height) {
 }
 
 const CachedTexture* TextureCache::get(const std::string& key,
-                                       const std::function<SurfacePtr()>& make) {
+                                       const std::function<Raster()>& make) {
   if (CachedTexture* found = textures_.find(key)) return found;
-  SurfacePtr surface = make();
-  if (!surface) return nullptr;
-  CachedTexture cached{TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface.get())),
+  const Raster raster = make();
+  if (!raster) return nullptr;
+  SDL_Surface* surface = raster.surface();
+  CachedTexture cached{TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface)),
                        fullyOpaque(*surface)};
   if (!cached.texture) return nullptr;
   SDL_SetTextureBlendMode(cached.texture.get(), SDL_BLENDMODE_BLEND);

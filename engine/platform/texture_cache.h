@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/platform/lru_cache.h"
+#include "engine/platform/raster.h"
 #include "engine/platform/sdl_handles.h"
 
 namespace engine::platform {
@@ -27,7 +28,7 @@ class TextureCache {
   void fitOutput(int width, int height);
 
   // The texture for `key`, made from `make()` on a miss; null when `make` gives nothing.
-  const CachedTexture* get(const std::string& key, const std::function<SurfacePtr()>& make);
+  const CachedTexture* get(const std::string& key, const std::function<Raster()>& make);
   // The texture for `key` when it is cached; null otherwise (nothing is made).
   const CachedTexture* find(const std::string& key) { return textures_.find(key); }
 

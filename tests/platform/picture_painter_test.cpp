@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/platform/sdl_session.h"
+#include "tests/save_folder.h"
 
 namespace engine::platform {
 namespace {
@@ -43,46 +44,52 @@ TEST(PicturePainter, PixelRectRoundsTheCornerAndTheSizeSoAMovingPictureKeepsItsS
 }
 
 // At a window scale that leaves every size fractional, an upright picture is still copied pixel
-// for pixel, and a mirrored one shows the same pixels mirrored.
+// for pixel, and a mirrored one shows the same pixels mirrored: drawn afresh, and read back from
+// the rasters kept on disk by an earlier run (which mirroring leaves as they were).
 TEST(PicturePainter, UprightPicturesAreCopiedPixelForPixelAtAnyScaleMirroredToo) {
   SdlSession session(SDL_INIT_VIDEO);
   const std::string fixtures =
       (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
-  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
-  RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-  TextureCache cache(renderer.get());
-  PicturePainter painter(renderer.get(), cache, fixtures);
+  SaveFolder rasters{"cc_painter_rasters_"};
   const Letterbox box = Letterbox::fit(1280, 720);  // two thirds of the canvas
-
   DrawPicture facingRight;
   facingRight.picture = "halves.svg";
   facingRight.dst = {100, 100, 100, 170};
   DrawPicture facingLeft = facingRight;
   facingLeft.dst.x = 700;
   facingLeft.flipX = true;
-  EXPECT_FALSE(painter.copiedPixelForPixel(facingRight, box));  // not rasterised yet
-  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-  SDL_RenderClear(renderer.get());
-  painter.draw(facingRight, box);
-  painter.draw(facingLeft, box);
-  SDL_RenderFlush(renderer.get());
-  EXPECT_TRUE(painter.copiedPixelForPixel(facingRight, box));
-  EXPECT_TRUE(painter.copiedPixelForPixel(facingLeft, box));
 
-  const SDL_Rect right = pixelRect(box.toWindow(facingRight.dst));
-  const SDL_Rect left = pixelRect(box.toWindow(facingLeft.dst));
-  ASSERT_EQ(right.w, left.w);
-  ASSERT_EQ(right.h, left.h);
-  auto pixel = [&](int x, int y) {
-    return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
-  };
-  for (int y = 0; y < right.h; ++y)
-    for (int x = 0; x < right.w; ++x)
-      ASSERT_EQ(pixel(right.x + x, right.y + y), pixel(left.x + left.w - 1 - x, left.y + y))
-          << "at " << x << "," << y;
-  // Nothing spills past the rounded edges.
-  EXPECT_EQ(pixel(right.x - 1, right.y + 5) & 0xffffff, 0u);
-  EXPECT_EQ(pixel(right.x + right.w, right.y + 5) & 0xffffff, 0u);
+  for (const char* run : {"drawn", "read back", "read back again"}) {
+    SCOPED_TRACE(run);
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888));
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    TextureCache cache(renderer.get());
+    PicturePainter painter(renderer.get(), cache, fixtures, rasters.dataDir().string());
+    EXPECT_FALSE(painter.copiedPixelForPixel(facingRight, box));  // not rasterised yet
+    SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+    SDL_RenderClear(renderer.get());
+    painter.draw(facingRight, box);
+    painter.draw(facingLeft, box);
+    SDL_RenderFlush(renderer.get());
+    EXPECT_TRUE(painter.copiedPixelForPixel(facingRight, box));
+    EXPECT_TRUE(painter.copiedPixelForPixel(facingLeft, box));
+
+    const SDL_Rect right = pixelRect(box.toWindow(facingRight.dst));
+    const SDL_Rect left = pixelRect(box.toWindow(facingLeft.dst));
+    ASSERT_EQ(right.w, left.w);
+    ASSERT_EQ(right.h, left.h);
+    auto pixel = [&](int x, int y) {
+      return static_cast<const Uint32*>(surface->pixels)[y * surface->pitch / 4 + x];
+    };
+    for (int y = 0; y < right.h; ++y)
+      for (int x = 0; x < right.w; ++x)
+        ASSERT_EQ(pixel(right.x + x, right.y + y), pixel(left.x + left.w - 1 - x, left.y + y))
+            << "at " << x << "," << y;
+    // Nothing spills past the rounded edges.
+    EXPECT_EQ(pixel(right.x - 1, right.y + 5) & 0xffffff, 0u);
+    EXPECT_EQ(pixel(right.x + right.w, right.y + 5) & 0xffffff, 0u);
+  }
 }
 
 }  // namespace

@@ -40,25 +40,34 @@ struct RasterStoreTest : ::testing::Test {
 
 TEST_F(RasterStoreTest, AStoredRasterComesBackAsDrawnUntilThePictureOrTheSizeChanges) {
   const std::string svg = kSvg;
-  SurfacePtr first;
+  Raster first;
   {
     RasterStore store(folder.string());
     first = store.get(svg, "80x40", [&] { return draw(svg, 80, 40); });
   }
   ASSERT_TRUE(first);
   RasterStore store(folder.string());  // the next run
-  SurfacePtr again = store.get(svg, "80x40", [&] { return draw(svg, 80, 40); });
+  Raster again = store.get(svg, "80x40", [&] { return draw(svg, 80, 40); });
   EXPECT_EQ(draws, 1) << "read back, not drawn";
   ASSERT_TRUE(again);
-  EXPECT_TRUE(samePixels(first.get(), again.get()));
+  EXPECT_TRUE(samePixels(first.surface(), again.surface()));
+
+  // Changing a raster read from the disk changes a copy, never the kept file.
+  SDL_Surface* changed = again.writable();
+  ASSERT_TRUE(changed);
+  SDL_FillRect(changed, nullptr, 0);
+  Raster third = store.get(svg, "80x40", [&] { return draw(svg, 80, 40); });
+  ASSERT_TRUE(third);
+  EXPECT_TRUE(samePixels(first.surface(), third.surface()));
+  EXPECT_FALSE(samePixels(first.surface(), again.surface()));
 
   store.get(svg, "160x80", [&] { return draw(svg, 160, 80); });
   EXPECT_EQ(draws, 2) << "another size draws";
   std::string edited = svg;
   edited.replace(edited.find("e0708a"), 6, "3070e0");
-  SurfacePtr recoloured = store.get(edited, "80x40", [&] { return draw(edited, 80, 40); });
+  Raster recoloured = store.get(edited, "80x40", [&] { return draw(edited, 80, 40); });
   EXPECT_EQ(draws, 3) << "an edited picture draws";
-  EXPECT_FALSE(samePixels(first.get(), recoloured.get()));
+  EXPECT_FALSE(samePixels(first.surface(), recoloured.surface()));
 }
 
 TEST_F(RasterStoreTest, ADamagedOrCutRasterIsDrawnAgain) {
@@ -69,7 +78,7 @@ TEST_F(RasterStoreTest, ADamagedOrCutRasterIsDrawnAgain) {
   const fs::path file = fs::directory_iterator(folder)->path();
   for (auto size : {fs::file_size(file) / 2, std::uintmax_t{3}}) {
     fs::resize_file(file, size);
-    SurfacePtr redrawn = store.get(svg, "80x40", [&] { return draw(svg, 80, 40); });
+    Raster redrawn = store.get(svg, "80x40", [&] { return draw(svg, 80, 40); });
     ASSERT_TRUE(redrawn);
     EXPECT_EQ(redrawn->w, 80);
   }
