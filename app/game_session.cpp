@@ -56,6 +56,7 @@ std::unique_ptr<engine::Platform> makePlatform(SessionBackend backend,
   // A window keeps its drawn pictures for the next start; headless runs draw afresh, alike on
   // every machine.
   if (backend == SessionBackend::window) p.rasterFolder = pictureCacheFolder();
+  p.version = CAKECAFE_VERSION;
   p.headlessAccelerated = options.headlessAccelerated;
   switch (backend) {
     case SessionBackend::window:

@@ -44,8 +44,9 @@ struct PlatformOptions {
   std::string title = "蛋糕咖啡馆";
   std::string artDir;        // folder that picture paths are relative to
   std::string fontFile;      // the CJK font; empty: ask fontconfig for one
-  std::string rasterFolder;  // where drawn pictures (and the system font's path) are kept between
-                             // runs; empty: not kept
+  std::string rasterFolder;  // where drawn pictures and texts (and the system font's path) are
+                             // kept between runs; empty: not kept
+  std::string version;       // the program's: texts kept by another are laid out again
   // The window's size in points when it opens (0 x 0: one that fits the screen) and whether it
   // opens fullscreen; a size larger than the screen is not kept.
   int windowWidth = 0, windowHeight = 0;

@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
+#include "engine/platform/file_stamp.h"
 #include "engine/platform/font_note.h"
 
 namespace engine::platform {
@@ -117,8 +119,27 @@ int pixelSize(const TextStyle& style) {
   return std::max(1, static_cast<int>(std::lround(style.size)));
 }
 
+namespace {
+
+// The font file's stamp (see FontLibrary::stamp); empty when it cannot be looked at.
+std::string stampOf(const std::string& fontFile) {
+  const std::optional<FileStamp> file = fileStamp(fontFile);
+  if (!file) return {};
+  const SDL_version* ttf = TTF_Linked_Version();
+  int ft[3] = {0, 0, 0}, hb[3] = {0, 0, 0};
+  TTF_GetFreeTypeVersion(&ft[0], &ft[1], &ft[2]);
+  TTF_GetHarfBuzzVersion(&hb[0], &hb[1], &hb[2]);
+  char versions[96];
+  std::snprintf(versions, sizeof versions, "|%u.%u.%u|%d.%d.%d|%d.%d.%d", ttf->major, ttf->minor,
+                ttf->patch, ft[0], ft[1], ft[2], hb[0], hb[1], hb[2]);
+  return fontFile + "|" + std::to_string(file->bytes) + "|" + std::to_string(file->modified) +
+         versions;
+}
+
+}  // namespace
+
 FontLibrary::FontLibrary(const std::string& fontFile, const std::string& noteFolder)
-    : file_(requireCjkFont(fontFile, noteFolder)) {}
+    : file_(requireCjkFont(fontFile, noteFolder)), stamp_(stampOf(file_)) {}
 
 TTF_Font* FontLibrary::font(const TextStyle& style, int outlinePixels) {
   int size = pixelSize(style);

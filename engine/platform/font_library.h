@@ -31,11 +31,17 @@ class FontLibrary : public TextMeasure {
   // next call (older sizes may be closed).
   TTF_Font* font(const TextStyle& style, int outlinePixels = 0);
 
+  // What tells this font's glyphs apart from another's: the file, its size and time, and
+  // the versions of the libraries that lay them out and draw them; empty when the file
+  // cannot be looked at.
+  const std::string& stamp() const { return stamp_; }
+
   float width(std::string_view utf8, const TextStyle& style) override;
   FontMetrics metrics(const TextStyle& style) override;
 
  private:
   std::string file_;
+  std::string stamp_;
   MappedFile bytes_{file_};  // outlives the faces that read it
   bool reported_ = false;
   LruCache<FontPtr> fonts_{48};  // open faces, each costing 1

@@ -30,7 +30,7 @@ FrameRenderer::FrameRenderer(SDL_Renderer* renderer, const PlatformOptions& opti
       fonts_(options.fontFile, options.rasterFolder),
       pictures_(renderer, textures_, options.artDir, options.rasterFolder),
       shapes_(renderer, textures_, pictures_.store()),
-      texts_(renderer, fonts_),
+      texts_(renderer, fonts_, pictures_.store(), options.version),
       backdrop_(renderer) {}
 
 void FrameRenderer::draw(const DrawList& frame, int outputWidth, int outputHeight) {

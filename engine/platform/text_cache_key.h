@@ -5,6 +5,7 @@
 // no strings; hashed with FNV-1a over the fields' bytes.
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <string_view>
 #include <tuple>
 
@@ -76,5 +77,24 @@ struct TextCacheKeyEqual {
     return scaleA == scaleB && fields(a) == fields(b);
   }
 };
+
+// The same fields as the key above, appended to `out` as bytes: what names a text kept on disk.
+inline void appendKeptTextKey(std::string& out, const DrawText& t, float scale) {
+  const auto bytes = [&out](const auto& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+  };
+  const auto text = [&](const std::string& s) {
+    bytes(static_cast<std::uint32_t>(s.size()));
+    out.append(s);
+  };
+  for (float f : {scale, t.box.w, t.box.h, t.size, t.outlineWidth}) bytes(f == 0 ? 0.0f : f);
+  for (const Color& c : {t.color, t.outline})
+    for (float f : {c.r, c.g, c.b, c.a}) bytes(f);
+  for (int flag : {static_cast<int>(t.halign), static_cast<int>(t.valign), int{t.wrap},
+                   int{t.shrinkToFit}, int{t.bold}})
+    bytes(static_cast<std::uint8_t>(flag));
+  text(t.text);
+  text(t.sizeBy);
+}
 
 }  // namespace engine::platform

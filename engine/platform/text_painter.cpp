@@ -17,10 +17,31 @@ int outlinePixels(const DrawText& t, float scale) {
 
 }  // namespace
 
-TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts)
-    : renderer_(renderer), fonts_(fonts) {}
+TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, RasterStore& store,
+                         std::string version)
+    : renderer_(renderer), fonts_(fonts), store_(store), version_(std::move(version)) {}
 
 TextPainter::Entry TextPainter::build(const DrawText& text, float scale) {
+  RasterSet pieces;
+  if (fonts_.stamp().empty()) {
+    pieces = render(text, scale);  // a font that cannot be told from another keeps nothing
+  } else {
+    keptKey_.assign(version_).append(1, '\0').append(fonts_.stamp()).append(1, '\0');
+    appendKeptTextKey(keptKey_, text, scale);
+    pieces = store_.getSet(keptKey_, [&] { return render(text, scale); });
+  }
+  Entry entry;
+  for (PlacedRaster& piece : pieces) {
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, piece.raster.surface()));
+    if (!texture) continue;
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);  // always drawn pixel for pixel
+    entry.pieces.push_back({std::move(texture), piece.at, piece.tint});
+  }
+  return entry;
+}
+
+RasterSet TextPainter::render(const DrawText& text, float scale) {
   std::vector<TextRun> runs = parseRichText(text.text, {text.size, text.color, text.bold});
   for (TextRun& run : runs) run.style.size *= scale;
   TextBox box{text.box.w * scale, text.box.h * scale, text.halign,
@@ -32,20 +53,16 @@ TextPainter::Entry TextPainter::build(const DrawText& text, float scale) {
   }
   TextBlock block = layoutTextSizedBy(runs, sizeBy, box, fonts_);
 
-  Entry entry;
+  RasterSet pieces;
   auto addPiece = [&](const PlacedRun& run, int outline, const Color& color) {
     TTF_Font* font = fonts_.font(run.style, outline);
     if (!font) return;
     SurfacePtr surface(
         TTF_RenderUTF8_Blended(font, run.text.c_str(), SDL_Color{255, 255, 255, 255}));
     if (!surface) return;
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!texture) return;
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeNearest);  // always drawn pixel for pixel
     SDL_Rect dst{static_cast<int>(std::lround(run.x)) - outline,
                  static_cast<int>(std::lround(run.y)) - outline, surface->w, surface->h};
-    entry.pieces.push_back({std::move(texture), dst, color});
+    pieces.push_back({std::move(surface), dst, color});
   };
   // All outlines first, so that no outline covers the glyphs of a neighbouring run.
   int outline = outlinePixels(text, scale);
@@ -60,7 +77,7 @@ TextPainter::Entry TextPainter::build(const DrawText& text, float scale) {
       }
     }
   }
-  return entry;
+  return pieces;
 }
 
 TextPainter::Entry* TextPainter::entry(const DrawText& text, float scale) {

@@ -1,13 +1,16 @@
 #pragma once
 // Draws DrawText items: lays the text out at output pixel size (so it is crisp at any window
 // scale), renders each run once and keeps the textures while the same item keeps being
-// drawn. An item not drawn in a frame is dropped at the end of that frame.
+// drawn. An item not drawn in a frame is dropped at the end of that frame. The rendered runs
+// are kept on disk too, so a start shows the texts it showed before without laying them out.
+#include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/draw_list.h"
 #include "engine/platform/font_library.h"
 #include "engine/platform/letterbox.h"
+#include "engine/platform/raster_store.h"
 #include "engine/platform/sdl_handles.h"
 #include "engine/platform/text_cache_key.h"
 
@@ -15,7 +18,10 @@ namespace engine::platform {
 
 class TextPainter {
  public:
-  TextPainter(SDL_Renderer* renderer, FontLibrary& fonts);
+  // `version`: the program's; texts kept by another version are laid out again (its layout
+  // may differ).
+  TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, RasterStore& store,
+              std::string version);
   void draw(const DrawText& text, const Letterbox& box);
   // The window pixels `text` covers when drawn (empty when it shows nothing); lays it out
   // if it is not cached, and keeps it through this frame's end.
@@ -35,12 +41,17 @@ class TextPainter {
   };
 
   Entry build(const DrawText& text, float scale);
+  // The text laid out and rendered: a white raster for each run and outline, tinted when drawn.
+  RasterSet render(const DrawText& text, float scale);
   // The cached layout of `text`, built when missing; null when the text shows nothing.
   Entry* entry(const DrawText& text, float scale);
   static SDL_Point origin(const DrawText& text, const Letterbox& box);
 
   SDL_Renderer* renderer_;
   FontLibrary& fonts_;
+  RasterStore& store_;
+  std::string version_;
+  std::string keptKey_;  // reused from text to text
   std::unordered_map<TextCacheKey, Entry, TextCacheKeyHash, TextCacheKeyEqual> cache_;
 };
 

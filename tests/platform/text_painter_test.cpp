@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
 #include "engine/platform/sdl_session.h"
+#include "tests/save_folder.h"
 
 namespace engine::platform {
 namespace {
@@ -15,7 +20,7 @@ class TextPainterTest : public ::testing::Test {
         surface_(SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888)),
         renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
         fonts_(""),
-        painter_(renderer_.get(), fonts_) {}
+        painter_(renderer_.get(), fonts_, store_, "1") {}
 
   static DrawText label(const std::string& text, float x = 0, float y = 0) {
     DrawText t;
@@ -28,6 +33,7 @@ class TextPainterTest : public ::testing::Test {
   SurfacePtr surface_;
   RendererPtr renderer_;
   FontLibrary fonts_;
+  RasterStore store_{""};
   TextPainter painter_;
 };
 
@@ -56,6 +62,42 @@ TEST_F(TextPainterTest, SameLabelElsewhereSharesItsTexturesButNotAtAnotherScale)
   bigger.size = 40;
   painter_.draw(bigger, Letterbox::fit(1920, 1080));
   EXPECT_EQ(painter_.cachedItems(), 3u);
+}
+
+// A text drawn in an earlier run comes back from the disk with the same pixels (outline,
+// colours and places of its runs), while another text, colour or program version is laid out
+// and kept anew.
+TEST_F(TextPainterTest, TextsKeptOnDiskComeBackAsDrawnAndOnlyForTheSameText) {
+  SaveFolder folder{"cc_kept_texts_"};
+  RasterStore kept(folder.dataDir().string());
+  const Letterbox canvas = Letterbox::fit(1920, 1080);
+  auto keptFiles = [&] {
+    return std::distance(std::filesystem::directory_iterator(folder.dataDir()),
+                         std::filesystem::directory_iterator{});
+  };
+  auto pixels = [&](const DrawText& text, const std::string& version) {
+    TextPainter painter(renderer_.get(), fonts_, kept, version);  // a fresh run's painter
+    SDL_FillRect(surface_.get(), nullptr, 0xff203040);
+    painter.draw(text, canvas);
+    SDL_RenderFlush(renderer_.get());
+    const auto* begin = static_cast<const Uint8*>(surface_->pixels);
+    return std::vector<Uint8>(begin, begin + surface_->pitch * surface_->h);
+  };
+  DrawText title = label("蛋糕<color=#e0708a>咖啡</color>馆", 40, 30);
+  title.outline = {1, 1, 1, 1};
+  title.outlineWidth = 3;
+
+  const std::vector<Uint8> drawn = pixels(title, "1");
+  EXPECT_EQ(keptFiles(), 1);
+  EXPECT_EQ(pixels(title, "1"), drawn);
+  EXPECT_EQ(keptFiles(), 1) << "read back, not kept again";
+
+  EXPECT_EQ(pixels(title, "2"), drawn);
+  EXPECT_EQ(keptFiles(), 2) << "another version lays it out again";
+  DrawText recoloured = title;
+  recoloured.color = {0.2f, 0.6f, 0.3f, 1};
+  EXPECT_NE(pixels(recoloured, "1"), drawn);
+  EXPECT_EQ(keptFiles(), 3);
 }
 
 }  // namespace
