@@ -28,6 +28,9 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 TICKS = os.sysconf("SC_CLK_TCK")
+# Between two starts: the X server takes the last program's window down meanwhile, which a start
+# right after it would wait for.
+SETTLE_SECONDS = 0.3
 
 FIRST_DAY_START = """wait-for bNewGame 20
 tap bNewGame
@@ -199,11 +202,14 @@ def first_frame(command, env):
 def start_times(programs, count, display, probe, work, cold):
     """Seconds from starting each program to its first presented frame, `count` starts each,
     taken in turns so that every program meets the machine's load alike. `programs` maps a
-    name to a function of the start's data folder giving the command."""
+    name to a function of the start's data folder giving the command. Each start waits for
+    the X server to have taken down the window of the one before (about 20 ms), as a player's
+    start does."""
     times = {name: [] for name in programs}
     caches = {name: Path(tempfile.mkdtemp(dir=work)) / "cache" for name in programs}
     for i in range(count + (0 if cold else 1)):
         for name, command in programs.items():
+            time.sleep(SETTLE_SECONDS)
             folder = Path(tempfile.mkdtemp(dir=work))
             env = environment(display, probe, folder / "probe.txt",
                               folder / "cache" if cold else caches[name])
