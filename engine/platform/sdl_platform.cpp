@@ -24,6 +24,7 @@
 #include "engine/platform/sdl_session.h"
 #include "engine/platform/software_gl.h"
 #include "engine/platform/window_size.h"
+#include "engine/platform/without_compose_table.h"
 
 namespace engine {
 namespace {
@@ -107,6 +108,12 @@ WindowPtr createWindow(const PlatformOptions& options) {
   return window;
 }
 
+// SDL with the window's subsystems started, its input method without a compose table.
+SdlSession startVideo() {
+  const WithoutComposeTable noCompose;
+  return SdlSession(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
+}
+
 bool isFullscreenKey(const SDL_KeyboardEvent& key) {
   if (key.keysym.sym == SDLK_F11) return true;
   return (key.keysym.sym == SDLK_RETURN || key.keysym.sym == SDLK_KP_ENTER) &&
@@ -116,7 +123,7 @@ bool isFullscreenKey(const SDL_KeyboardEvent& key) {
 class SdlPlatform : public Platform {
  public:
   explicit SdlPlatform(const PlatformOptions& options)
-      : session_(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER),
+      : session_(startVideo()),
         window_(createWindow(options)) {
     fullscreen_ = options.fullscreen;
     SDL_GetWindowSize(window_.get(), &windowed_.width, &windowed_.height);
