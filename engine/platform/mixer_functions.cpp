@@ -40,7 +40,7 @@ std::optional<MixerFunctions> loadMixerFunctions(const char* library, std::strin
   CAKECAFE_MIXER_FUNCTIONS(CAKECAFE_MIXER_LOOKED_UP)
 #undef CAKECAFE_MIXER_LOOKED_UP
   if (found) return mix;
-  // Nothing of it was called: a library without the mixer's functions goes again.
+  // None of it was called, so a library without the mixer's functions is let go again.
   SDL_UnloadObject(handle);
   return std::nullopt;
 }

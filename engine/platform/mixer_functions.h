@@ -1,8 +1,8 @@
 #pragma once
 // The SDL2_mixer functions the sound device calls, as a table filled when the device opens.
 // On the Linux desktop they are looked up in the library loaded then, so that neither it nor
-// the dozen decoder libraries it brings are loaded before the first frame; elsewhere (Windows,
-// the browser) they are the linked functions.
+// the fifteen or so libraries it brings (its decoders and what they need) are loaded before
+// the first frame; elsewhere (Windows, the browser) they are the linked functions.
 #include <SDL_mixer.h>
 
 #include <optional>
