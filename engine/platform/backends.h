@@ -9,8 +9,8 @@
 namespace engine {
 
 // A resizable window with the accelerated renderer (software fallback) and SDL2_mixer audio;
-// a machine without an audio device plays silently with one log line. Throws
-// std::runtime_error when no window or renderer can be made.
+// a machine without an audio device or without SDL2_mixer's library plays silently with one
+// log line. Throws std::runtime_error when no window or renderer can be made.
 std::unique_ptr<Platform> makeSdlPlatform(const PlatformOptions& options);
 
 // No window and no audio device: renders into an off-screen 1920 x 1080 target so that

@@ -1,6 +1,9 @@
 #include "engine/platform/mixer_audio_device.h"
 
+#include <SDL.h>
+
 #include <cstdio>
+#include <optional>
 
 #include "engine/platform/mixer_volume.h"
 
@@ -11,31 +14,37 @@ constexpr int kEffectChannels = 16;
 
 }  // namespace
 
-std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open() {
+std::unique_ptr<MixerAudioDevice> MixerAudioDevice::open(const char* library) {
+  std::string why;
+  const std::optional<MixerFunctions> mix = loadMixerFunctions(library, why);
+  if (!mix) {
+    std::fprintf(stderr, "no audio, playing silently: %s\n", why.c_str());
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::fprintf(stderr, "no audio, playing silently: %s\n", SDL_GetError());
     return nullptr;
   }
-  Mix_Init(MIX_INIT_OGG);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  mix->Init(MIX_INIT_OGG);
+  if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     std::fprintf(stderr, "no audio, playing silently: %s\n", Mix_GetError());
-    Mix_Quit();
+    mix->Quit();
     // The audio subsystem stays up, idle, until the process ends: quitting it joins the
     // sound backend's device-watching thread, which sleeps in 0.1 s steps, and on a machine
     // without sound that held the first frame back by 0.1 s.
     return nullptr;
   }
-  Mix_AllocateChannels(kEffectChannels);
-  return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
+  mix->AllocateChannels(kEffectChannels);
+  return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice(*mix));
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
-  Mix_HaltMusic();
-  Mix_HaltChannel(-1);
+  mix_.HaltMusic();
+  mix_.HaltChannel(-1);
   music_.reset();
   clips_.clear();
-  Mix_CloseAudio();
-  Mix_Quit();
+  mix_.CloseAudio();
+  mix_.Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -58,7 +67,7 @@ Mix_Chunk* MixerAudioDevice::chunk(ClipId clip) {
   if (clip < 0 || static_cast<size_t>(clip) >= clips_.size()) return nullptr;
   Clip& c = clips_[static_cast<size_t>(clip)];
   if (!c.chunk && !c.failed) {
-    c.chunk.reset(Mix_LoadWAV(c.path.c_str()));
+    c.chunk = ChunkPtr(mix_.LoadWAV(c.path.c_str()), MixerFreer{&mix_});
     if (!c.chunk) {
       c.failed = true;
       std::fprintf(stderr, "sound %s cannot be read: %s\n", c.path.c_str(), Mix_GetError());
@@ -71,31 +80,31 @@ void MixerAudioDevice::playMusic(ClipId clip, bool loop) {
   stopMusic();
   if (clip < 0 || static_cast<size_t>(clip) >= clips_.size()) return;
   const std::string& path = clips_[static_cast<size_t>(clip)].path;
-  music_.reset(Mix_LoadMUS(path.c_str()));
+  music_ = MusicPtr(mix_.LoadMUS(path.c_str()), MixerFreer{&mix_});
   if (!music_) {
     std::fprintf(stderr, "music %s cannot be read: %s\n", path.c_str(), Mix_GetError());
     return;
   }
-  Mix_PlayMusic(music_.get(), loop ? -1 : 0);
+  mix_.PlayMusic(music_.get(), loop ? -1 : 0);
 }
 
 void MixerAudioDevice::stopMusic() {
-  Mix_HaltMusic();
+  mix_.HaltMusic();
   music_.reset();
 }
 
 void MixerAudioDevice::playEffect(ClipId clip) {
   // All effect channels busy: this one is dropped rather than cutting another short.
-  if (Mix_Chunk* c = chunk(clip)) Mix_PlayChannel(-1, c, 0);
+  if (Mix_Chunk* c = chunk(clip)) mix_.PlayChannel(-1, c, 0);
 }
 
 void MixerAudioDevice::setGroupGain(AudioGroup group, float decibels) {
   int volume = mixerVolumeFromDecibels(decibels);
   if (group == AudioGroup::music) {
-    Mix_VolumeMusic(volume);
+    mix_.VolumeMusic(volume);
     return;
   }
-  Mix_Volume(-1, volume);
+  mix_.Volume(-1, volume);
 }
 
 }  // namespace engine::platform

@@ -8,14 +8,22 @@
 #include <vector>
 
 #include "engine/audio_device.h"
-#include "engine/platform/sdl_handles.h"
+#include "engine/platform/mixer_functions.h"
 
 namespace engine::platform {
 
+// Frees the mixer's chunks and music through the table, as the mixer may not be linked.
+struct MixerFreer {
+  const MixerFunctions* mix = nullptr;
+  void operator()(Mix_Chunk* p) const { mix->FreeChunk(p); }
+  void operator()(Mix_Music* p) const { mix->FreeMusic(p); }
+};
+
 class MixerAudioDevice : public AudioDevice {
  public:
-  // Null (after one line on stderr) when there is no audio device to open.
-  static std::unique_ptr<MixerAudioDevice> open();
+  // Null (after one line on stderr) when there is no audio device to open or the mixer's
+  // library cannot be loaded; `library` is its soname (kMixerLibrary, or a test's).
+  static std::unique_ptr<MixerAudioDevice> open(const char* library = kMixerLibrary);
   ~MixerAudioDevice() override;
 
   ClipId load(const std::string& path) override;
@@ -25,9 +33,14 @@ class MixerAudioDevice : public AudioDevice {
   void setGroupGain(AudioGroup group, float decibels) override;
 
  private:
-  MixerAudioDevice() = default;
+  explicit MixerAudioDevice(const MixerFunctions& mix) : mix_(mix) {}
   // The decoded effect, decoding it on first use; null when it cannot be read.
   Mix_Chunk* chunk(ClipId clip);
+
+  using ChunkPtr = std::unique_ptr<Mix_Chunk, MixerFreer>;
+  using MusicPtr = std::unique_ptr<Mix_Music, MixerFreer>;
+
+  const MixerFunctions mix_;
 
   struct Clip {
     std::string path;

@@ -1,7 +1,8 @@
 // The windowed backend: a resizable high-DPI window sized to fit the screen, fullscreen on F11
 // or Alt+Enter, the accelerated renderer (SDL's software renderer on a display without a GPU, or
 // as fallback), SDL2_mixer sound. What the first frame does not need (the sound device and
-// the music, the game controllers) starts once that frame is on screen.
+// the music, the game controllers) starts once that frame is on screen; on the Linux desktop
+// that is also when SDL2_mixer's library and the decoders it brings are loaded.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
