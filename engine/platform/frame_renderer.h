@@ -42,6 +42,9 @@ class FrameRenderer {
   // The GPU lost what it had drawn into textures: cached layers are painted again.
   void forgetDrawnLayers() { backdrop_.forget(); }
 
+  // The first frame is on screen: texts from here on are not kept on disk (see TextPainter).
+  void firstFrameShown() { texts_.keepNoMore(); }
+
  private:
   // Paints the cached backdrop of `frame.items[layer]` if it changed, only where it changed
   // when that is a small part; false when there is no layer to draw into.

@@ -2,8 +2,9 @@
 // Rasters of pictures kept on disk between runs, so that a start draws only the pictures (or
 // sizes) that changed: a full-screen SVG costs about a tenth of a second to draw, its stored
 // raster a few milliseconds to read. A raster is found by the picture's bytes and the size it
-// was drawn at, so an edited picture or a new window size draws afresh. The folder is kept
-// under a size limit, the least recently used rasters going first.
+// was drawn at, so an edited picture or a new window size draws afresh. Rasters drawn together
+// (a text's runs and outlines) are kept as one set, in one file. The folder is kept under a size
+// limit, the least recently used files going first.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,7 +12,6 @@
 #include <vector>
 
 #include "engine/draw_list.h"
-
 #include "engine/platform/raster.h"
 #include "engine/platform/sdl_handles.h"
 
@@ -37,7 +37,7 @@ class RasterStore {
   // sizes apart): read from the folder (mapped in place) when drawn before, else drawn by
   // `draw` and kept.
   Raster get(std::string_view bytes, const std::string& size,
-                 const std::function<SurfacePtr()>& draw);
+             const std::function<SurfacePtr()>& draw);
   // The rasters drawn together for `bytes` (all that makes their pixels), found and kept in
   // one file as get's.
   RasterSet getSet(std::string_view bytes, const std::function<RasterSet()>& draw);

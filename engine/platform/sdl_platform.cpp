@@ -236,6 +236,7 @@ class SdlPlatform : public Platform {
   // Controllers plugged in already announce themselves with the next events.
   void startWhatTheFirstFrameWaitedFor() {
     if (audio_.attached()) return;
+    frames_->firstFrameShown();
 #ifdef __EMSCRIPTEN__
     std::unique_ptr<AudioDevice> sound = WebAudioDevice::open();
 #else

@@ -23,8 +23,9 @@ TextPainter::TextPainter(SDL_Renderer* renderer, FontLibrary& fonts, RasterStore
 
 TextPainter::Entry TextPainter::build(const DrawText& text, float scale) {
   RasterSet pieces;
-  if (fonts_.stamp().empty()) {
-    pieces = render(text, scale);  // a font that cannot be told from another keeps nothing
+  // A font that cannot be told from another keeps nothing.
+  if (!keeping_ || fonts_.stamp().empty()) {
+    pieces = render(text, scale);
   } else {
     keptKey_.assign(version_).append(1, '\0').append(fonts_.stamp()).append(1, '\0');
     appendKeptTextKey(keptKey_, text, scale);

@@ -2,7 +2,8 @@
 // Draws DrawText items: lays the text out at output pixel size (so it is crisp at any window
 // scale), renders each run once and keeps the textures while the same item keeps being
 // drawn. An item not drawn in a frame is dropped at the end of that frame. The rendered runs
-// are kept on disk too, so a start shows the texts it showed before without laying them out.
+// of a start's first frame are kept on disk too, so the next start shows them without laying
+// them out.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,10 @@ class TextPainter {
   // if it is not cached, and keeps it through this frame's end.
   SDL_Rect bounds(const DrawText& text, const Letterbox& box);
   void endFrame();
+  // From now on texts are neither kept on disk nor looked for there. A start's first frame is
+  // what the next start shows first too, while the texts of play (a clock, the takings) would
+  // fill the folder with files never read again.
+  void keepNoMore() { keeping_ = false; }
   size_t cachedItems() const { return cache_.size(); }
 
  private:
@@ -51,6 +56,7 @@ class TextPainter {
   FontLibrary& fonts_;
   RasterStore& store_;
   std::string version_;
+  bool keeping_ = true;
   std::string keptKey_;  // reused from text to text
   std::unordered_map<TextCacheKey, Entry, TextCacheKeyHash, TextCacheKeyEqual> cache_;
 };

@@ -64,9 +64,9 @@ TEST_F(TextPainterTest, SameLabelElsewhereSharesItsTexturesButNotAtAnotherScale)
   EXPECT_EQ(painter_.cachedItems(), 3u);
 }
 
-// A text drawn in an earlier run comes back from the disk with the same pixels (outline,
-// colours and places of its runs), while another text, colour or program version is laid out
-// and kept anew.
+// A text drawn in an earlier run's first frame comes back from the disk with the same pixels
+// (outline, colours and places of its runs), while another text, colour or program version is
+// laid out and kept anew.
 TEST_F(TextPainterTest, TextsKeptOnDiskComeBackAsDrawnAndOnlyForTheSameText) {
   SaveFolder folder{"cc_kept_texts_"};
   RasterStore kept(folder.dataDir().string());
@@ -75,8 +75,9 @@ TEST_F(TextPainterTest, TextsKeptOnDiskComeBackAsDrawnAndOnlyForTheSameText) {
     return std::distance(std::filesystem::directory_iterator(folder.dataDir()),
                          std::filesystem::directory_iterator{});
   };
-  auto pixels = [&](const DrawText& text, const std::string& version) {
+  auto pixels = [&](const DrawText& text, const std::string& version, bool firstFrame = true) {
     TextPainter painter(renderer_.get(), fonts_, kept, version);  // a fresh run's painter
+    if (!firstFrame) painter.keepNoMore();
     SDL_FillRect(surface_.get(), nullptr, 0xff203040);
     painter.draw(text, canvas);
     SDL_RenderFlush(renderer_.get());
@@ -97,6 +98,13 @@ TEST_F(TextPainterTest, TextsKeptOnDiskComeBackAsDrawnAndOnlyForTheSameText) {
   DrawText recoloured = title;
   recoloured.color = {0.2f, 0.6f, 0.3f, 1};
   EXPECT_NE(pixels(recoloured, "1"), drawn);
+  EXPECT_EQ(keptFiles(), 3);
+
+  // After a start's first frame nothing more is kept, yet every text is still drawn.
+  DrawText later = title;
+  later.text = "营业中";
+  EXPECT_NE(pixels(later, "1", false), pixels(DrawText{}, "1", false));
+  EXPECT_EQ(pixels(title, "1", false), drawn);
   EXPECT_EQ(keptFiles(), 3);
 }
 
