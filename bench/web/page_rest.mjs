@@ -104,11 +104,18 @@ try {
     await page.waitForFunction(() => window.cakecafeShownAt, { timeout: 120000, polling: 100 });
     await sleep(8000);  // the menu's opening animation plays out
     rows.push([`main menu at rest${tag}`, await measure(page)]);
-    // The page's audio context: its own Web Audio's, or SDL's in an older build.
-    if (await page.evaluate(() => !!(Module.ccAudio?.ctx ?? Module.SDL2?.audioContext)?.suspend())) {
+    // Suspends or resumes the page's audio contexts: its own Web Audio's (one for each group,
+    // or a single one in an older build), or SDL's in a still older one.
+    const sound = (how) => page.evaluate((how) => {
+      const contexts = Module.ccAudio?.contexts ??
+        [Module.ccAudio?.ctx ?? Module.SDL2?.audioContext].filter((c) => c);
+      contexts.forEach((c) => c[how]());
+      return contexts.length > 0;
+    }, how);
+    if (await sound('suspend')) {
       await sleep(500);
       rows.push([`  without sound${tag}`, await measure(page)]);
-      await page.evaluate(() => (Module.ccAudio?.ctx ?? Module.SDL2.audioContext).resume());
+      await sound('resume');
     }
     const other = await browser.newPage();
     await other.bringToFront();

@@ -11,32 +11,60 @@ namespace {
 
 // What follows up to the next clang-format comment is JavaScript.
 // clang-format off
-// The page's side: one audio context with a gain for each group. Clips are numbered as
-// loaded; each keeps its file's path and, once decoded, its samples.
+// The page's side: an audio context and a gain for each group. The music's context has a long
+// buffer, so the browser's audio threads wake seldom while it plays; the effects' has the usual
+// short one, to answer a click at once, and sleeps while no effect plays. Clips are numbered
+// as loaded; each keeps its file's path and, once decoded, its samples.
 EM_JS(int, cc_audio_open, (), {
   const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
   if (!Context) return 0;
-  const ctx = new Context();
-  const music = ctx.createGain();
-  const effects = ctx.createGain();
-  music.connect(ctx.destination);
-  effects.connect(ctx.destination);
-  const audio = {ctx, gains: [music, effects], clips: [], playing: null, wanted: -1, effects: 0};
+  const contexts = [new Context({latencyHint: 0.5}), new Context()];
+  const gains = contexts.map((ctx) => {
+    const gain = ctx.createGain();
+    gain.connect(ctx.destination);
+    return gain;
+  });
+  const music = contexts[0];
+  const effects = contexts[1];
+  const audio = {contexts, gains, clips: [], playing: null, wanted: -1, effects: 0, idle: 0};
+  const resume = (ctx) => {
+    if (ctx.state !== 'running' && !document.hidden) ctx.resume().catch(() => {});
+  };
   // Browsers start a page's audio only after the player did something on it.
   const wake = () => {
-    if (ctx.state !== 'running') ctx.resume().catch(() => {});
+    resume(music);
+    if (audio.effects > 0) resume(effects);
   };
   for (const type of ['pointerdown', 'touchend', 'keydown']) {
     addEventListener(type, wake, {capture: true, passive: true});
   }
   document.addEventListener('visibilitychange', () => {
-    if (document.hidden) ctx.suspend().catch(() => {}); else wake();
+    if (document.hidden) {
+      for (const ctx of contexts) ctx.suspend().catch(() => {});
+    } else {
+      wake();
+    }
   });
+  // The effects' context runs from an effect's start until a while after the last one ended,
+  // so that a run of effects does not wake it each time.
+  const lingerMs = 3000;
+  audio.effectStarted = () => {
+    clearTimeout(audio.idle);
+    resume(effects);
+  };
+  audio.effectEnded = () => {
+    if (--audio.effects > 0) return;
+    clearTimeout(audio.idle);
+    audio.idle = setTimeout(() => {
+      if (audio.effects === 0) effects.suspend().catch(() => {});
+    }, lingerMs);
+  };
+  effects.suspend().catch(() => {});
   // A clip that cannot be read or decoded is reported once and stays silent.
-  audio.decode = (clip) => {
+  audio.decode = (clip, group) => {
     if (!clip.decoding) {
       clip.decoding = Promise.resolve()
-        .then(() => ctx.decodeAudioData(FS.readFile(clip.path).buffer))
+        .then(() => contexts[group].decodeAudioData(FS.readFile(clip.path).buffer))
         .then((buffer) => {
           clip.buffer = buffer;
           return buffer;
@@ -54,7 +82,7 @@ EM_JS(int, cc_audio_open, (), {
 EM_JS(void, cc_audio_close, (), {
   const audio = Module.ccAudio;
   if (!audio) return;
-  audio.ctx.close().catch(() => {});
+  for (const ctx of audio.contexts) ctx.close().catch(() => {});
   Module.ccAudio = null;
 });
 
@@ -71,7 +99,7 @@ EM_JS(int, cc_audio_load, (const char* path, int shortBytes), {
   }
   const clip = {path: file};
   audio.clips.push(clip);
-  if (size < shortBytes) audio.decode(clip);
+  if (size < shortBytes) audio.decode(clip, 1);
   return audio.clips.length - 1;
 });
 
@@ -92,7 +120,7 @@ EM_JS(void, cc_audio_play_music, (int id, int loop), {
   const audio = Module.ccAudio;
   const clip = audio.clips[id];
   audio.wanted = id;
-  audio.decode(clip).then((buffer) => {
+  audio.decode(clip, 0).then((buffer) => {
     if (!buffer || audio.playing) return;
     // Another piece was asked for while this one was decoding: it is not kept.
     if (audio.wanted !== id) {
@@ -100,7 +128,7 @@ EM_JS(void, cc_audio_play_music, (int id, int loop), {
       clip.decoding = null;
       return;
     }
-    const source = audio.ctx.createBufferSource();
+    const source = audio.contexts[0].createBufferSource();
     source.buffer = buffer;
     source.loop = !!loop;
     source.connect(audio.gains[0]);
@@ -116,15 +144,16 @@ EM_JS(void, cc_audio_play_effect, (int id, int most), {
   const audio = Module.ccAudio;
   const clip = audio.clips[id];
   if (!clip.buffer) {  // not decoded yet: heard next time
-    audio.decode(clip);
+    audio.decode(clip, 1);
     return;
   }
   if (audio.effects >= most) return;
-  const source = audio.ctx.createBufferSource();
+  const source = audio.contexts[1].createBufferSource();
   source.buffer = clip.buffer;
   source.connect(audio.gains[1]);
   audio.effects++;
-  source.onended = () => audio.effects--;
+  source.onended = audio.effectEnded;
+  audio.effectStarted();
   source.start();
 });
 

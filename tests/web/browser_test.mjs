@@ -111,6 +111,18 @@ try {
   await until('the menu to rest', async () => (await framesAskedIn(1000)) === 0, 30000)
     .catch(() => {});
   check(await framesAskedIn(3000) === 0, 'the menu at rest asks for no animation frames');
+  // At rest the menu's music plays and the effects' context sleeps; from here on the page
+  // counts the times an effect wakes it.
+  const rest = await page.evaluate(() => {
+    const [music, effects] = Module.ccAudio.contexts;
+    window.effectsWoke = 0;
+    effects.addEventListener('statechange', () => {
+      if (effects.state === 'running') window.effectsWoke += 1;
+    });
+    return { music: music.state, effects: effects.state, playing: Module.ccAudio.playing !== null };
+  });
+  check(rest.music === 'running' && rest.playing && rest.effects === 'suspended',
+        `at rest the menu's music plays and the effects sleep (${JSON.stringify(rest)})`);
 
   // New game with the mouse; the intro played to its end.
   await click(page, 'bNewGame');
@@ -142,11 +154,12 @@ try {
   check(true, 'one customer served with touches, in a real browser');
 
   // The sound plays through the page's own Web Audio: the day's music, the effects decoded
-  // ahead, and no script node of SDL's mixing on the page's thread.
+  // ahead and heard, and no script node of SDL's mixing on the page's thread.
   const sound = await page.evaluate(() => {
     const audio = Module.ccAudio;
     return {
-      running: !!audio && audio.ctx.state === 'running',
+      running: !!audio && audio.contexts[0].state === 'running',
+      woke: window.effectsWoke,
       music: !!audio && audio.playing !== null,
       effects: !!audio && audio.clips.filter((c) => c.buffer).length,
       mixing: !!(Module.SDL2 && Module.SDL2.audio && Module.SDL2.audio.scriptProcessorNode),
@@ -155,6 +168,7 @@ try {
   check(sound.running && sound.music, "the day's music plays through the page's Web Audio");
   check(sound.effects >= 5 && !sound.mixing,
         `the effects are decoded ahead (${sound.effects}) and nothing mixes on the page's thread`);
+  check(sound.woke > 0, `the day's effects woke the effects' context (${sound.woke} times)`);
 
   // Frames per second while the day goes on.
   const fps = await page.evaluate(() => new Promise((done) => {
@@ -170,13 +184,19 @@ try {
   console.log(`measure: ${fps.toFixed(1)} frames per second during the day (headless, software WebGL)`);
   await shot(page, 'web_shop.png');
 
-  // A hidden tab pauses the day: the pause window waits on return.
+  // A hidden tab pauses the day and silences it: the pause window waits on return, and the
+  // music plays again.
+  const soundStates = () => page.evaluate(() => Module.ccAudio.contexts.map((c) => c.state));
   const other = await browser.newPage();
   await other.bringToFront();
   await sleep(1000);
+  const hidden = await soundStates();
+  check(hidden.every((state) => state === 'suspended'), `a hidden tab is silent (${hidden})`);
   await page.bringToFront();
   await sleep(500);
   check(await rect(page, 'pauseWnd') !== null, 'leaving the tab opened the pause window');
+  const back = await soundStates();
+  check(back[0] === 'running', `back in the tab the music plays again (${back})`);
   await other.close();
 
   // The day ended (the debug button) is saved to browser storage: a reload offers Continue.
